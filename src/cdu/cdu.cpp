@@ -1,0 +1,27 @@
+#include "cdu/cdu.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+
+namespace k40 {
+
+void DrawCdu(Canvas& canvas, Side side, CduPointer pointer) {
+  // PENDING
+}
+
+void OnCduWindowClick(Side side, CduPointer at) {
+  // PENDING
+}
+
+void PressCduKey(Side side, CduKeyCode key) {
+  // PENDING
+}
+
+void PrimeCduPageKey(Side side) {
+  // PENDING
+}
+
+void CountDownCduKeyFlashes() {
+  // PENDING
+}
+
+}  // namespace k40
