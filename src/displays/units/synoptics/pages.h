@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/canvas.h"
+
+namespace k40::deck {
+
+// The pages of the SYS format, each in its half's own coordinates. DrawSynopticPage draws the tab bar, or the SYS MENU
+// key of the MAINT and CB pages, before it calls them.
+void DrawStatPage(Canvas& canvas);
+void DrawElecSynoptic(Canvas& canvas);
+void DrawHydSynoptic(Canvas& canvas);
+void DrawFuelSynoptic(Canvas& canvas);
+void DrawAirSynoptic(Canvas& canvas);
+void DrawDoorSynoptic(Canvas& canvas);
+void DrawGearSynoptic(Canvas& canvas);
+void DrawFctlSynoptic(Canvas& canvas);
+void DrawEfisDspPage(Canvas& canvas);
+void DrawMaintPage(Canvas& canvas);
+void DrawCbPage(Canvas& canvas);
+
+}  // namespace k40::deck
