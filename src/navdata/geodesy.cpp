@@ -1,0 +1,104 @@
+#include "navdata/geodesy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace k40::deck {
+namespace {
+
+constexpr double kHalfTurn = std::numbers::pi;
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+constexpr double kEarthRadiusNm = 10800 / std::numbers::pi;
+
+// Rounding can carry a sine or cosine just past 1.
+double ArcSine(double sine) { return std::asin(std::clamp(sine, -1.0, 1.0)); }
+double ArcCosine(double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)); }
+
+double WithinFullTurn(double radians) { return radians - kFullTurn * std::floor(radians / kFullTurn); }
+double WithinHalfTurn(double radians) { return WithinFullTurn(radians + kHalfTurn) - kHalfTurn; }
+
+// In radians. Unlike the law of cosines, the haversine stays exact for points that are close together.
+double HaversineArc(LatLon from, LatLon to) {
+  const double north = std::sin((to.lat - from.lat) * kRadiansPerDegree / 2);
+  const double east = std::sin((to.lon - from.lon) * kRadiansPerDegree / 2);
+  const double narrowing = std::cos(from.lat * kRadiansPerDegree) * std::cos(to.lat * kRadiansPerDegree);
+  return 2 * ArcSine(std::sqrt(std::max(0.0, north * north + narrowing * east * east)));
+}
+
+}  // namespace
+
+double DistanceNm(LatLon from, LatLon to) {
+  if (from == to) return 0;
+  const double lat1 = from.lat * kRadiansPerDegree;
+  const double lat2 = to.lat * kRadiansPerDegree;
+  const double east = (to.lon - from.lon) * kRadiansPerDegree;
+  return ArcCosine(std::cos(lat1) * std::cos(lat2) * std::cos(east) + std::sin(lat1) * std::sin(lat2)) * kEarthRadiusNm;
+}
+
+double TrueCourse(LatLon from, LatLon to) {
+  if (from == to) return 0;
+  const double lat1 = from.lat * kRadiansPerDegree;
+  const double lat2 = to.lat * kRadiansPerDegree;
+  const double east = (to.lon - from.lon) * kRadiansPerDegree;
+  const double angle = std::atan2(std::sin(east) * std::cos(lat2),
+                                  std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(east));
+  const double course = WithinFullTurn(angle) * kDegreesPerRadian;
+  return course < 360 ? course : 0;
+}
+
+DistanceCourse GreatCircleDistanceCourse(LatLon from, LatLon to) {
+  return {DistanceNm(from, to), TrueCourse(from, to)};
+}
+
+LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm) {
+  const double arc = distance_nm * std::numbers::pi / 10800;
+  const double direction = (course == 360 ? 0 : course) * kRadiansPerDegree;
+  const double lat1 = from.lat * kRadiansPerDegree;
+  const double lat = ArcSine(std::sin(lat1) * std::cos(arc) + std::cos(lat1) * std::sin(arc) * std::cos(direction));
+  const double east =
+      std::atan2(std::sin(direction) * std::sin(arc) * std::cos(lat1), std::cos(arc) - std::sin(lat1) * std::sin(lat));
+  return {lat * kDegreesPerRadian, WithinHalfTurn(from.lon * kRadiansPerDegree + east) * kDegreesPerRadian};
+}
+
+std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatLon second, double second_course) {
+  constexpr double kLeastConvergence = 3.1622776601683795e-8;
+  const double base = HaversineArc(first, second);
+  if (base == 0) return std::nullopt;
+
+  // The triangle of the two points and the crossing: both courses must leave its base toward the same side.
+  const double first_angle = WithinHalfTurn((first_course - TrueCourse(first, second)) * kRadiansPerDegree);
+  const double second_angle = WithinHalfTurn((TrueCourse(second, first) - second_course) * kRadiansPerDegree);
+  const double convergence = std::sin(first_angle) * std::sin(second_angle);
+  if (!(convergence > kLeastConvergence)) return std::nullopt;
+
+  const double apex = ArcCosine(convergence * std::cos(base) - std::cos(first_angle) * std::cos(second_angle));
+  if (apex == 0) return std::nullopt;
+  const double arc = ArcSine(std::sin(base) * std::abs(std::sin(second_angle)) / std::sin(apex));
+  return PointFromCourseDistance(first, first_course, arc * kEarthRadiusNm);
+}
+
+double TurnRadiusFromSpeedAltitude(double speed_kt, double altitude_ft) {
+  constexpr double kSteepBank = 0.523598;  // radians
+  constexpr double kShallowBank = 0.349066;
+  constexpr double kNmPerFoot = 0.000164579;
+  const double speed = speed_kt + 0.002 * altitude_ft;
+  const auto radius_ft = [speed](double bank) { return speed * speed / (11.26 * std::tan(bank)); };
+  if (speed < 220) return radius_ft(kSteepBank) * 0.98 * kNmPerFoot;
+  if (speed < 400) return radius_ft(kSteepBank) * (1.6e-5 * speed * speed - 0.0074 * speed + 1.83) * kNmPerFoot;
+  return radius_ft(kShallowBank) * 1.32 * kNmPerFoot;
+}
+
+WindSplit WindComponents(double direction, double course, double magnitude) {
+  const double gap = std::abs(direction - course);
+  const double off_nose = gap > 180 ? 360 - gap : gap;
+  const bool from_right = (direction > course) == (gap <= 180);
+  const double angle = (off_nose < 91 ? off_nose : 180 - off_nose) * kRadiansPerDegree;
+  const int cross = static_cast<int>(std::abs(std::sin(angle)) * magnitude);
+  const int along = static_cast<int>(std::abs(std::cos(angle)) * magnitude);
+  return {from_right ? -cross : cross, off_nose <= 90 ? -along : along};
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "support/lat_lon.h"
+
+// The earth is a sphere on which a minute of arc is a nautical mile. Courses are true, in degrees.
+namespace k40::deck {
+
+struct DistanceCourse {
+  double distance = 0;  // NM
+  double course = 0;    // at the first point, 0 to below 360
+};
+
+DistanceCourse GreatCircleDistanceCourse(LatLon from, LatLon to);
+
+// Each half of GreatCircleDistanceCourse by itself.
+double DistanceNm(LatLon from, LatLon to);
+double TrueCourse(LatLon from, LatLon to);
+
+LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm);
+
+// Where two courses cross; nothing when they diverge, run along one line or start at the same point.
+std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatLon second, double second_course);
+
+// In NM.
+double TurnRadiusFromSpeedAltitude(double speed_kt, double altitude_ft);
+
+struct WindSplit {
+  int cross = 0;  // negative for a wind from the right
+  int along = 0;  // negative for a headwind
+};
+
+// Splits a wind blowing from `direction` across and along `course`, truncated toward zero.
+WindSplit WindComponents(double direction, double course, double magnitude);
+
+}  // namespace k40::deck
