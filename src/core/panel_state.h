@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "support/side.h"
+
+namespace k40::deck {
+
+enum class PanelSaveMode {
+  Manual = 0,    // reports the outcome on the CDU
+  Autosave = 1,  // has the simulator save its flight, which in turn saves the panel state
+  Silent = 2,
+};
+
+// Saves the cockpit and the route under a name without extension; an empty name gets a generated one.
+void PanelStateWrite(Side cdu, PanelSaveMode mode, const std::string& name);
+
+// Restores a file of the PanelStates folder, named with its extension. `report` posts the outcome to both CDUs.
+void PanelStateLoad(bool report, const std::string& file_name);
+
+}  // namespace k40::deck

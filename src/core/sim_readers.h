@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "interface/own_aircraft.h"
+#include "support/side.h"
+
+// Readings of the host that need a conversion or come in pairs; the rest are read with ReadToken. Nothing is cached.
+// Side::Left is engine 1 or the first receiver.
+namespace k40::deck {
+
+double ReadSimTime();  // seconds; the module's clock
+double ReadZuluHour();
+double ReadZuluMinute();
+
+bool IsOnGround();
+bool IsSlewActive();
+bool IsFlightDirectorOn();  // the host's own
+bool IsProbeHeatOn();
+double ReadBankLeft();          // degrees, left wing down positive
+double ReadTrueAirspeed();      // kt
+double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter
+double ReadTotalAirTemp();      // Celsius
+double ReadDecisionHeight();    // ft
+double ReadRudderTrim();        // radians, left negative
+double ReadPayloadWeight();     // lb
+
+double ReadEngineN1(Side engine);  // percent
+double ReadEngineN2(Side engine);
+double ReadEngineCorrectedN1(Side engine);
+double ReadEngineCorrectedN2(Side engine);
+double ReadOilTemperature(Side engine);  // Celsius
+double ReadOilPressure(Side engine);     // psi
+bool IsEngineBurning(Side engine);
+bool IsStarterEngaged(Side engine);
+double ReadTotalFuelFlow();  // lb/h
+
+bool IsNavLocalizer(Side receiver);
+bool HasNav1Glideslope();
+double ReadNavBearing(Side receiver);  // degrees true, to the station
+int ReadNavFrequency(Side receiver);   // hundredths of a MHz
+std::string ReadNavIdent(Side receiver);
+std::string ReadAdfIdent(Side receiver);
+double ReadAdfFrequency();  // kHz, first receiver
+
+}  // namespace k40::deck

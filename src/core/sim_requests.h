@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "support/lat_lon.h"
+
+// Changes to the simulated aircraft. They are queued, and reach the simulator before its next frame.
+namespace k40::deck {
+
+struct FuelRequest {
+  double left_main_gal = 0;
+  double right_main_gal = 0;
+  double center_gal = 0;
+};
+
+using PayloadRequest = std::array<double, 5>;  // lb at stations 1 to 5
+
+struct RepositionRequest {
+  LatLon position;
+  double reposition_alt_ft = 0;
+  double reposition_heading = 0;      // degrees true
+  double reposition_speed_kt = 0;     // limited to 170 to 340
+  double fuel_request_mains_gal = 0;  // in each main tank; 0 leaves them as they are
+  double fuel_request_center_gal = 0;
+};
+
+void RequestFuel(const FuelRequest& fuel);
+void RequestPayload(const PayloadRequest& payload);
+void RequestReposition(const RepositionRequest& target);
+
+// Has the simulator save its flight as "ZXK40 Autosave"; its report of the save then writes the panel state.
+void RequestFlightAutosave();
+
+}  // namespace k40::deck

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace k40::deck {
+
+enum class FuelFileSync {
+  LoadIntoTanks = 0,  // adopts the file's weight unit and hands its fuel to the simulator
+  RewriteUnit = 1,    // rewrites an existing file with the configured weight unit
+};
+
+void SyncFuelConfigFile(FuelFileSync mode);
+
+}  // namespace k40::deck

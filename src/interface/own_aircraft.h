@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/variables.h"
+#include "support/lat_lon.h"
+
+// Readings of the user's aircraft that both modules take in the same way.
+namespace k40 {
+
+inline double ReadPlaneLatitude() {
+  constexpr double kUnitsPerDegree = 111130.555557;
+  return ReadToken(Token::LatitudeScaled) / kUnitsPerDegree;
+}
+
+// The host counts 0 to 360 degrees east in 48 bits.
+inline double ReadPlaneLongitude() {
+  constexpr double kUnitsPerDegree = 781874935307.4;
+  constexpr double kHalfCircle = 140737488355332.0;
+  const double raw = ReadToken(Token::LongitudeScaled);
+  return raw / kUnitsPerDegree - (raw > kHalfCircle ? 360 : 0);
+}
+
+inline LatLon ReadPlanePosition() { return {ReadPlaneLatitude(), ReadPlaneLongitude()}; }
+
+// Degrees magnetic.
+inline double ReadPlaneHeading() { return ReadToken(Token::HeadingMag); }
+
+inline double ReadHeightOverGroundFeet() {
+  constexpr double kFeetPerHostMetre = 3.2808399;
+  return ReadToken(Token::HeightOverGround) * kFeetPerHostMetre;
+}
+
+// Reads the digits of a number in one base and evaluates them in another: (0x0350, 16, 10) is 350, and back.
+constexpr std::uint32_t RebaseDigits(std::uint32_t value, std::uint32_t from, std::uint32_t to) {
+  return value == 0 ? 0 : RebaseDigits(value / from, from, to) * to + value % from;
+}
+
+}  // namespace k40
