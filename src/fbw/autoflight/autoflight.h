@@ -1,0 +1,24 @@
+// The autoflight's blocks, in the order in which the server runs them. Each is called on every frame and picks its own
+// steps.
+#pragma once
+
+namespace k40::fbw {
+
+// The keys and knobs of the mode control panel.
+void UpdateMcpInputs();
+
+// Autopilot and autothrottle engagement and disconnects, and the copies of the flight management's guidance.
+void UpdateEngagement();
+
+void UpdateIntegratedApproach();
+
+// The vertical and then the lateral modes with their captures: `pitch_cmd` and `ap_roll_cmd`.
+void UpdateAutopilotModes();
+
+// The lateral and then the vertical commands of the flight director, before they are smoothed.
+void UpdateFlightDirectorModes();
+
+// Switches the speed window between knots and Mach in the climb and the descent.
+void UpdateMachChangeover();
+
+}  // namespace k40::fbw

@@ -1,0 +1,160 @@
+// The autopilot, the flight director and the autothrottle's mode. Banks are positive to the left and pitch attitudes
+// negative nose up, as the host gives them.
+#pragma once
+
+#include "fbw/schedule.h"
+#include "support/side.h"
+
+namespace k40::fbw {
+
+// The numbers are published, and the main module annunciates them.
+enum class VertMode {
+  None = 0,
+  Alt = 1,
+  VerticalSpeed = 2,
+  Fpa = 3,
+  FlchSpd = 4,
+  VnavSpd = 5,  // as the armed mode: VNAV
+  VnavPth = 6,
+  GlideSlope = 10,
+  Flare = 11,
+  Toga = 12,
+  GlidePath = 13,
+};
+
+enum class LatMode {
+  None = 0,
+  Att = 1,
+  HdgHold = 2,
+  HdgSel = 3,
+  TrkHold = 4,
+  TrkSel = 5,
+  Lnav = 6,
+  Loc = 7,
+  Rollout = 8,
+  Toga = 9,
+  Fac = 10,
+};
+
+enum class AtMode {
+  Off = 0,
+  Spd = 2,
+  Mach = 3,
+  Idle = 4,
+  ThrRef = 5,
+  N1Hold = 6,
+  Hold = 8,
+  ThrDescending = 9,
+  ThrClimbing = 10,
+};
+
+enum class ApDisconnectState { None = 0, Acknowledged = 1, Disconnected = 2 };
+
+// What the panels write into at_mode_clicked.
+enum class AtKey { Autothrottle = 1, Toga = 5, Disconnect = 10 };
+
+struct Autoflight {
+  bool ap_engaged = false;
+  ApDisconnectState ap_disconnect_state = ApDisconnectState::None;
+  PerSide<bool> at_arm;
+  bool at_disc_int = false;
+  AtMode at_mode_int = AtMode::Off;
+  VertMode vert_mode = VertMode::None;
+  VertMode vert_armed = VertMode::None;
+  LatMode lat_mode = LatMode::None;
+  LatMode lat_armed = LatMode::None;
+  bool env_prot = false;
+  double pitch_cmd = 0;    // degrees a second, nose up positive; flown only by an engaged autopilot
+  double ap_roll_cmd = 0;  // aileron, axis units
+  bool no_autoland_called = false;
+};
+inline Autoflight autoflight;
+
+// The selections of the mode control panel. Its speed, heading, altitude and vertical speed are kept by the host.
+struct McpSelections {
+  bool fpa_select = false;
+  bool hdg_trk_select = false;  // true: track
+  bool mach_select = false;
+  bool mach_auto = false;  // the window went to Mach by itself, and so may go back by itself
+  bool spd_intv = false;
+  double fpa_tgt = 0;      // degrees, climbing positive
+  double bank_limit = 25;  // degrees
+  int knob_count = 0;      // clicks in this half second: the knobs accelerate
+  int altsel_timer = 0;    // seconds since the altitude was changed; stops at 3
+};
+inline McpSelections mcp;
+
+inline constexpr double kNoGuidance = 999;    // lnav_hdg and vnav_fpa
+inline constexpr double kNoVnavSpeed = -999;  // vnav_spd
+
+// The flight management's outputs, as last copied from their named variables.
+struct Guidance {
+  double lnav_hdg_kept = 0;       // degrees
+  double vnav_vert_dev_kept = 0;  // feet above the path
+  double vnav_fpa_kept = 0;       // degrees, descending positive
+  double vnav_spd_kept = 0;       // knots, or a Mach number below 1
+  double cross_at_elev_kept = 0;  // feet
+  double accel_ht = 0;            // feet above the ground
+};
+inline Guidance guidance;
+
+struct FlightDirector {
+  double fd_bank_cmd = 0;
+  double fd_pitch_tgt = -10;
+  double fd_bank_published = 0;
+  double fd_pitch_filtered = 0;  // as published
+};
+inline FlightDirector director;
+
+// The memory of the lateral laws; cleared by a reset.
+struct LateralLaws {
+  double hdg_hold_tgt = 0;
+  double bank_cmd = 0;
+  double prev_heading = 0;
+  double loc_dev_integral = 0;
+  double loc_dev_prev = 0;
+};
+inline LateralLaws lateral;
+
+// The memory of the vertical laws; cleared by a reset. Feet, feet a minute and knots.
+struct VerticalLaws {
+  double vs_tgt = 0;
+  double vs_integ = 0;
+  double vs_err_prev = 0;
+  double spd_integ = 0;  // one integral for speed on the elevator and the autothrottle's speed servo
+  double alt_hold_ref = 0;
+  double alt_integ = 0;
+  double capture_start_vs = 0;
+  double alt_capture_band = 0;
+  double gs_dev_prev = 0;
+};
+inline VerticalLaws vertical;
+
+inline bool InVnav() { return autoflight.vert_mode == VertMode::VnavSpd || autoflight.vert_mode == VertMode::VnavPth; }
+inline bool AutothrottleArmed() { return autoflight.at_arm.left || autoflight.at_arm.right; }
+inline bool AutopilotFliesPitch() { return autoflight.ap_engaged && autoflight.vert_mode != VertMode::None; }
+inline bool AutopilotFliesRoll() { return autoflight.ap_engaged && autoflight.lat_mode != LatMode::None; }
+
+// The flight director is on or an autopilot is engaged.
+bool AutoflightActive();
+
+// Each of these changes the value and publishes its named variable.
+void SetAutopilotEngaged(bool engaged);
+void SetVertMode(VertMode mode);
+void SetVertArmed(VertMode mode);
+void SetLatMode(LatMode mode);
+void SetLatArmed(LatMode mode);
+void SetAtMode(AtMode mode);
+void SetAtDisconnected(bool disconnected);
+void SetEnvelopeProtection(bool active);
+void SetMachSelect(bool mach);
+void SetTrackSelect(bool track);
+void SetSpeedIntervention(bool active);
+
+// Clears the active and the armed modes, lateral and vertical.
+void ClearFlightModes();
+
+// The autoflight's share of ResetControlLawState.
+void ResetAutoflightState();
+
+}  // namespace k40::fbw

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace k40::fbw {
+
+// Reads the PRIMARY FLIGHT COMPUTERS switch into `pfc_normal`.
+void ReadFlightComputerSwitch();
+
+// One step of the pitch, roll and yaw laws, which send the surface positions to the aircraft.
+void UpdateControlLaws();
+
+// Moves the column, the wheel and the thrust levers of the cockpit model.
+void PublishCockpitControls();
+
+// Returns the control laws, the autoflight modes and the autothrottle to their start. An engaged autopilot and the
+// autothrottle arm switches stay as they are.
+void ResetControlLawState();
+
+}  // namespace k40::fbw

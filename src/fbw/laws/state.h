@@ -1,0 +1,81 @@
+// What the pilot asks of the flight controls, and the state of the laws that turn it into surface positions.
+// Positions are in the host's axis units: elevator negative nose up, aileron and rudder positive to the left.
+#pragma once
+
+#include "fbw/schedule.h"
+
+namespace k40::fbw {
+
+inline constexpr double kFullAxis = 16383;
+
+// The form of event in which the pilot's hardware last reported an axis. The laws answer in the other form.
+enum class EventKind { Axis = 1, Plain = 2 };
+
+struct PilotControls {
+  double pilot_elevator = 0;
+  double pilot_aileron = 0;
+  double pilot_rudder = 0;
+  EventKind elev_event_kind = EventKind::Plain;  // elevator and rudder
+  EventKind aileron_event_kind = EventKind::Plain;
+  double stick_pitch_command = 0;  // degrees a second, nose up positive; the autoflight has a pitch_cmd of its own
+  double yaw_target = 0;           // degrees of sideslip
+};
+inline PilotControls pilot;
+
+struct FlightComputers {
+  bool pfc_normal = true;     // false in direct mode, where the pilot's inputs go straight to the surfaces
+  double trim_ref_spd = 160;  // knots: the speed that the pitch law holds hands off
+  double law_authority = 0;   // 0 on the ground, where the column moves the elevator, to 1 in flight
+  double law_authority_target = 0;
+};
+inline FlightComputers flight_computers;
+
+// Measures how fast an attitude falls, in degrees a second.
+struct RateFilter {
+  SlotRingAverage history;
+  double previous = 0;
+  double rate = 0;
+
+  double Update(double attitude) {
+    rate = (history.Add((previous - attitude) * kStepsPerCycle) + rate) * 0.5;
+    previous = attitude;
+    return rate;
+  }
+};
+
+struct PitchChannel {
+  RateFilter pitch_rate;
+  double speed_term = 0;  // speed stability, degrees a second
+  double stick_gain = 0;
+  double envelope_term = 0;
+  double bank_abs = 0;  // of the previous step
+  double pitch_target = 0;
+  double pitch_err = 0;
+  double pitch_integ = 0;
+  double pitch_derr = 0;
+  double elev_cmd = 0;
+  double tailstrike_term = 0;
+  double flare_term = 0;
+  double elev_out = 0;
+  double trim_cmd = 0;
+  int trim_hold_secs = 0;
+};
+inline PitchChannel pitch_channel{.pitch_rate = {}, .pitch_integ = -2};
+
+struct RollChannel {
+  RateFilter roll_rate;
+  double roll_integ = 0;
+  double roll_cmd = 0;
+};
+inline RollChannel roll_channel;
+
+struct YawChannel {
+  SlotRingAverage yaw_input_hist;
+  double yaw_err_prev = 0;
+  double yaw_integ = 0;
+  double yaw_damper_cmd = 0;
+  double rudder_out = 0;
+};
+inline YawChannel yaw_channel;
+
+}  // namespace k40::fbw
