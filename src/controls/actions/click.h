@@ -1,0 +1,11 @@
+#pragma once
+
+namespace k40::deck {
+
+// How a control was worked. Left operates it or turns it down; right swings its guard or turns it up.
+enum class Click { Other, Left, Right };
+
+// +1 for up, -1 for down.
+constexpr int StepOf(Click click) { return click == Click::Right ? 1 : click == Click::Left ? -1 : 0; }
+
+}  // namespace k40::deck
