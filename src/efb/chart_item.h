@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "navdata/records.h"
 #include "support/lat_lon.h"
 
 namespace k40::deck {
@@ -18,8 +19,8 @@ struct ChartItem {
   std::string navaid_freq;
   LatLon position;
   bool flyover = false;
-  int dep_turn = 0;  // 0 either way, 1 left, 2 right
-  LatLon anchor;     // where the leg's course is measured from
+  LegTurn dep_turn = LegTurn::None;
+  LatLon anchor;  // where the leg's course is measured from
   LatLon vector_pos;
   LatLon vector_trk;
   std::string vector;    // the leg code

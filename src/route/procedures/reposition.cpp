@@ -1,0 +1,19 @@
+#include "route/procedures/reposition.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+
+namespace k40::deck {
+
+void BuildRepositionApproachList() {
+  // PENDING
+}
+
+void BuildRepositionTransitionList() {
+  // PENDING
+}
+
+void BuildRepositionRoute() {
+  // PENDING
+}
+
+}  // namespace k40::deck
