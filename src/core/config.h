@@ -5,9 +5,6 @@
 
 namespace k40::deck {
 
-// Positions of the primary flight computers switch, as the configuration file and the panel states store them.
-enum class PfcState { Disconnected = 4, Normal = 7 };
-
 enum class ChartSource { Generated = 1, ChartClip = 2 };
 
 struct ConfigColor {
@@ -17,7 +14,7 @@ struct ConfigColor {
 };
 
 // The user's settings. Each member bears the name of its key in the configuration file; the pages change some of them
-// at run time. The keys Battery, CostIndex, simver and the phase speeds set their owners' state instead.
+// at run time. The keys Battery, PfcSwitch, CostIndex, simver and the phase speeds set their owners' state instead.
 struct Config {
   // Start-up and panel states
   bool SystemsOn = false;
@@ -34,7 +31,6 @@ struct Config {
   // Aircraft systems
   int IrsAlignSecs = 10;
   int BatteryDrainSecs = 1200;
-  PfcState PfcSwitch = PfcState::Normal;  // the live position of the switch
   bool DiscATOnAPDisc = false;
   bool DiscPFCOnAPDisc = false;
   bool SetSpdOffwhenAPMasterSetOff = false;  // only stored
