@@ -1,0 +1,29 @@
+# The two plug-in modules. Their code is compiled once, for the shared library and for the tests.
+
+set(K40_ROOT ${PROJECT_BINARY_DIR}/root)
+
+k40_sources(support_sources src/support src/interface)
+add_library(k40_support STATIC ${support_sources})
+target_precompile_headers(k40_support PRIVATE ${K40_STANDARD_HEADERS})
+
+function(k40_module name exports)
+  k40_sources(sources ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/exports\\.cpp$")
+  add_library(${name}_code OBJECT ${sources})
+  target_link_libraries(${name}_code PUBLIC k40_support)
+  target_precompile_headers(${name}_code REUSE_FROM k40_support)
+
+  add_library(${name} MODULE ${exports})
+  target_link_libraries(${name} PRIVATE ${name}_code)
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${K40_ROOT}/Gauges)
+  if(WIN32)
+    target_link_options(${name} PRIVATE -static)
+  else()
+    target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map
+                        $<$<NOT:$<BOOL:${K40_SANITIZERS}>>:LINKER:--no-undefined>)
+  endif()
+endfunction()
+
+k40_module(zxk40 src/core/exports.cpp
+           src/core src/navdata src/route src/fmc src/cdu src/controls src/datalink src/efb src/displays)
+k40_module(ZXK40_2 src/fbw/exports.cpp src/fbw src/panels)

@@ -1,0 +1,12 @@
+# The simulator root: the sample files beside both modules.
+
+file(GLOB_RECURSE root_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/root/*)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/root.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/root ${K40_ROOT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/root.stamp
+  DEPENDS ${root_files}
+  COMMENT "Copying the sample root"
+  VERBATIM)
+add_custom_target(root ALL DEPENDS ${PROJECT_BINARY_DIR}/root.stamp)
+add_dependencies(root zxk40 ZXK40_2)

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace k40 {
+
+// The simulated aircraft's values, in the host's raw units. Flags are 0 or 1.
+enum class Token {
+  // Clock
+  TickCount = 1,  // 18 a second; still while paused
+  LocalMinute = 4,
+  LocalSecond = 5,
+  UtcHour = 6,
+  UtcMinute = 7,
+  UtcYearDay = 8,  // 1 = 1 January
+  UtcYear = 9,
+  UtcWeekday = 744,  // 0 = Sunday
+  TimeScale = 336,  // simulation rate x 256
+  SimSeconds = 604,  // the modules' clock
+
+  // Position and motion
+  LatitudeScaled = 71,  // degrees north x 111130.555557
+  LongitudeScaled = 72,  // degrees east, 0..360, x 781874935307.4
+  HeightOverGround = 614,  // metres; 4.1 on the wheels
+  WheelsOnGround = 60,
+  PanelAirspeed = 61,  // indicated, kt
+  OverspeedLimit = 63,  // kt x 128
+  MachScaled = 64,  // Mach x 20480
+  ClimbRateScaled = 65,  // m/s x 256, up positive
+  ForwardSpeed = 551,  // over the ground along the nose, ft/s
+  GroundSpeedMetric = 832,  // m/s
+  ForwardAccel = 934,  // ft/s2
+  PitchDown = 77,  // degrees, nose up negative
+  BankLeftMain = 79,  // degrees, left positive
+  BankLeft = 80,  // the same
+  HeadingMag = 81,
+  HeadingTrue = 86,
+  TrackMagRad = 834,
+  Variation = 82,  // degrees, east positive
+  SlipBall = 69,  // +-127, positive to the right
+  Sideslip = 790,  // rad, positive moving right of the nose
+  StallMargin = 349,  // 13000 + 1000 x the degrees left to the stall
+  LoadFactorScaled = 351,  // g x 624
+  BalancePoint = 795,  // centre of gravity, fraction of the chord
+
+  // Air
+  BaroSetting = 75,  // hPa
+  StaticTemp = 341,  // Celsius
+  TotalTempScaled = 350,  // Celsius / 256
+  WindKnots = 343,
+  WindFrom = 344,  // degrees true
+  IceLoad = 962,  // percent
+  MinimumsOld = 615,  // ft; older hosts only
+
+  // Radios. Frequencies are BCD without the leading 1: 0x2345 is 123.45 MHz.
+  Vhf1Active = 23,
+  Vhf1Standby = 617,
+  Vhf2Active = 870,
+  Vhf2Standby = 871,
+  Nav1Tuned = 24,
+  Nav2Tuned = 27,
+  Nav1TrueRadial = 25,  // from the station; 16384 = 360 degrees
+  Nav2TrueRadial = 28,
+  Nav1Range = 31,  // NM; 0 without DME
+  Nav2Range = 35,
+  Nav1LateralNeedle = 40,  // +-127, positive when the course lies to the right
+  Nav1VerticalNeedle = 41,  // +-127, positive above the path
+  Nav1SetCourse = 45,
+  Nav2SetCourse = 54,
+  Nav1StationBits = 46,  // 0x80 localizer, 0x40 glideslope
+  Nav2StationBits = 55,
+  Nav1Reception = 49,  // 0 none, 1000 full
+  Nav2Reception = 58,
+  Nav1OffNose = 550,  // degrees to the station, right positive
+  Nav2OffNose = 59,
+  Adf1MainDigits = 16,  // BCD hundreds, tens and units of kHz
+  Adf1ExtraDigits = 18,  // BCD 0x0T0t: thousands and tenths
+  Adf1Reception = 20,
+  Adf1OffNose = 39,
+  MarkerPassed = 354,  // 0 none, 1 outer, 2 middle, 3 inner
+  SquawkCode = 38,  // BCD
+
+  // The host's own autopilot, and the windows of the mode control panel
+  HostApOn = 103,
+  HostHeadingHeld = 106,
+  HostAltitudeHeld = 108,
+  HostApproachHeld = 112,
+  HostSpeedHeld = 115,
+  HostMachHeld = 117,
+  HostAtArmed = 123,
+  DirectorOn = 792,
+  DialledHeading = 107,
+  DialledSpeed = 116,
+  DialledMach = 118,
+  DialledClimbRate = 120,  // ft/min
+
+  // Engines
+  Lever1 = 128,  // 0 idle..16383, negative in reverse
+  Lever2 = 163,
+  Burning1 = 560,
+  Burning2 = 570,
+  Cranking1 = 563,
+  Cranking2 = 573,
+  Fan1 = 624,  // N1, percent
+  Fan2 = 643,
+  FanCorrected1 = 626,
+  FanCorrected2 = 645,
+  Core1 = 625,  // N2, percent
+  Core2 = 644,
+  CoreCorrected1 = 627,
+  CoreCorrected2 = 646,
+  OilHeat1 = 561,  // Celsius x 1.8 + 491.69
+  OilHeat2 = 571,
+  OilPress1 = 562,  // psi x 144
+  OilPress2 = 572,
+  ExhaustHeat1 = 567,  // as the oil's
+  ExhaustHeat2 = 577,
+  Reverser1 = 641,  // percent; exactly 0 when stowed
+  Reverser2 = 660,
+  JetFlow1 = 638,  // lb/h
+  JetFlow2 = 657,
+  JetFlow3 = 676,
+  JetFlow4 = 695,
+  PistonFlow1 = 421,
+  PistonFlow2 = 460,
+  PistonFlow3 = 499,
+  PistonFlow4 = 538,
+  Fire1 = 887,
+  Fire2 = 888,
+  FireApu = 980,
+  InletHeat1 = 883,
+  InletHeat2 = 884,
+  WingHeat = 905,
+
+  // Fuel. A fill is the tank's fraction x 8388608; sizes are US gallons.
+  CentreFill = 289,
+  CentreSize = 290,
+  LeftMainFill = 291,
+  LeftMainSize = 292,
+  LeftExtraFill1 = 293,
+  LeftExtraSize1 = 294,
+  LeftExtraFill2 = 295,
+  LeftExtraSize2 = 296,
+  RightMainFill = 297,
+  RightMainSize = 298,
+  RightExtraFill1 = 299,
+  RightExtraSize1 = 300,
+  RightExtraFill2 = 301,
+  RightExtraSize2 = 302,
+  FuelDensity = 306,  // lb/gal
+  Feed1 = 307,  // 0 off, 2 left, 3 right, 6 centre
+  Feed2 = 906,
+
+  // Surfaces, gear and brakes; 0..16383 unless stated
+  BrakeLeft = 320,
+  BrakeRight = 321,
+  ParkBrake = 323,  // 0 or 32767
+  AutobrakeStep = 743,  // 0 RTO, 1 off, 2..5
+  SpeedbrakeArmed = 324,  // flag
+  SpeedbrakeLever = 325,
+  SpoilerLeft = 326,
+  SpoilerRight = 327,
+  FlapDetentScaled = 328,  // commanded detent x 16384 / 7 (K40-8) or / 9
+  RearFlapAngle = 907,  // degrees
+  GearLever = 331,
+  GearLegA = 332,
+  GearLegB = 333,
+  GearLegC = 334,
+  StabAngle = 783,  // rad, nose up positive
+  RudderAngle = 786,  // rad, left negative
+  RudderTrimAngle = 787,
+
+  // Switches
+  BatteryOn = 364,
+  ProbeHeatOn = 13,
+  StrobeOn = 11,
+  BeaconOn = 368,
+  TaxiLightOn = 369,
+  NavLightOn = 619,
+  LogoLightOn = 620,
+  WingLightOn = 621,
+};
+
+class Aircraft {
+ public:
+  // An unknown token reads 0.
+  virtual double Read(Token token) = 0;
+  // A single calculator read such as "(A:AIRSPEED TRUE, knots)". An unknown one gives 0, or an empty text.
+  virtual double Evaluate(std::string_view expression) = 0;
+  virtual std::string EvaluateText(std::string_view expression) = 0;
+
+ protected:
+  ~Aircraft() = default;
+};
+
+inline double ReadToken(Token token) { return host->aircraft->Read(token); }
+inline bool ReadFlag(Token token) { return ReadToken(token) != 0; }
+inline double ReadExpression(std::string_view expression) { return host->aircraft->Evaluate(expression); }
+inline std::string ReadExpressionText(std::string_view expression) { return host->aircraft->EvaluateText(expression); }
+
+}  // namespace k40

@@ -1,0 +1,302 @@
+#include "support/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/numbers.h"
+
+namespace k40 {
+namespace {
+
+using Op = Recording::Op;
+
+constexpr double kLineSpacing = 1.15;  // ems
+
+// The ellipse's own parameter at which a ray from its centre meets it; the two differ unless it is a circle.
+double EllipseParameter(Rect ellipse, double degrees) {
+  const double ray = Radians(degrees);
+  const double parameter = std::atan2(std::abs(ellipse.width) * std::sin(ray), std::abs(ellipse.height) * std::cos(ray));
+  return ray + std::remainder(parameter - ray, 2 * kPi);
+}
+
+// The index of `value` in a list to which equal values come in runs.
+template <typename T>
+std::size_t Intern(std::vector<T>& list, const T& value) {
+  if (list.empty() || !(list.back() == value)) list.push_back(value);
+  return list.size() - 1;
+}
+
+std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
+}  // namespace
+
+Path& Path::Clear() {
+  vertices_.clear();
+  return *this;
+}
+
+Path& Path::MoveTo(Point to) {
+  vertices_.push_back({to, Verb::Move});
+  return *this;
+}
+
+Path& Path::LineTo(Point to) {
+  const bool figure_open = !vertices_.empty() && vertices_.back().verb != Verb::Close;
+  vertices_.push_back({to, figure_open ? Verb::Line : Verb::Move});
+  return *this;
+}
+
+Path& Path::Lines(Points points) {
+  for (const Point point : points) LineTo(point);
+  return *this;
+}
+
+Path& Path::CurveTo(Point control1, Point control2, Point to) {
+  for (const Point point : {control1, control2, to}) vertices_.push_back({point, Verb::Curve});
+  return *this;
+}
+
+Path& Path::Close() {
+  vertices_.push_back({{}, Verb::Close});
+  return *this;
+}
+
+Path& Path::Arc(Rect ellipse, double start, double sweep) {
+  if (!std::isfinite(start + sweep)) return *this;
+  const double from = EllipseParameter(ellipse, start);
+  const double to = EllipseParameter(ellipse, start + std::clamp(sweep, -360.0, 360.0));
+  if (!std::isfinite(to - from)) return *this;
+  const Point radius{ellipse.width / 2, ellipse.height / 2};
+  const auto point = [&](double t) { return ellipse.Centre() + Point{radius.x * std::cos(t), radius.y * std::sin(t)}; };
+  const auto tangent = [&](double t) { return Point{-radius.x * std::sin(t), radius.y * std::cos(t)}; };
+
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (kPi / 2) - 1e-9)));
+  const double step = (to - from) / pieces;
+  const double reach = 4.0 / 3 * std::tan(step / 4);
+  LineTo(point(from));
+  for (int i = 0; i < pieces; ++i) {
+    const double a = from + i * step;
+    const double b = a + step;
+    CurveTo(point(a) + tangent(a) * reach, point(b) - tangent(b) * reach, point(b));
+  }
+  return *this;
+}
+
+Path& Path::Spline(Points points, double tension) {
+  if (points.empty()) return *this;
+  const int last = Count(points) - 1;
+  const auto at = [&](int i) { return points[std::clamp(i, 0, last)]; };
+  const auto slope = [&](int i) { return (at(i + 1) - at(i - 1)) * (tension / 3); };
+  LineTo(points[0]);
+  for (int i = 0; i < last; ++i) CurveTo(at(i) + slope(i), at(i + 1) - slope(i + 1), at(i + 1));
+  return *this;
+}
+
+Path& Path::ClosedSpline(Points points, double tension) {
+  if (points.empty()) return *this;
+  const int count = Count(points);
+  const auto at = [&](int i) { return points[(i + count) % count]; };
+  const auto slope = [&](int i) { return (at(i + 1) - at(i - 1)) * (tension / 3); };
+  MoveTo(points[0]);
+  for (int i = 0; i < count; ++i) CurveTo(at(i) + slope(i), at(i + 1) - slope(i + 1), at(i + 1));
+  return Close();
+}
+
+Path& Path::Polygon(Points points) {
+  return points.empty() ? *this : MoveTo(points[0]).Lines({points.data() + 1, points.size() - 1}).Close();
+}
+
+Path& Path::Rectangle(Rect box) {
+  return Polygon({box.Corner(), {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}});
+}
+
+Path& Path::RoundedRectangle(Rect box, double radius) {
+  const double d = std::min({2 * radius, box.width, box.height});
+  return MoveTo({box.x, box.y + d / 2})
+      .Arc({box.x, box.y, d, d}, 180, 90)
+      .Arc({box.Right() - d, box.y, d, d}, 270, 90)
+      .Arc({box.Right() - d, box.Bottom() - d, d, d}, 0, 90)
+      .Arc({box.x, box.Bottom() - d, d, d}, 90, 90)
+      .Close();
+}
+
+Path& Path::Ellipse(Rect box) { return MoveTo({box.Right(), box.Centre().y}).Arc(box, 0, 360).Close(); }
+
+Path& Path::Pie(Rect ellipse, double start, double sweep) {
+  return MoveTo(ellipse.Centre()).Arc(ellipse, start, sweep).Close();
+}
+
+Canvas::Scope::Scope(Canvas& canvas) : canvas_(canvas), transform_(canvas.transform_) { canvas_.Add(Op::SaveClip); }
+
+Canvas::Scope::~Scope() {
+  canvas_.transform_ = transform_;
+  canvas_.Add(Op::RestoreClip);
+}
+
+void Canvas::Begin(Size size) {
+  recording_.size = size;
+  recording_.commands.clear();
+  recording_.vertices.clear();
+  recording_.transforms.clear();
+  recording_.pens.clear();
+  recording_.brushes.clear();
+  recording_.texts.clear();
+  recording_.characters.clear();
+  recording_.pictures.clear();
+  transform_ = {};
+}
+
+void Canvas::Clear(Color color) { Add(Op::Clear, Intern(recording_.brushes, Brush(color))); }
+
+void Canvas::Translate(Point by) {
+  const Point origin = transform_(by);
+  transform_.x0 = origin.x;
+  transform_.y0 = origin.y;
+}
+
+void Canvas::Rotate(double degrees_clockwise) {
+  const double c = CosDeg(degrees_clockwise);
+  const double s = SinDeg(degrees_clockwise);
+  const Transform t = transform_;
+  transform_ = {t.xx * c + t.xy * s, t.yx * c + t.yy * s, t.xy * c - t.xx * s, t.yy * c - t.yx * s, t.x0, t.y0};
+}
+
+void Canvas::RotateAbout(Point centre, double degrees_clockwise) {
+  Translate(centre);
+  Rotate(degrees_clockwise);
+  Translate(centre * -1);
+}
+
+void Canvas::Scale(double x, double y) {
+  const Transform t = transform_;
+  transform_ = {t.xx * x, t.yx * x, t.xy * y, t.yy * y, t.x0, t.y0};
+}
+
+void Canvas::Clip(Rect box) { Clip(shape_.Clear().Rectangle(box)); }
+void Canvas::Clip(const Path& path) { Add(Op::Clip, 0, path.vertices()); }
+void Canvas::ClipOut(Rect box) { ClipOut(shape_.Clear().Rectangle(box)); }
+void Canvas::ClipOut(const Path& path) { Add(Op::ClipOut, 0, path.vertices()); }
+void Canvas::ResetClip() { Add(Op::ResetClip); }
+
+void Canvas::Line(Point from, Point to, const Pen& pen) {
+  const Vertex ends[] = {{from, Verb::Move}, {to, Verb::Line}};
+  Add(Op::Stroke, Intern(recording_.pens, pen), ends);
+}
+
+void Canvas::Lines(Points points, const Pen& pen) { Stroke(shape_.Clear().Lines(points), pen); }
+void Canvas::Polygon(Points points, const Pen& pen) { Stroke(shape_.Clear().Polygon(points), pen); }
+void Canvas::Rectangle(Rect box, const Pen& pen) { Stroke(shape_.Clear().Rectangle(box), pen); }
+void Canvas::Ellipse(Rect box, const Pen& pen) { Stroke(shape_.Clear().Ellipse(box), pen); }
+
+void Canvas::RoundedRectangle(Rect box, double radius, const Pen& pen) {
+  Stroke(shape_.Clear().RoundedRectangle(box, radius), pen);
+}
+
+void Canvas::Arc(Rect ellipse, double start, double sweep, const Pen& pen) {
+  Stroke(shape_.Clear().Arc(ellipse, start, sweep), pen);
+}
+
+void Canvas::Pie(Rect ellipse, double start, double sweep, const Pen& pen) {
+  Stroke(shape_.Clear().Pie(ellipse, start, sweep), pen);
+}
+
+void Canvas::Spline(Points points, const Pen& pen, double tension) {
+  Stroke(shape_.Clear().Spline(points, tension), pen);
+}
+
+void Canvas::ClosedSpline(Points points, const Pen& pen, double tension) {
+  Stroke(shape_.Clear().ClosedSpline(points, tension), pen);
+}
+
+void Canvas::Stroke(const Path& path, const Pen& pen) {
+  Add(Op::Stroke, Intern(recording_.pens, pen), path.vertices());
+}
+
+void Canvas::FillPolygon(Points points, const Brush& brush) { Fill(shape_.Clear().Polygon(points), brush); }
+void Canvas::FillRectangle(Rect box, const Brush& brush) { Fill(shape_.Clear().Rectangle(box), brush); }
+void Canvas::FillEllipse(Rect box, const Brush& brush) { Fill(shape_.Clear().Ellipse(box), brush); }
+
+void Canvas::FillRoundedRectangle(Rect box, double radius, const Brush& brush) {
+  Fill(shape_.Clear().RoundedRectangle(box, radius), brush);
+}
+
+void Canvas::FillPie(Rect ellipse, double start, double sweep, const Brush& brush) {
+  Fill(shape_.Clear().Pie(ellipse, start, sweep), brush);
+}
+
+void Canvas::FillClosedSpline(Points points, const Brush& brush, double tension) {
+  Fill(shape_.Clear().ClosedSpline(points, tension), brush);
+}
+
+void Canvas::Fill(const Path& path, const Brush& brush) {
+  Add(Op::Fill, Intern(recording_.brushes, brush), path.vertices());
+}
+
+void Canvas::FillRectangles(std::span<const Rect> boxes, Color color) {
+  AddBoxes(Op::FillRectangles, Intern(recording_.brushes, Brush(color)), boxes);
+}
+
+void Canvas::FillEllipses(std::span<const Rect> boxes, Color color) {
+  AddBoxes(Op::FillEllipses, Intern(recording_.brushes, Brush(color)), boxes);
+}
+
+void Canvas::Text(std::string_view text, Point top_left, const TextStyle& style) {
+  AddText(text, top_left, style, Align::Left, Anchor::Top);
+}
+
+void Canvas::Text(std::string_view text, Point top, const TextStyle& style, Align align) {
+  AddText(text, top, style, align, Anchor::Top);
+}
+
+void Canvas::TextInBox(std::string_view text, Rect box, const TextStyle& style, Align align) {
+  const double x = align == Align::Left ? box.x : align == Align::Right ? box.Right() : box.Centre().x;
+  AddText(text, {x, box.y}, style, align, Anchor::Top);
+}
+
+void Canvas::CentredText(std::string_view text, Point centre, const TextStyle& style) {
+  const double rise = static_cast<double>(std::ranges::count(text, '\n')) * kLineSpacing * style.size / 2;
+  AddText(text, {centre.x, centre.y - rise}, style, Align::Centre, Anchor::Middle);
+}
+
+void Canvas::Image(std::shared_ptr<const Picture> picture, Rect box) {
+  if (picture) AddBoxes(Op::Image, Intern(recording_.pictures, picture), {&box, 1});
+}
+
+void Canvas::Add(Op op, std::size_t style, std::span<const Vertex> vertices) {
+  recording_.commands.push_back({op,
+                                 Index(Intern(recording_.transforms, transform_)),
+                                 Index(style),
+                                 {Index(recording_.vertices.size()), Index(vertices.size())}});
+  recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Canvas::AddBoxes(Op op, std::size_t style, std::span<const Rect> boxes) {
+  if (boxes.empty()) return;
+  Add(op, style);
+  recording_.commands.back().vertices.count = Index(2 * boxes.size());
+  for (const Rect& box : boxes) {
+    recording_.vertices.push_back({box.Corner()});
+    recording_.vertices.push_back({{box.width, box.height}});
+  }
+}
+
+void Canvas::AddText(std::string_view text, Point at, const TextStyle& style, Align align, Anchor anchor) {
+  const Range family = AddCharacters(style.family);
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    if (!line.empty()) {
+      Add(Op::Text, recording_.texts.size());
+      recording_.texts.push_back({AddCharacters(line), family, at, style.size, style.color, style.bold, align, anchor});
+    }
+    at.y += kLineSpacing * style.size;
+  }
+}
+
+Range Canvas::AddCharacters(std::string_view text) {
+  const Range range{Index(recording_.characters.size()), Index(text.size())};
+  recording_.characters += text;
+  return range;
+}
+
+}  // namespace k40

@@ -1,0 +1,124 @@
+#include "support/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/system.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+std::vector<std::string> SortedNames(const fs::path& folder, bool files_only) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code unreadable;
+    if (!files_only || it->is_regular_file(unreadable)) names.push_back(it->path().filename().string());
+  }
+  std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(ToUpper(name), name); });
+  return names;
+}
+
+fs::path ChildIgnoringCase(const fs::path& folder, const fs::path& name) {
+  if (Exists(folder / name)) return folder / name;
+  for (const std::string& entry : SortedNames(folder.empty() ? "." : folder, false)) {
+    if (EqualsIgnoringCase(entry, name.string())) return folder / entry;
+  }
+  return folder / name;
+}
+
+bool Write(const fs::path& path, std::string_view contents, std::ios::openmode mode) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary | mode);
+  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  file.close();
+  return !file.fail();
+}
+
+}  // namespace
+
+std::string RealPath(std::string_view path) {
+  const fs::path given = ReplaceAll(path, "\\", "/");
+  if (Exists(given)) return given.string();
+  fs::path real;
+  for (const fs::path& part : given) real = ChildIgnoringCase(real, part);
+  return real.string();
+}
+
+std::string RootPath(std::string_view relative) {
+  if (relative.starts_with('\\')) relative.remove_prefix(1);
+  return host->system->RootFolder().append("\\").append(relative);
+}
+
+std::string ProductPath(std::string_view relative) { return RootPath("Veltrane\\ZXK40\\").append(relative); }
+
+bool IsPlainFileName(std::string_view name) {
+  const auto is_forbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+  return !name.empty() && name != "." && !Contains(name, "..") && std::ranges::none_of(name, is_forbidden);
+}
+
+bool FileExists(std::string_view path) {
+  std::error_code error;
+  return fs::is_regular_file(RealPath(path), error);
+}
+
+std::optional<std::string> ReadFile(std::string_view path) {
+  const fs::path real = RealPath(path);
+  std::error_code error;
+  const auto size = fs::file_size(real, error);
+  std::ifstream file;
+  if (!error) file.open(real, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;
+  std::string contents(size, '\0');
+  file.read(contents.data(), static_cast<std::streamsize>(size));
+  contents.resize(file.gcount());
+  return contents;
+}
+
+std::optional<std::vector<std::string>> ReadLines(std::string_view path) {
+  const std::optional<std::string> contents = ReadFile(path);
+  if (!contents) return std::nullopt;
+  const std::vector<std::string_view> lines = SplitLines(*contents);
+  return std::vector<std::string>(lines.begin(), lines.end());
+}
+
+bool SaveFile(std::string_view path, std::string_view contents) {
+  const std::string real = RealPath(path);
+  const std::string draft = real + ".new";
+  std::error_code error;
+  if (Write(draft, contents, std::ios::trunc)) {
+    fs::rename(draft, real, error);
+    if (!error) return true;
+  }
+  fs::remove(draft, error);
+  return false;
+}
+
+bool AppendToFile(std::string_view path, std::string_view contents) {
+  return Write(RealPath(path), contents, std::ios::app);
+}
+
+bool RemoveFile(std::string_view path) {
+  std::error_code error;
+  return fs::remove(RealPath(path), error);
+}
+
+std::vector<std::string> ListFolder(std::string_view folder) { return SortedNames(RealPath(folder), false); }
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix) {
+  std::vector<std::string> names = SortedNames(RealPath(folder), true);
+  std::erase_if(names, [&](const std::string& name) { return !ToUpper(name).ends_with(ToUpper(suffix)); });
+  return names;
+}
+
+}  // namespace k40

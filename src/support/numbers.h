@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <span>
+
+namespace k40 {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+constexpr double Radians(double degrees) { return degrees * kPi / 180; }
+constexpr double Degrees(double radians) { return radians * 180 / kPi; }
+inline double SinDeg(double degrees) { return std::sin(Radians(degrees)); }
+inline double CosDeg(double degrees) { return std::cos(Radians(degrees)); }
+inline double TanDeg(double degrees) { return std::tan(Radians(degrees)); }
+
+// An angle as 0 up to 360, and as -180 up to 180.
+inline double Wrap360(double degrees) {
+  const double wrapped = degrees - 360 * std::floor(degrees / 360);
+  return wrapped < 360 ? wrapped : 0;
+}
+inline double Wrap180(double degrees) { return Wrap360(degrees + 180) - 180; }
+
+// Toward zero. Unlike a cast it is safe for any value: it saturates, and NaN gives 0.
+constexpr int Truncate(double value) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  if (value > -kMost && value < kMost) return static_cast<int>(value);
+  return value > 0 ? kMost : value < 0 ? -kMost : 0;
+}
+inline int Round(double value) { return Truncate(std::round(value)); }
+
+constexpr double DivideOr(double dividend, double divisor, double fallback) {
+  return divisor != 0 ? dividend / divisor : fallback;
+}
+
+constexpr double MoveToward(double value, double target, double max_step) {
+  return target > value + max_step ? value + max_step : target < value - max_step ? value - max_step : target;
+}
+
+// A list's length and bounds for the signed indices that pages and files use.
+constexpr int Count(const auto& list) { return static_cast<int>(std::size(list)); }
+constexpr bool HasIndex(const auto& list, int index) { return index >= 0 && index < Count(list); }
+
+struct Breakpoint {
+  double x;
+  double y;
+};
+
+// Straight lines between breakpoints of rising x, level beyond both ends.
+double Interpolate(std::span<const Breakpoint> curve, double x);
+
+}  // namespace k40

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace k40 {
+
+// As printf, of any length.
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+
+// Letter case and character classes are ASCII's, whatever the locale.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool AllDigits(std::string_view text);  // false for an empty text
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+constexpr bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// As substr, but empty when `first` lies beyond the end.
+std::string Slice(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
+
+// The results point into `text`, which must outlive them.
+std::vector<std::string_view> Split(std::string_view text, char separator);  // keeps empty fields
+std::vector<std::string_view> SplitWords(std::string_view text);             // at runs of blanks
+std::vector<std::string_view> SplitLines(std::string_view text);             // at LF or CRLF
+// Empty when the line has fewer fields.
+std::string_view Field(const std::vector<std::string_view>& fields, std::size_t index);
+
+// The decimal number that a text begins with after any blanks, or 0. Always finite.
+double LeadingNumber(std::string_view text);
+int LeadingInt(std::string_view text);
+// Nothing unless the whole text is a finite decimal number.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace k40
