@@ -2,7 +2,7 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
 
-namespace k40 {
+namespace k40::deck {
 
 void DrawCdu(Canvas& canvas, Side side, CduPointer pointer) {
   // PENDING
@@ -24,4 +24,4 @@ void CountDownCduKeyFlashes() {
   // PENDING
 }
 
-}  // namespace k40
+}  // namespace k40::deck

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/variables.h"
+#include "platform/aircraft.h"
 #include "support/lat_lon.h"
 
 // Readings of the user's aircraft that both modules take in the same way.

@@ -18,41 +18,41 @@ enum class Token {
   UtcYearDay = 8,  // 1 = 1 January
   UtcYear = 9,
   UtcWeekday = 744,  // 0 = Sunday
-  TimeScale = 336,  // simulation rate x 256
+  TimeScale = 336,   // simulation rate x 256
   SimSeconds = 604,  // the modules' clock
 
   // Position and motion
-  LatitudeScaled = 71,  // degrees north x 111130.555557
-  LongitudeScaled = 72,  // degrees east, 0..360, x 781874935307.4
+  LatitudeScaled = 71,     // degrees north x 111130.555557
+  LongitudeScaled = 72,    // degrees east, 0..360, x 781874935307.4
   HeightOverGround = 614,  // metres; 4.1 on the wheels
   WheelsOnGround = 60,
-  PanelAirspeed = 61,  // indicated, kt
-  OverspeedLimit = 63,  // kt x 128
-  MachScaled = 64,  // Mach x 20480
-  ClimbRateScaled = 65,  // m/s x 256, up positive
-  ForwardSpeed = 551,  // over the ground along the nose, ft/s
+  PanelAirspeed = 61,       // indicated, kt
+  OverspeedLimit = 63,      // kt x 128
+  MachScaled = 64,          // Mach x 20480
+  ClimbRateScaled = 65,     // m/s x 256, up positive
+  ForwardSpeed = 551,       // over the ground along the nose, ft/s
   GroundSpeedMetric = 832,  // m/s
-  ForwardAccel = 934,  // ft/s2
-  PitchDown = 77,  // degrees, nose up negative
-  BankLeftMain = 79,  // degrees, left positive
-  BankLeft = 80,  // the same
+  ForwardAccel = 934,       // ft/s2
+  PitchDown = 77,           // degrees, nose up negative
+  BankLeftMain = 79,        // degrees, left positive
+  BankLeft = 80,            // the same
   HeadingMag = 81,
   HeadingTrue = 86,
   TrackMagRad = 834,
-  Variation = 82,  // degrees, east positive
-  SlipBall = 69,  // +-127, positive to the right
-  Sideslip = 790,  // rad, positive moving right of the nose
-  StallMargin = 349,  // 13000 + 1000 x the degrees left to the stall
+  Variation = 82,          // degrees, east positive
+  SlipBall = 69,           // +-127, positive to the right
+  Sideslip = 790,          // rad, positive moving right of the nose
+  StallMargin = 349,       // 13000 + 1000 x the degrees left to the stall
   LoadFactorScaled = 351,  // g x 624
-  BalancePoint = 795,  // centre of gravity, fraction of the chord
+  BalancePoint = 795,      // centre of gravity, fraction of the chord
 
   // Air
-  BaroSetting = 75,  // hPa
-  StaticTemp = 341,  // Celsius
+  BaroSetting = 75,       // hPa
+  StaticTemp = 341,       // Celsius
   TotalTempScaled = 350,  // Celsius / 256
   WindKnots = 343,
-  WindFrom = 344,  // degrees true
-  IceLoad = 962,  // percent
+  WindFrom = 344,     // degrees true
+  IceLoad = 962,      // percent
   MinimumsOld = 615,  // ft; older hosts only
 
   // Radios. Frequencies are BCD without the leading 1: 0x2345 is 123.45 MHz.
@@ -66,7 +66,7 @@ enum class Token {
   Nav2TrueRadial = 28,
   Nav1Range = 31,  // NM; 0 without DME
   Nav2Range = 35,
-  Nav1LateralNeedle = 40,  // +-127, positive when the course lies to the right
+  Nav1LateralNeedle = 40,   // +-127, positive when the course lies to the right
   Nav1VerticalNeedle = 41,  // +-127, positive above the path
   Nav1SetCourse = 45,
   Nav2SetCourse = 54,
@@ -76,12 +76,12 @@ enum class Token {
   Nav2Reception = 58,
   Nav1OffNose = 550,  // degrees to the station, right positive
   Nav2OffNose = 59,
-  Adf1MainDigits = 16,  // BCD hundreds, tens and units of kHz
+  Adf1MainDigits = 16,   // BCD hundreds, tens and units of kHz
   Adf1ExtraDigits = 18,  // BCD 0x0T0t: thousands and tenths
   Adf1Reception = 20,
   Adf1OffNose = 39,
   MarkerPassed = 354,  // 0 none, 1 outer, 2 middle, 3 inner
-  SquawkCode = 38,  // BCD
+  SquawkCode = 38,     // BCD
 
   // The host's own autopilot, and the windows of the mode control panel
   HostApOn = 103,
@@ -151,25 +151,25 @@ enum class Token {
   RightExtraFill2 = 301,
   RightExtraSize2 = 302,
   FuelDensity = 306,  // lb/gal
-  Feed1 = 307,  // 0 off, 2 left, 3 right, 6 centre
+  Feed1 = 307,        // 0 off, 2 left, 3 right, 6 centre
   Feed2 = 906,
 
   // Surfaces, gear and brakes; 0..16383 unless stated
   BrakeLeft = 320,
   BrakeRight = 321,
-  ParkBrake = 323,  // 0 or 32767
-  AutobrakeStep = 743,  // 0 RTO, 1 off, 2..5
+  ParkBrake = 323,        // 0 or 32767
+  AutobrakeStep = 743,    // 0 RTO, 1 off, 2..5
   SpeedbrakeArmed = 324,  // flag
   SpeedbrakeLever = 325,
   SpoilerLeft = 326,
   SpoilerRight = 327,
   FlapDetentScaled = 328,  // commanded detent x 16384 / 7 (K40-8) or / 9
-  RearFlapAngle = 907,  // degrees
+  RearFlapAngle = 907,     // degrees
   GearLever = 331,
   GearLegA = 332,
   GearLegB = 333,
   GearLegC = 334,
-  StabAngle = 783,  // rad, nose up positive
+  StabAngle = 783,    // rad, nose up positive
   RudderAngle = 786,  // rad, left negative
   RudderTrimAngle = 787,
 

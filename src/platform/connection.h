@@ -14,13 +14,13 @@ struct SimMessage {
   enum class Kind { Open, Event, FileEvent, SystemState, Frame };
 
   Kind kind = Kind::Event;
-  int id = 0;             // the client's own number for the event or request
-  int data = 0;           // Event
-  std::string text;       // FileEvent, SystemState
-  float frame_rate = 0;   // Frame
-  float sim_rate = 0;     // Frame; 1 is real time
-  int host_version = 0;   // Open
-  int host_build = 0;     // Open
+  int id = 0;            // the client's own number for the event or request
+  int data = 0;          // Event
+  std::string text;      // FileEvent, SystemState
+  float frame_rate = 0;  // Frame
+  float sim_rate = 0;    // Frame; 1 is real time
+  int host_version = 0;  // Open
+  int host_build = 0;    // Open
 };
 
 // An event travels from its sender's priority down to the aircraft. A lower number is a higher priority.
@@ -32,8 +32,8 @@ struct InitialPosition {
   double latitude = 0;
   double longitude = 0;
   double altitude_ft = 0;
-  double pitch = 0;  // degrees, nose up negative
-  double bank = 0;   // degrees, left positive
+  double pitch = 0;    // degrees, nose up negative
+  double bank = 0;     // degrees, left positive
   double heading = 0;  // degrees true
   bool on_ground = false;
   int airspeed_kt = 0;

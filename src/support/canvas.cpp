@@ -15,7 +15,8 @@ constexpr double kLineSpacing = 1.15;  // ems
 // The ellipse's own parameter at which a ray from its centre meets it; the two differ unless it is a circle.
 double EllipseParameter(Rect ellipse, double degrees) {
   const double ray = Radians(degrees);
-  const double parameter = std::atan2(std::abs(ellipse.width) * std::sin(ray), std::abs(ellipse.height) * std::cos(ray));
+  const double parameter =
+      std::atan2(std::abs(ellipse.width) * std::sin(ray), std::abs(ellipse.height) * std::cos(ray));
   return ray + std::remainder(parameter - ray, 2 * kPi);
 }
 

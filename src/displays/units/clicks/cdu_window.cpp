@@ -8,8 +8,4 @@ void OnCduWindowClick(DuPoint point, DuWindow window) {
   // PENDING
 }
 
-void PrimeCduPageKey(Side side) {
-  // PENDING
-}
-
 }  // namespace k40::deck
