@@ -4,11 +4,11 @@
 
 namespace k40::deck {
 
-void DrawCdu(Canvas& canvas, Side side, CduPointer pointer) {
+void DrawCdu(Canvas& canvas, Side side, DuPoint cursor) {
   // PENDING
 }
 
-void OnCduWindowClick(Side side, CduPointer at) {
+void ClickCdu(Side side, DuPoint point) {
   // PENDING
 }
 

@@ -12,7 +12,6 @@
 namespace k40::deck {
 
 struct PosInit {
-  std::optional<LatLon> ref_airport_pos;
   std::optional<LatLon> set_inertial_pos;
   double fms_rnp = 2.0;  // NM
 };

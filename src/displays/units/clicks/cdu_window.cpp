@@ -1,11 +1,9 @@
 #include "displays/units/clicks/cdu_window.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "cdu/cdu.h"
 
 namespace k40::deck {
 
-void OnCduWindowClick(DuPoint point, DuWindow window) {
-  // PENDING
-}
+void OnCduWindowClick(DuPoint point, DuWindow window) { ClickCdu(window.PilotSide(), point); }
 
 }  // namespace k40::deck
