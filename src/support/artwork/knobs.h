@@ -1,0 +1,31 @@
+// Knobs, selectors, toggle switches and wheels. Angles are degrees clockwise from twelve o'clock.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "support/artwork/plates.h"
+
+namespace k40::artwork {
+
+// A round, fluted knob without a pointer, with its push function written on the cap.
+void DrawKnob(Canvas& canvas, Point centre, double radius, std::string_view cap_text = {});
+// A selector with a bar grip that points at its position.
+void DrawSelector(Canvas& canvas, Point centre, double radius, double angle);
+
+struct Detent {
+  double angle = 0;
+  std::string_view label{};
+};
+// The ticks and names of a selector's positions, just outside a knob of that radius.
+void DrawDetents(Canvas& canvas, Point centre, double radius, std::span<const Detent> detents, double text_size,
+                 Color color = kLettering);
+
+enum class Lever { Up = -1, Centre = 0, Down = 1 };
+// A toggle switch whose nut has that radius; the lever reaches about half as far again.
+void DrawToggle(Canvas& canvas, Point centre, double radius, Lever lever);
+
+// A ribbed wheel that rolls up and down.
+void DrawThumbwheel(Canvas& canvas, Rect box);
+
+}  // namespace k40::artwork
