@@ -23,6 +23,8 @@ inline constexpr DuContentCode kPfdAuxContent = 2;
 inline constexpr DuContentCode kFullNdContent = 47;  // ND | ND is one display across the unit
 inline constexpr DuContentCode kEfbChartContent = 200;
 
+constexpr bool IsFullSizeContent(DuContentCode code) { return code == kFullNdContent || code == kEfbChartContent; }
+
 // A code that names no layout gives None | None.
 DuLayout LayoutOfContent(DuContentCode code);
 
