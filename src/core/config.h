@@ -5,6 +5,9 @@
 
 namespace k40::deck {
 
+inline constexpr double kDefaultRefreshRate = 18;
+inline constexpr int kLowestForecastAltitudeFt = 1000;  // a lower DescForecastAlt counts as none
+
 enum class ChartSource { Generated = 1, ChartClip = 2 };
 
 struct ConfigColor {
@@ -91,7 +94,7 @@ struct Config {
   int PauseAtDistFromDest = 0;  // NM; 0 for none
 
   // Displays
-  double GaugeRefreshRate = 18;  // passes a second
+  double GaugeRefreshRate = kDefaultRefreshRate;  // passes a second
   double DisplayUnitBrightness = 1.0;
   std::string DuFont = "VeltraneK40DispL";
   std::string display_font_name = "VeltraneK40DispL";  // the family that all display pages draw with

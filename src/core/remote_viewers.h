@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/display_kind.h"
+#include "platform/gauge.h"
+
 // Shared memory through which outside programs show the lower display unit and the captain's flight bag.
 namespace k40::deck {
 
@@ -25,6 +28,16 @@ struct RemoteViewers {
   bool efb_remote_refresh = false;
 };
 inline RemoteViewers remote_viewers;
+
+// Creates the shared blocks and events, if RemoteCdu is on.
+void OpenRemoteViewers();
+void CloseRemoteViewers();
+
+// Whether the picture that this display has just drawn is due at a viewer; takes the request for it.
+bool TakeRemoteRefresh(DisplayKind kind);
+
+// Copies that picture and signals the viewer. It needs no lock, and does nothing unless the sizes match exactly.
+void SendRemotePicture(DisplayKind kind, Surface& surface);
 
 // The input block, once for each signal of the viewer; nothing while RemoteCdu is off.
 std::optional<CduEventData> TakeRemoteInput();

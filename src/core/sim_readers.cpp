@@ -1,157 +1,126 @@
 #include "core/sim_readers.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <array>
+
+#include "core/state.h"
+#include "platform/aircraft.h"
+#include "support/numbers.h"
+#include "support/text.h"
 
 namespace k40::deck {
+namespace {
 
-double ReadSimTime() {
-  // PENDING
-  return {};
+constexpr int kLocalizerBit = 0x80;
+constexpr int kGlideslopeBit = 0x40;
+constexpr int kPayloadStations = 20;
+
+double smoothed_airspeed = 0;
+
+double ReadEither(Side side, Token left, Token right) { return ReadToken(side == Side::Left ? left : right); }
+
+bool IsSet(double flag) { return Truncate(flag) != 0; }
+
+int FromBcd(double digits) { return static_cast<int>(RebaseDigits(Truncate(digits) & 0xFFFF, 16, 10)); }
+
+double SumOf(const std::array<Token, 4>& tokens) {
+  double sum = 0;
+  for (const Token token : tokens) sum += ReadToken(token);
+  return sum;
 }
 
-double ReadZuluHour() {
-  // PENDING
-  return {};
-}
+}  // namespace
 
-double ReadZuluMinute() {
-  // PENDING
-  return {};
-}
+double ReadSimTime() { return ReadToken(Token::SimSeconds); }
+double ReadZuluHour() { return ReadToken(Token::UtcHour); }
+double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }
 
-bool IsOnGround() {
-  // PENDING
-  return {};
-}
-
-bool IsSlewActive() {
-  // PENDING
-  return {};
-}
-
-bool IsFlightDirectorOn() {
-  // PENDING
-  return {};
-}
-
-bool IsProbeHeatOn() {
-  // PENDING
-  return {};
-}
+bool IsOnGround() { return IsSet(ReadToken(Token::WheelsOnGround)); }
+bool IsSlewActive() { return IsSet(ReadExpression("(A:IS SLEW ACTIVE,bool)")); }
+bool IsFlightDirectorOn() { return IsSet(ReadToken(Token::DirectorOn)); }
+bool IsProbeHeatOn() { return IsSet(ReadToken(Token::ProbeHeatOn)); }
 
 double ReadBankLeft() {
-  // PENDING
-  return {};
+  return ReadToken(module_state.host_sim_type == HostSimType::Older ? Token::BankLeft : Token::BankLeftMain);
 }
 
-double ReadTrueAirspeed() {
-  // PENDING
-  return {};
-}
+double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
 
 double ReadSmoothedAirspeed() {
-  // PENDING
-  return {};
+  constexpr double kWeightOfPast = 0.7;
+  smoothed_airspeed = (1 - kWeightOfPast) * ReadToken(Token::PanelAirspeed) + kWeightOfPast * smoothed_airspeed;
+  return smoothed_airspeed;
 }
 
-double ReadTotalAirTemp() {
-  // PENDING
-  return {};
-}
+double ReadTotalAirTemp() { return ReadToken(Token::TotalTempScaled) * 256; }
 
 double ReadDecisionHeight() {
-  // PENDING
-  return {};
+  if (!IsHostDetected()) return ReadToken(Token::MinimumsOld);
+  return Truncate(ReadExpression("(A:DECISION HEIGHT,FEET)"));
 }
 
-double ReadRudderTrim() {
-  // PENDING
-  return {};
-}
+double ReadRudderTrim() { return ReadToken(Token::RudderTrimAngle); }
 
 double ReadPayloadWeight() {
-  // PENDING
-  return {};
+  double pounds = 0;
+  for (int station = 1; station <= kPayloadStations; ++station) {
+    pounds += ReadExpression(Format("(A:Payload Station Weight:%d,pounds)", station));
+  }
+  return pounds;
 }
 
-double ReadEngineN1(Side engine) {
-  // PENDING
-  return {};
-}
-
-double ReadEngineN2(Side engine) {
-  // PENDING
-  return {};
-}
-
-double ReadEngineCorrectedN1(Side engine) {
-  // PENDING
-  return {};
-}
-
-double ReadEngineCorrectedN2(Side engine) {
-  // PENDING
-  return {};
-}
+double ReadEngineN1(Side engine) { return ReadEither(engine, Token::Fan1, Token::Fan2); }
+double ReadEngineN2(Side engine) { return ReadEither(engine, Token::Core1, Token::Core2); }
+double ReadEngineCorrectedN1(Side engine) { return ReadEither(engine, Token::FanCorrected1, Token::FanCorrected2); }
+double ReadEngineCorrectedN2(Side engine) { return ReadEither(engine, Token::CoreCorrected1, Token::CoreCorrected2); }
 
 double ReadOilTemperature(Side engine) {
-  // PENDING
-  return {};
+  constexpr double kFreezingRankine = 491.69;
+  return (ReadEither(engine, Token::OilHeat1, Token::OilHeat2) - kFreezingRankine) * 5 / 9;
 }
 
 double ReadOilPressure(Side engine) {
-  // PENDING
-  return {};
+  constexpr double kSquareInchesPerSquareFoot = 144;
+  return ReadEither(engine, Token::OilPress1, Token::OilPress2) / kSquareInchesPerSquareFoot;
 }
 
-bool IsEngineBurning(Side engine) {
-  // PENDING
-  return {};
-}
-
-bool IsStarterEngaged(Side engine) {
-  // PENDING
-  return {};
-}
+bool IsEngineBurning(Side engine) { return ReadEither(engine, Token::Burning1, Token::Burning2) != 0; }
+bool IsStarterEngaged(Side engine) { return IsSet(ReadEither(engine, Token::Cranking1, Token::Cranking2)); }
 
 double ReadTotalFuelFlow() {
-  // PENDING
-  return {};
+  if (ReadToken(Token::PistonFlow1) > 0) {
+    return SumOf({Token::PistonFlow1, Token::PistonFlow2, Token::PistonFlow3, Token::PistonFlow4});
+  }
+  return SumOf({Token::JetFlow1, Token::JetFlow2, Token::JetFlow3, Token::JetFlow4});
 }
 
 bool IsNavLocalizer(Side receiver) {
-  // PENDING
-  return {};
+  return (Truncate(ReadEither(receiver, Token::Nav1StationBits, Token::Nav2StationBits)) & kLocalizerBit) != 0;
 }
 
-bool HasNav1Glideslope() {
-  // PENDING
-  return {};
-}
+bool HasNav1Glideslope() { return (Truncate(ReadToken(Token::Nav1StationBits)) & kGlideslopeBit) != 0; }
 
 double ReadNavBearing(Side receiver) {
-  // PENDING
-  return {};
+  constexpr double kUnitsPerCircle = 16384;
+  return Wrap360(ReadEither(receiver, Token::Nav1TrueRadial, Token::Nav2TrueRadial) * 360 / kUnitsPerCircle + 180);
 }
 
 int ReadNavFrequency(Side receiver) {
-  // PENDING
-  return {};
+  constexpr int kImpliedHundredMhz = 10000;
+  return kImpliedHundredMhz + FromBcd(ReadEither(receiver, Token::Nav1Tuned, Token::Nav2Tuned));
 }
 
 std::string ReadNavIdent(Side receiver) {
-  // PENDING
-  return {};
+  return ReadExpressionText(receiver == Side::Left ? "(A:NAV IDENT:1,string)" : "(A:NAV IDENT:2,string)");
 }
 
 std::string ReadAdfIdent(Side receiver) {
-  // PENDING
-  return {};
+  return ReadExpressionText(receiver == Side::Left ? "(A:ADF IDENT:1,string)" : "(A:ADF IDENT:2,string)");
 }
 
 double ReadAdfFrequency() {
-  // PENDING
-  return {};
+  const int main_khz = FromBcd(ReadToken(Token::Adf1MainDigits));
+  const int extra = FromBcd(ReadToken(Token::Adf1ExtraDigits));  // the hundreds digit stands for 1000 kHz
+  return extra >= 100 ? main_khz + 1000 + (extra - 100) / 10.0 : main_khz + extra / 10.0;
 }
 
 }  // namespace k40::deck

@@ -24,6 +24,10 @@ struct RepositionRequest {
   double fuel_request_center_gal = 0;
 };
 
+// Without a connection, requests go nowhere and the pause and sound states stay off.
+void OpenSimConnection();
+void CloseSimConnection();
+
 void RequestFuel(const FuelRequest& fuel);
 void RequestPayload(const PayloadRequest& payload);
 void RequestReposition(const RepositionRequest& target);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display_kind.h"
 #include "interface/traffic.h"
 
 namespace k40::deck {
@@ -26,9 +27,12 @@ struct ModuleState {
   int frame_phase = 0;            // 0 to 17, spreads the work of the periodic outputs
   bool keep_route_speeds = true;  // during the first frames a route change leaves the speed schedule alone
 
+  DisplayKind display_being_drawn = DisplayKind::None;  // during a render pass
   std::vector<TrafficTarget> tcas_target_table;  // this frame's copy of the second module's valid records, from 0
 };
 inline ModuleState module_state;
+
+inline bool IsHostDetected() { return module_state.host_sim_type >= HostSimType::Standard; }
 
 enum class Variant { Unknown = 0, Dash8 = 8, Dash9 = 9, Dash10 = 10 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/aircraft.h"
 #include "support/lat_lon.h"
+#include "support/units.h"
 
 // Readings of the user's aircraft that both modules take in the same way.
 namespace k40 {
@@ -26,10 +27,7 @@ inline LatLon ReadPlanePosition() { return {ReadPlaneLatitude(), ReadPlaneLongit
 // Degrees magnetic.
 inline double ReadPlaneHeading() { return ReadToken(Token::HeadingMag); }
 
-inline double ReadHeightOverGroundFeet() {
-  constexpr double kFeetPerHostMetre = 3.2808399;
-  return ReadToken(Token::HeightOverGround) * kFeetPerHostMetre;
-}
+inline double ReadHeightOverGroundFeet() { return ReadToken(Token::HeightOverGround) * kFeetPerMetre; }
 
 // Reads the digits of a number in one base and evaluates them in another: (0x0350, 16, 10) is 350, and back.
 constexpr std::uint32_t RebaseDigits(std::uint32_t value, std::uint32_t from, std::uint32_t to) {

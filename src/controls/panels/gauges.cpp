@@ -98,4 +98,18 @@ Gauge TerrButtonGauge() {
   return gauge;
 }
 
+Gauge StbyPfdGauge() {
+  // PENDING: bezel and keys
+  Gauge gauge;
+  gauge.name = "STBY_PFD";
+  gauge.size = {140, 138};
+  gauge.screen = {23, 21, 100, 92};
+  return gauge;
+}
+
+std::vector<MouseRect> HudMouseRects() {
+  // PENDING
+  return {};
+}
+
 }  // namespace k40::deck

@@ -20,4 +20,8 @@ Gauge WxrButtonGauge();
 Gauge TfcButtonGauge();
 Gauge TerrButtonGauge();
 
+// The bezel and the mouse areas of two displays, to which the core adds the render thread.
+Gauge StbyPfdGauge();
+std::vector<MouseRect> HudMouseRects();
+
 }  // namespace k40::deck

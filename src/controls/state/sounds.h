@@ -9,7 +9,8 @@ enum class ClickCode {
   PushButton = 3,  // silent
   Sign = 4,
   SwitchKnob = 6,
-  GroundPower = 9,  // silent
+  GroundPower = 9,   // silent
+  HostFuelRun = 12,  // silent
   LineSelectKey = 14,
   CursorClick = 15,
   GuardOpen = 16,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/lat_lon.h"
-
 namespace k40::deck {
 
 enum class InfoTab { Airport = 1, Options = 2, ApproachReposition = 3, JumpAhead = 4 };
@@ -13,16 +11,5 @@ struct InfoFormat {
   InfoAirport info_airport_shown = InfoAirport::None;  // whose runways in use are looked up
 };
 inline InfoFormat info_format;
-
-// Where APPROACH REPOSITION or JUMP AHEAD asks the simulator to put the aircraft.
-struct RepositionRequest {
-  LatLon reposition_pos;
-  double reposition_alt_ft = 0;
-  double reposition_heading = 0;  // degrees true
-  double reposition_speed_kt = 0;
-  double fuel_request_mains_gal = 0;  // for each main tank; used only when above 0
-  double fuel_request_center_gal = 0;
-};
-inline RepositionRequest reposition_request;
 
 }  // namespace k40::deck

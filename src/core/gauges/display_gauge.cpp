@@ -1,0 +1,84 @@
+#include "core/gauges/display_gauge.h"
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "cdu/pc_keyboard.h"
+#include "core/config.h"
+#include "core/gauges/display_picture.h"
+#include "core/module.h"
+#include "core/remote_viewers.h"
+#include "platform/system.h"
+
+namespace k40::deck {
+namespace {
+
+// In whole milliseconds.
+double SecondsBetweenPasses() {
+  const double rate = config.GaugeRefreshRate > 0 ? config.GaugeRefreshRate : kDefaultRefreshRate;
+  return std::floor(1000 / rate) / 1000;
+}
+
+// One placed display gauge. The host arms a pass with each frame, and the render thread makes it.
+class DisplayGauge {
+ public:
+  DisplayGauge(DisplayKind kind, Surface* surface) : display_kind_(kind), surface_(surface) {}
+
+  void Start() {
+    Stop();
+    if (surface_) render_thread_ = host->system->StartRenderThread([this] { return RenderPass(); });
+  }
+  void Stop() { render_thread_.reset(); }
+  void Arm() { surface_ready_ = true; }
+
+ private:
+  double RenderPass() {
+    if (!surface_ready_) return rest_seconds_;
+
+    bool recorded = false;
+    bool viewer_waits = false;
+    edge.Enter("render pass", [&] {
+      rest_seconds_ = SecondsBetweenPasses();
+      recorded = RecordDisplayPicture(canvas_, display_kind_);
+      viewer_waits = TakeRemoteRefresh(display_kind_);
+    });
+    if (recorded) surface_->Present(canvas_.recording());
+    if (viewer_waits) SendRemotePicture(display_kind_, *surface_);
+    surface_ready_ = false;
+    return rest_seconds_;
+  }
+
+  const DisplayKind display_kind_;
+  Surface* const surface_;
+  std::atomic<bool> surface_ready_ = false;
+  Canvas canvas_;
+  double rest_seconds_ = 1 / kDefaultRefreshRate;
+  std::unique_ptr<RenderThread> render_thread_;  // last, so that the thread has ended before the rest is destroyed
+};
+
+// Runs without the state lock, which a render thread that is being stopped may still be waiting for.
+void OnService(std::shared_ptr<DisplayGauge>& display, DisplayKind kind, const Gauge& gauge, Service service) {
+  if (service == Service::ConnectToWindow) display = std::make_shared<DisplayGauge>(kind, gauge.surface);
+  if (!display) return;
+  switch (service) {
+    case Service::PostInstall: display->Start(); break;
+    case Service::PreUpdate: edge.Enter(gauge.name, PollKeyboardEntry); break;
+    case Service::PreDraw: display->Arm(); break;
+    case Service::PreKill: display->Stop(); break;
+    case Service::Disconnect: display.reset(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+Gauge WithRenderThread(Gauge gauge, DisplayKind kind) {
+  // The host copies the gauge before connecting it, so each place where it is shown gets its own object.
+  gauge.on_service = [kind, display = std::shared_ptr<DisplayGauge>()](Gauge& self, Service service) mutable {
+    OnService(display, kind, self, service);
+  };
+  return gauge;
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/display_kind.h"
+#include "platform/gauge.h"
+
+namespace k40::deck {
+
+// Gives a gauge a render thread that draws this kind of picture into its `screen`.
+Gauge WithRenderThread(Gauge gauge, DisplayKind kind);
+
+}  // namespace k40::deck

@@ -1,0 +1,162 @@
+#include "core/server/server.h"
+
+#include <algorithm>
+
+#include "cdu/pc_keyboard.h"
+#include "controls/poller/poller.h"
+#include "controls/sounds/sound_manager.h"
+#include "controls/systems/outputs.h"
+#include "core/config.h"
+#include "core/module.h"
+#include "core/server/deferred_startup.h"
+#include "core/server/detection.h"
+#include "core/server/key_handler.h"
+#include "core/server/named_variables.h"
+#include "core/sim_readers.h"
+#include "core/state.h"
+#include "fmc/flight_data.h"
+#include "fmc/performance/tables.h"
+#include "fmc/step.h"
+#include "navdata/database.h"
+#include "platform/aircraft.h"
+#include "platform/key_events.h"
+#include "platform/variables.h"
+#include "route/plans/stored_files.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kDeferredStartupDelaySeconds = 4;
+constexpr double kCockpitDelaySeconds = 8;
+constexpr int kMostDetectionAttempts = 10;
+constexpr int kFramePhases = 18;
+constexpr int kGearLeverCheckFrame = 35;
+
+// Idents of the panel configuration.
+constexpr int kMainPanelWindow = 0;
+constexpr int kWindowThatHidesMainPanel = 37;
+
+// Shared by all SERVER gauges that the panels place.
+bool server_installed = false;
+bool server_killed = true;
+
+void EnterKeyEvent(KeyEvent event, int /*value*/) {
+  edge.Enter("key event", [event] { OnSimKeyEvent(event); });
+}
+
+void InstallServer() {
+  if (server_installed) return;
+  host->key_events->AddHandler(EnterKeyEvent);
+  RegisterNamedVariables();
+  server_installed = true;
+}
+
+void ShutdownServer() {
+  server_killed = false;
+  if (server_installed) {
+    host->key_events->RemoveHandler(EnterKeyEvent);
+    UnregisterNamedVariables();
+    server_installed = false;
+  }
+  ReleaseKeyboardDevice();
+}
+
+void ReadAircraftTitle() { airframe.aircraft_title = ToLower(ReadExpressionText("(A:TITLE,string)")); }
+
+void TryToRecogniseAircraft() {
+  if (airframe.aircraft_recognised || airframe.detection_attempts >= kMostDetectionAttempts) return;
+  ReadAircraftTitle();
+  if (!IsHostDetected()) DetectHostSim();
+  airframe.aircraft_recognised = DetectAircraftVariant();
+}
+
+void Connect() {
+  if (!IsHostDetected()) DetectHostSim();
+  if (server_killed) ShutdownServer();
+  InstallServer();
+  ReadAircraftTitle();
+  airframe.aircraft_atc_id = ReadExpressionText("(A:ATC ID,string)");
+  TryToRecogniseAircraft();
+}
+
+void LoadFiles() {
+  ConfigRead();
+  InitPerformanceTables();
+  LoadNavdata();
+  ListStoredFlightPlans();
+  ListPanelStates();
+}
+
+// The render threads draw from a copy, because the second module's table is not under this module's lock.
+void CopyTrafficTable() {
+  const auto* table = static_cast<const TrafficTarget*>(host->variables->Find(kTrafficTableVariable));
+  const auto* count = static_cast<const int*>(host->variables->Find(kTrafficCountVariable));
+  if (!table || !count) return;
+  const TrafficTarget* first = table + 1;
+  module_state.tcas_target_table.assign(first, first + std::clamp(*count, 0, kTrafficTableSize - 1));
+}
+
+double SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
+
+void KeepGearLeverDownOnGround() {
+  if (!IsOnGround() || ReadNamed("gearleverpos") <= 0) return;
+  WriteNamed("gearleverpos", 0);
+  SendKeyEvent(KeyEvent::LowerGear);
+}
+
+void RunCockpit() {
+  module_state.frame_phase = (module_state.frame_phase + 1) % kFramePhases;
+  PollCockpitControls();
+  UpdateSystemOutputs();
+  UpdateSounds();
+}
+
+void RunFrame(const Gauge& gauge) {
+  CopyTrafficTable();
+  PollKeyboardEntry();
+  if (module_state.first_frame_time == 0) module_state.first_frame_time = ReadSimTime();
+  if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelaySeconds) {
+    RunDeferredStartup();
+  }
+  UpdateFlightManagement();
+  if (frames.frame_counter_36 == kGearLeverCheckFrame) {
+    module_state.keep_route_speeds = false;
+    KeepGearLeverDownOnGround();
+  }
+  TryToRecogniseAircraft();
+
+  // While the 2D panel is shown, its own SERVER gauge runs the cockpit and the virtual cockpit's stands back.
+  const bool main_panel_shown = host->windows->IsVisible(kMainPanelWindow);
+  if (main_panel_shown && host->windows->IsVisible(kWindowThatHidesMainPanel)) host->windows->Toggle(kMainPanelWindow);
+  const bool stands_back = main_panel_shown && gauge.parameter == "VC";
+  if (!stands_back && SecondsSinceFirstFrame() > kCockpitDelaySeconds) RunCockpit();
+}
+
+void OnServerGaugeEvent(Gauge& gauge, Service service) {
+  switch (service) {
+    case Service::ConnectToWindow: Connect(); break;
+    case Service::PreInstall:
+    case Service::PostInstall:
+    case Service::PostInitialize: InstallServer(); break;
+    case Service::PreInitialize:
+      InstallServer();
+      if (!module_state.config_loaded) LoadFiles();
+      break;
+    case Service::PreUpdate: RunFrame(gauge); break;
+    case Service::PreKill: server_killed = true; break;
+    case Service::Disconnect: ShutdownServer(); break;
+    case Service::PreDraw: break;
+  }
+}
+
+}  // namespace
+
+Gauge ServerGauge() {
+  Gauge gauge;
+  gauge.name = "SERVER";
+  gauge.on_service = OnServerGaugeEvent;
+  return gauge;
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,301 @@
+#include "core/settings/config_keys.h"
+
+#include <algorithm>
+
+#include "controls/state/electrical.h"
+#include "controls/state/hydraulics.h"
+#include "core/config.h"
+#include "core/state.h"
+#include "fmc/performance_state.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+using Value = const std::string&;
+using Change = std::optional<std::string>;
+
+constexpr double kFileFeetPerNm = 6076;
+
+Change OnlyIf(bool changed, std::string value) { return changed ? Change(std::move(value)) : std::nullopt; }
+
+// A member of `config`, saved while it differs from its start value.
+template <typename T, typename Parse, typename Print>
+ConfigKey Setting(std::string_view name, T Config::*member, Parse parse, Print print) {
+  return {name, [=](Value value) { config.*member = parse(value); },
+          [=, start = Config{}.*member] { return OnlyIf(config.*member != start, print(config.*member)); }};
+}
+
+ConfigKey Flag(std::string_view name, bool Config::*member) {
+  return Setting(
+      name, member, [](Value value) { return LeadingInt(value) == 1; }, [](bool on) { return on ? "1" : "0"; });
+}
+
+ConfigKey Number(std::string_view name, int Config::*member) {
+  return Setting(name, member, LeadingInt, [](int number) { return std::to_string(number); });
+}
+
+ConfigKey Real(std::string_view name, double Config::*member, int decimals = 0) {
+  return Setting(name, member, LeadingNumber, [decimals](double number) { return Format("%.*f", decimals, number); });
+}
+
+ConfigKey Text(std::string_view name, std::string Config::*member) {
+  return Setting(name, member, std::identity{}, std::identity{});
+}
+
+ConfigKey DistanceInFeet(std::string_view name, double Config::*member_nm) {
+  return Setting(
+      name, member_nm, [](Value value) { return LeadingNumber(value) / kFileFeetPerNm; },
+      [](double nm) { return Format("%.0f", nm * kFileFeetPerNm); });
+}
+
+// Saved only while it is above the floor.
+ConfigKey RaisedNumber(std::string_view name, int& number, int floor) {
+  return {name, [&number](Value value) { number = LeadingInt(value); },
+          [&number, floor] { return OnlyIf(number > floor, std::to_string(number)); }};
+}
+
+ConfigKey ReadBy(std::function<void(Value)> read, ConfigKey key) {
+  key.read = std::move(read);
+  return key;
+}
+
+// Whatever its value, naming the flag in the file arms its function.
+ConfigKey ArmingFlag(std::string_view name, bool Config::*member, bool Config::*armed) {
+  const ConfigKey flag = Flag(name, member);
+  const auto read_and_arm = [armed, read = flag.read](Value value) {
+    read(value);
+    config.*armed = true;
+  };
+  return ReadBy(read_and_arm, flag);
+}
+
+ConfigKey PhaseSpeed(std::string_view name, int& ias, int& default_ias) {
+  return {name, [&ias, &default_ias](Value value) { ias = default_ias = LeadingInt(value); }};
+}
+
+ConfigKey PhaseMach(std::string_view name, double& mach) {
+  return {name, [&mach](Value value) { mach = LeadingNumber(value); }};
+}
+
+// "40, 133, 232"; a shorter list sets only the first components.
+void ReadColour(Value value, ConfigColor& colour) {
+  const std::vector<std::string_view> parts = Split(value, ',');
+  std::size_t next = 0;
+  for (int* component : {&colour.red, &colour.green, &colour.blue}) {
+    const std::string_view part = Field(parts, next++);
+    if (part.empty()) return;
+    *component = std::clamp(LeadingInt(part), 0, 255);
+  }
+}
+
+ConfigKey Colour(std::string_view name, ConfigColor Config::*member) {
+  return {name, [member](Value value) { ReadColour(value, config.*member); }};
+}
+
+void ReadWeightUnit(Value value) { config.WeightUnit = ToUpper(value); }
+
+void ReadCabinAirTempUnit(Value value) { config.CabinAirTempUnit = value; }
+Change ChangedCabinAirTempUnit() { return OnlyIf(config.CabinAirTempUnit == "C", "C"); }
+
+// People write 0 or 1, which also place the guard; a save writes the switch's own code.
+void ReadPfcSwitch(Value value) {
+  const int code = LeadingInt(value);
+  if (code == 0 || code == 1) {
+    flight_controls.pfc_switch = code == 1 ? PfcSwitch::Normal : PfcSwitch::Disconnected;
+    flight_controls.pfc_safety_switch = code == 0;
+  } else {
+    flight_controls.pfc_switch = static_cast<PfcSwitch>(code);
+  }
+}
+
+Change ChangedPfcSwitch() {
+  const PfcSwitch state = flight_controls.pfc_switch;
+  return OnlyIf(state != PfcSwitch::Normal, std::to_string(static_cast<int>(state)));
+}
+
+void ReadBattery(Value value) { electrical.battery_button = LeadingInt(value) != 0; }
+Change ChangedBattery() { return OnlyIf(!electrical.battery_button, "0"); }
+
+void ReadCostIndex(Value value) { perf.cost_index = Truncate(LeadingNumber(value)); }
+Change ChangedCostIndex() { return OnlyIf(perf.cost_index != kNoCostIndex, std::to_string(perf.cost_index)); }
+
+// The user may give the add-on's folder or the Weather folder inside it, which is what a save writes.
+void ReadSnapshotDir(Value value) {
+  std::string folder = value.empty() ? "" : value + "\\Weather";
+  const std::size_t doubled = folder.find("Weather\\Weather");
+  if (doubled != folder.npos && doubled > 0) folder.erase(doubled, std::string_view("Weather\\").size());
+  config.HiFiSnapshotDir = folder;
+}
+
+void ReadChartSource(Value value) {
+  const bool clip = LeadingInt(value) == static_cast<int>(ChartSource::ChartClip);
+  config.chart_source = clip ? ChartSource::ChartClip : ChartSource::Generated;
+}
+
+void ReadHostSimType(Value value) {
+  const auto type = static_cast<HostSimType>(LeadingInt(value));
+  module_state.host_sim_type = std::clamp(type, HostSimType::Standard, HostSimType::Professional);
+}
+
+void ReadHudPixelsPerDeg(Value value) { config.HUDPixelsPerDeg = LeadingInt(value); }
+
+}  // namespace
+
+std::span<const ConfigKey> SavedConfigKeys() {
+  static const ConfigKey kKeys[] = {
+      Number("IrsAlignSecs", &Config::IrsAlignSecs),
+      Flag("CheckNavdataStatus", &Config::CheckNavdataStatus),
+      RaisedNumber("MinAptRwyLen", config.MinAptRwyLen, 0),
+      Number("BatteryDrainSecs", &Config::BatteryDrainSecs),
+      Flag("FlightDirectorDualCue", &Config::FlightDirectorDualCue),
+      Flag("EfbNiteChart", &Config::EfbNiteChart),
+      Flag("EfBFPlanOverlay", &Config::EfBFPlanOverlay),
+      Flag("IncludeMissedApproach", &Config::IncludeMissedApproach),
+      Number("NdFontSizeAdj", &Config::NdFontSizeAdj),
+      Real("TerrainFloor", &Config::TerrainFloor),
+      ReadBy(ReadWeightUnit, Text("WeightUnit", &Config::WeightUnit)),
+      Flag("ArmPauseAtTod", &Config::ArmPauseAtTod),
+      ArmingFlag("PauseAtTod", &Config::PauseAtTod, &Config::ArmPauseAtTod),
+      Flag("Arm1xAtTod", &Config::Arm1xAtTod),
+      ArmingFlag("1xAtTod", &Config::Set1xAtTod, &Config::Arm1xAtTod),
+      Flag("vsd_terr_always_on", &Config::vsd_terr_always_on),
+      Flag("PanelAutoSaveEnroute", &Config::PanelAutoSaveEnroute),
+      Real("DisplayUnitBrightness", &Config::DisplayUnitBrightness, 1),
+      Flag("PlayAnnouncements", &Config::PlayAnnouncements),
+      Flag("AltCallApprMins", &Config::AltCallApprMins),
+      Flag("AltCallMins", &Config::AltCallMins),
+      Flag("AltCall5", &Config::AltCall5),
+      Flag("AltCall10", &Config::AltCall10),
+      Flag("AltCall20", &Config::AltCall20),
+      Flag("AltCall30", &Config::AltCall30),
+      Flag("AltCall40", &Config::AltCall40),
+      Flag("AltCall50", &Config::AltCall50),
+      Flag("AltCall100", &Config::AltCall100),
+      Flag("AltCall200", &Config::AltCall200),
+      Flag("AltCall300", &Config::AltCall300),
+      Flag("AltCall400", &Config::AltCall400),
+      Flag("AltCall500", &Config::AltCall500),
+      Flag("AltCall1000", &Config::AltCall1000),
+      Flag("AltCall2500", &Config::AltCall2500),
+      Flag("PlayTakeoffCalloutSounds", &Config::PlayTakeoffCalloutSounds),
+      Real("GaugeRefreshRate", &Config::GaugeRefreshRate),
+      Flag("RemoteCdu", &Config::RemoteCdu),
+      {"PfcSwitch", ReadPfcSwitch, ChangedPfcSwitch},
+      RaisedNumber("DuLinesize", config.DuLinesize, 1),
+      {"Battery", ReadBattery, ChangedBattery},
+      Flag("SystemsOn", &Config::SystemsOn),
+      Flag("DiscATOnAPDisc", &Config::DiscATOnAPDisc),
+      Flag("DiscPFCOnAPDisc", &Config::DiscPFCOnAPDisc),
+      Flag("daytime_lightsplashes", &Config::daytime_lightsplashes),
+      ReadBy(ReadSnapshotDir, Text("HiFiSnapshotDir", &Config::HiFiSnapshotDir)),
+      Flag("autostepclimb", &Config::autostepclimb),
+      Number("GpwsAltCalloutAbove", &Config::GpwsAltCalloutAbove),
+      Flag("DisplayProgETE", &Config::DisplayProgETE),
+      Number("AccelHt", &Config::AccelHt),
+      Number("TransAlt", &Config::TransAlt),
+      {"CostIndex", ReadCostIndex, ChangedCostIndex},
+      Flag("SetSpdOffwhenAPMasterSetOff", &Config::SetSpdOffwhenAPMasterSetOff),
+      Flag("ExcludeDisco", &Config::ExcludeDisco),
+      Real("WxrBrt", &Config::WxrBrt, 2),
+      Flag("LoadFuelonAircraftLoad", &Config::LoadFuelonAircraftLoad),
+      Flag("CduAutoCalcVspeeds", &Config::CduAutoCalcVspeeds),
+      Flag("CduAutoCalcZfw", &Config::CduAutoCalcZfw),
+      Flag("LoadFuelonFlightPlanLoad", &Config::LoadFuelonFlightPlanLoad),
+      Flag("LoadPanelStateonAcLoad", &Config::LoadPanelStateonAcLoad),
+      Text("PanelState", &Config::PanelState),
+      Flag("VASdisplay", &Config::VASdisplay),
+      Flag("dynamic_lighting", &Config::dynamic_lighting),
+      Text("FlightPlansFolder", &Config::FlightPlansFolder),
+      Flag("SetMCPCruiseAltonFlightPlanLoad", &Config::SetMCPCruiseAltonFlightPlanLoad),
+      Flag("SetMCPAltOnAutoStepClimb", &Config::SetMCPAltOnAutoStepClimb),
+      DistanceInFeet("ZxPasSafetyDemoMinRwyDist", &Config::ZxPasSafetyDemoMinRwyDist),
+      DistanceInFeet("ZxPasFASeatedRwyDist", &Config::ZxPasFASeatedRwyDist),
+      Flag("calcpayload", &Config::calcpayload),
+      RaisedNumber("PauseAtDistFromDest", config.PauseAtDistFromDest, 0),
+      Flag("ArmPauseAtDistFromDest", &Config::ArmPauseAtDistFromDest),
+      Flag("DisplayEFBLandmarks", &Config::DisplayEFBLandmarks),
+      Number("DUWxrDisplay", &Config::DUWxrDisplay),
+      Flag("DispAiActiveRwys", &Config::DispAiActiveRwys),
+      {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit},
+      RaisedNumber("DescForecastAlt1", config.DescForecastAlt[0], kLowestForecastAltitudeFt - 1),
+      RaisedNumber("DescForecastAlt2", config.DescForecastAlt[1], kLowestForecastAltitudeFt - 1),
+      RaisedNumber("DescForecastAlt3", config.DescForecastAlt[2], kLowestForecastAltitudeFt - 1),
+      RaisedNumber("DescForecastAlt4", config.DescForecastAlt[3], kLowestForecastAltitudeFt - 1),
+      Flag("PanelLoadCheckAircraftMatch", &Config::PanelLoadCheckAircraftMatch),
+      Flag("PanelLoadCheckLatLonMatch", &Config::PanelLoadCheckLatLonMatch),
+      Flag("LogFlightPlan", &Config::LogFlightPlan),
+      Flag("LogTerrData", &Config::LogTerrData),
+      Flag("DrawDirectRteLines", &Config::DrawDirectRteLines),
+      Flag("DrawLnavAimingPoint", &Config::DrawLnavAimingPoint),
+      Flag("LogWptTurnData", &Config::LogWptTurnData),
+      Flag("remotecduhires", &Config::remotecduhires),
+  };
+  return kKeys;
+}
+
+std::span<const ConfigKey> HandSetConfigKeys() {
+  static const ConfigKey kKeys[] = {
+      Flag("SavePanelStateonFlightSave", &Config::SavePanelStateonFlightSave),
+      {"chart_source", ReadChartSource},
+      Real("ClbAltRest", &Config::ClbAltRest),
+      Real("ClbSpdRest", &Config::ClbSpdRest),
+      Real("DesAltRest", &Config::DesAltRest),
+      Real("DesSpdRest", &Config::DesSpdRest),
+      Real("ClbTransAltRest", &Config::ClbTransAltRest),
+      Real("ClbTransSpdRest", &Config::ClbTransSpdRest),
+      Real("DescTransAltRest", &Config::DescTransAltRest),
+      Real("DescTransSpdRest", &Config::DescTransSpdRest),
+      Number("NDArcLinesize", &Config::NDArcLinesize),
+      Number("ThrustReductionHt", &Config::ThrustReductionHt),
+      Flag("ShowExtDestCtrlineRwyId", &Config::ShowExtDestCtrlineRwyId),
+      Real("ExtRwyCtrlineDist", &Config::ExtRwyCtrlineDist),
+      Real("MinExtRwyRange", &Config::MinExtRwyRange),
+      Number("RealismMode", &Config::RealismMode),
+      Real("DescFpa", &Config::DescFpa),
+      Real("lnav_tracking_dist", &Config::lnav_tracking_dist),
+      {"HUDPixelsPerDeg", ReadHudPixelsPerDeg},
+      Number("HUDPlaneSymbolPixels", &Config::HUDPlaneSymbolPixels),
+      Number("hud_horizon_pos", &Config::hud_horizon_pos),
+      Flag("LnavDefAp", &Config::LnavDefAp),
+      Flag("RocTest", &Config::RocTest),
+      Flag("LogAsnWxr", &Config::LogAsnWxr),
+      Number("EadiMode", &Config::EadiMode),
+      Number("FlightDirectorType", &Config::FlightDirectorType),
+      {"simver", ReadHostSimType},
+      Number("V1", &Config::V1),
+      Number("VR", &Config::VR),
+      Number("V2", &Config::V2),
+      Number("VREF", &Config::VREF),
+      Number("ToFlaps", &Config::ToFlaps),
+      Number("LdgFlaps", &Config::LdgFlaps),
+      Flag("LdgChecklist", &Config::LdgChecklist),
+      Real("VnavDescFPA", &Config::DescFpa),
+      Text("DuFont", &Config::DuFont),
+      PhaseSpeed("ClimbIas", speeds.climb_ias, config.default_climb_ias),
+      PhaseMach("ClimbMach", speeds.climb_mach),
+      PhaseSpeed("DescentIas", speeds.descent_ias, config.default_descent_ias),
+      PhaseMach("DescentMach", speeds.descent_mach),
+      PhaseSpeed("CruiseIas", speeds.cruise_ias, config.default_cruise_ias),
+      PhaseMach("CruiseMach", speeds.cruise_mach),
+      Flag("FmcShowResetMCPMsg", &Config::FmcShowResetMCPMsg),
+      Colour("PfdSkyColor", &Config::PfdSkyColor),
+      Colour("PFDGndColor", &Config::PFDGndColor),
+      Flag("FmcDispDragReqMsg", &Config::FmcDispDragReqMsg),
+      Number("VolumeCrewCallouts", &Config::VolumeCrewCallouts),
+      Number("VolumeWarnings", &Config::VolumeWarnings),
+      Number("VolumeSpoilers", &Config::VolumeSpoilers),
+      Number("VolumeEvents", &Config::VolumeEvents),
+      Number("VolumeStbyAttSpool", &Config::VolumeStbyAttSpool),
+      Number("VolumeGpws", &Config::VolumeGpws),
+      Flag("PlayCockpitSounds", &Config::PlayCockpitSounds),
+      Flag("PlayEventSounds", &Config::PlayEventSounds),
+      Flag("PlayGpwsSounds", &Config::PlayGpwsSounds),
+      Flag("PlaySpoilersSounds", &Config::PlaySpoilersSounds),
+      Flag("PlayWarningSounds", &Config::PlayWarningSounds),
+  };
+  return kKeys;
+}
+
+}  // namespace k40::deck
