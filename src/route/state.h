@@ -19,6 +19,8 @@ inline constexpr int kNoLeg = 999;                // stpos while there is no rou
 inline constexpr char kNotSelected[] = "------";  // no airport, runway, procedure or transition
 inline constexpr char kNoCoRoute[] = "----------";
 inline constexpr int kMaxHolds = 8;
+inline constexpr int kLowestCruiseAltFt = 1000;
+inline constexpr double kStandingStillKt = 5;  // below this ground speed a route edit starts the flight anew
 
 // The element that has `number` in a list counted from 1, or null.
 template <typename List>

@@ -1,33 +1,52 @@
 #include "route/editing/candidates.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+
+#include "fmc/flight_data.h"
+#include "navdata/database.h"
+#include "navdata/geodesy.h"
+#include "route/state.h"
+#include "support/text.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr size_t kMaxMatches = 250;
+
+}  // namespace
 
 const NavFix& WaypointCandidate(int number) {
-  // PENDING
-  static const NavFix none{};
-  return none;
+  static const NavFix kBlank;
+  const NavFix* fix = Numbered(waypoint_entry.waypoint_candidates, number);
+  return fix ? *fix : kBlank;
 }
 
 int FindCandidateIndex(const std::string& ident) {
-  // PENDING
-  return {};
+  for (int number = 1; number <= WaypointCandidateCount(); ++number) {
+    if (WaypointCandidate(number).ident == ident) return number;
+  }
+  return 0;
 }
 
 std::vector<NavFix> FindWaypoints(const std::string& ident) {
-  // PENDING
-  return {};
-}
-
-WaypointParse ParseWaypointEntry(const std::string& entry) {
-  // PENDING
-  return {};
+  std::vector<NavFix> matches;
+  for (const PointList* list : {&navdata.navaid_list, &navdata.intersection_list, &navdata.airport_list}) {
+    for (const NavFix* fix : list->WithIdent(ident)) {
+      if (matches.size() < kMaxMatches) matches.push_back(*fix);
+    }
+  }
+  for (NavFix& fix : matches) fix.distance = DistanceNm(flight.plane_pos, fix.pos);
+  std::ranges::stable_sort(matches, {}, &NavFix::distance);
+  return matches;
 }
 
 std::string NextCreatedWaypointName() {
-  // PENDING
-  return {};
+  int highest = 0;
+  for (int i = 1; i < ModifiedLegCount(); ++i) {
+    const std::string& id = ModifiedLeg(i).id;
+    if (id.size() == 5 && id.starts_with("WPT")) highest = std::max(highest, LeadingInt(id.substr(3)));
+  }
+  return Format("WPT%02d", highest + 1);
 }
 
 }  // namespace k40::deck

@@ -23,6 +23,9 @@ RouteLeg LegToFix(const NavFix& fix);
 // The airport leg at either end of a route, with its elevation as altitude.
 RouteLeg AirportLeg(const Airport& airport);
 
+// The winds and the temperature.
+void CopyWeather(const RouteLeg& from, RouteLeg& to);
+
 // Inserts the first waypoint candidate, and a discontinuity behind it unless only the last leg follows.
 // Finishes the edit.
 void InsertWaypointAndDiscontinuity(int index);
@@ -37,5 +40,8 @@ void InsertDirectTo(int line, int waypoint, Side side);
 
 // The leg of the modified route that is, or on EXEC will be, flown.
 int ModifiedActiveLegIndex();
+
+// After legs were removed: if any was at or before the active one, the flight goes on from where the routes part.
+void ResumeAtFirstChangedLeg();
 
 }  // namespace k40::deck

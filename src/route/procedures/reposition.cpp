@@ -12,8 +12,4 @@ void BuildRepositionTransitionList() {
   // PENDING
 }
 
-void BuildRepositionRoute() {
-  // PENDING
-}
-
 }  // namespace k40::deck

@@ -48,6 +48,8 @@ struct ExecutedSelection {
   std::string act_arr_rwy = kNotSelected;
   std::string act_star = kNotSelected;
   std::string act_star_trans = kNotSelected;
+  int act_dep_rwy_pos = 0;
+  int act_dest_rwy_pos = 0;
   int act_appr_row = 0;
   int act_arr_page_sel = 0;  // the row of the approach transition
 };
@@ -58,8 +60,14 @@ const RunwayRecord* DepartureRunway();
 const RunwayRecord* DestinationRunway();
 const ListRow* SelectedApproach();
 
+// The runway's number among the airport's, or 0.
+int FindRunwayPosition(const Airport& airport, const std::string& designator);
+
 // For a new airport: nothing is chosen there yet.
 void ClearDepartureSelection();
 void ClearArrivalSelection();
+
+// EXEC: the runway positions become those of the chosen runways, at the modified route's own airports.
+void ResolveSelectedRunways();
 
 }  // namespace k40::deck
