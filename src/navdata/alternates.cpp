@@ -1,24 +1,88 @@
 #include "navdata/alternates.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+#include <span>
+
+#include "fmc/flight_data.h"
+#include "navdata/database.h"
+#include "navdata/geodesy.h"
+#include "navdata/nearby.h"
+#include "route/state.h"
 
 namespace k40::deck {
+namespace {
 
-void BuildAlternateList() {
-  // PENDING
+constexpr double kShortestAlternateRunwayFt = 4800;
+constexpr double kEmptyEntryDistance = 99999;
+
+using Entries = std::span<AlternateEntry>;
+
+Entries AlternateEntries() { return Entries(alternates.alternate_list).subspan(1); }
+Entries PageRows() { return Entries(alternates.altn_list_rows).subspan(1); }
+
+double DistanceTo(const AlternateEntry& entry) {
+  return entry.empty() ? kEmptyEntryDistance : DistanceNm(flight.plane_pos, entry.pos);
 }
+
+bool IsListed(Entries entries, const NavFix& airport) {
+  return std::ranges::any_of(entries, [&](const AlternateEntry& entry) {
+    return entry.ident == airport.ident && entry.pos.lat == airport.pos.lat;
+  });
+}
+
+bool IsNoAlternate(const NavFix& airport) { return !IsListed(AlternateEntries(), airport); }
+
+bool IsNewAlternate(const NavFix& airport) {
+  return airport.longest_runway_ft >= kShortestAlternateRunwayFt && airport.ident != route.route_origin &&
+         airport.ident != route.route_destination && IsNoAlternate(airport);
+}
+
+// The airport goes before the first farther entry. Those behind it move down, passing over the crew's own.
+void InsertByDistance(Entries entries, const NavFix& airport) {
+  const double distance = DistanceNm(flight.plane_pos, airport.pos);
+  AlternateEntry moving{airport.ident, airport.pos, false, airport.elevation_text};
+  bool placed = false;
+  for (AlternateEntry& entry : entries) {
+    if (entry.crew_entered) continue;
+    placed = placed || DistanceTo(entry) > distance;
+    if (placed) std::swap(entry, moving);
+  }
+}
+
+// The nearby airports that can win a place. Only a full list has a farthest entry to bound them by.
+PointRefs Contenders(Entries entries, bool (*qualifies)(const NavFix&)) {
+  CollectNearbyAirports(flight.plane_pos);
+  const NearbyList& list = nearby.nearby_airports;
+  if (std::ranges::all_of(entries, &AlternateEntry::empty)) {
+    return list.Around(navdata.airport_list, flight.plane_pos, static_cast<int>(entries.size()), qualifies);
+  }
+  double farthest = 0;
+  for (const AlternateEntry& entry : entries) {
+    if (!entry.crew_entered) farthest = std::max(farthest, DistanceTo(entry));
+  }
+  return list.Within(navdata.airport_list, flight.plane_pos, farthest);
+}
+
+void FillByDistance(Entries entries, bool (*qualifies)(const NavFix&)) {
+  for (const NavFix* airport : Contenders(entries, qualifies)) {
+    if (qualifies(*airport) && !IsListed(entries, *airport)) InsertByDistance(entries, *airport);
+  }
+}
+
+}  // namespace
+
+void BuildAlternateList() { FillByDistance(AlternateEntries(), IsNewAlternate); }
 
 bool EnterAlternate(int number, std::string_view ident) {
-  // PENDING
-  return {};
+  const NavFix* airport = navdata.airport_list.Find(ident);
+  if (airport && number >= 1 && number <= kAlternateCount) {
+    alternates.alternate_list[number] = {airport->ident, airport->pos, true, airport->elevation_text};
+  }
+  return airport != nullptr;
 }
 
-void RefreshAlternateList() {
-  // PENDING
-}
+void RefreshAlternateList() { FillByDistance(PageRows(), IsNoAlternate); }
 
-void ClearAlternatePageList() {
-  // PENDING
-}
+void ClearAlternatePageList() { alternates.altn_list_rows = {}; }
 
 }  // namespace k40::deck

@@ -1,20 +1,129 @@
 #include "navdata/database.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+
+#include "core/config.h"
+#include "navdata/indexed_file.h"
+#include "navdata/nearby.h"
+#include "navdata/nearest.h"
+#include "support/files.h"
+#include "support/text.h"
 
 namespace k40::deck {
+namespace {
+
+std::string ReadNavdataFile(std::string_view name) { return ReadFile(NavdataPath(name)).value_or(""); }
+
+bool HoldsRecord(std::string_view line) { return !line.starts_with(';') && !Trim(line).empty(); }
+
+LatLon TakePosition(std::string_view& line) { return {LeadingNumber(TakeWord(line)), LeadingNumber(TakeWord(line))}; }
+
+// Each of these fills a point from its line, and says whether the list keeps it.
+
+bool ReadIntersection(std::string_view line, NavFix& point) {
+  point.ident = TakeWord(line);
+  point.name = TakeWord(line);
+  point.pos = TakePosition(line);
+  point.kind.push_back('I');
+  return true;
+}
+
+// Shorter identifiers are navaids, which have their own list.
+bool ReadAirwayFix(std::string_view line, NavFix& point) {
+  constexpr size_t kShortestFixIdent = 4;
+  TakeWord(line);  // the airway
+  TakeWord(line);  // the fix's number on it
+  point.name = point.ident = TakeWord(line);
+  point.pos = TakePosition(line);
+  point.kind.push_back('I');
+  return point.ident.size() >= kShortestFixIdent;
+}
+
+double RunwayLength(std::string_view runway_field) {
+  const size_t designator_end = runway_field.find('_', runway_field.find_first_not_of('_'));
+  const size_t length_begin = runway_field.find_first_not_of('_', designator_end);
+  return length_begin == runway_field.npos ? 0 : LeadingNumber(runway_field.substr(length_begin));
+}
+
+bool ReadListedAirport(std::string_view line, NavFix& point) {
+  constexpr int kRunwaysMeasured = 10;
+  point.ident = TakeWord(line);
+  point.name = TakeWord(line);
+  point.elevation_text = TakeWord(line);
+  point.pos = TakePosition(line);
+  point.kind = "APT";
+  for (int runway = 0; runway < kRunwaysMeasured && !line.empty(); ++runway) {
+    point.longest_runway_ft = std::max(point.longest_runway_ft, RunwayLength(TakeWord(line)));
+  }
+  return point.longest_runway_ft >= config.MinAptRwyLen;
+}
+
+bool ReadNavaid(std::string_view line, NavFix& point) {
+  point.ident = TakeWord(line);
+  point.name = TakeWord(line);
+  point.pos = TakePosition(line);
+  point.kind = EqualsIgnoringCase(TakeWord(line), "VOR") ? "V" : "N";
+  point.freq = TakeWord(line);
+  return true;
+}
+
+PointList ReadPoints(std::string_view text, bool (*read_point)(std::string_view, NavFix&)) {
+  size_t line_count = 0;
+  ForEachLine(text, [&](std::string_view line) { line_count += !line.empty(); });
+  std::vector<NavFix> points;
+  points.reserve(line_count);
+  ForEachLine(text, [&](std::string_view line) {
+    if (HoldsRecord(line) && !read_point(line, points.emplace_back())) points.pop_back();
+  });
+  return PointList(std::move(points));
+}
+
+std::vector<Landmark> ReadLandmarks(std::string_view text) {
+  std::vector<Landmark> landmarks;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!HoldsRecord(line)) return;
+    const LatLon pos = TakePosition(line);
+    landmarks.push_back({ReplaceAll(TakeWord(line), "_", " "), pos});
+  });
+  return landmarks;
+}
+
+}  // namespace
 
 void LoadNavdata() {
-  // PENDING
+  FreeNavdata();
+  navdata.intersection_list = ReadPoints(ReadNavdataFile("ints.txt"), ReadIntersection);
+  navdata.airway_fix_list = ReadPoints(navdata_files.airways.Load(), ReadAirwayFix);
+  navdata.airport_list = ReadPoints(navdata_files.airports.Load(), ReadListedAirport);
+  navdata.navaid_list = ReadPoints(ReadNavdataFile("navs.txt"), ReadNavaid);
+  navdata.landmark_list = ReadLandmarks(ReadNavdataFile("landmarks.txt"));
+
+  // Indexed now, so that choosing the first airport is as quick as choosing any other.
+  navdata_files.sids.Load();
+  navdata_files.stars.Load();
+  navdata_files.approaches.Load();
+  navdata_files.additional_info.Load();
 }
 
 void FreeNavdata() {
-  // PENDING
+  nearby = {};
+  nearest.airport_matches.clear();
+  nearest.nearest_airport_pos = kNeverScanned;
+  navdata = {};
+  navdata_files = {};
 }
 
 std::vector<NavFix> ReadAirway(std::string_view name) {
-  // PENDING
-  return {};
+  std::vector<NavFix> fixes;
+  for (const std::vector<std::string>& run : navdata_files.airways.Sections(std::string(name))) {
+    for (const std::string& line : run) {
+      if (std::string_view rest = line; TakeWord(rest) != name) continue;
+      NavFix& fix = fixes.emplace_back();
+      ReadAirwayFix(line, fix);
+      fix.airway = name;
+    }
+  }
+  return fixes;
 }
 
 }  // namespace k40::deck

@@ -14,6 +14,12 @@ struct NearbyList {
   LatLon scan_pos = kNeverScanned;
 
   bool IsFartherThan(double distance_nm, LatLon from) const;
+
+  // Its points within a circle. `database` is the list that it was cut from.
+  PointRefs Within(const PointList& database, LatLon centre, double radius_nm) const;
+
+  // A part of the list, in its order, that holds the `count` nearest points that `counts` accepts.
+  PointRefs Around(const PointList& database, LatLon centre, int count, bool (*counts)(const NavFix&)) const;
 };
 
 // A nearby list is cut from the database with a wide radius, and a map list from its nearby list with a smaller one.

@@ -4,10 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <numeric>
 
 #include "navdata/geodesy.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
 namespace {
@@ -16,7 +16,6 @@ constexpr uint32_t kNoPoint = UINT32_MAX;
 constexpr int kBandCount = 180;
 constexpr double kNmPerDegree = 60;
 constexpr double kAntipodeNm = 180 * kNmPerDegree;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 // Well above the error of a single-precision dot product. Points this close to a circle are measured exactly.
 constexpr float kCosineMargin = 4e-6F;
@@ -28,14 +27,14 @@ struct UnitVector {
 };
 
 UnitVector UnitVectorOf(LatLon place) {
-  const auto lat = static_cast<float>(place.lat * kRadiansPerDegree);
-  const auto lon = static_cast<float>(place.lon * kRadiansPerDegree);
+  const auto lat = static_cast<float>(Radians(place.lat));
+  const auto lon = static_cast<float>(Radians(place.lon));
   return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
 }
 
 // A damaged file can hold a latitude beyond the pole: this is where such a point lies on the sphere.
 double TrueLatitude(double latitude) {
-  return std::abs(latitude) <= 90 ? latitude : std::asin(std::sin(latitude * kRadiansPerDegree)) / kRadiansPerDegree;
+  return std::abs(latitude) <= 90 ? latitude : Degrees(std::asin(SinDeg(latitude)));
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ PointRefs PointList::Within(LatLon centre, double radius_nm) const {
   const double latitude = TrueLatitude(centre.lat);
   const uint32_t first = band_starts_[BandOf(latitude - reach - 0.01)];
   const uint32_t last = band_starts_[BandOf(latitude + reach + 0.01) + 1];
-  const auto rim = static_cast<float>(std::cos(reach * kRadiansPerDegree));
+  const auto rim = static_cast<float>(CosDeg(reach));
   const UnitVector axis = UnitVectorOf(centre);
 
   // One bit for each point brings the hits back into file order without sorting.

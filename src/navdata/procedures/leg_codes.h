@@ -11,6 +11,9 @@
 // or course, and how the leg ends. These functions find where it ends.
 namespace k40::deck {
 
+// The FMC, the flight bag's charts and the reposition page lay out some legs differently.
+enum class ProcedureUse { Fmc, Efb, Reposition };
+
 // What a code is flown from.
 struct CodedLegSetting {
   LatLon start;
@@ -38,6 +41,21 @@ struct ApproachLegPath {
   std::optional<LatLon> end;
 };
 
-ApproachLegPath ParseApproachLeg(std::string_view code, const CodedLegSetting& setting);
+ApproachLegPath ParseApproachLeg(std::string_view code, const CodedLegSetting& setting, ProcedureUse use);
+
+// The turn that a word "/LT" or "/RT" names, in either case.
+LegTurn TurnOfWord(std::string_view word);
+
+// Whether `element`, such as "/UA", stands in the code at or after the index.
+bool CodeHas(std::string_view code, std::string_view element, size_t from = 1);
+
+// The code without its turn and its leading slash: "H300/IC270".
+std::string_view PathOfCode(std::string_view code);
+
+// "TR", "HD" or "CR" with the code's three digits; nothing when its path is none of these.
+std::optional<std::string> PathLabel(std::string_view code);
+
+// A leg of radar vectors, still without a position. A code with no heading or track leaves it `fallback_label`.
+ProcedureLeg VectorLeg(std::string_view code, const std::string& fallback_label);
 
 }  // namespace k40::deck

@@ -1,0 +1,102 @@
+#include "navdata/indexed_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+// Each line is a section by itself. A comment, or a line that begins with a blank, names no airport.
+std::optional<std::string> AirportOfLine(std::string_view line, const std::string& /*open_key*/) {
+  return line.empty() || IsBlank(line.front()) || line.starts_with(';') ? "" : ToUpper(TakeWord(line));
+}
+
+std::optional<std::string> AirwayOfLine(std::string_view line, const std::string& open_key) {
+  const std::string_view airway = TakeWord(line);
+  if (airway == open_key) return std::nullopt;
+  return std::string(airway);
+}
+
+// "[KSEA]" opens a block.
+std::optional<std::string> BlockOfLine(std::string_view line, const std::string& /*open_key*/) {
+  const std::string_view word = TakeWord(line);
+  if (!word.starts_with('[')) return std::nullopt;
+  const std::string_view inside = word.substr(std::min(word.find_first_not_of("[]"), word.size()));
+  return ToUpper(inside.substr(0, inside.find_first_of("[]")));
+}
+
+}  // namespace
+
+std::string NavdataPath(std::string_view name) { return ProductPath("Navdata\\").append(name); }
+
+std::string_view TakeWord(std::string_view& text) {
+  const auto begin = std::find_if(text.begin(), text.end(), [](char c) { return !IsBlank(c); });
+  const auto end = std::find_if(begin, text.end(), [](char c) { return IsBlank(c); });
+  text = {end, text.end()};
+  return {begin, end};
+}
+
+IndexedFiles::IndexedFiles()
+    : airports("apts.txt", AirportOfLine),
+      airways("awys.txt", AirwayOfLine),
+      sids("sids.txt", BlockOfLine),
+      stars("stars.txt", BlockOfLine),
+      approaches("apps.txt", BlockOfLine),
+      additional_info("apt_additional_info.txt", BlockOfLine) {}
+
+IndexedFile::Version IndexedFile::CurrentVersion() const {
+  const std::string path = RealPath(NavdataPath(name_));
+  std::error_code missing;
+  return {path, std::filesystem::file_size(path, missing),
+          std::filesystem::last_write_time(path, missing).time_since_epoch().count()};
+}
+
+std::string IndexedFile::Load() {
+  indexed_ = CurrentVersion();
+  sections_.clear();
+  std::string text = ReadFile(indexed_.path).value_or("");
+
+  std::string open_key;
+  size_t open_begin = 0;
+  const auto close_section = [&](size_t end) {
+    if (!open_key.empty()) sections_[std::move(open_key)].push_back({open_begin, end});
+    open_begin = end;
+  };
+  ForEachLine(text, [&](std::string_view line) {
+    std::optional<std::string> key = key_of_line_(line, open_key);
+    if (!key) return;
+    close_section(line.data() - text.data());
+    open_key = std::move(*key);
+  });
+  close_section(text.size());
+  return text;
+}
+
+std::vector<std::vector<std::string>> IndexedFile::Sections(const std::string& key, size_t at_most) {
+  if (CurrentVersion() != indexed_) Load();
+  const auto found = sections_.find(key);
+  if (found == sections_.end()) return {};
+
+  std::vector<std::vector<std::string>> sections;
+  std::ifstream file(indexed_.path, std::ios::binary);
+  for (const auto [begin, end] : found->second) {
+    if (sections.size() == at_most) break;
+    std::vector<std::string>& lines = sections.emplace_back();
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(begin));
+    std::string line;
+    for (size_t at = begin; at <= end && std::getline(file, line); at += line.size() + 1) lines.push_back(line);
+  }
+  return sections;
+}
+
+std::vector<std::string> IndexedFile::FirstSection(const std::string& key) {
+  std::vector<std::vector<std::string>> sections = Sections(key, 1);
+  return sections.empty() ? std::vector<std::string>{} : std::move(sections.front());
+}
+
+}  // namespace k40::deck

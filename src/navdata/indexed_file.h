@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace k40::deck {
+
+// The path of a file in the navigation database's folder.
+std::string NavdataPath(std::string_view name);
+
+// Calls `read` with each line of a text, without its line feed.
+void ForEachLine(std::string_view text, auto read) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    read(text.substr(0, end));
+    text.remove_prefix(end == text.npos ? text.size() : end + 1);
+  }
+}
+
+// Removes the first word from a text and returns it.
+std::string_view TakeWord(std::string_view& text);
+
+// A database file too large to search each time. It remembers where each keyed section lies, and indexes itself
+// afresh when the file has changed.
+class IndexedFile {
+ public:
+  // The key of the section that a line opens, given that of the open one; nothing for a line that opens none.
+  using KeyOfLine = std::optional<std::string> (*)(std::string_view line, const std::string& open_key);
+
+  IndexedFile(const char* name, KeyOfLine key_of_line) : name_(name), key_of_line_(key_of_line) {}
+
+  // Indexes the file and returns its text, empty when it is missing.
+  std::string Load();
+
+  // The lines of the first section with that key, and after them the line that opens the next section, if any.
+  std::vector<std::string> FirstSection(const std::string& key);
+
+  // The same for every section with that key, in file order.
+  std::vector<std::vector<std::string>> Sections(const std::string& key, size_t at_most = SIZE_MAX);
+
+ private:
+  struct Extent {
+    size_t begin;
+    size_t end;
+  };
+  struct Version {
+    std::string path;
+    uintmax_t size = 0;
+    int64_t modified = 0;
+    bool operator==(const Version&) const = default;
+  };
+
+  Version CurrentVersion() const;
+
+  const char* name_;
+  KeyOfLine key_of_line_;
+  Version indexed_;
+  std::unordered_map<std::string, std::vector<Extent>> sections_;
+};
+
+// Airports and blocks are keyed in upper case, airways as they are written.
+struct IndexedFiles {
+  IndexedFiles();
+
+  IndexedFile airports;
+  IndexedFile airways;
+  IndexedFile sids;
+  IndexedFile stars;
+  IndexedFile approaches;
+  IndexedFile additional_info;
+};
+inline IndexedFiles navdata_files;
+
+}  // namespace k40::deck
