@@ -1,4 +1,4 @@
-#include "cdu/focus.h"
+#include "cdu/toolkit/focus.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ CduKeyCode MoveCduFocus(Cdu& cdu, CduNavCommand command, const FocusRules& rules
   }
   if (command == Enter && IsLineKey(from) && rules.enter != FocusEnter::Ignored) {
     if (rules.enter == FocusEnter::PressAndFlash) cdu.Flash(from);
-    cdu.focus_key = None;
+    if (rules.enter != FocusEnter::PressAndStay) cdu.focus_key = None;
     return from;
   }
   cdu.focus_key = StandardFocusMove(from, command);

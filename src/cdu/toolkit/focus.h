@@ -23,6 +23,7 @@ enum class FocusEnter {
   Ignored,
   Press,          // presses the key and drops the focus
   PressAndFlash,  // the same, and the key lights as if clicked
+  PressAndStay,   // presses the key and keeps the focus on it
 };
 
 struct FocusRules {

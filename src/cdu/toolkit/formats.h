@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "fmc/conversions.h"
+#include "support/lat_lon.h"
+
+// How the CDU writes values. For times of arrival see fmc/estimates.h.
+
+namespace k40::deck {
+
+// "FL350" above the transition altitude, otherwise the feet, padded on the left to `width`.
+std::string CduAltitudeText(double feet, int width = 0);
+
+// In thousands of the configured unit, and the same with one decimal: "441.0".
+double CduWeight(double pounds);
+std::string CduWeightText(double pounds);
+
+// "N47°22.5" and "W122°08.3".
+LatLonText CduPositionText(LatLon position);
+// As it is typed: "N4722.5W12208.3".
+std::string CduPositionEntry(LatLon position);
+
+}  // namespace k40::deck
