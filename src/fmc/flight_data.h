@@ -109,7 +109,8 @@ struct SimClock {
   double clock_second = 0;
   int zulu_day = 0;  // of the year, from 1
   int zulu_year = 0;
-  int local_day_of_week = 0;  // 0 is Sunday
+  int zulu_day_of_week = 0;  // 0 is Sunday
+  int local_day_of_week = 0;
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
   double sim_rate = 1;

@@ -75,13 +75,16 @@ struct HoldGuidance {
   int hold_leg = 0;           // the side being flown, 1..4; 0 before the entry
   int hold_prev_leg = 0;
   HoldExit hold_exit_state = HoldExit::None;
-  int hold_speed = 0;               // kt
+  int hold_speed = 210;             // kt
   double hold_heading_cmd = 0;      // magnetic
   double hold_heading_display = 0;  // magnetic; follows the command in whole degrees
 
   bool InPattern() const { return hold_entered && hold_leg > 0; }
 };
 inline HoldGuidance holding;
+
+inline constexpr double kNoSpeedTarget = -999;
+inline constexpr double kNeverReachedNm = 999;  // descent_distance_needed while not descending
 
 enum class VnavSpeedMode { Knots = 1, Mach = 2 };
 
@@ -138,8 +141,8 @@ struct Vnav {
   double next_des_constraint_alt = 0;
 
   VnavSpeedMode vnav_spd_mode = VnavSpeedMode::Knots;
-  double vnav_target_speed = 0;  // kt; -999 without one
-  double vnav_target_mach = 0;
+  double vnav_target_speed = kNoSpeedTarget;  // kt
+  double vnav_target_mach = kNoSpeedTarget;
   VnavSpeedRule vnav_lset_code = VnavSpeedRule::None;
   bool vnav_mach_changed = false;      // lasts until the end of the tick
   bool vnav_speed_restricted = false;  // the climb target is a speed restriction

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/canvas.h"
+#include "platform/geometry.h"
 #include "support/side.h"
 
 namespace k40::deck {

@@ -33,7 +33,7 @@ enum class Message {
   TransitionLevelHelp = 22,
   InertialOriginDisagree = 23,
   UnableCruiseAltitude = 24,
-  DragRequired = 25,
+  DragRequired = 25,          // has its own title
   PanelStateSaved = 26,       // the caller gives the file name
   PanelStateLoaded = 28,      // the caller gives the file name
   PanelStateLoadFailed = 29,  // the caller gives the text
@@ -79,6 +79,8 @@ enum class Message {
   PanelStateNotSaved,
   ConfigNotSaved,
 };
+
+inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";
 
 enum class MessageClass {
   Plain = 0,

@@ -4,7 +4,8 @@
 
 namespace k40::deck {
 
-// Takes over the frequency of the chosen station for each VOR receiver that is on automatic tuning.
+// Takes over the frequency of the chosen station for each VOR receiver that is on automatic tuning. The
+// periodic outputs then share the receivers out between the VORs and the ILS.
 void AutoTuneVorFrequencies();
 
 // Sets the course of the first (left) or second navigation receiver.

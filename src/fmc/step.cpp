@@ -1,11 +1,96 @@
 #include "fmc/step.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+#include <utility>
+
+#include "controls/state/sounds.h"
+#include "core/config.h"
+#include "displays/instruments/crew_alerts.h"
+#include "fmc/distances.h"
+#include "fmc/lnav/holding.h"
+#include "fmc/lnav/leg_geometry.h"
+#include "fmc/lnav/sequencing.h"
+#include "fmc/lnav/steering.h"
+#include "fmc/logs/flight_log.h"
+#include "fmc/logs/turn_log.h"
+#include "fmc/state.h"
+#include "fmc/tick/host_commands.h"
+#include "fmc/tick/sampling.h"
+#include "fmc/vnav/crossing_point.h"
+#include "fmc/vnav/guidance.h"
+#include "platform/aircraft.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr int kMostWarningSteps = 2500;
+constexpr int kRequestedGuidanceSlot = 8;
+constexpr double kTurnLogMinSpeedKt = 100;
+
+double prev_host_tick = 0;
+
+// The host's tick count stands still while it is paused.
+bool TimeHasAdvanced() {
+  const double host_tick = ReadToken(Token::TickCount);
+  return std::exchange(prev_host_tick, host_tick) != host_tick;
+}
+
+void AdvanceFrameCounters() {
+  if (config.LogWptTurnData) ++frames.wpt_log_cycle;
+  frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + 1, kMostWarningSteps);
+  frames.sound_warning_steps = std::min(frames.sound_warning_steps + 1, kMostWarningSteps);
+  frames.display_frame_slot = (frames.display_frame_slot + 1) % kFrameSlots;
+  frames.frame_counter_36 = (frames.frame_counter_36 + 1) % 36;
+  frames.output_cycle_54 = frames.output_cycle_54 % 54 + 1;
+}
+
+void CountDownCalloutHoldoffs() {
+  for (int* holdoff : {&callouts.gpws_holdoff, &callouts.altitude_callout_holdoff}) {
+    if (*holdoff > 0) --*holdoff;
+  }
+}
+
+void WatchRoute() {
+  WatchActiveWaypoint();
+  if (config.LogWptTurnData && flight.indicated_airspeed > kTurnLogMinSpeedKt && IsAboveLnavFloor()) LogWaypointTurn();
+  if (IsAtActiveWaypoint()) {
+    FindNextCrossingPoint();
+    NotePassageTime();
+  }
+  UpdateHolds();
+}
+
+// Three times a second.
+bool IsGuidanceDue() {
+  const int slot = frames.display_frame_slot;
+  return slot == 0 || slot == 8 || slot == 12 || frames.frame_counter_36 == 0;
+}
+
+void RunGuidance() {
+  SequenceWaypointIfDue();
+  SteerAlongActiveLeg();
+  ComputeDistancesAlongRoute();
+  UpdateVerticalGuidance();
+}
+
+}  // namespace
 
 void UpdateFlightManagement() {
-  // PENDING
+  SampleAttitudeAndSpeeds();
+  if (!TimeHasAdvanced()) return;
+  AdvanceFrameCounters();
+  SampleAircraft();
+
+  if (HasActiveLeg()) WatchRoute();
+  if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
+  if (HasActiveLeg() && IsGuidanceDue()) RunGuidance();
+
+  if (frames.display_frame_slot == 0 || frames.display_frame_slot == 9) EvaluateEicasAlerts();
+  CountDownCalloutHoldoffs();
+  SendHostCommands();
+  if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();
+  vnav.vnav_mach_changed = false;
+  lnav.sequence_request = false;
 }
 
 }  // namespace k40::deck

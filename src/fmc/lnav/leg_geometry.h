@@ -1,6 +1,17 @@
 #pragma once
 
+#include "route/leg.h"
+
 namespace k40::deck {
+
+bool HasActiveLeg();
+
+// The waypoint being flown to: that of the active leg, or the next one when the active leg is a discontinuity.
+int ActiveWaypointIndex();
+const RouteLeg& ActiveWaypoint();
+
+// On a vectors leg the guidance holds the leg's heading instead of tracking to its waypoint.
+bool IsFlyingVectors();
 
 // Refreshes the cross-track error and the turn directions in `lnav`.
 void ComputeActiveLegGeometry();

@@ -1,0 +1,213 @@
+#include "fmc/tick/sampling.h"
+
+#include <cmath>
+
+#include "cdu/performance_state.h"
+#include "controls/state/autoflight.h"
+#include "controls/state/efis.h"
+#include "controls/state/electrical.h"
+#include "controls/state/engines.h"
+#include "core/config.h"
+#include "core/remote_viewers.h"
+#include "core/sim_readers.h"
+#include "core/state.h"
+#include "displays/units/state.h"
+#include "fmc/fuel.h"
+#include "fmc/state.h"
+#include "interface/own_aircraft.h"
+#include "platform/aircraft.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+// The host's scales.
+constexpr double kFeetPerSecondPerKnot = 1.68781;
+constexpr double kUnitsPerMach = 20480;
+constexpr double kUnitsPerFootPerMinute = 1.30048;
+constexpr double kUnitsPerKnot = 128;
+constexpr double kUnitsPerSimRate = 256;
+
+// From the host's reference point to the main wheels.
+constexpr double kWheelsBehindFt = 40;
+constexpr double kWheelsBelowFt = 17.2;
+
+constexpr double kWingsLevelDeg = 0.035;
+constexpr double kAirDataMinSpeedKt = 85;
+constexpr double kAirDataMinHeightFt = 400;
+constexpr double kGridLatitude = 70;
+constexpr double kStandardHpa = 1013.25;
+constexpr double kStandardInHg = 29.92;
+constexpr int kHeadingLineFrames = 10;
+constexpr int kModeBoxFrames = 180;
+
+bool LowerUnitTurnsWithHeading() {
+  const DuLayout layout = LayoutOfContent(display_units.du_lower_mode);
+  const auto shows = [&](DuFormat format) { return layout.left == format || layout.right == format; };
+  return shows(DuFormat::Nd) && !shows(DuFormat::Eicas);
+}
+
+void SampleWeights() {
+  if (perf_init.entered_zfw == 0 && config.CduAutoCalcZfw) {
+    flight.zero_fuel_weight = ReadExpression("(A:EMPTY WEIGHT,pounds)") + ReadPayloadWeight();
+  }
+  flight.gross_weight = PresentGrossWeight();
+}
+
+double ComputeGridHeading() {
+  return Wrap360(Degrees(ReadToken(Token::TrackMagRad)) + flight.mgvar - flight.plane_pos.lon);
+}
+
+void SampleMotion() {
+  flight.plane_pos = ReadPlanePosition();
+  flight.plane_true_heading = ReadToken(Token::HeadingTrue);
+  flight.mgvar = ReadToken(Token::Variation);
+  if (std::abs(flight.plane_pos.lat) > kGridLatitude) flight.grid_heading = ComputeGridHeading();
+  flight.plane_mach = ReadToken(Token::MachScaled) / kUnitsPerMach;
+  flight.vert_spd = ReadToken(Token::ClimbRateScaled) / kUnitsPerFootPerMinute;
+  flight.radio_altitude = ReadHeightOverGroundFeet() - kWheelsBehindFt * SinDeg(flight.plane_pitch) - kWheelsBelowFt;
+  flight.on_ground = IsOnGround();
+  flight.slip_ball = ReadToken(Token::SlipBall);
+  flight.stall_margin = ReadToken(Token::StallMargin);
+  flight.overspeed_limit = ReadToken(Token::OverspeedLimit) / kUnitsPerKnot;
+}
+
+void SampleAirData() {
+  flight.wind_speed = ReadToken(Token::WindKnots);
+  flight.wind_direction = ReadToken(Token::WindFrom);
+  flight.static_air_temp = ReadToken(Token::StaticTemp);
+  flight.baro_setting_mb = ReadToken(Token::BaroSetting);
+  flight.baro_setting_inhg = flight.baro_setting_mb / kStandardHpa * kStandardInHg;
+  flight.decision_height = ReadDecisionHeight();
+}
+
+void SolveWindTriangle() {
+  const double wind_off_nose = flight.wind_direction - flight.plane_true_heading;
+  flight.headwind_component = -flight.wind_speed * CosDeg(wind_off_nose);
+  flight.crosswind_component = flight.wind_speed * SinDeg(wind_off_nose);
+
+  const bool flying = flight.ground_speed > kAirDataMinSpeedKt && flight.radio_altitude > kAirDataMinHeightFt;
+  flight.true_airspeed = flying ? flight.ground_speed - flight.headwind_component : 0;
+  flight.drift_angle =
+      flight.true_airspeed > 0 ? Degrees(std::atan(flight.crosswind_component / flight.true_airspeed)) : 0;
+  flight.mag_track = Wrap360(flight.plane_hdg - flight.drift_angle);
+  flight.true_track = Wrap360(flight.plane_true_heading - flight.drift_angle);
+}
+
+void SampleGearAndFlaps() {
+  gear_and_flaps = {
+      .gear_lever = ReadToken(Token::GearLever),
+      .gear_legs = {ReadToken(Token::GearLegA), ReadToken(Token::GearLegB), ReadToken(Token::GearLegC)},
+      .te_flaps_angle = ReadToken(Token::RearFlapAngle),
+      .le_flaps_angle = ReadExpression("(A:LEADING EDGE FLAPS LEFT ANGLE,degrees)"),
+      .parking_brake_pos = ReadToken(Token::ParkBrake),
+      .speedbrake_armed = ReadFlag(Token::SpeedbrakeArmed),
+      .rudder_trim_pos = ReadRudderTrim(),
+  };
+}
+
+void SampleHostAutopilot() {
+  const double heading_bug = ReadToken(Token::DialledHeading);
+  if (heading_bug != host_ap.ap_heading_bug) frames.nd_redraw_frames = kHeadingLineFrames;
+  host_ap.ap_heading_bug = heading_bug;
+
+  const bool director_on = IsFlightDirectorOn();
+  if (director_on && !host_ap.flight_director_on && IsAnyIrsAligned()) {
+    autoflight.pfd_mode_box_timers.flight_director = kModeBoxFrames;
+  }
+  host_ap.flight_director_on = director_on;
+
+  host_ap.apalt = ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)");
+  host_ap.ap_spdbug = ReadToken(Token::DialledSpeed);
+  host_ap.ap_mach_var = ReadToken(Token::DialledMach);
+  host_ap.ap_vs_var = ReadToken(Token::DialledClimbRate);
+  host_ap.ap_hdg_hold = ReadFlag(Token::HostHeadingHeld);
+  host_ap.ap_alt_hold = ReadFlag(Token::HostAltitudeHeld);
+  host_ap.ap_approach_hold = ReadFlag(Token::HostApproachHeld);
+  host_ap.ap_speed_hold = ReadFlag(Token::HostSpeedHeld);
+  host_ap.ap_mach_hold = ReadFlag(Token::HostMachHeld);
+}
+
+void SampleNavSignals() {
+  nav_signals.nav1_loc_deviation = ReadToken(Token::Nav1LateralNeedle);
+  nav_signals.nav1_gs_deviation = ReadToken(Token::Nav1VerticalNeedle);
+  nav_signals.nav1_loc_flag = IsNavLocalizer(Side::Left);
+  nav_signals.nav1_gs_flag = HasNav1Glideslope();
+  nav_signals.nav1_signal = ReadToken(Token::Nav1Reception);
+  nav_signals.nav1_dme = ReadToken(Token::Nav1Range);
+  nav_signals.nav_course = {ReadToken(Token::Nav1SetCourse), ReadToken(Token::Nav2SetCourse)};
+  nav_signals.marker = static_cast<MarkerBeacon>(Truncate(ReadToken(Token::MarkerPassed)));
+  nav_signals.adf[Side::Left] = {
+      .frequency_khz = ReadAdfFrequency(),
+      .signal = ReadToken(Token::Adf1Reception),
+      .radial = ReadToken(Token::Adf1OffNose),
+      .ident = ReadAdfIdent(Side::Left),
+  };
+  nav_signals.adf[Side::Right] = {
+      .frequency_khz = ReadExpression("(A:ADF ACTIVE FREQUENCY:2,number)") / 1000,
+      .signal = ReadExpression("(A:ADF SIGNAL:2,number)"),
+      .radial = ReadExpression("(A:ADF RADIAL:2,degrees)"),
+      .ident = ReadAdfIdent(Side::Right),
+  };
+}
+
+void CountSecond() {
+  if (flight_log.fplog_mode >= LogPhase::Takeoff && flight_log.fplog_mode <= LogPhase::Stopped) ++flight_log.fltsecs;
+  if (glareshield.capt_mcp_clock_mode != ClockMode::Running || module_state.sim_paused) return;
+  if (++sim_clock.et_seconds >= 60) {
+    sim_clock.et_seconds = 0;
+    ++sim_clock.et_minutes;
+  }
+}
+
+void SampleClock() {
+  const double second = ReadToken(Token::LocalSecond);
+  if (second != sim_clock.clock_second) CountSecond();
+  sim_clock.clock_second = second;
+  sim_clock.clock_minute = ReadToken(Token::LocalMinute);
+  sim_clock.zulu_hour = ReadZuluHour();
+  sim_clock.zulu_minute = ReadZuluMinute();
+  sim_clock.zulu_day = Truncate(ReadToken(Token::UtcYearDay));
+  sim_clock.zulu_year = Truncate(ReadToken(Token::UtcYear));
+  sim_clock.zulu_day_of_week = Truncate(ReadToken(Token::UtcWeekday));
+  const bool scaled_rate = module_state.host_sim_type != HostSimType::Older;
+  sim_clock.sim_rate = ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
+}
+
+void ReadSlowAircraftState() {
+  flight.empty_weight = ReadExpression("(A:EMPTY WEIGHT,pounds)");
+  nav_signals.transponder_code = static_cast<int>(RebaseDigits(Truncate(ReadToken(Token::SquawkCode)), 16, 10));
+  sim_clock.local_day_of_week = Truncate(ReadExpression("(E:LOCAL DAY OF WEEK,enum)"));
+  sim_clock.local_day_of_month = Truncate(ReadExpression("(E:LOCAL DAY OF MONTH,enum)"));
+  sim_clock.local_month = Truncate(ReadExpression("(E:LOCAL MONTH OF YEAR,enum)"));
+}
+
+}  // namespace
+
+void SampleAttitudeAndSpeeds() {
+  flight.ground_speed = std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot;
+  flight.indicated_airspeed = ReadSmoothedAirspeed();
+  flight.plane_alt = ReadExpression("(A:INDICATED ALTITUDE, feet)");
+  flight.plane_pitch = ReadToken(Token::PitchDown);
+  const double bank = ReadBankLeft();
+  flight.plane_bank = std::abs(bank) < kWingsLevelDeg ? 0 : bank;
+
+  const double heading = ReadPlaneHeading();
+  if (heading != flight.plane_hdg && LowerUnitTurnsWithHeading()) remote_viewers.cdu_remote_refresh = true;
+  flight.plane_hdg = heading;
+}
+
+void SampleAircraft() {
+  if (frames.frame_counter_36 == 0) SampleWeights();
+  if (frames.display_frame_slot == 0) ReadSlowAircraftState();
+  SampleMotion();
+  SampleAirData();
+  SolveWindTriangle();
+  SampleGearAndFlaps();
+  SampleHostAutopilot();
+  SampleNavSignals();
+  SampleClock();
+  flight.engines_fuel_flow = engine_controls[Side::Left].fuel_flow + engine_controls[Side::Right].fuel_flow;
+}
+
+}  // namespace k40::deck

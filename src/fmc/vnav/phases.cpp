@@ -1,0 +1,131 @@
+#include "fmc/vnav/phases.h"
+
+#include <utility>
+
+#include "cdu/state.h"
+#include "controls/actions/mcp.h"
+#include "controls/state/flight_phase.h"
+#include "core/config.h"
+#include "fmc/headings.h"
+#include "fmc/lnav/leg_geometry.h"
+#include "fmc/messages.h"
+#include "fmc/predictions/top_points.h"
+#include "fmc/state.h"
+#include "fmc/vnav/crossing_point.h"
+#include "fmc/vnav/speed_target.h"
+#include "navdata/geodesy.h"
+#include "route/state.h"
+#include "route/walk.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kLevelOffFt = 50;
+constexpr double kTodReachedNm = 1.5;
+constexpr double kTodCutOffNm = 10;  // counts as reached when a waypoint was cut off this near it
+constexpr int kOnLegDeg = 5;
+constexpr int kTowardsDestinationDeg = 20;
+constexpr double kResetMcpAltNm = 4.5;
+constexpr double kAtCruiseAltFt = 100;
+
+void ShowVnavPage(int page) {
+  for (const Side side : kSides) cdus[side].fms_vnav_page = page;
+}
+
+void MarkTopOfClimbPassed() {
+  vnav.toc = true;
+  progress.tod_rate_done = false;
+  progress.tod_pause_done = false;
+}
+
+void PassTopOfClimb() {
+  MarkTopOfClimbPassed();
+  ShowVnavPage(kVnavCruisePage);
+  vnav.vnav_speed_target_set = false;
+  if (vnav.vnav_engaged && HasActiveRoute()) {
+    vnav.vnav_speed_restricted = false;
+    UpdateVnavSpeedTarget();
+  }
+  vnav.des_speed_rest_applied = false;
+}
+
+bool IsTodBehindOnActiveLeg() {
+  const auto previous = PreviousWaypoint(route.active_route_legs, route.stpos);
+  if (!previous) return false;
+  const LatLon start = ActiveLeg(*previous).pos;
+  const LatLon waypoint = ActiveWaypoint().pos;
+  const DistanceCourse leg = GreatCircleDistanceCourse(start, waypoint);
+  const DistanceCourse to_tod = GreatCircleDistanceCourse(start, predictions.tod_pos);
+  return to_tod.distance < leg.distance && AngleDifference(to_tod.course, leg.course) < kOnLegDeg &&
+         DistanceNm(flight.plane_pos, waypoint) < DistanceNm(predictions.tod_pos, waypoint);
+}
+
+bool HasReachedTod() {
+  const double reach = std::exchange(vnav.tod_passed_hint, false) ? kTodCutOffNm : kTodReachedNm;
+  return DistanceNm(flight.plane_pos, predictions.tod_pos) <= reach || IsTodBehindOnActiveLeg();
+}
+
+// Off the route, or on a short cut, the aircraft can come nearer to the destination than the top of descent is.
+bool HasBypassedTod() {
+  return progress.tod_to_dest_dist > progress.dist_to_dest &&
+         AngleDifference(progress.course_to_dest, progress.tod_to_dest_course) < kTowardsDestinationDeg;
+}
+
+void PassTopOfDescent() {
+  vnav.tod = true;
+  if (perf.init_cruise_alt == perf.cruise_alt) vnav.init_tod = true;
+  ++vnav.tod_pass_count;
+  ShowVnavPage(kVnavDescentPage);
+  vnav.vnav_speed_target_set = false;
+  UpdateVnavSpeedTarget();
+  if (!vnav.toc) MarkTopOfClimbPassed();
+  StartFirstDescentSegment();
+
+  if (!vnav.vnav_engaged) return;
+  if (IsNearActiveWaypoint()) {
+    vnav.vnav_speed_target_set = false;
+  } else if (!host_ap.ap_mach_hold) {
+    SetSpeedTarget(speeds.descent_ias, VnavSpeedRule::TopOfDescent);
+  }
+}
+
+void WatchTopOfDescent() {
+  if (HasReachedTod()) {
+    lnav.prev_wpt = predictions.tod_pos;
+    lnav.prev_wpt_alt = perf.cruise_alt;
+    PassTopOfDescent();
+  } else if (HasBypassedTod()) {
+    PassTopOfDescent();
+  }
+}
+
+void RemindToResetMcpAltitude() {
+  const double level = perf.cruise_alt - kAtCruiseAltFt;
+  if (config.FmcShowResetMCPMsg && vnav.vnav_engaged && flight.plane_alt >= level && host_ap.apalt >= level &&
+      progress.dist_to_tod <= kResetMcpAltNm) {
+    PostFmcAlert(kBothCdus, Message::ResetMcpAlt);
+  }
+}
+
+}  // namespace
+
+void UpdateFlightPhase() {
+  if (predictions.tod_pos != LatLon{}) progress.tod_to_dest_dist = ComputeTodToDestination();
+  if (perf.cruise_alt > 0) {
+    if (!vnav.toc && perf.cruise_alt - flight.plane_alt < kLevelOffFt) PassTopOfClimb();
+    if (!vnav.tod) WatchTopOfDescent();
+  }
+  if (vnav.toc) RemindToResetMcpAltitude();
+}
+
+void NoteStepPointPassed() {
+  progress.step_climb_passed = true;
+  phase_flags.step_climb_ref_alt = perf.cruise_alt;
+  if (phase_flags.step_climb_timer == 0) phase_flags.step_climb_timer = 1;
+}
+
+void ClimbToStepAltitudeIfAutomatic() {
+  if (config.autostepclimb && perf.fms_step_to_alt > perf.cruise_alt) ApplyAutoStepClimb();
+}
+
+}  // namespace k40::deck
