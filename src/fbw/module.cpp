@@ -1,18 +1,30 @@
 #include "fbw/module.h"
 
+#include "fbw/host_link.h"
+#include "fbw/inputs/dispatch.h"
+#include "fbw/mcp_gauge.h"
+#include "fbw/server.h"
+#include "fbw/sounds/sound_effects.h"
+#include "panels/ground_service_gauge.h"
+#include "panels/tcas_gauge.h"
+#include "panels/tcp_gauges.h"
+
 namespace k40::fbw {
 
 void StartFlightControlModule() {
-  // PENDING
+  OpenHostLink(
+      [](const SimMessage& message) { edge.Enter("dispatch", [&] { DispatchFlightControlEvents(message); }); });
+  OpenSoundEffects();
 }
 
 void StopFlightControlModule() {
-  // PENDING
+  CloseHostLink();
+  CloseSoundEffects();
 }
 
 std::vector<Gauge> FlightControlGauges() {
-  // PENDING
-  return {};
+  return {FbwServerGauge(),  McpGauge(),        TcpKeypadGauge(), TcpScreenGauge(1),
+          TcpScreenGauge(2), TcpScreenGauge(3), TcasGauge(),      ControlPanelGauge()};
 }
 
 }  // namespace k40::fbw

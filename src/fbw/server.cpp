@@ -1,12 +1,174 @@
 #include "fbw/server.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "fbw/autoflight/autoflight.h"
+#include "fbw/autoflight/key_events.h"
+#include "fbw/autoflight/smoothing.h"
+#include "fbw/cockpit_glue.h"
+#include "fbw/host_patch.h"
+#include "fbw/inputs/flight_controls.h"
+#include "fbw/inputs/thrust_levers.h"
+#include "fbw/laws/control_laws.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/stabiliser.h"
+#include "fbw/laws/state.h"
+#include "fbw/module.h"
+#include "fbw/named_variables.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/sounds/sound_logic.h"
+#include "fbw/start_up.h"
+#include "fbw/systems/speedbrake.h"
+#include "fbw/systems/systems.h"
+#include "fbw/systems/view.h"
+#include "fbw/thrust/thrust.h"
+#include "fbw/tuning/state.h"
+#include "fbw/tuning/tuning.h"
+#include "panels/frequency_memory.h"
+#include "support/text.h"
 
 namespace k40::fbw {
+namespace {
+
+// However far the host's tick has moved, the schedule takes one step, so that no step's work is ever skipped.
+void AdvanceStep() {
+  const double tick = ReadTickCounter();
+  if (tick == schedule.last_tick_value) return;
+  schedule.last_tick_value = tick;
+  schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+}
+
+// Every block runs on every frame, in this order, and picks its own steps.
+constexpr void (*kFrame[])() = {
+    CountStartUp,
+    CountSettling,
+    PatchHostCodeOnce,
+    AdvanceStep,
+
+    // The crew's switches and keys
+    PlayRequestedSound,
+    SynchroniseAutobrake,
+    HoldDynamicLighting,
+    UpdateCockpitCursor,
+    ExtendAlternateGear,
+    UpdateTransponderLink,
+    ProcessTcpKeys,
+    UpdateTcpTimers,
+    ReadFlightComputerSwitch,
+    CountDownTrimSound,
+    UpdateMcpInputs,
+    UpdateEngagement,
+    UpdateFireHandles,
+    PublishCockpitControls,
+    UpdateElectricalGlue,
+
+    // Flying: the laws fly the commands that the autopilot's modes gave in the frame before
+    UpdateControlLaws,
+    UpdateThrustLimits,
+    UpdateSpeedEnvelope,
+    UpdateIntegratedApproach,
+    UpdateAutopilotModes,
+    ApplyThrottlePositions,
+    UpdateThrottles,
+    UpdateFlaps,
+    UpdateEngineModel,
+    PublishStabiliserTrim,
+
+    // Systems
+    UpdateBrakeTemperatures,
+    UpdateFuelSystem,
+    UpdatePressurisation,
+    UpdateWipers,
+    UpdateViewPosition,
+    ResetLawsWhileSlewing,
+    RearmCallouts,
+    UpdateAudioReceivers,
+    UpdateAutomaticSpeedbrake,
+
+    // What the crew sees and hears
+    UpdateFlightDirectorModes,
+    SmoothFlightDirector,
+    UpdateMachChangeover,
+    SmoothDisplayValues,
+    UpdateTcpPowerUp,
+    UpdateSystemSounds,
+    UpdateFlightDeckSounds,
+    UpdateViewVolumes,
+    ReleaseUnpoweredParkingBrake,
+};
+
+bool fbw_key_handler_installed = false;
+bool flight_prepared = false;
+
+void HandleKeyEvent(KeyEvent event, int) {
+  edge.Enter("key event", [event] { OnFlightControlKeyEvent(event); });
+}
+
+void PrepareFlight() {
+  SendKeyEvent(KeyEvent::DialSpeed, 200);
+  SendKeyEvent(KeyEvent::DialAltitude, 10000);
+  LoadTcpFrequencies();
+  SendKeyEvent(KeyEvent::HeldSwitch, 1);
+  TakeFlapLeverFromHost();
+  TakeThrustLeversFromHost();
+  MuteAudioReceivers();
+}
+
+// A panel that is reloaded in flight connects again: it gets its variables back, and the flight goes on undisturbed.
+void Connect() {
+  if (!fbw_key_handler_installed) host->key_events->AddHandler(HandleKeyEvent);
+  fbw_key_handler_installed = true;
+  RegisterServerVariables();
+  WriteNamed("ZX_Throttle_1", 50);
+  WriteNamed("ZX_Throttle_2", 50);
+  WriteNamed("zx_wxr_capt_mode", static_cast<int>(tcp_settings.wxr_mode));
+  if (!flight_prepared) PrepareFlight();
+  flight_prepared = true;
+}
+
+void Disconnect() {
+  if (!fbw_key_handler_installed) return;
+  host->key_events->RemoveHandler(HandleKeyEvent);
+  fbw_key_handler_installed = false;
+  RemoveServerVariables();
+}
+
+void UpdateFlightControlServer(Gauge&, Service service) {
+  if (service == Service::ConnectToWindow) Connect();
+  if (service == Service::Disconnect) Disconnect();
+  if (service == Service::PreUpdate) {
+    for (const auto block : kFrame) block();
+  }
+}
+
+// The gauge's face: the control laws' working values.
+constexpr std::string (*kDiagnosticLines[])() = {
+    [] { return Format("delta q: %3.2f", pitch_channel.pitch_err); },
+    [] { return Format("delta q int: %3.2f", pitch_channel.pitch_integ); },
+    [] { return Format("beta: %3.2f", ReadSideslipAngle()); },
+    [] { return Format("p_cmd: %3.2f", 0.0); },
+    [] { return Format("yaxis_fbw: %3.2f", 0.0); },
+    [] { return Format("yaxis_proc: %3.2f", roll_channel.roll_cmd); },
+};
+
+}  // namespace
 
 Gauge FbwServerGauge() {
-  // PENDING
-  return {};
+  Gauge gauge;
+  gauge.name = "FBW_SERVER";
+  gauge.size = {330, 300};
+  gauge.on_service = UpdateFlightControlServer;
+  for (const auto line : kDiagnosticLines) {
+    const double y = 50.0 * gauge.elements.size();
+    Element& element = gauge.elements.emplace_back();
+    element.kind = Element::Kind::String;
+    element.box = {5, y, 320, 40};
+    element.font = "Arial";
+    element.font_size = 24;
+    element.color = {250, 250, 250};
+    element.update = [line](Element& shown) { shown.text = line(); };
+  }
+  return gauge;
 }
 
 }  // namespace k40::fbw

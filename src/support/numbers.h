@@ -34,6 +34,10 @@ constexpr double DivideOr(double dividend, double divisor, double fallback) {
   return divisor != 0 ? dividend / divisor : fallback;
 }
 
+constexpr double LimitMagnitude(double value, double limit) {
+  return value > limit ? limit : value < -limit ? -limit : value;
+}
+
 constexpr double MoveToward(double value, double target, double max_step) {
   return target > value + max_step ? value + max_step : target < value - max_step ? value - max_step : target;
 }

@@ -7,6 +7,7 @@
 namespace k40::fbw {
 
 inline constexpr double kFullAxis = 16383;
+inline constexpr double kResetTrimSpeed = 170;  // knots
 
 // The form of event in which the pilot's hardware last reported an axis. The laws answer in the other form.
 enum class EventKind { Axis = 1, Plain = 2 };

@@ -1,0 +1,66 @@
+#include "fbw/autoflight/smoothing.h"
+
+#include <cmath>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/readers.h"
+#include "platform/key_events.h"
+#include "support/numbers.h"
+
+namespace k40::fbw {
+namespace {
+
+// How far the bars move in a frame while the pilot flies them, in degrees.
+constexpr double kBankBarStep = 0.2;
+constexpr double kPitchBarStep = 0.05;
+constexpr int kLeastSelectedSpeedKt = 100;
+
+SlotRingAverage bank_ring;
+SlotRingAverage pitch_ring;
+SlotRingAverage airspeed_ring;
+SlotRingAverage wingflex_ring;
+SlotRingAverage aoa_ring;
+double windmill_speed = 0;
+
+// Close to the selected speed the indication is drawn towards it, so that the digits rest.
+double SteadiedAirspeed() {
+  const double airspeed = ReadIndicatedAirspeed();
+  const double deviation = airspeed - ReadAutopilotAirspeedLock();
+  return std::abs(deviation) < 2 ? airspeed - deviation * 0.25 : airspeed;
+}
+
+void FollowRelativeWind() {
+  constexpr double kStep = 0.1;
+  const double to_go = ReadRelativeWindVelocityBodyZ() * 0.1 - windmill_speed;
+  if (std::abs(to_go) > kStep) windmill_speed += std::copysign(kStep, to_go);
+}
+
+}  // namespace
+
+void SmoothFlightDirector() {
+  if (!AutoflightActive()) return;
+  double bank = bank_ring.Add(director.fd_bank_cmd);
+  double pitch = (pitch_ring.Add(director.fd_pitch_tgt) + director.fd_pitch_filtered) * 0.5;
+  if (!autoflight.ap_engaged) {
+    bank = MoveToward(director.fd_bank_published, bank, kBankBarStep);
+    pitch = MoveToward(director.fd_pitch_filtered, pitch, kPitchBarStep);
+  }
+  director.fd_bank_cmd = director.fd_bank_published = bank;
+  director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;
+  WriteNamed("ZX_FD_Bank", bank);
+  WriteNamed("ZX_FD_Pitch", pitch);
+}
+
+void SmoothDisplayValues() {
+  if (AtStep(9) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
+    SendKeyEvent(KeyEvent::DialSpeed, kLeastSelectedSpeedKt);
+  }
+  const double airspeed = airspeed_ring.Add(SteadiedAirspeed());
+  WriteNamed("airspeed_smooth", airspeed);
+  WriteNamed("airspeed_wingflex", wingflex_ring.Add(airspeed));
+  WriteNamed("aoa_smooth", aoa_ring.Add(ReadAngleOfAttack()));
+  if (AtStep(4)) FollowRelativeWind();
+  WriteNamed("airspeed_windmilling", windmill_speed);
+}
+
+}  // namespace k40::fbw

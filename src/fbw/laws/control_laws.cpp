@@ -1,0 +1,74 @@
+#include "fbw/laws/control_laws.h"
+
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/inputs/thrust_levers.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/lateral_laws.h"
+#include "fbw/laws/pitch_law.h"
+#include "fbw/laws/stabiliser.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "fbw/thrust/state.h"
+
+namespace k40::fbw {
+namespace {
+
+double PercentOfAxis(double position) { return 100 * position / kFullAxis; }
+
+// In direct mode the references follow the aircraft, so that the laws resume without a jump.
+void FollowAircraft() {
+  flight_computers.trim_ref_spd = ReadIndicatedAirspeed();
+  FollowStabiliser();
+}
+
+}  // namespace
+
+void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed("ZX_OH_PFC_G_Switch") == 0; }
+
+void UpdateControlLaws() {
+  if (host_state.host_paused && flight_computers.law_authority_target == 1) {
+    flight_computers.law_authority_target = 0;
+    flight_computers.law_authority = 0;
+  }
+  if (!flight_computers.pfc_normal) {
+    if (AtStep(15)) FollowAircraft();
+    return;
+  }
+  if (host_state.host_paused || IsSlewActive()) return;
+  UpdatePitchLaw();
+  UpdateAutoTrim();
+  UpdateRollLaw();
+  UpdateYawLaw();
+}
+
+void PublishCockpitControls() {
+  WriteNamed("ZX_Yoke_Y", 100 - PercentOfAxis(AutopilotFliesPitch() ? pitch_channel.elev_out : pilot.pilot_elevator));
+  WriteNamed("ZX_Yoke_X", 100 - PercentOfAxis(AutopilotFliesRoll() ? autoflight.ap_roll_cmd : pilot.pilot_aileron));
+  WriteNamed("ZX_Throttle_1", 50 - PercentOfAxis(ReadThrustLever(Side::Left)) / 2);
+  WriteNamed("ZX_Throttle_2", 50 - PercentOfAxis(ReadThrustLever(Side::Right)) / 2);
+  WriteNamed("ZX_Sim_Paused", host_state.host_paused);
+}
+
+void ResetControlLawState() {
+  flight_computers = {.pfc_normal = flight_computers.pfc_normal, .trim_ref_spd = kResetTrimSpeed};
+  pitch_channel = {};
+  roll_channel = {};
+  yaw_channel = {};
+  pilot.stick_pitch_command = 0;
+  pilot.yaw_target = 0;
+  WriteNamed("ZX_OH_PFC_G_Switch", 0);
+
+  ResetAutoflightState();
+
+  throttles.mean_lever = 0;
+  throttles.at_cmd = 0;
+  throttles.at_spd_tgt = 200;
+  throttles.hold_release_armed = false;
+  TakeThrustLeversFromHost();
+
+  flaps.flap_load_relief = 0;
+  PublishFlapLever();
+}
+
+}  // namespace k40::fbw

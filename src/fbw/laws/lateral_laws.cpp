@@ -1,0 +1,115 @@
+#include "fbw/laws/lateral_laws.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "support/numbers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kProtectedBank = 31;
+constexpr double kLeastSentAileronChange = 10;
+constexpr double kLeastSentRudderChange = 2;
+constexpr double kFullYawDampingFt = 400;
+
+struct Hydraulics {
+  bool left;
+  bool centre;
+  bool right;
+};
+
+Hydraulics ReadHealthyHydraulics() {
+  constexpr double kHealthyAbovePsi = 500;
+  return {ReadNamed("zx_hyd_press_l") > kHealthyAbovePsi, ReadNamed("zx_hyd_press_c") > kHealthyAbovePsi,
+          ReadNamed("zx_hyd_press_r") > kHealthyAbovePsi};
+}
+
+double AileronEffectiveness() {
+  const Hydraulics healthy = ReadHealthyHydraulics();
+  if (healthy.left && healthy.centre && healthy.right) return 1;
+  return healthy.left || healthy.right ? 0.6 : 0.4;
+}
+
+// Holds a moderate bank while the wheel is centred.
+void UpdateSpiralStability(double bank) {
+  const double airspeed = ReadIndicatedAirspeed();
+  const bool time_compressed = ReadSimulationRate() > 4;
+  const bool hands_off = !autoflight.ap_engaged && std::abs(pilot.pilot_aileron) < 20;
+  const bool moderate_bank = std::abs(bank) > 5 && std::abs(bank) < 30;
+  if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {
+    const double rate = roll_channel.roll_rate.rate;
+    if (std::abs(rate) > 0.005) roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + rate * 30, 2000);
+  } else if (airspeed > 95 || time_compressed) {
+    roll_channel.roll_integ = 0;
+  }
+}
+
+double BankProtection(double bank) {
+  if (ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0) return 0;
+  const double excess = bank - LimitMagnitude(bank, kProtectedBank);
+  return LimitMagnitude(excess * 1000, 10000);
+}
+
+void SendAileron(double command) {
+  const bool pilot_sends_axis = pilot.aileron_event_kind == EventKind::Axis;
+  SendToAircraft(pilot_sends_axis ? FbwClientEventId::AileronSet : FbwClientEventId::AxisAileronsSet,
+                 command * AileronEffectiveness());
+}
+
+// The sideslip in degrees, or in an automatic rollout the localizer deviation.
+double YawInput() {
+  const double needle = ReadNav1LocalizerNeedle();
+  const bool rolling_out = autoflight.ap_engaged && autoflight.lat_mode == LatMode::Rollout;
+  if (rolling_out && ReadNav1SignalStrength() > 100 && std::abs(needle) < 127) return needle * 0.5;
+  return Degrees(ReadSideslipAngle());
+}
+
+void UpdateYawDamper() {
+  YawChannel& law = yaw_channel;
+  const double error = pilot.yaw_target - law.yaw_input_hist.Add(YawInput());
+  const bool on_ground = IsOnGround();
+  if (on_ground && !autoflight.ap_engaged) return;
+  const double change = error - law.yaw_err_prev;
+  law.yaw_integ = LimitMagnitude(law.yaw_integ + law.yaw_err_prev, 50);
+  law.yaw_err_prev = error;
+  const double fade = std::min(ReadHeightOverGroundFeet() / kFullYawDampingFt, 1.0);
+  const double command = on_ground ? 25 * change + 0.03 * LimitMagnitude(error, 4)
+                                   : (0.001 * law.yaw_integ + 0.5 * error + 0.2 * change) * fade;
+  law.yaw_damper_cmd = LimitMagnitude(command * 2000, kFullAxis);
+}
+
+}  // namespace
+
+void UpdateRollLaw() {
+  const double bank = ReadBankAngle();
+  roll_channel.roll_rate.Update(bank);
+  UpdateSpiralStability(bank);
+  const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
+  if (AutopilotFliesRoll()) {
+    SendAileron(autoflight.ap_roll_cmd);
+  } else if (std::abs(command - roll_channel.roll_cmd) > kLeastSentAileronChange) {
+    SendAileron(command);
+  }
+  roll_channel.roll_cmd = command;
+}
+
+void UpdateYawLaw() {
+  UpdateYawDamper();
+  const Hydraulics healthy = ReadHealthyHydraulics();
+  if (!healthy.left && !healthy.centre && !healthy.right) return;
+  const double authority = flight_computers.law_authority;
+  const double position = (1 - 0.9 * authority) * pilot.pilot_rudder + authority * yaw_channel.yaw_damper_cmd;
+  if (std::abs(position - yaw_channel.rudder_out) > kLeastSentRudderChange) {
+    const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
+    SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisRudderSet : FbwClientEventId::RudderSet, position);
+    WriteNamed("zx_rudder_pedal_pos", -100 * pilot.pilot_rudder / kFullAxis);
+  }
+  yaw_channel.rudder_out = position;
+}
+
+}  // namespace k40::fbw

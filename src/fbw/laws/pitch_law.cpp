@@ -1,0 +1,193 @@
+#include "fbw/laws/pitch_law.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "support/numbers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kProtectionAuthority = 0.8;  // the envelope is protected above it
+constexpr double kSteepBank = 30;
+constexpr double kFullAuthorityFt = 300;
+constexpr double kAuthorityFromFt = 50;
+constexpr double kFlareTermBelowFt = 18;
+constexpr double kLeastSentChange = 10;
+
+void UpdateSpeedStability(double airspeed) {
+  constexpr double kFollowsAboveKt = 150;
+  constexpr double kMaxMistrimKt = 50;
+  double& reference = flight_computers.trim_ref_spd;
+  if (airspeed > kFollowsAboveKt && AtStep(4)) reference = MoveToward(airspeed, reference, kMaxMistrimKt);
+  pitch_channel.speed_term = LimitMagnitude((airspeed - reference) * 0.02, 1.3);
+  pitch_channel.stick_gain = 1 + std::abs(pitch_channel.speed_term) * 0.5;
+}
+
+// Raises the nose, less and less from 10 to 20 degrees nose up, and stops the trim from fighting it.
+double ProtectFromOverspeed(double airspeed) {
+  double term = std::min((airspeed - envelope.v_max) * 0.2, 0.7);
+  if (const double pitch = ReadPitchAttitude(); pitch < -10) term *= (pitch + 20) * 0.2;
+  pitch_channel.speed_term = std::max(pitch_channel.speed_term, 0.0);
+  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += 1;
+  return std::max(term, 0.0);
+}
+
+double ProtectEnvelope(double airspeed) {
+  if (flight_computers.law_authority <= kProtectionAuthority) return 0;
+  if (airspeed < envelope.v_min) return (airspeed - envelope.v_min) * 0.2;
+  if (airspeed > envelope.v_max) return ProtectFromOverspeed(airspeed);
+  return 0;
+}
+
+double ManualPitchTarget() {
+  const double airspeed = ReadIndicatedAirspeed();
+  UpdateSpeedStability(airspeed);
+  pitch_channel.envelope_term = ProtectEnvelope(airspeed);
+  const double steep_turn_term = std::max(pitch_channel.bank_abs - kSteepBank, 0.0) * 0.1 * (360 - airspeed) / 160;
+  return pitch_channel.speed_term + pilot.stick_pitch_command - steep_turn_term + pitch_channel.envelope_term;
+}
+
+// The least magnitude of the gain at a simulation rate.
+double LeastGain(double rate) {
+  if (rate == 1) return 2500;
+  if (rate == 2) return 2000;
+  if (rate == 4) return 1500;
+  if (rate == 8) return 1000;
+  return rate > 8 ? 500 : 0;
+}
+
+// Elevator for a degree a second: negative, as nose up is. It falls with speed, height and the time between frames.
+double PitchGain() {
+  constexpr double kFullGain = 13000;
+  constexpr double kHighAltitudeFt = 15000;
+  const double rate = ReadSimulationRate();
+  const double above_high_ft = ReadIndicatedAltitude() - kHighAltitudeFt;
+  const double speed_part = (ReadIndicatedAirspeed() - 100) * 0.01;
+  const double divisor =
+      above_high_ft < 0 ? rate * speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * (rate <= 2 ? 1.6 : 2.5);
+  // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
+  const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, LeastGain(rate), kFullGain);
+  return -gain * std::clamp(host_state.frame_rate / 15, 1.0 / 3, 1.0);
+}
+
+double CombinePitchErrors() {
+  const PitchChannel& law = pitch_channel;
+  if (AutopilotFliesPitch()) return 0.5 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
+  if (std::abs(law.pitch_err) < 0.15) return 0.75 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
+  return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
+}
+
+void FlyPitchTarget() {
+  PitchChannel& law = pitch_channel;
+  const double authority = flight_computers.law_authority;
+  const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
+  law.pitch_integ = LimitMagnitude((error + law.pitch_integ) * authority, 50);
+  law.pitch_derr = LimitMagnitude(error - law.pitch_err, 0.04);
+  law.pitch_err = error;
+  const double command = MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(), std::abs(error) * 400);
+  law.elev_cmd = LimitMagnitude(command, kFullAxis);
+}
+
+struct TailStrikeLimit {
+  int variant;
+  double pitch_up;  // degrees
+  double below_ft;
+  double gain;
+  double decay;  // elevator a step
+};
+constexpr TailStrikeLimit kTailStrikeLimits[] = {
+    {8, 8.5, 15, 0.035, 400},
+    {9, 7.5, 15.5, 0.036, 350},
+    {10, 6.8, 16, 0.052, 350},
+};
+
+void UpdateGroundTerms(double height) {
+  const double pitch = ReadPitchAttitude();
+  double& term = pitch_channel.tailstrike_term;
+  for (const TailStrikeLimit& limit : kTailStrikeLimits) {
+    if (limit.variant != airframe.variant_code) continue;
+    if (pitch < -limit.pitch_up && height < limit.below_ft) {
+      term = std::clamp((pitch - limit.pitch_up) * pilot.pilot_elevator * limit.gain, 0.0, 20000.0);
+    } else {
+      term = term > 500 ? term - limit.decay : 0;
+    }
+  }
+  if (height < kFlareTermBelowFt) {
+    const double gain = airframe.variant_code == 8 ? 0.003 : 0.0025;
+    pitch_channel.flare_term = ReadSpoilerDeflection(Side::Left) * ReadIndicatedAirspeed() * gain;
+  }
+}
+
+// Authority fades in after lift-off, and goes at once.
+void UpdateLawAuthority(double height) {
+  double& target = flight_computers.law_authority_target;
+  if (autoflight.ap_engaged) {
+    target = 1;
+  } else if (IsOnGround()) {
+    target = 0;
+  } else if (height > kAuthorityFromFt) {
+    target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
+  }
+  flight_computers.law_authority = std::min(flight_computers.law_authority + 0.01, target);
+}
+
+// The pull that a vertical bank would get, by altitude.
+struct TurnCompensation {
+  double above_29800_ft;
+  double above_19800_ft;
+  double lower;
+};
+
+double TurnPull(const TurnCompensation& pull) {
+  const double altitude = ReadIndicatedAltitude();
+  const double full = altitude > 29800 ? pull.above_29800_ft : altitude > 19800 ? pull.above_19800_ft : pull.lower;
+  return std::sin(Radians(pitch_channel.bank_abs)) * full;
+}
+
+double ElevatorPosition(double height) {
+  const PitchChannel& law = pitch_channel;
+  const bool near_ground = height <= kFullAuthorityFt && ReadIndicatedAltitude() <= 19800;
+  if (AutopilotFliesPitch()) {
+    if (ReadSimulationRate() >= 2) return law.elev_cmd - TurnPull({1000, 1500, 2000});
+    return law.elev_cmd - TurnPull({1400, 1800, 2600}) + (near_ground ? law.flare_term : 0);
+  }
+  const double authority = flight_computers.law_authority;
+  const double blend = (1 - 0.8 * authority) * pilot.pilot_elevator + authority * law.elev_cmd;
+  return blend - TurnPull({1800, 4500, 7500}) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
+}
+
+void SendElevator(double position) {
+  if (autoflight.ap_engaged || std::abs(position - pitch_channel.elev_out) > kLeastSentChange) {
+    const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
+    SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisElevatorSet : FbwClientEventId::ElevatorSet, position);
+  }
+  pitch_channel.elev_out = position;
+}
+
+}  // namespace
+
+void UpdatePitchLaw() {
+  PitchChannel& law = pitch_channel;
+  law.pitch_rate.Update(ReadPitchAttitude());
+  const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget();
+  law.pitch_target = MoveToward(law.pitch_target, target, 0.39);
+  if (IsOnGround()) {
+    law.elev_cmd = pilot.pilot_elevator;
+  } else {
+    FlyPitchTarget();
+  }
+  const double height = ReadHeightOverGroundFeet();
+  UpdateGroundTerms(height);
+  UpdateLawAuthority(height);
+  law.bank_abs = std::abs(ReadBankAngle());
+  SendElevator(ElevatorPosition(height));
+}
+
+}  // namespace k40::fbw

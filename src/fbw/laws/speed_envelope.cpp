@@ -1,0 +1,145 @@
+#include "fbw/laws/speed_envelope.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "fbw/interpolation.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "support/numbers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kHeaviestTabledLb = 500000;
+constexpr double kFlapsUpBelow = 10;
+constexpr double kGearDownAbove = 16000;
+constexpr double kGearLimitKt = 270;
+constexpr double kVmoKt = 360;
+constexpr double kMmo = 0.9;
+constexpr double kMachLimitAboveFt = 24000;
+constexpr double kVref30Kt = 140;
+
+// Knots by gross weight.
+using SpeedTable = std::array<double, 14>;
+constexpr SpeedTable kWeightsLb = {240000, 260000, 280000, 300000, 320000, 340000, 360000,
+                                   380000, 400000, 420000, 440000, 460000, 480000, 500001};
+constexpr SpeedTable kFlapsUp = {200, 201, 205, 209, 213, 217, 221, 223, 227, 231, 235, 238, 242, 245};
+constexpr SpeedTable kFlaps1 = {175, 176, 180, 184, 188, 192, 196, 199, 204, 209, 214, 218, 222, 226};
+constexpr SpeedTable kFlaps5 = {160, 161, 165, 169, 173, 177, 181, 183, 187, 191, 195, 198, 202, 205};
+constexpr SpeedTable kFlaps10To20 = {140, 141, 145, 149, 153, 157, 161, 163, 167, 171, 175, 176, 177, 178};
+constexpr SpeedTable kFlaps25 = {119, 122, 126, 131, 135, 139, 144, 146, 150, 154, 158, 161, 165, 169};
+constexpr SpeedTable kFlaps30 = {119, 120, 124, 128, 132, 136, 140, 143, 147, 151, 155, 158, 162, 165};
+
+struct FlapSpeeds {
+  double below;  // flap position
+  const SpeedTable& table;
+  double factor;
+  double divisor;
+  double placard_kt;
+};
+
+constexpr FlapSpeeds kSevenDetentSpeeds[] = {
+    {2400, kFlaps1, 1, 1.215, 250},      {4700, kFlaps5, 1, 1.24, 230},    {7100, kFlaps10To20, 1, 1.209, 215},
+    {9400, kFlaps10To20, 1, 1.183, 210}, {12000, kFlaps25, 1, 1.143, 180}, {14100, kFlaps30, 1, 1.074, 170},
+};
+constexpr FlapSpeeds kTenDetentSpeeds[] = {
+    {2400, kFlaps1, 1, 1.215, 260},
+    {3700, kFlaps5, 1, 1.24, 240},
+    {5500, kFlaps10To20, 1, 1.209, 230},
+    {7300, kFlaps10To20, 1, 1.209, 220},
+    {9200, kFlaps10To20, 0.97, 1.209, 215},
+    {11000, kFlaps10To20, 0.95, 1.209, 215},
+    {12800, kFlaps10To20, 1, 1.183, 210},
+    {14600, kFlaps25, 1, 1.143, 190},
+    {std::numeric_limits<double>::infinity(), kFlaps30, 1, 1.074, 180},
+};
+
+double SpeedAtWeight(const SpeedTable& table) {
+  return Interpolate1D(kWeightsLb, table, std::min(ReadTotalWeight(), kHeaviestTabledLb));
+}
+
+double CleanSpeedLimit() {
+  if (ReadGearPosition() > kGearDownAbove) return kGearLimitKt;
+  if (ReadIndicatedAltitude() <= kMachLimitAboveFt) return kVmoKt;
+  const double celsius = ReadOutsideAirTemp();
+  if (celsius <= -100 || celsius >= 200) return std::min(envelope.vmo_target, kVmoKt);
+  const double sound_speed_kt = std::sqrt((celsius + 273.15) * 401.8) * 1.94384449;
+  const double true_airspeed = ReadTrueAirspeed();
+  const double indicated_per_true = true_airspeed != 0 ? ReadIndicatedAirspeed() / true_airspeed : 1;
+  return std::min(kMmo * sound_speed_kt * indicated_per_true, kVmoKt);
+}
+
+void ComputeCleanTargets() {
+  envelope.va_target = SpeedAtWeight(kFlapsUp) / 1.109 * (1 + 0.00000417 * ReadIndicatedAltitude());
+  envelope.stall_spd_target = envelope.va_target * 0.82;
+  envelope.vmo_target = CleanSpeedLimit();
+}
+
+void ComputeFlapTargets(const FlapSpeeds& row) {
+  const double load_scale = std::sqrt(std::max(ReadLoadFactor(), 0.0));
+  envelope.va_target = SpeedAtWeight(row.table) * load_scale * row.factor / row.divisor;
+  envelope.stall_spd_target = envelope.va_target * 0.877;
+  envelope.vmo_target = row.placard_kt;
+}
+
+void ComputeTargets() {
+  const double position = ReadFlapsHandlePosition();
+  if (position < kFlapsUpBelow) return ComputeCleanTargets();
+  using Rows = std::span<const FlapSpeeds>;
+  for (const FlapSpeeds& row : HasSevenFlapDetents() ? Rows(kSevenDetentSpeeds) : Rows(kTenDetentSpeeds)) {
+    if (position < row.below) return ComputeFlapTargets(row);
+  }
+}
+
+// Where the creeping speeds last stood: each resumes from there after it has been set outright.
+double v_min_prev = 140;
+double v_max_prev = 300;
+
+double CreepTowards(double target, double speed, double previous) {
+  return MoveToward(previous, speed + 0.03 * (target - speed), 0.3);
+}
+
+bool AtTakeoffThrust() {
+  constexpr double kBelowFt = 1500;
+  constexpr double kAboveN1 = 70;
+  return ReadHeightOverGroundFeet() < kBelowFt &&
+         std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kAboveN1;
+}
+
+void FollowTargets() {
+  if (AtTakeoffThrust()) {
+    envelope.v_min = envelope.stall_spd;
+  } else {
+    envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev);
+  }
+  envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd);
+
+  const double to_go = envelope.vmo_target - envelope.v_max;
+  if (std::abs(to_go) < 2) {
+    envelope.v_max = envelope.vmo_target;
+  } else {
+    envelope.v_max = v_max_prev = MoveToward(v_max_prev, envelope.v_max + std::copysign(0.8, to_go), 0.5);
+  }
+}
+
+}  // namespace
+
+void UpdateSpeedEnvelope() {
+  if (AtStep(7)) {
+    ComputeTargets();
+    WriteNamed("ZX_V_REF30", kVref30Kt);
+  }
+  if (AtEvenStep()) {
+    FollowTargets();
+    WriteNamed("ZX_V_A", envelope.v_min);
+    WriteNamed("ZX_V_S", envelope.stall_spd);
+    WriteNamed("ZX_V_MO", envelope.v_max);
+  }
+}
+
+}  // namespace k40::fbw

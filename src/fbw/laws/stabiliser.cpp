@@ -1,0 +1,51 @@
+#include "fbw/laws/stabiliser.h"
+
+#include <cmath>
+
+#include "fbw/host_link.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kFullTrimRadians = 1.1344630555555555;
+constexpr double kElevatorDeadBand = 200;
+constexpr double kFastTrimElevator = 8000;
+constexpr double kMaxTrimBank = 15;
+constexpr int kTrimDelaySeconds = 5;
+constexpr double kTrimStop = 14000;
+
+double TrimUnits(double radians) {
+  double near_zero = (radians + 1.03) * 12.1 - 8.1;
+  if (near_zero < 3) near_zero = (radians + 1.03) * 3.27;
+  return std::abs(near_zero) > 0.5 ? radians * 15 + 4.25 : near_zero;
+}
+
+}  // namespace
+
+void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
+
+void UpdateAutoTrim() {
+  PitchChannel& law = pitch_channel;
+  if (flight_computers.law_authority != 1) {
+    if (AtStep(2)) FollowStabiliser();
+    return;
+  }
+  const double load = std::abs(law.elev_out);
+  if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
+    law.trim_hold_secs = 0;
+    return;
+  }
+  if (AtStep(1)) ++law.trim_hold_secs;
+  if (law.trim_hold_secs <= kTrimDelaySeconds) return;
+  const double direction = std::copysign(1.0, law.elev_out);
+  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * (load > kFastTrimElevator ? 10 : 2);
+  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+}
+
+void PublishStabiliserTrim() {
+  if (AtStep(1, 4, 7, 10, 13, 16)) WriteNamed("elev_trim_ind", TrimUnits(ReadElevatorTrim()));
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace k40::fbw {
+
+void RegisterServerVariables();
+void RemoveServerVariables();
+
+}  // namespace k40::fbw

@@ -1,0 +1,58 @@
+#include "fbw/start_up.h"
+
+#include <cmath>
+
+#include "fbw/host_link.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr int kLastStartUpSecond = 50;
+constexpr int kWelcomeFromSecond = 5;
+constexpr int kDomeLightSecond = 10;
+constexpr int kDaytime = 1;
+
+constexpr int kSettledSeconds = 60;
+constexpr double kJumpFt = 500;
+constexpr double kJumpDegrees = 0.5;
+
+double previous_altitude = 0;
+LatLon previous_position;
+
+int CompletionSecond() { return ReadNamed("ZX_ENG_TYPE_RR") != 0 ? 49 : 38; }
+
+}  // namespace
+
+void CountStartUp() {
+  if (!AtStep(3) || schedule.startup_seconds >= kLastStartUpSecond) return;
+  const int second = ++schedule.startup_seconds;
+  if (second >= kWelcomeFromSecond && second < kDomeLightSecond) {
+    ShowTip("Welcome to the Veltrane ZXK40. Please allow 30 seconds for initialisation.", 2);
+  }
+  if (second == kWelcomeFromSecond && ReadHeightOverGroundFeet() < 20 && IsStrobeOn())
+    SendKeyEvent(KeyEvent::StrobeDark);
+  if (second == kDomeLightSecond && ReadTimeOfDay() != kDaytime) {
+    WriteNamed("ZX_OH_DOME_Knob", 1);
+    SendKeyEvent(KeyEvent::CockpitLampsLit, 1);
+  }
+  if (second == CompletionSecond()) ShowTip("Veltrane ZXK40 initialisation complete. Have a good flight!");
+}
+
+void CountSettling() {
+  if (!AtStep(4)) return;
+  if (schedule.settle_seconds < kSettledSeconds && !host_state.host_paused) ++schedule.settle_seconds;
+  const double altitude = ReadIndicatedAltitude();
+  const LatLon position = ReadPlanePosition();
+  if (std::abs(altitude - previous_altitude) > kJumpFt ||
+      std::abs(position.lat - previous_position.lat) > kJumpDegrees ||
+      std::abs(position.lon - previous_position.lon) > kJumpDegrees) {
+    schedule.settle_seconds = 0;
+  }
+  previous_altitude = altitude;
+  previous_position = position;
+}
+
+}  // namespace k40::fbw
