@@ -10,6 +10,8 @@ void OnBatteryButton();
 void OnApuSelector(Click click);
 void OnPfcDisconnectSwitch(Click click);
 void OnEmerLightsSwitch(Click click);
+// -1 OFF, 0 ARMED, +1 ON.
+int EmerLightsLever();
 // Moves the selector to its other position.
 void OnEngStartSelector(Side engine);
 void OnCabinChimeButton();

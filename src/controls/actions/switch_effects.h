@@ -1,9 +1,16 @@
-// What follows from moving an overhead switch. For the table of switches alone.
+// What follows from moving an overhead switch, and the switches with rules of their own. For the table of switches.
 #pragma once
 
+#include "platform/aircraft.h"
+#include "platform/key_events.h"
 #include "support/side.h"
 
 namespace k40::deck {
+
+// The host's key events only toggle, so one is sent only when the host disagrees with the switch.
+void MatchHost(bool wanted, Token state, KeyEvent flip);
+// Toggles the host's light and puts the switch where the light now is.
+void FlipHostLight(bool& light_switch, Token state, KeyEvent flip);
 
 void MatchHostBattery();
 void StartOrStopIrs(Side side);
@@ -13,20 +20,12 @@ void MoveCrossfeedValve();
 void SetForwardCargoTarget();
 void SetFlightDeckTarget();
 void SetCabinTarget();
-void MatchHostBeacon();
-void MatchHostNavLights();
-void MatchHostLogoLights();
-void MatchHostWingLights();
-void FlipHostTaxiLight();
-void FlipHostStrobe();
-void MoveBothLandingLights(Side moved);
+void FollowLandingLightSwitch(Side moved);
 void HurryWipers();
 
 void PollPfcSwitch();
 void PollEmerLightsSwitch();
-
-// The numbers that these two switches show the 3D cockpit.
-void PublishPfcSwitch();
-void PublishEmerLightsSwitch();
+void PollPassOxygenButton();
+void PollWiperSwitch(Side side);
 
 }  // namespace k40::deck

@@ -52,6 +52,7 @@ struct OverheadSwitch {
   bool latches = false;             // only ResetLatchedControls takes it back
   void (*effect)() = nullptr;       // what follows from a click, once the switch has moved
   void (*action)(Click) = nullptr;  // moves and publishes a switch that fits no pattern
+  int (*shown)() = nullptr;         // the variable's value, where that is not the position's number
   void (*poll)() = nullptr;         // reads a variable that fits no pattern
 };
 
@@ -67,5 +68,8 @@ void Operate(SwitchPosition position, Click click);
 
 // Writes the position of a switch, and of its guard, to the named variables.
 void Publish(SwitchPosition position);
+
+// Works the switch and its guard if the 3D cockpit has moved them.
+void PollSwitch(const OverheadSwitch& control);
 
 }  // namespace k40::deck

@@ -1,0 +1,41 @@
+// The poller's groups of controls, and the ways in which they read a variable.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "controls/actions/click.h"
+#include "platform/variables.h"
+
+namespace k40::deck {
+
+void PollUrgentControls();
+void PollElectricalPanel();
+void PollHydraulicPanel();
+void PollEngineAndFuelPanel();
+void PollAirPanel();
+void PollKeypads();
+void PollDisplayControls();
+void PollForwardPanel();
+void PollFlightBags();
+
+inline bool IsPressed(std::string_view variable) { return ReadNamed(variable) != 0; }
+
+// Whether a momentary key is pressed; the press is used up.
+inline bool TakePress(std::string_view variable) {
+  if (!IsPressed(variable)) return false;
+  WriteNamed(variable, 0);
+  return true;
+}
+
+// An endless knob reports a step down as 1 and a step up as anything else.
+inline Click KnobClick(double turn) { return turn == 1 ? Click::Left : Click::Right; }
+
+inline std::optional<Click> TakeKnobClick(std::string_view variable) {
+  const double turn = ReadNamed(variable);
+  if (turn == 0) return std::nullopt;
+  WriteNamed(variable, 0);
+  return KnobClick(turn);
+}
+
+}  // namespace k40::deck

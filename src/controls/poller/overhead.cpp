@@ -1,0 +1,69 @@
+#include "controls/actions/overhead.h"
+
+#include "controls/actions/switches.h"
+#include "controls/poller/groups.h"
+#include "controls/state.h"
+#include "core/sim_readers.h"
+#include "platform/key_events.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr int kFireTestFrames = 54;
+constexpr double kOxygenPerTestPsi = 20.0;
+
+void PollSection(OverheadSection section) {
+  for (const OverheadSwitch& control : OverheadSwitches(section)) {
+    if (control.poll != nullptr) {
+      control.poll();
+    } else {
+      PollSwitch(control);
+    }
+  }
+}
+
+// The systems run the test on, and release the button.
+void PollFireTest() {
+  if (!IsPressed("ZX_OH_FIRE_OHTEST_Button")) return;
+  fire_protection.fire_test_held = true;
+  if (fire_protection.fire_test_count != 0) return;
+  fire_protection.fire_test_phase1_timer = kFireTestFrames;
+  fire_protection.fire_test_count = kFireTestFrames;
+  sounds.alert_sound_class = AlertSound::FireBell;
+}
+
+void PollFireHandles() {
+  constexpr PerSide<const char*> kHandles{"ZX_AFT_ENG1_FIRE_HNDL", "ZX_AFT_ENG2_FIRE_HNDL"};
+  constexpr PerSide<KeyEvent> kShutFuel{KeyEvent::FuelShut1, KeyEvent::FuelShut2};
+  for (const Side engine : kSides) {
+    if (ReadNamed(kHandles[engine]) > 0 && IsEngineBurning(engine)) SendKeyEvent(kShutFuel[engine]);
+  }
+  if (ReadNamed("ZX_OH_APU_FIRE_HNDL") > 0) ShutDownApu();
+}
+
+}  // namespace
+
+void PollElectricalPanel() { PollSection(OverheadSection::Electrical); }
+
+void PollHydraulicPanel() {
+  if (TakePress("ZX_annun_ovhd_testX")) {
+    OnOverheadTestButton(electrical.ovhd_test_from_panel ? OverheadTest::PanelEcho : OverheadTest::FromCockpit);
+  }
+  if (TakePress("ZX_OH_CAB_CHM_Button")) OnCabinChimeButton();
+  if (TakePress("ZX_OH_CCR_L_Button")) ResetLatchedControls();
+  PollSection(OverheadSection::Hydraulic);
+}
+
+void PollEngineAndFuelPanel() {
+  PollFireTest();
+  PollFireHandles();
+  PollSection(OverheadSection::EnginesAndFuel);
+  lights.ovhd_annun_test_on = IsPressed("ZX_annun_ovhd_test");
+  if (ReadNamed("ZX_OXYGEN_TEST_Switch01") > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
+    cabin.crew_oxygen_psi -= kOxygenPerTestPsi;
+  }
+}
+
+void PollAirPanel() { PollSection(OverheadSection::Air); }
+
+}  // namespace k40::deck
