@@ -113,7 +113,7 @@ void FreeNavdata() {
   navdata_files = {};
 }
 
-std::vector<NavFix> ReadAirway(std::string_view name) {
+std::vector<NavFix> ReadAirway(std::string_view name, std::string_view join_fix) {
   std::vector<NavFix> fixes;
   for (const std::vector<std::string>& run : navdata_files.airways.Sections(std::string(name))) {
     for (const std::string& line : run) {
@@ -122,6 +122,7 @@ std::vector<NavFix> ReadAirway(std::string_view name) {
       ReadAirwayFix(line, fix);
       fix.airway = name;
     }
+    if (std::ranges::find(fixes, join_fix, &NavFix::ident) != fixes.end()) break;
   }
   return fixes;
 }

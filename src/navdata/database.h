@@ -24,6 +24,7 @@ void LoadNavdata();
 void FreeNavdata();
 
 // Every fix of an airway, navaids too, in file order and with `airway` set; empty for an unknown airway.
-std::vector<NavFix> ReadAirway(std::string_view name);
+// Far-apart airways can share a name: reading stops with the run of lines that holds `join_fix`.
+std::vector<NavFix> ReadAirway(std::string_view name, std::string_view join_fix = {});
 
 }  // namespace k40::deck

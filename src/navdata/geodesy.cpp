@@ -75,7 +75,9 @@ std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatL
   if (!(convergence > kLeastConvergence)) return std::nullopt;
 
   const double apex = ArcCosine(convergence * std::cos(base) - std::cos(first_angle) * std::cos(second_angle));
-  if (apex == 0) return std::nullopt;
+  // Courses that spread apart do cross, but on the far side of the earth.
+  const bool beyond_quarter_circle = std::cos(second_angle) + std::cos(first_angle) * std::cos(apex) < 0;
+  if (apex == 0 || beyond_quarter_circle) return std::nullopt;
   const double arc = ArcSine(std::sin(base) * std::abs(std::sin(second_angle)) / std::sin(apex));
   return PointFromCourseDistance(first, first_course, arc * kEarthRadiusNm);
 }

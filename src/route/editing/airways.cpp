@@ -39,7 +39,7 @@ bool InsertAirway(int segment, int join_leg, std::string airway) {
   if (join_fix == kOpenAirwayId && SegmentAt(segment - 1).to == kOpenAirwayId) {
     join_fix = CloseOpenAirway(segment, join_leg, airway);
   }
-  waypoint_entry.waypoint_candidates = ReadAirway(airway);
+  waypoint_entry.waypoint_candidates = ReadAirway(airway, join_fix);
   waypoint_entry.airway_entry_index = FindCandidateIndex(join_fix);
   waypoint_entry.airway_exit_index = waypoint_entry.airway_entry_index;
   return waypoint_entry.airway_entry_index > 0;
