@@ -69,7 +69,7 @@ double LabelWidth(std::string_view text, double size) {
 
 void DrawBracket(Canvas& canvas, std::string_view text, Point centre, double width, double size, Color color) {
   DrawLabel(canvas, text, centre, size, color);
-  const double gap = LabelWidth(text, size) / 2 + size / 4;
+  const double gap = LabelWidth(text, size) / 2 + size / 2;
   if (gap >= width / 2) return;
   for (const double way : {-1.0, 1.0}) {
     const Point end = centre + Point{way * width / 2, 0};

@@ -13,7 +13,7 @@ constexpr double kRatPressureAboveKnots = 80;
 constexpr double kPairSpacing = 74;
 
 struct ButtonLamp {
-  const char* text = "";
+  std::string_view text = {};
   bool (*lit)() = [] { return false; };  // without one, only the lamp test lights it
   Color color = kAmberLight;
 };
@@ -309,8 +309,10 @@ void DrawFace(Canvas& canvas, const Button& button, const OverheadSwitch& contro
   const bool pushed = button.position.Get() != 0;
   const bool shows_pushed = pushed && !button.pushed_legend.empty();
   const Rect face = Rect::Around(centre, kButtonSize / 2);
-  DrawLitButton(canvas, face, shows_pushed ? Legend{button.pushed_legend, true} : LegendOf(button.upper_lamp),
-                LegendOf(button.lamp), pushed);
+  const Legend upper = shows_pushed ? Legend{button.pushed_legend, true} : LegendOf(button.upper_lamp);
+  // A button without a lamp shows a dull bar while it is out.
+  const Legend lower = button.lamp.text.empty() ? Legend{kFlowBar, !pushed, kPlate} : LegendOf(button.lamp);
+  DrawLitButton(canvas, face, upper, lower, pushed);
   if (control.guard.open) DrawGuard(canvas, face, button.guard, control.guard.open.Get() != 0);
 }
 

@@ -95,6 +95,8 @@ constexpr Label kLabels[] = {
     {"AFT", {1430, 1393}},
     {"L  CENTER PUMPS  R", {1274, 1450}},
     {"BALANCE", {1275, 1566}},
+    {"RUNWAY\nTURNOFF", {1167, 1956}},
+    {"OUTFLOW\nVALVE", {1686, 1473}},
     {"VENTILATION", {1754, 1341}},
 };
 
@@ -105,17 +107,23 @@ struct Bracket {
 };
 
 constexpr Bracket kBrackets[] = {
-    {"CCR RESET", {912, 354}, 150},      {"BACKUP", {799, 688}, 160},         {"PRIMARY", {803, 836}, 300},
-    {"DEMAND", {807, 1545}, 400},        {"LANDING", {837, 1944}, 300},       {"ARM", {1385, 414}, 170},
-    {"RUNWAY TURNOFF", {1167, 1948}, 0}, {"EQUIP COOLING", {1631, 802}, 180}, {"RECIRC FANS", {1883, 802}, 160},
-    {"OUTFLOW VALVE", {1686, 1530}, 0},
+    {"CCR RESET", {912, 354}, 150},      {"BACKUP", {799, 688}, 160},       {"PRIMARY", {803, 836}, 300},
+    {"DEMAND", {807, 1545}, 400},        {"LANDING", {837, 1944}, 300},     {"ARM", {1385, 414}, 170},
+    {"EQUIP COOLING", {1631, 802}, 180}, {"RECIRC FANS", {1883, 802}, 160},
+
 };
+
+void DrawSpeaker(Canvas& canvas, Point centre) {
+  canvas.FillEllipse(Rect::Around(centre, 96), Shaded(kPlate.Scaled(0.8), -0.15));
+  for (int ring = 1; ring <= 6; ++ring) canvas.Ellipse(Rect::Around(centre, 14 * ring), {kFrame, 5, kDotted});
+}
 
 void DrawPlates(Canvas& canvas) {
   canvas.FillRectangle({0, 0, kPanelSize.width, kPanelSize.height}, Shaded(kCeiling, 0.2));
   for (const Plate& plate : kPlates) canvas.FillRoundedRectangle(plate.Box().Grown(10), 14, kFrame);
   for (const Plate& plate : kPlates) DrawPlate(canvas, plate.Box(), kScrewRadius);
   DrawRecess(canvas, {130, 366, 388, 188});
+  DrawSpeaker(canvas, {1757, 195});
 }
 
 // The lines run from centre to centre; the controls are drawn over them.
