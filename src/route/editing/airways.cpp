@@ -47,7 +47,7 @@ bool InsertAirway(int segment, int join_leg, std::string airway) {
 
 int FindAirwayJunction(const std::string& first, const std::string& second, const std::string& entry_fix) {
   const std::vector<NavFix> second_airway_fixes = ReadAirway(second);
-  waypoint_entry.waypoint_candidates = ReadAirway(first);
+  waypoint_entry.waypoint_candidates = ReadAirway(first, entry_fix);
   waypoint_entry.airway_entry_index = FindCandidateIndex(entry_fix);
   for (int number = WaypointCandidateCount(); number >= 1; --number) {
     if (std::ranges::count(second_airway_fixes, WaypointCandidate(number).ident, &NavFix::ident) > 0) return number;
