@@ -16,8 +16,6 @@ constexpr int kPayloadStations = 20;
 
 double smoothed_airspeed = 0;
 
-double ReadEither(Side side, Token left, Token right) { return ReadToken(side == Side::Left ? left : right); }
-
 bool IsSet(double flag) { return Truncate(flag) != 0; }
 
 int FromBcd(double digits) { return static_cast<int>(RebaseDigits(Truncate(digits) & 0xFFFF, 16, 10)); }
@@ -30,28 +28,20 @@ double SumOf(const std::array<Token, 4>& tokens) {
 
 }  // namespace
 
-double ReadSimTime() { return ReadToken(Token::SimSeconds); }
 double ReadZuluHour() { return ReadToken(Token::UtcHour); }
 double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }
 
-bool IsOnGround() { return IsSet(ReadToken(Token::WheelsOnGround)); }
-bool IsSlewActive() { return IsSet(ReadExpression("(A:IS SLEW ACTIVE,bool)")); }
-bool IsFlightDirectorOn() { return IsSet(ReadToken(Token::DirectorOn)); }
 bool IsProbeHeatOn() { return IsSet(ReadToken(Token::ProbeHeatOn)); }
 
 double ReadBankLeft() {
   return ReadToken(module_state.host_sim_type == HostSimType::Older ? Token::BankLeft : Token::BankLeftMain);
 }
 
-double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
-
 double ReadSmoothedAirspeed() {
   constexpr double kWeightOfPast = 0.7;
   smoothed_airspeed = (1 - kWeightOfPast) * ReadToken(Token::PanelAirspeed) + kWeightOfPast * smoothed_airspeed;
   return smoothed_airspeed;
 }
-
-double ReadTotalAirTemp() { return ReadToken(Token::TotalTempScaled) * 256; }
 
 double ReadDecisionHeight() {
   if (!IsHostDetected()) return ReadToken(Token::MinimumsOld);
@@ -68,23 +58,22 @@ double ReadPayloadWeight() {
   return pounds;
 }
 
-double ReadEngineN1(Side engine) { return ReadEither(engine, Token::Fan1, Token::Fan2); }
-double ReadEngineN2(Side engine) { return ReadEither(engine, Token::Core1, Token::Core2); }
-double ReadEngineCorrectedN1(Side engine) { return ReadEither(engine, Token::FanCorrected1, Token::FanCorrected2); }
-double ReadEngineCorrectedN2(Side engine) { return ReadEither(engine, Token::CoreCorrected1, Token::CoreCorrected2); }
+double ReadEngineN2(Side engine) { return ReadSidedToken(engine, Token::Core1, Token::Core2); }
+double ReadEngineCorrectedN2(Side engine) {
+  return ReadSidedToken(engine, Token::CoreCorrected1, Token::CoreCorrected2);
+}
 
 double ReadOilTemperature(Side engine) {
   constexpr double kFreezingRankine = 491.69;
-  return (ReadEither(engine, Token::OilHeat1, Token::OilHeat2) - kFreezingRankine) * 5 / 9;
+  return (ReadSidedToken(engine, Token::OilHeat1, Token::OilHeat2) - kFreezingRankine) * 5 / 9;
 }
 
 double ReadOilPressure(Side engine) {
   constexpr double kSquareInchesPerSquareFoot = 144;
-  return ReadEither(engine, Token::OilPress1, Token::OilPress2) / kSquareInchesPerSquareFoot;
+  return ReadSidedToken(engine, Token::OilPress1, Token::OilPress2) / kSquareInchesPerSquareFoot;
 }
 
-bool IsEngineBurning(Side engine) { return ReadEither(engine, Token::Burning1, Token::Burning2) != 0; }
-bool IsStarterEngaged(Side engine) { return IsSet(ReadEither(engine, Token::Cranking1, Token::Cranking2)); }
+bool IsStarterEngaged(Side engine) { return IsSet(ReadSidedToken(engine, Token::Cranking1, Token::Cranking2)); }
 
 double ReadTotalFuelFlow() {
   if (ReadToken(Token::PistonFlow1) > 0) {
@@ -94,19 +83,19 @@ double ReadTotalFuelFlow() {
 }
 
 bool IsNavLocalizer(Side receiver) {
-  return (Truncate(ReadEither(receiver, Token::Nav1StationBits, Token::Nav2StationBits)) & kLocalizerBit) != 0;
+  return (Truncate(ReadSidedToken(receiver, Token::Nav1StationBits, Token::Nav2StationBits)) & kLocalizerBit) != 0;
 }
 
 bool HasNav1Glideslope() { return (Truncate(ReadToken(Token::Nav1StationBits)) & kGlideslopeBit) != 0; }
 
 double ReadNavBearing(Side receiver) {
   constexpr double kUnitsPerCircle = 16384;
-  return Wrap360(ReadEither(receiver, Token::Nav1TrueRadial, Token::Nav2TrueRadial) * 360 / kUnitsPerCircle + 180);
+  return Wrap360(ReadSidedToken(receiver, Token::Nav1TrueRadial, Token::Nav2TrueRadial) * 360 / kUnitsPerCircle + 180);
 }
 
 int ReadNavFrequency(Side receiver) {
   constexpr int kImpliedHundredMhz = 10000;
-  return kImpliedHundredMhz + FromBcd(ReadEither(receiver, Token::Nav1Tuned, Token::Nav2Tuned));
+  return kImpliedHundredMhz + FromBcd(ReadSidedToken(receiver, Token::Nav1Tuned, Token::Nav2Tuned));
 }
 
 std::string ReadNavIdent(Side receiver) {

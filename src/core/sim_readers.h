@@ -9,29 +9,20 @@
 // Side::Left is engine 1 or the first receiver.
 namespace k40::deck {
 
-double ReadSimTime();  // seconds; the module's clock
 double ReadZuluHour();
 double ReadZuluMinute();
 
-bool IsOnGround();
-bool IsSlewActive();
-bool IsFlightDirectorOn();  // the host's own
 bool IsProbeHeatOn();
 double ReadBankLeft();          // degrees, left wing down positive
-double ReadTrueAirspeed();      // kt
 double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter
-double ReadTotalAirTemp();      // Celsius
 double ReadDecisionHeight();    // ft
 double ReadRudderTrim();        // radians, left negative
 double ReadPayloadWeight();     // lb
 
-double ReadEngineN1(Side engine);  // percent
-double ReadEngineN2(Side engine);
-double ReadEngineCorrectedN1(Side engine);
+double ReadEngineN2(Side engine);  // percent
 double ReadEngineCorrectedN2(Side engine);
 double ReadOilTemperature(Side engine);  // Celsius
 double ReadOilPressure(Side engine);     // psi
-bool IsEngineBurning(Side engine);
 bool IsStarterEngaged(Side engine);
 double ReadTotalFuelFlow();  // lb/h
 

@@ -9,22 +9,6 @@
 
 namespace k40::fbw {
 
-inline double ReadSidedToken(Side side, Token left, Token right) {
-  return ReadToken(side == Side::Left ? left : right);
-}
-
-inline bool IsOnGround() { return ReadFlag(Token::WheelsOnGround); }
-inline bool IsSlewActive() { return ReadExpression("(A:IS SLEW ACTIVE,bool)") != 0; }
-inline bool IsFlightDirectorOn() { return ReadFlag(Token::DirectorOn); }
-inline double ReadSimTime() { return ReadToken(Token::SimSeconds); }
-inline double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
-inline double ReadTotalAirTemp() { return ReadToken(Token::TotalTempScaled) * 256; }
-inline double ReadEngineN1(Side engine) { return ReadSidedToken(engine, Token::Fan1, Token::Fan2); }
-inline double ReadEngineCorrectedN1(Side engine) {
-  return ReadSidedToken(engine, Token::FanCorrected1, Token::FanCorrected2);
-}
-inline bool IsEngineBurning(Side engine) { return ReadSidedToken(engine, Token::Burning1, Token::Burning2) != 0; }
-
 // Air data, attitude and weight: knots, feet, degrees and pounds unless said.
 inline double ReadIndicatedAirspeed() { return ReadExpression("(A:AIRSPEED INDICATED, knots)"); }
 inline double ReadIndicatedAltitude() { return ReadExpression("(A:INDICATED ALTITUDE, feet)"); }

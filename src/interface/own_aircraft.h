@@ -4,6 +4,7 @@
 
 #include "platform/aircraft.h"
 #include "support/lat_lon.h"
+#include "support/side.h"
 #include "support/units.h"
 
 // Readings of the user's aircraft that both modules take in the same way.
@@ -28,6 +29,25 @@ inline LatLon ReadPlanePosition() { return {ReadPlaneLatitude(), ReadPlaneLongit
 inline double ReadPlaneHeading() { return ReadToken(Token::HeadingMag); }
 
 inline double ReadHeightOverGroundFeet() { return ReadToken(Token::HeightOverGround) * kFeetPerMetre; }
+
+// Side::Left is engine 1 or the first radio.
+inline double ReadSidedToken(Side side, Token left, Token right) {
+  return ReadToken(side == Side::Left ? left : right);
+}
+
+inline bool IsOnGround() { return ReadFlag(Token::WheelsOnGround); }
+inline bool IsSlewActive() { return ReadExpression("(A:IS SLEW ACTIVE,bool)") != 0; }
+inline bool IsFlightDirectorOn() { return ReadFlag(Token::DirectorOn); }
+inline double ReadSimTime() { return ReadToken(Token::SimSeconds); }  // seconds
+inline double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
+inline double ReadTotalAirTemp() { return ReadToken(Token::TotalTempScaled) * 256; }  // Celsius
+
+// N1 is in percent.
+inline double ReadEngineN1(Side engine) { return ReadSidedToken(engine, Token::Fan1, Token::Fan2); }
+inline double ReadEngineCorrectedN1(Side engine) {
+  return ReadSidedToken(engine, Token::FanCorrected1, Token::FanCorrected2);
+}
+inline bool IsEngineBurning(Side engine) { return ReadSidedToken(engine, Token::Burning1, Token::Burning2) != 0; }
 
 // Reads the digits of a number in one base and evaluates them in another: (0x0350, 16, 10) is 350, and back.
 constexpr std::uint32_t RebaseDigits(std::uint32_t value, std::uint32_t from, std::uint32_t to) {

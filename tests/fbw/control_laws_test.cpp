@@ -1,0 +1,187 @@
+#include "fbw/laws/control_laws.h"
+
+#include "fbw/autoflight/state.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/stabiliser.h"
+#include "fbw/laws/state.h"
+#include "fbw/thrust/state.h"
+#include "server_rig.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum FbwClientEventId;
+
+class ControlLaws : public ServerRig {
+ protected:
+  // Long enough for the laws to gain full authority.
+  void FlyInTrim(double knots) {
+    Fly(knots, 5000);
+    flight_computers.trim_ref_spd = knots;
+    RunSeconds(UpdateControlLaws, 6);
+    ASSERT_EQ(flight_computers.law_authority, 1);
+    TakeSent();
+  }
+  static void EngageAutopilot() {
+    autoflight.ap_engaged = true;
+    autoflight.vert_mode = VertMode::Alt;
+    autoflight.lat_mode = LatMode::HdgHold;
+  }
+};
+
+TEST_F(ControlLaws, ColumnCommandsPitchRateAndTheLawAnswersInTheOtherEventForm) {
+  FlyInTrim(200);
+  Input(AxisElevatorSet, -16383);
+  EXPECT_NEAR(pilot.stick_pitch_command, 4.2898, 1e-4);
+  EXPECT_EQ(TakeSent(), Sent{});
+
+  RunSteps(UpdateControlLaws, 1);
+  // A target of 0.39 asks for -373, which the rate limit cuts to 156; a fifth of the column is added.
+  EXPECT_EQ(TakeSent(), (Sent{{ElevatorSet, -3432}}));
+}
+
+TEST_F(ControlLaws, AutopilotAndColumnKeepSeparateCommands) {
+  FlyInTrim(250);
+  autoflight.pitch_cmd = 0.3;  // as the flight director leaves it
+  RunSteps(UpdateControlLaws, 5);
+  EXPECT_NEAR(pitch_channel.pitch_target, 0, 1e-3);
+
+  Input(AxisElevatorSet, 4000);
+  EngageAutopilot();
+  Input(AxisElevatorSet, 0);
+  RunSteps(UpdateControlLaws, 5);
+  EXPECT_DOUBLE_EQ(pitch_channel.pitch_target, 0.3);
+
+  autoflight.ap_engaged = false;
+  RunSteps(UpdateControlLaws, 5);
+  EXPECT_NEAR(pitch_channel.pitch_target, 0, 1e-3);
+}
+
+TEST_F(ControlLaws, EnvelopeAndSteepTurnsShiftThePitchTarget) {
+  FlyInTrim(200);
+  Set(Token::BankLeft, 46);
+  RunSeconds(UpdateControlLaws, 1);
+  EXPECT_NEAR(pitch_channel.pitch_target, -1.6, 1e-9);
+
+  Set(Token::BankLeft, 0);
+  envelope.v_min = 205;
+  RunSeconds(UpdateControlLaws, 1);
+  EXPECT_NEAR(pitch_channel.pitch_target, -1, 1e-9);
+
+  SetAirspeed(310);
+  flight_computers.trim_ref_spd = 340;  // trimmed nose down, against the protection
+  RunSeconds(UpdateControlLaws, 1);
+  EXPECT_NEAR(pitch_channel.pitch_target, 0.7, 1e-9);
+}
+
+TEST_F(ControlLaws, ElevatorWorksTheRightWayWhereTheGainScheduleCrossesZero) {
+  FlyInTrim(200);
+  EngageAutopilot();
+  autoflight.pitch_cmd = 0.3;
+  for (const double knots : {0, 99, 100, 101}) {
+    SetAirspeed(knots);
+    RunSeconds(UpdateControlLaws, 1);
+    EXPECT_LT(LastSent(AxisElevatorSet).value_or(0), -100) << knots;
+    EXPECT_GE(LastSent(AxisElevatorSet).value_or(0), -16383) << knots;
+  }
+}
+
+TEST_F(ControlLaws, TailStrikeProtectionEasesAFullPullNearTheRunway) {
+  airframe.variant_code = 9;
+  SetAirspeed(150);
+  Set(Token::PitchDown, -8);
+  Input(ElevatorSet, -16383);
+  SetHeight(16);
+  RunSteps(UpdateControlLaws, 1);
+  EXPECT_EQ(LastSent(AxisElevatorSet), -16383);
+  SetHeight(15);
+  RunSteps(UpdateControlLaws, 1);
+  EXPECT_EQ(LastSent(AxisElevatorSet), -7241);
+}
+
+TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorAfterFiveSecondsUpToItsStop) {
+  FlyInTrim(200);
+  Input(ElevatorSet, 16383);
+  RunSeconds(UpdateControlLaws, 5);
+  EXPECT_FALSE(LastSent(AxisElevTrimSet));
+  RunSeconds(UpdateControlLaws, 100);
+  EXPECT_EQ(LastSent(AxisElevTrimSet), 14000);
+}
+
+TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
+  FlyInTrim(200);
+  Set(Token::BankLeft, 35);
+  Input(AxisAileronsSet, 10000);
+  RunSteps(UpdateControlLaws, 1);
+  EXPECT_EQ(LastSent(AileronSet), 6000);
+
+  WriteNamed("ZX_MCP_AP_DISENGAGE_Bar", 1);
+  SetHydraulics(400, 400, 400);
+  Input(AxisRudderSet, 8000);
+  RunSteps(UpdateControlLaws, 1);
+  EXPECT_EQ(LastSent(AileronSet), 4000);
+  EXPECT_FALSE(LastSent(RudderSet));
+
+  EngageAutopilot();
+  autoflight.ap_roll_cmd = -1000;
+  SetHydraulics(5000, 400, 400);
+  RunSteps(UpdateControlLaws, 1);
+  EXPECT_EQ(LastSent(AileronSet), -600);
+  EXPECT_TRUE(LastSent(RudderSet));
+}
+
+TEST_F(ControlLaws, RudderOpposesSideslipAndSteersTheRollout) {
+  FlyInTrim(200);
+  Set(Token::Sideslip, 0.0174533);
+  RunSeconds(UpdateControlLaws, 5);
+  EXPECT_NEAR(LastSent(AxisRudderSet).value_or(0), -1100, 3);
+
+  EngageAutopilot();
+  autoflight.lat_mode = LatMode::Rollout;
+  SetHeight(kOnWheelsFt);
+  Set(Token::Nav1Reception, 1000);
+  Set(Token::Nav1LateralNeedle, -40);  // the centreline lies to the left
+  RunSeconds(UpdateControlLaws, 2);
+  EXPECT_EQ(LastSent(AxisRudderSet), 240);
+}
+
+TEST_F(ControlLaws, NothingIsSentInDirectModeOrWhilePaused) {
+  FlyInTrim(200);
+  Set(Token::BankLeft, 40);
+  Input(Pause, 1);
+  RunSeconds(UpdateControlLaws, 1);
+  EXPECT_EQ(flight_computers.law_authority, 0);
+
+  Input(Pause, 0);
+  WriteNamed("ZX_OH_PFC_G_Switch", 1);
+  ReadFlightComputerSwitch();
+  SetAirspeed(230);
+  RunSeconds(UpdateControlLaws, 1);
+  EXPECT_EQ(TakeSent(), Sent{});
+  EXPECT_EQ(flight_computers.trim_ref_spd, 230);
+}
+
+TEST_F(ControlLaws, ResetClearsTheModesButLeavesTheAutopilotAndTheThrust) {
+  EngageAutopilot();
+  SetAtMode(AtMode::Spd);
+  SetTrackSelect(true);
+  SetLevers(0);
+  ResetControlLawState();
+  EXPECT_FALSE(AutopilotFliesPitch());
+  EXPECT_EQ(ReadNamed("ZX_ap_master_r"), 1);
+  EXPECT_EQ(ReadNamed("at_mode"), 0);
+  EXPECT_EQ(ReadNamed("ZX_MCP_HDG_TRK_Status"), 0);
+  EXPECT_EQ(throttles.lever_in, (PerSide<double>{-16383, -16383}));
+}
+
+TEST_F(ControlLaws, StabiliserIndication) {
+  for (const auto& [radians, units] : {std::pair{0.0, 4.25}, {0.2, 7.25}, {-1.03, 0.0}}) {
+    Set(Token::StabAngle, radians);
+    RunSteps(PublishStabiliserTrim, 3);
+    EXPECT_NEAR(ReadNamed("elev_trim_ind"), units, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace k40::fbw

@@ -1,0 +1,143 @@
+#include "fbw/laws/flaps.h"
+
+#include <cmath>
+
+#include "fbw/laws/speed_envelope.h"
+#include "server_rig.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum FbwClientEventId;
+
+class FlapLever : public ServerRig {
+ protected:
+  static void UseVariant(int variant) { WriteNamed("zxk40_variant", airframe.variant_code = variant); }
+
+  // Runs the flaps for a second and moves the host's to the detent last commanded.
+  void Travel() {
+    RunSeconds(UpdateFlaps, 1);
+    const double spacing = 16384.0 / (HasSevenFlapDetents() ? 7 : 9);
+    if (const auto axis = LastSent(AxisFlapsSet)) {
+      Set(Token::FlapDetentScaled, std::round((*axis + 16383) / 2.0 / spacing) * spacing);
+    }
+    TakeSent();
+  }
+};
+
+TEST_F(FlapLever, EveryDetentOfBothLayoutsIsReachedHeldAndFoundAgainAtLoad) {
+  for (const auto& [variant, last] : {std::pair{8, 6}, {9, 9}}) {
+    UseVariant(variant);
+    Input(FlapsUp);
+    for (int detent = 1; detent <= last; ++detent) {
+      Input(FlapsIncr);
+      Travel();
+      RunSeconds(UpdateFlaps, 1);
+      EXPECT_EQ(TakeSent(), Sent{}) << variant << " " << detent;
+      flaps.flap_lever_index = 0;
+      TakeFlapLeverFromHost();
+      EXPECT_EQ(flaps.flap_lever_index, detent) << variant;
+    }
+    Input(FlapsIncr);
+    EXPECT_EQ(flaps.flap_lever_index, last);
+  }
+}
+
+TEST_F(FlapLever, TakeoffSettingFollowsTheVariant) {
+  const struct {
+    int variant, detent;
+    std::optional<int> setting;
+  } cases[] = {{8, 0, 5}, {8, 3, 15}, {8, 4, 20}, {8, 5, {}}, {9, 3, 10}, {10, 6, 18}, {9, 7, 20}, {9, 8, {}}};
+  for (const auto& c : cases) {
+    UseVariant(c.variant);
+    flaps.flap_lever_index = c.detent;
+    EXPECT_EQ(TakeoffFlapSetting(), c.setting) << c.variant << " " << c.detent;
+  }
+}
+
+TEST_F(FlapLever, HardwareLeverZones) {
+  const struct {
+    int variant;
+    FbwClientEventId event;
+    int data, detent;
+  } cases[] = {{8, AxisFlapsSet, 16383, 6}, {8, AxisFlapsSet, -7000, 2}, {9, AxisFlapsSet, 0, 2},
+               {9, AxisFlapsSet, 9000, 7},  {8, FlapsSet, 2000, 3},      {10, FlapsSet, 11704, 3},
+               {10, FlapsSet, 11702, 1},    {9, AxisFlapsSet, -16383, 0}};
+  for (const auto& c : cases) {
+    UseVariant(c.variant);
+    Input(c.event, c.data);
+    EXPECT_EQ(flaps.flap_lever_index, c.detent) << c.data;
+  }
+}
+
+TEST_F(FlapLever, FlapsWaitForCentreHydraulics) {
+  UseVariant(8);
+  SetHydraulics(5000, 3000, 5000);
+  Input(FlapsIncr);
+  Travel();
+  EXPECT_EQ(ReadNamed("ZX_Flaps_Handle_Index"), 1);
+  EXPECT_EQ(ReadFlapsHandlePosition(), 0);
+  SetHydraulics(5000, 5000, 5000);
+  Travel();
+  EXPECT_NEAR(ReadFlapsHandlePosition(), 2340, 1);
+}
+
+TEST_F(FlapLever, LoadReliefRetractsAndExtendsAgain) {
+  const struct {
+    int variant;
+    double knots, relief, position;
+  } steps[] = {{9, 160, 0, 16384}, {9, 185, 9, 14563}, {9, 170, 9, 14563}, {9, 165, 0, 16384},
+               {8, 160, 0, 14043}, {8, 172, 6, 9362},  {8, 165, 0, 14043}};
+  for (const auto& step : steps) {
+    UseVariant(step.variant);
+    Input(FlapsDown);
+    SetAirspeed(step.knots);
+    Travel();
+    EXPECT_EQ(ReadNamed("ZX_Flaps_Load_Relief"), step.relief) << step.knots;
+    EXPECT_NEAR(ReadFlapsHandlePosition(), step.position, 1) << step.knots;
+  }
+}
+
+class Envelope : public ServerRig {
+ protected:
+  void Load(double pounds) { bench.expressions["(A:TOTAL WEIGHT,pounds)"] = pounds; }
+};
+
+TEST_F(Envelope, SettlesOnTheSpeedsOfWeightFlapsAndGear) {
+  const struct {
+    int variant;
+    double pounds, flap_position, gear, manoeuvre, stall, limit;
+  } cases[] = {{8, 400000, 0, 0, 213.2, 174.8, 360},
+               {8, 400000, 0, 16383, 213.2, 174.8, 270},
+               {8, 400000, 2340, 0, 167.9, 147.2, 250},
+               {9, 300000, 9102, 0, 119.5, 104.8, 215},
+               {10, 520000, 16384, 16383, 153.6, 134.7, 180}};
+  Fly(200, 10000);
+  for (const auto& c : cases) {
+    airframe.variant_code = c.variant;
+    Load(c.pounds);
+    Set(Token::FlapDetentScaled, c.flap_position);
+    Set(Token::GearLever, c.gear);
+    RunSeconds(UpdateSpeedEnvelope, 60);
+    EXPECT_NEAR(ReadNamed("ZX_V_A"), c.manoeuvre, 0.06);
+    EXPECT_NEAR(ReadNamed("ZX_V_S"), c.stall, 0.06);
+    EXPECT_EQ(ReadNamed("ZX_V_MO"), c.limit);
+  }
+}
+
+TEST_F(Envelope, MachLimitsTheSpeedUpHighAndTakeoffThrustLowersTheAmberBand) {
+  Load(400000);
+  Fly(280, 37000);
+  Set(Token::StaticTemp, -56.5);
+  bench.expressions["(A:AIRSPEED TRUE, knots)"] = 490;
+  RunSeconds(UpdateSpeedEnvelope, 30);
+  EXPECT_NEAR(ReadNamed("ZX_V_MO"), 295, 0.1);
+
+  Fly(160, 500);
+  Set(Token::Fan2, 90);
+  RunSeconds(UpdateSpeedEnvelope, 60);
+  EXPECT_NEAR(ReadNamed("ZX_V_A"), ReadNamed("ZX_V_S"), 0.01);
+}
+
+}  // namespace
+}  // namespace k40::fbw
