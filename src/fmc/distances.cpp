@@ -97,7 +97,7 @@ void ComputeDistancesAlongRoute(DistanceMode mode) {
   const std::vector<RouteStretch> route_ahead = RouteAhead();
   MeasureToSpeedConstraint(route_ahead);
   // Last, because a step climb has the route worked out afresh.
-  if (mode == DistanceMode::Guidance && predictions.step_pos.lat != 0) MeasureToStepPoint(route_ahead);
+  if (mode == DistanceMode::Guidance && predictions.step_pos != LatLon{}) MeasureToStepPoint(route_ahead);
 }
 
 double PredictFuelAtDestination(double fuel_on_board) {

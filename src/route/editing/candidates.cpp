@@ -21,6 +21,11 @@ const NavFix& WaypointCandidate(int number) {
   return fix ? *fix : kBlank;
 }
 
+void SelectDesiredWaypointEntry(int number) {
+  auto& candidates = waypoint_entry.waypoint_candidates;
+  if (const NavFix* chosen = Numbered(candidates, number)) candidates.front() = *chosen;
+}
+
 int FindCandidateIndex(const std::string& ident) {
   for (int number = 1; number <= WaypointCandidateCount(); ++number) {
     if (WaypointCandidate(number).ident == ident) return number;

@@ -31,6 +31,9 @@ inline int WaypointCandidateCount() {  // waypoint_candidate_count
 // A blank fix for a number outside the list.
 const NavFix& WaypointCandidate(int number);
 
+// SELECT DESIRED WPT: the chosen candidate becomes the first, which is the one that the pages insert.
+void SelectDesiredWaypointEntry(int number);
+
 // The number of the first candidate called `ident`, or 0.
 int FindCandidateIndex(const std::string& ident);
 

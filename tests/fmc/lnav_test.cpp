@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/config.h"
+#include "datalink/state.h"
+#include "equator_route.h"
+#include "point_aircraft.h"
+
+namespace k40::deck {
+namespace {
+
+class LateralGuidance : public testing::Test {
+ protected:
+  void Depart(RouteLegs legs) {
+    ActivateRoute(std::move(legs));
+    plane.position = ActiveLeg(0).pos;
+    lnav.lnav_engaged = true;
+  }
+
+  static void HoldAt(int leg) {
+    HoldRecord hold{.fix = ActiveLeg(leg).id, .active_leg = leg, .leg_time = 1, .inbd_crs = 90};
+    hold.pattern[0].pos = ActiveLeg(leg).pos;
+    route.hold_list.push_back(hold);
+    holding.hold_entered = true;
+    holding.hold_speed = 240;
+  }
+
+  bool FlyToLeg(int leg) {
+    return plane.FlyUntil([&] { return route.stpos == leg; }, 900);
+  }
+
+  bool FlyToSide(int side) {
+    return plane.FlyUntil([&] { return holding.hold_leg == side; }, 600);
+  }
+
+  PointAircraft plane;
+};
+
+TEST_F(LateralGuidance, SequencesEveryLegOnTrackAndEndsAtTheLast) {
+  Depart({Waypoint("ORIG", 0), WithSpeed(Waypoint("A", 20), 240), DiscontinuityLeg(), Waypoint("B", 40, 20),
+          Waypoint("C", 20, 40), Waypoint("DEST", 0, 40)});
+  reminders.crew_reminders[kWaypointReminderSlot].armed = true;
+  reminders.crew_reminders[kWaypointReminderSlot].waypoint = "B";
+  plane.tokens[Token::UtcHour] = 9;
+  plane.tokens[Token::UtcMinute] = 5;
+
+  for (const auto& [leg, passed] : {std::pair{3, "A"}, {4, "B"}, {5, "C"}}) {
+    ASSERT_TRUE(FlyToLeg(leg)) << passed;
+    EXPECT_EQ(lnav.passed_waypoint.ident, passed);
+    EXPECT_EQ(lnav.segment.from_id, passed);
+    EXPECT_EQ(reminders.crew_reminders[kWaypointReminderSlot].waypoint_reached, leg > 3);
+    ASSERT_TRUE(plane.FlyUntil([] { return lnav.dist_to_active_wpt < 8; }, 600));
+    EXPECT_LT(lnav.cross_track_error, 0.1) << passed;
+  }
+  EXPECT_EQ(ActiveLeg(1).restr_code, Restriction::None);
+  EXPECT_EQ(ActiveLeg(1).actual_time, "09:05");
+  EXPECT_TRUE(plane.FlyUntil([] { return !lnav.lnav_engaged; }, 300));
+  EXPECT_EQ(route.stpos, 5);
+  EXPECT_TRUE(plane.Sent(KeyEvent::DialHeading).empty());
+}
+
+TEST_F(LateralGuidance, InterceptsFromAfarTenDegreesInsideTheBearingAndDrivesTheBugIfAsked) {
+  config.LnavDefAp = true;
+  Depart({Waypoint("ORIG", 0), Waypoint("DEST", 40)});
+  plane.position = At(10, 10);
+  plane.Wait(2);
+  EXPECT_NEAR(lnav.fms_heading, 108.43 + 10, 0.05);
+  EXPECT_EQ(plane.Sent(KeyEvent::DialHeading), std::vector{118});
+}
+
+TEST_F(LateralGuidance, KeepsTheLegNearTheGroundOrFlyingAwayUnlessTheCrewAsks) {
+  Depart({Waypoint("ORIG", 0), Waypoint("A", 20), Waypoint("B", 40), Waypoint("DEST", 60)});
+  plane.position = At(19.9);
+  plane.altitude = 300;
+  plane.Wait(2);
+  plane.altitude = 3000;
+  plane.heading = 200;
+  plane.Wait(2);
+  EXPECT_EQ(route.stpos, 1);
+
+  lnav.sequence_request = true;
+  plane.Tick();
+  EXPECT_EQ(route.stpos, 2);
+  plane.Wait(2);
+  EXPECT_EQ(route.stpos, 2);
+}
+
+TEST_F(LateralGuidance, AVectorsLegHoldsItsHeadingPastItsEnd) {
+  RouteLeg vectors = Waypoint(kVectorsId, 5);
+  vectors.from_hdg = 100;
+  Depart({Waypoint("ORIG", 0), vectors, Waypoint("DEST", 60)});
+  EXPECT_FALSE(FlyToLeg(2));
+  EXPECT_NEAR(plane.heading, 100, 0.01);
+}
+
+TEST_F(LateralGuidance, ARequiredTurnStartsTheLongWayRound) {
+  RouteLeg turn = Waypoint("A", 10);
+  turn.dep_turn = LegTurn::Left;
+  Depart({Waypoint("ORIG", 0), turn, Waypoint("DEST", 10, -40)});
+  plane.position = At(9.5);
+  plane.Wait(2);
+  ASSERT_EQ(route.stpos, 2);
+  EXPECT_EQ(lnav.fms_heading, 0);
+}
+
+TEST_F(LateralGuidance, FliesAHoldUntilToldToLeaveAndThenFliesTheNextOne) {
+  Depart({Waypoint("ORIG", 0), Waypoint("A", 15), Waypoint("B", 45), Waypoint("DEST", 80)});
+  HoldAt(1);
+  HoldAt(2);
+  for (const int side : {1, 2, 3, 4, 1, 2, 3}) ASSERT_TRUE(FlyToSide(side)) << side;
+  EXPECT_EQ(route.stpos, 1);
+  EXPECT_LT(DistanceNm(route.hold_list[0].pattern[3].pos, At(15 - 4.8, -3.6)), 0.01);
+  EXPECT_LT(DistanceNm(plane.position, At(16.2, -3.6)), 2.5);
+
+  holding.hold_exit_state = HoldExit::ExitNow;
+  plane.Wait(2);
+  EXPECT_EQ(route.stpos, 2);
+  EXPECT_EQ(lnav.segment.from_id, "A");
+  EXPECT_EQ(HoldCount(), 1);
+  EXPECT_FALSE(holding.InPattern());
+
+  for (const int side : {1, 2, 3, 4}) ASSERT_TRUE(FlyToSide(side)) << side;
+  EXPECT_EQ(route.stpos, 2);
+  EXPECT_LT(DistanceNm(plane.position, At(45)), 8);
+}
+
+TEST_F(LateralGuidance, HoldsPassedWithoutLnavAreDropped) {
+  Depart({Waypoint("ORIG", 0), Waypoint("A", 10), Waypoint("B", 20), Waypoint("C", 30), Waypoint("DEST", 80)});
+  for (const int leg : {1, 2, 3}) HoldAt(leg);
+  lnav.lnav_engaged = false;
+  route.stpos = 3;
+  plane.Tick();
+  ASSERT_EQ(HoldCount(), 1);
+  EXPECT_EQ(route.hold_list[0].fix, "C");
+}
+
+}  // namespace
+}  // namespace k40::deck

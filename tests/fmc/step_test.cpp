@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "controls/state/autoflight.h"
+#include "controls/state/efis.h"
+#include "controls/state/electrical.h"
+#include "core/config.h"
+#include "equator_route.h"
+#include "fmc/distances.h"
+#include "fmc/fuel.h"
+#include "fmc/messages.h"
+#include "fmc/reposition.h"
+#include "navdata/airports.h"
+#include "point_aircraft.h"
+#include "route/procedures/selection.h"
+
+namespace k40::deck {
+namespace {
+
+class FlightManagementStep : public testing::Test {
+ protected:
+  // Tanks of 10,000 gallons, and fuel of 5 lb a gallon.
+  void LoadFuel(double each_main_lb, double center_lb) {
+    plane.tokens[Token::FuelDensity] = 5;
+    for (const Token size : {Token::LeftMainSize, Token::RightMainSize, Token::CentreSize}) plane.tokens[size] = 10000;
+    plane.tokens[Token::LeftMainFill] = plane.tokens[Token::RightMainFill] = each_main_lb / 50000 * 8388608;
+    plane.tokens[Token::CentreFill] = center_lb / 50000 * 8388608;
+  }
+
+  void FlyStraightRoute() {
+    ActivateRoute({Waypoint("ORIG", 0), Waypoint("FINAL", 290), Waypoint("DEST", 300)});
+    plane.position = At(0);
+  }
+
+  PointAircraft plane;
+};
+
+TEST_F(FlightManagementStep, OnlyAttitudeAndSpeedsMoveWhileTimeStandsStill) {
+  plane.Tick();
+  plane.altitude = 12000;
+  plane.tokens[Token::WindKnots] = 30;
+  UpdateFlightManagement();
+  EXPECT_EQ(flight.plane_alt, 12000);
+  EXPECT_EQ(flight.wind_speed, 0);
+  EXPECT_EQ(frames.display_frame_slot, 1);
+}
+
+TEST_F(FlightManagementStep, SolvesTheWindTriangleOnlyInFlight) {
+  plane.heading = 0;
+  plane.tokens[Token::WindKnots] = 40;
+  plane.tokens[Token::WindFrom] = 60;
+  plane.Tick();
+  EXPECT_NEAR(flight.true_airspeed, 260, 0.01);
+  EXPECT_NEAR(flight.mag_track, 360 - 7.589, 0.01);
+
+  plane.altitude = 400;
+  plane.Tick();
+  EXPECT_EQ(flight.true_airspeed, 0);
+  EXPECT_EQ(flight.mag_track, 0);
+}
+
+TEST_F(FlightManagementStep, RunsTheClocksAndBoxesANewFlightDirector) {
+  glareshield.capt_mcp_clock_mode = ClockMode::Running;
+  for (int second = 1; second <= 75; ++second) {
+    plane.tokens[Token::LocalSecond] = second % 60;
+    plane.Wait(1);
+  }
+  EXPECT_EQ(sim_clock.et_minutes, 1);
+  EXPECT_EQ(sim_clock.et_seconds, 15);
+  EXPECT_EQ(flight_log.fltsecs, kTimeNotRecorded);
+
+  irs[Side::Right].aligned = true;
+  plane.tokens[Token::DirectorOn] = 1;
+  plane.Tick();
+  EXPECT_EQ(autoflight.pfd_mode_box_timers.flight_director, 180);
+}
+
+TEST_F(FlightManagementStep, DecisionHeightPresetStopsOnCrossing200Feet) {
+  for (const double height : {150, 180, 210, 210, 500}) {
+    plane.decision_height = height;
+    plane.Tick();
+  }
+  EXPECT_EQ(plane.Sent(KeyEvent::MinimumsUp).size(), 2U);
+  EXPECT_TRUE(plane.Sent(KeyEvent::MinimumsDown).empty());
+}
+
+TEST_F(FlightManagementStep, PausesAndSlowsTimeOnceAtTheTopOfDescent) {
+  config.PauseAtTod = config.Set1xAtTod = true;
+  vnav.tod = true;
+  for (const double rate : {4, 2, 1, 4}) {
+    plane.tokens[Token::TimeScale] = rate * 256;
+    plane.Tick();
+  }
+  EXPECT_EQ(plane.Sent(KeyEvent::FreezeTime).size(), 1U);
+  EXPECT_EQ(plane.Sent(KeyEvent::TimeSlower).size(), 2U);
+}
+
+TEST_F(FlightManagementStep, TunesTheIlsAndPausesOnceNearTheDestination) {
+  FlyStraightRoute();
+  RunwayRecord runway;
+  runway.loc_frequency = "109.30";
+  runway.course = 88.6;
+  airports.fmc_arrival_airport.runways = {runway};
+  selection.fms_dest_rwy_pos = selection.fms_appr_row = 1;
+  selection.approach_rows = {{"ILS", "09"}};
+  plane.position = At(259);
+  plane.Wait(1);
+  config.PauseAtDistFromDest = 40;
+  plane.Wait(1);
+  EXPECT_TRUE(plane.Sent(KeyEvent::TuneNav1).empty());
+  EXPECT_TRUE(plane.Sent(KeyEvent::FreezeTime).empty());
+
+  plane.position = At(261);
+  plane.Wait(2);
+  EXPECT_EQ(plane.Sent(KeyEvent::TuneNav1), std::vector{0x10930});
+  EXPECT_EQ(plane.Sent(KeyEvent::PutCourse1), std::vector{88});
+  EXPECT_EQ(plane.Sent(KeyEvent::FreezeTime).size(), 1U);
+}
+
+TEST_F(FlightManagementStep, DragRequiredComesAndGoesByTheMinute) {
+  FlyStraightRoute();
+  vnav.vnav_engaged = vnav.toc = vnav.tod = true;
+  perf.cruise_alt = 35000;
+  speeds.descent_ias = 290;
+  plane.altitude = 12000;
+  plane.tokens[Token::SimSeconds] = 1000;
+  plane.tokens[Token::ClimbRateScaled] = -2000 * 1.30048;
+  plane.tokens[Token::PanelAirspeed] = speed_cues.predicted_speed_short = 280;
+  const auto shown_after = [&](double seconds) {
+    plane.Wait(seconds);
+    return FindFmcMessage("DRAG REQUIRED");
+  };
+  EXPECT_TRUE(shown_after(2));
+  EXPECT_FALSE(shown_after(61));
+  EXPECT_TRUE(shown_after(61));
+
+  ClearNewestFmcMessage(Side::Fo);
+  EXPECT_FALSE(shown_after(59));
+  EXPECT_TRUE(shown_after(2));
+  plane.tokens[Token::PanelAirspeed] = 244;
+  EXPECT_FALSE(shown_after(2));
+}
+
+TEST_F(FlightManagementStep, TheReserveNeverExceedsTheFuelOnBoard) {
+  LoadFuel(6000, 3000);
+  perf.resv_fuel = 20000;
+  EXPECT_NEAR(TotalFuelWeight(), 15000, 1e-6);
+  EXPECT_NEAR(perf.resv_fuel, 15000, 1e-6);
+}
+
+TEST_F(FlightManagementStep, AJumpBurnsTheCentreTankFirstAndKeepsTheDestinationFuel) {
+  LoadFuel(6000, 3000);
+  RepositionFuel fuel = ComputeRepositionFuel(At(200), 200, 400, 0);
+  EXPECT_NEAR(fuel.fuel_request_center_gal, 500 / 5, 1e-6);
+  EXPECT_FALSE(fuel.fuel_request_mains_gal);
+
+  FlyStraightRoute();
+  vnav.toc = vnav.tod = true;
+  predictions.route_avg_ground_speed = 400;
+  predictions.des_burn_per_nm = 20;
+  ComputeDistancesAlongRoute();
+  fuel = ComputeRepositionFuel(At(200), 200, 400, PredictFuelAtDestination(TotalFuelWeight()));
+  EXPECT_EQ(fuel.fuel_request_center_gal, 2);
+  EXPECT_NEAR(fuel.fuel_request_mains_gal.value_or(0), (15000 - 200 * 20) / 5 / 2, 0.1);
+}
+
+TEST_F(FlightManagementStep, AJumpMovesTheClockOverMidnightButNotAtNoSpeed) {
+  sim_clock.zulu_hour = 23;
+  sim_clock.zulu_minute = 50;
+  AdvanceClockForReposition(90, 0);
+  AdvanceClockForReposition(90, 360);
+  EXPECT_EQ(plane.Sent(KeyEvent::PutUtcHour), std::vector{0});
+  EXPECT_EQ(plane.Sent(KeyEvent::PutUtcMinute), std::vector{5});
+}
+
+}  // namespace
+}  // namespace k40::deck

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "cdu/performance_state.h"
+#include "cdu/state.h"
+#include "controls/state/autoflight.h"
+#include "core/config.h"
+#include "equator_route.h"
+#include "fmc/distances.h"
+#include "fmc/messages.h"
+#include "fmc/vnav/crossing_point.h"
+#include "fmc/vnav/guidance.h"
+
+namespace k40::deck {
+namespace {
+
+// A 300 NM flight at FL350 with the top of climb at 100 NM and the top of descent at 200 NM.
+class VerticalGuidance : public testing::Test {
+ protected:
+  void Plan(RouteLegs en_route) {
+    RouteLeg destination = Waypoint("DEST", 300);
+    destination.alt = kUnset;
+    destination.alt_restr = 400;
+    en_route.insert(en_route.begin(), Waypoint("ORIG", 0));
+    en_route.push_back(destination);
+    ActivateRoute(en_route);
+    speeds = {310, 0.82, 300, 0.85, 290, 0.80};
+    perf.cruise_alt = perf.init_cruise_alt = 35000;
+    predictions.toc_pos = At(100);
+    predictions.tod_pos = At(200);
+    vnav.vnav_engaged = true;
+    flight.ground_speed = 300;
+  }
+
+  static void GuideAt(double east_nm, double altitude) {
+    MoveTo(east_nm);
+    flight.plane_alt = altitude;
+    ComputeDistancesAlongRoute();
+    UpdateVerticalGuidance();
+  }
+
+  static double Target() {
+    return vnav.vnav_spd_mode == VnavSpeedMode::Mach ? vnav.vnav_target_mach : vnav.vnav_target_speed;
+  }
+};
+
+TEST_F(VerticalGuidance, SpeedTargetFollowsTheWholeProfile) {
+  Plan({Waypoint("FINAL", 290)});
+  GuideAt(10, 5000);
+  EXPECT_EQ(Target(), 250);
+  GuideAt(20, 10100);
+  EXPECT_EQ(Target(), 310);
+  flight.plane_mach = 0.82;
+  GuideAt(70, 30000);
+  EXPECT_EQ(Target(), 0.82);
+
+  GuideAt(100, 34960);
+  EXPECT_EQ(Target(), 0.85);
+  EXPECT_EQ(cdus[Side::Fo].fms_vnav_page, kVnavCruisePage);
+  vnav_entries.cruise_ias_entered = true;
+  vnav.vnav_speed_target_set = false;
+  GuideAt(120, 35000);
+  EXPECT_EQ(Target(), 300);
+  vnav_entries.cruise_ias_entered = false;
+  GuideAt(130, 35000);
+
+  GuideAt(199, 35000);
+  EXPECT_EQ(Target(), 0.80);
+  EXPECT_EQ(vnav.cross_at_elev, 400);
+  EXPECT_EQ(cdus[Side::Capt].fms_vnav_page, kVnavDescentPage);
+  flight.indicated_airspeed = 290;
+  flight.vert_spd = -2000;
+  GuideAt(220, 28400);
+  EXPECT_EQ(Target(), 290);
+  EXPECT_NEAR(vnav.vnav_required_vs, 28000 / 16.0, 1);
+  flight.indicated_airspeed = 245;
+  GuideAt(270, 12000);
+  EXPECT_EQ(Target(), 240);
+  EXPECT_EQ(vnav.tod_pass_count, 1);
+}
+
+TEST_F(VerticalGuidance, ClimbFliesTheLowestOfConstraintAndRestrictions) {
+  const struct {
+    double constraint, heavy_speed, lower_restriction_alt, altitude, target;
+  } cases[] = {{220, 0, 0, 5000, 220},
+               {280, 0, 0, 5000, 250},
+               {280, 257, 0, 5000, 257},
+               {280, 0, 6000, 5000, 210},
+               {280, 0, 6000, 12000, 280}};
+  config.ClbSpdRest = 210;
+  for (const auto& c : cases) {
+    Plan({WithSpeed(Waypoint("A", 20), c.constraint)});
+    speed_cues.weight_speed_floor = c.heavy_speed;
+    config.ClbAltRest = c.lower_restriction_alt;
+    GuideAt(10, c.altitude);
+    EXPECT_EQ(Target(), c.target);
+  }
+}
+
+TEST_F(VerticalGuidance, DescentSlowsForAConstraintAndStaysSlow) {
+  Plan({WithSpeed(WithAltitude(Waypoint("A", 250), AltitudeRule::At, 15000), 260), Waypoint("B", 270)});
+  route.bod_pos = 1;
+  config.FmcDispDragReqMsg = false;
+  GuideAt(199, 35000);
+  flight.indicated_airspeed = 290;
+  GuideAt(230, 21000);
+  EXPECT_EQ(Target(), 290);
+  GuideAt(240, 18000);
+  EXPECT_EQ(Target(), 260);
+  EXPECT_EQ(speeds.descent_ias, 260);
+}
+
+TEST_F(VerticalGuidance, CrossingPointIsTheNextCeilingInTheClimbAndTheLastOfEqualFloorsInTheDescent) {
+  Plan({Waypoint("A", 10), WithAltitude(Waypoint("B", 20), AltitudeRule::AtOrBelow, 8000),
+        WithAltitude(Waypoint("C", 240), AltitudeRule::AtOrAbove, 11000),
+        WithAltitude(Waypoint("D", 250), AltitudeRule::AtOrAbove, 11000),
+        WithAltitude(Waypoint("E", 260), AltitudeRule::At, 9000)});
+  FindNextCrossingPoint();
+  EXPECT_EQ(route.bod_pos, 2);
+  EXPECT_EQ(vnav.cross_at_elev, 8000);
+
+  vnav.toc = vnav.tod = true;
+  route.stpos = 2;
+  FindNextCrossingPoint();
+  EXPECT_EQ(route.bod_pos, 4);
+  EXPECT_EQ(vnav.cross_at_elev, 11000);
+  EXPECT_NEAR(vnav.dist_from_tod_to_bod, 230, 0.01);
+}
+
+TEST_F(VerticalGuidance, ResetMcpAltIsPostedOnceBeforeTheTopOfDescent) {
+  Plan({Waypoint("FINAL", 290)});
+  host_ap.apalt = 35000;
+  GuideAt(100, 35000);
+  GuideAt(195, 35000);
+  EXPECT_FALSE(AnyFmcMessage());
+  GuideAt(195.6, 35000);
+  GuideAt(203, 35000);
+  EXPECT_TRUE(FindFmcMessage("RESET MCP ALT"));
+  for (const Side side : kSides) EXPECT_EQ(message_queues.fms_messages[side].size(), 1U);
+  EXPECT_TRUE(vnav.tod) << "the top of descent lies 3 NM behind";
+}
+
+TEST_F(VerticalGuidance, StandingStillOnTheCrossingPointGivesNumbers) {
+  Plan({Waypoint("A", 200)});
+  route.bod_pos = 1;
+  flight.ground_speed = 0;
+  GuideAt(200, 35000);
+  ASSERT_TRUE(vnav.tod);
+  EXPECT_EQ(vnav.desc_grad_alt, 20000);
+  EXPECT_EQ(vnav.vnav_required_vs, 0);
+  EXPECT_EQ(vnav.descent_distance_needed, kNeverReachedNm);
+}
+
+}  // namespace
+}  // namespace k40::deck
