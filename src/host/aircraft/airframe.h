@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "host/aircraft/state.h"
+
+namespace k40::sim {
+
+// The height of the reference point above the wheels.
+inline constexpr double kGearHeightFt = 13.5;
+
+struct FlapDetent {
+  double slats;  // degrees
+  double flaps;
+};
+
+struct Airframe {
+  int variant;
+  double empty_lb;
+  std::span<const FlapDetent> detents;
+  int detent_divisor;  // the host counts the lever in these parts of its travel
+};
+
+const Airframe& AirframeOf(const AircraftState& aircraft);
+std::string TitleOf(const AircraftState& aircraft);
+
+// Moves flaps, spoilers, gear and exits towards their commands.
+void StepActuators(AircraftState& aircraft, double seconds);
+// Puts them there at once.
+void SettleActuators(AircraftState& aircraft);
+
+}  // namespace k40::sim

@@ -1,0 +1,128 @@
+#include "host/aircraft/simulated_aircraft.h"
+
+#include <algorithm>
+
+#include "host/aircraft/airframe.h"
+#include "host/aircraft/cockpit_model.h"
+#include "host/aircraft/engines.h"
+#include "host/aircraft/motion.h"
+#include "host/aircraft/readings.h"
+#include "host/aircraft/receivers.h"
+#include "host/usage_error.h"
+#include "host/world/earth.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::sim {
+namespace {
+
+constexpr double kLineUpFt = 200;  // beyond the threshold
+constexpr double kStartFuelPerMainLb = 20'000;
+constexpr std::array<double, 5> kStartPayloadLb = {4'750, 34'580, 21'000, 17'000, 2'670};
+
+// "(A:NAV IDENT:1, string)" in capitals, without its brackets and blanks.
+struct Expression {
+  explicit Expression(std::string_view text) {
+    text = Trim(text);
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')') return;
+    text = text.substr(1, text.size() - 2);
+    const std::size_t comma = text.find(',');
+    name = ToUpper(Trim(text.substr(0, comma)));
+    if (comma != text.npos) unit = ToUpper(Trim(text.substr(comma + 1)));
+  }
+
+  std::string name;
+  std::string unit;
+};
+
+const Runway& FindRunway(const Scenery& scenery, std::string_view place) {
+  const auto fields = Split(place, '/');
+  const Airport* airport = scenery.FindAirport(fields[0]);
+  if (!airport || airport->runways.empty()) {
+    throw UsageError("--at: the navigation data has no airport \"" + std::string(fields[0]) + "\" with a runway");
+  }
+  const Runway* runway = fields.size() > 1 ? airport->FindRunway(fields[1]) : &airport->runways.front();
+  if (!runway) throw UsageError("--at: " + airport->ident + " has no runway \"" + std::string(fields[1]) + "\"");
+  return *runway;
+}
+
+}  // namespace
+
+void SimulatedAircraft::Park(int variant, EngineFamily engines, std::string_view place, bool running) {
+  const std::scoped_lock lock(lock_);
+  const Runway& runway = FindRunway(scenery_, place);
+  state_ = {.variant = variant, .engine_family = engines};
+  state_.motion.position = Travel(runway.threshold, runway.true_course, kLineUpFt / kFeetPerNm);
+  state_.motion.heading = runway.true_course;
+  state_.loading.empty_lb = AirframeOf(state_).empty_lb;
+  state_.loading.stations_lb = kStartPayloadLb;
+  state_.switches.battery = running;
+  Sense();
+  for (const Side side : kSides) {
+    state_.loading.main_gal[side] = kStartFuelPerMainLb / kFuelPoundsPerGallon;
+    SettleEngine(state_, side, running);
+  }
+  RunCockpitModel(state_, variables_);
+}
+
+void SimulatedAircraft::Reposition(const InitialPosition& position) {
+  const double sum = position.latitude + position.longitude + position.altitude_ft + position.heading;
+  if (!std::isfinite(sum + position.pitch + position.bank)) return;
+  Change([&](AircraftState& state, Scenery&) {
+    state.motion = {.position = {std::clamp(position.latitude, -90.0, 90.0), Wrap180(position.longitude)},
+                    .altitude_ft = std::clamp(position.altitude_ft, -1500.0, 60'000.0),
+                    .heading = Wrap360(position.heading),
+                    .pitch = -position.pitch,
+                    .bank = -position.bank,
+                    .on_ground = position.on_ground,
+                    .frozen = state.motion.frozen};
+    SetIndicatedAirspeed(state, position.airspeed_kt);
+  });
+}
+
+void SimulatedAircraft::Tick() {
+  const std::scoped_lock lock(lock_);
+  Clock& clock = state_.clock;
+  if (!clock.paused) {
+    const double seconds = clock.rate / kTicksPerSecond;
+    ++clock.ticks;
+    clock.elapsed_seconds += seconds;
+    clock.utc_seconds += seconds;
+    StepActuators(state_, seconds);
+    StepEngines(state_, seconds);
+    StepMotion(state_, seconds);
+  }
+  Sense();
+  RunCockpitModel(state_, variables_);
+}
+
+void SimulatedAircraft::Change(const std::function<void(AircraftState&, Scenery&)>& change) {
+  const std::scoped_lock lock(lock_);
+  change(state_, scenery_);
+  Sense();
+}
+
+void SimulatedAircraft::Sense() {
+  UpdateAirData(state_, scenery_);
+  UpdateReceivers(state_, scenery_);
+}
+
+double SimulatedAircraft::Read(Token token) {
+  const std::scoped_lock lock(lock_);
+  return TokenValue(state_, token);
+}
+
+double SimulatedAircraft::Evaluate(std::string_view expression) {
+  const Expression read(expression);
+  if (read.name.starts_with("L:")) return variables_.Get(std::string_view(read.name).substr(2));
+  const std::scoped_lock lock(lock_);
+  return VariableValue(state_, read.name, read.unit);
+}
+
+std::string SimulatedAircraft::EvaluateText(std::string_view expression) {
+  const std::scoped_lock lock(lock_);
+  return VariableText(state_, Expression(expression).name);
+}
+
+}  // namespace k40::sim

@@ -1,0 +1,50 @@
+#include "host/gauges/display_surface.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/gauges/rasteriser.h"
+
+namespace k40::sim {
+
+void DisplaySurface::Present(const Recording& recording) {
+  std::unique_lock lock(lock_);
+  const Size size = view_size_;
+  if (size != Size{} && view_.PixelSize() == size && SamePicture(latest_, recording)) return;
+  latest_ = recording;
+  if (size == Size{}) return;
+  lock.unlock();
+
+  if (draft_.PixelSize() != size) draft_ = Image(size);
+  draft_.Erase();
+  Rasterise(recording, draft_, {0, 0, size.width, size.height});
+
+  lock.lock();
+  std::swap(view_, draft_);
+  view_is_new_ = true;
+}
+
+bool DisplaySurface::CopyPixels(std::span<std::uint8_t> bytes) {
+  Image image(pixels_);
+  if (bytes.size() != image.Bytes().size()) return false;
+  Rasterise(Latest(), image, {0, 0, pixels_.width, pixels_.height});
+  std::ranges::copy(image.Bytes(), bytes.begin());
+  return true;
+}
+
+Recording DisplaySurface::Latest() {
+  const std::scoped_lock lock(lock_);
+  return latest_;
+}
+
+void DisplaySurface::SetViewSize(Size size) {
+  const std::scoped_lock lock(lock_);
+  if (std::exchange(view_size_, size) != size) view_ = Image();
+}
+
+void DisplaySurface::TakeView(const std::function<void(const Image&)>& use) {
+  const std::scoped_lock lock(lock_);
+  if (std::exchange(view_is_new_, false) && view_.PixelSize() != Size{}) use(view_);
+}
+
+}  // namespace k40::sim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "host/gauges/placed_gauge.h"
+
+namespace k40::sim {
+
+// The gauges that the panel configuration places, and its 2D windows. All windows start closed.
+class Panel final : public Windows {
+ public:
+  // Places, connects, installs and initialises those of the modules' gauges that the configuration names.
+  void Install(const std::vector<Gauge>& gauges);
+  void Remove();
+
+  // A display in a closed window is passed over; every other gauge is served each frame.
+  void Serve(Service service);
+
+  // By its own name or its short one, in any letter case; null when there is none.
+  PlacedGauge* Find(std::string_view name);
+  std::deque<PlacedGauge>& gauges() { return gauges_; }
+
+  bool IsVisible(int ident) override;
+  void Toggle(int ident) override;
+
+ private:
+  void ServeAll(std::initializer_list<Service> services);
+
+  std::deque<PlacedGauge> gauges_;
+  std::mutex windows_lock_;
+  std::set<int> open_windows_;
+};
+
+}  // namespace k40::sim

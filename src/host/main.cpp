@@ -1,0 +1,83 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "host/root_folder.h"
+#include "host/script/script.h"
+#include "host/usage_error.h"
+#include "host/window/window.h"
+
+namespace k40::sim {
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailedExpectation = 1, kBadUsage = 2 };
+
+struct Request {
+  Options options;
+  bool headless = false;
+  std::string script;
+};
+
+// Nothing when the user only asked for help.
+std::optional<Request> ReadCommandLine(int argc, char** argv) {
+  Request request;
+  std::string engines = "arvon";
+  CLI::App app("The K40 flight deck in its stand-in simulator.", "k40sim");
+  app.add_option("--root", request.options.root, "The simulator root to work in")->check(CLI::ExistingDirectory);
+  app.add_option("--variant", request.options.variant, "K40-8, -9 or -10")->check(CLI::IsMember({8, 9, 10}));
+  app.add_option("--engines", engines, "The engine family")->check(CLI::IsMember({"arvon", "morland"}));
+  app.add_option("--at", request.options.at, "Where to start")->type_name("ICAO[/RUNWAY]")->capture_default_str();
+  app.add_flag("--cold", request.options.cold, "Start cold and dark");
+  app.add_flag("--headless", request.headless, "Open no window, and run as fast as possible");
+  app.add_option("--script", request.script, "A script to run after start-up")->check(CLI::ExistingFile);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw UsageError(error.what());
+  }
+  request.options.engines = engines == "arvon" ? EngineFamily::Arvon : EngineFamily::Morland;
+  if (!request.options.root.empty()) request.options.root = std::filesystem::absolute(request.options.root);
+  return request;
+}
+
+void FlyHeadless(Options options, const std::string& script) {
+  std::optional<ScratchRoot> scratch;
+  if (options.root.empty()) options.root = scratch.emplace(BuiltRoot()).path();
+  std::vector<Module> modules = LoadModules(options.root);
+  Simulator simulator(options);
+  simulator.Load(std::move(modules));
+  simulator.RunStartUp();
+  if (simulator.system.fault_count() > 0) throw FailedExpectation("a module failed during its start-up");
+  Pilot pilot(simulator);
+  if (!script.empty()) RunScriptFile(simulator, pilot, script);
+}
+
+void Fly(Request request) {
+  if (request.headless) return FlyHeadless(request.options, request.script);
+  if (request.options.root.empty()) request.options.root = UsersRoot();
+  FlyInWindow(request.options, request.script);
+}
+
+int Complain(const std::exception& error, ExitStatus status) {
+  std::fprintf(stderr, "k40sim: %s\n", error.what());
+  return status;
+}
+
+}  // namespace
+}  // namespace k40::sim
+
+int main(int argc, char** argv) {
+  using namespace k40::sim;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    if (const std::optional<Request> request = ReadCommandLine(argc, argv)) Fly(*request);
+    return kSuccess;
+  } catch (const FailedExpectation& failure) {
+    return Complain(failure, kFailedExpectation);
+  } catch (const std::exception& error) {
+    return Complain(error, kBadUsage);
+  }
+}

@@ -1,0 +1,195 @@
+#include "host/script/pilot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "host/aircraft/commands.h"
+#include "host/events/key_names.h"
+#include "host/gauges/deck_layout.h"
+#include "host/gauges/fonts.h"
+#include "host/gauges/mouse.h"
+#include "host/script/sim_values.h"
+#include "host/usage_error.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::sim {
+namespace {
+
+// A page takes a key in one frame, may open another page in the next, and shows the result in the third.
+constexpr int kFramesAfterInput = 3;
+constexpr int kRightHalfX = 283;
+constexpr int kLargestShotSide = 1400;
+constexpr std::string_view kSimPrefix = "sim.";
+
+struct ScreenKey {
+  std::string_view word;
+  Point at;
+};
+constexpr ScreenKey kCduScreenKeys[] = {
+    {"1L", {50, 50}},     {"2L", {50, 78}},     {"3L", {50, 106}},       {"4L", {50, 134}},    {"5L", {50, 162}},
+    {"6L", {50, 190}},    {"1R", {200, 50}},    {"2R", {200, 78}},       {"3R", {200, 106}},   {"4R", {200, 134}},
+    {"5R", {200, 162}},   {"6R", {200, 190}},   {"INIT_REF", {17, 234}}, {"RTE", {50, 234}},   {"DEP_ARR", {85, 234}},
+    {"ALTN", {122, 234}}, {"VNAV", {157, 234}}, {"EXEC", {260, 234}},    {"FIX", {17, 258}},   {"LEGS", {50, 258}},
+    {"HOLD", {85, 258}},  {"PROG", {157, 258}}, {"NAV_RAD", {17, 282}},  {"PREV", {227, 282}}, {"NEXT", {260, 282}},
+};
+
+// The keypad's keys for a character, as their variables spell them. The sign key gives a minus, then a plus.
+std::vector<std::string> KeypadKeys(char c) {
+  if (IsLetter(c) || IsDigit(c)) return {ToUpper({&c, 1})};
+  switch (c) {
+    case '.': return {"DEC"};
+    case '/': return {"SLASH"};
+    case ' ': return {"SP"};
+    case '-': return {"NEGPOS"};
+    case '+': return {"NEGPOS", "NEGPOS"};
+    default: throw UsageError(Format("the keypad has no key for '%c'", c));
+  }
+}
+
+void PressKeypadKey(Pilot& pilot, Side side, std::string_view key) {
+  const std::string button = (side == Side::Capt ? "ZX_FMC_L_" : "ZX_FMC_R_") + std::string(key) + "_Button";
+  pilot.Set(button, 1);
+  pilot.WaitUntil([&] { return pilot.Get(button) == 0; }, 1);
+}
+
+std::optional<KeyEvent> KeyEventNumbered(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  if (!text.starts_with("0x") && !text.starts_with("0X")) return std::nullopt;
+  const auto result = std::from_chars(text.data() + 2, end, number, 16);
+  return result.ec == std::errc{} && result.ptr == end ? std::optional(KeyEvent{number}) : std::nullopt;
+}
+
+}  // namespace
+
+void Pilot::Frames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    simulator_.Tick();
+    if (after_tick) after_tick();
+  }
+}
+
+double Pilot::SecondsPerTick() { return Get("sim.rate") / kTicksPerSecond; }
+
+void Pilot::Wait(double seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Pilot::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (double left = seconds; !condition(); Frames(1)) {
+    if (left < SecondsPerTick() / 2) return false;
+    left -= SecondsPerTick();
+  }
+  return true;
+}
+
+void Pilot::Click(std::string_view name, Point at, MouseFlags button) {
+  const Gauge& gauge = GaugeNamed(name).gauge();
+  Mouse mouse;
+  mouse.Move(gauge, at);
+  mouse.Press(gauge, at, button);
+  Frames(1);
+  mouse.Release();
+  Frames(kFramesAfterInput - 1);
+}
+
+void Pilot::Drag(std::string_view name, Point from, Point to) {
+  constexpr int kSteps = 8;
+  const Gauge& gauge = GaugeNamed(name).gauge();
+  Mouse mouse;
+  mouse.Move(gauge, from);
+  mouse.Press(gauge, from, mouse::kLeftClick);
+  for (int step = 1; step <= kSteps; ++step) {
+    Frames(1);
+    mouse.Move(gauge, from + (to - from) * (1.0 * step / kSteps));
+  }
+  Frames(1);
+  mouse.Release();
+  Frames(kFramesAfterInput);
+}
+
+void Pilot::PressCduKey(Side side, std::string_view word) {
+  const auto key = std::ranges::find(kCduScreenKeys, word, &ScreenKey::word);
+  if (key != std::end(kCduScreenKeys)) return Click("du5", key->at + Point{side == Side::Fo ? kRightHalfX : 0, 0});
+  if (word != "CLR" && word != "DEL") return TypeOnCdu(side, word);
+  PressKeypadKey(*this, side, word);
+  Frames(1);
+}
+
+void Pilot::TypeOnCdu(Side side, std::string_view text) {
+  for (const char c : text) {
+    for (const std::string& key : KeypadKeys(c)) PressKeypadKey(*this, side, key);
+  }
+  Frames(1);
+}
+
+void Pilot::PressPcKey(int key) {
+  simulator_.keyboard.SetKey(key, true);
+  Frames(1);
+  simulator_.keyboard.SetKey(key, false);
+  Frames(kFramesAfterInput);
+}
+
+void Pilot::Event(std::string_view name, int value) {
+  const std::optional<KeyEvent> numbered = KeyEventNumbered(name);
+  if (const std::optional<KeyEvent> key = numbered ? numbered : KeyEventNamed(name)) {
+    simulator_.events.PilotKey(*key, value);
+  } else if (IsControlEvent(ToUpper(name))) {
+    simulator_.events.PilotControl(ToUpper(name), value);
+  } else {
+    throw UsageError("unknown event \"" + std::string(name) + "\"");
+  }
+  Frames(kFramesAfterInput);
+}
+
+void Pilot::Set(std::string_view name, double value) {
+  if (name.starts_with(kSimPrefix)) return SetSimValue(simulator_, name.substr(kSimPrefix.size()), value);
+  simulator_.variables.Set(name, value);
+}
+
+double Pilot::Get(std::string_view name) {
+  if (name.starts_with(kSimPrefix)) return GetSimValue(simulator_, name.substr(kSimPrefix.size()));
+  return simulator_.variables.Get(name);
+}
+
+// A display in a closed window draws nothing, so turning to it opens the window.
+PlacedGauge& Pilot::GaugeNamed(std::string_view name) {
+  PlacedGauge* gauge = simulator_.panel.Find(name);
+  if (!gauge) throw UsageError("unknown gauge \"" + std::string(name) + "\"");
+  const int window = gauge->placement().window;
+  if (gauge->surface() && window != kInCockpit && !simulator_.panel.IsVisible(window)) {
+    simulator_.panel.Toggle(window);
+    Frames(kTicksPerSecond);
+  }
+  return *gauge;
+}
+
+std::vector<DrawnText> Pilot::Texts(std::string_view gauge) { return GaugeNamed(gauge).Texts(); }
+
+bool Pilot::Shows(std::string_view gauge, std::string_view text) {
+  const std::string wanted = Utf8ToLatin1(text);
+  return std::ranges::any_of(Texts(gauge), [&](const DrawnText& drawn) { return Contains(drawn.text, wanted); });
+}
+
+bool Pilot::Heard(std::string_view part_of_name) {
+  return std::ranges::any_of(simulator_.sound.Played(), [&](const auto& name) { return Contains(name, part_of_name); });
+}
+
+Image Pilot::Picture(std::string_view name) {
+  if (name == "deck") return PaintLayout(simulator_.panel, DeckLayout());
+  const Size size = GaugeNamed(name).gauge().size;
+  const int scale = std::clamp(kLargestShotSide / std::max({size.width, size.height, 1}), 1, 4);
+  const Slot whole{name, {0, 0, size.width * scale, size.height * scale}};
+  return PaintLayout(simulator_.panel, {{size.width * scale, size.height * scale}, {&whole, 1}});
+}
+
+void Pilot::Shot(std::string_view gauge_or_deck, const std::string& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  if (!Picture(gauge_or_deck).SavePng(file)) throw UsageError("cannot write " + file);
+}
+
+}  // namespace k40::sim

@@ -1,0 +1,87 @@
+#include "host/services/host_system.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace k40::sim {
+namespace {
+
+constexpr unsigned kRepeatableSeed = 40;
+constexpr int kFaultsPrinted = 20;
+
+class FreeThread final : public RenderThread {
+ public:
+  explicit FreeThread(std::function<double()> pass)
+      : thread_([pass = std::move(pass)](const std::stop_token& stop) {
+          std::mutex lock;
+          std::condition_variable_any never;
+          while (!stop.stop_requested()) {
+            const std::chrono::duration<double> rest(pass());
+            std::unique_lock resting(lock);
+            never.wait_for(resting, stop, rest, [] { return false; });
+          }
+        }) {}
+
+ private:
+  std::jthread thread_;
+};
+
+void PrintLine(const char* prefix, std::string_view line) {
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
+
+}  // namespace
+
+class HostSystem::SteppedThread final : public RenderThread {
+ public:
+  SteppedThread(std::vector<SteppedThread*>& all, std::function<double()> pass) : pass(std::move(pass)), all_(all) {
+    all_.push_back(this);
+  }
+  ~SteppedThread() override { std::erase(all_, this); }
+
+  const std::function<double()> pass;
+
+ private:
+  std::vector<SteppedThread*>& all_;
+};
+
+HostSystem::HostSystem(Settings settings)
+    : settings_(std::move(settings)), random_(settings_.real_time ? std::random_device()() : kRepeatableSeed) {}
+
+void HostSystem::StepRenderPasses() {
+  for (const SteppedThread* thread : stepped_) thread->pass();
+}
+
+std::int64_t HostSystem::WallClock() {
+  return settings_.real_time ? std::time(nullptr) : static_cast<std::int64_t>(settings_.simulated_clock());
+}
+
+int HostSystem::Random(int limit) {
+  const std::scoped_lock lock(random_lock_);
+  return limit > 0 ? static_cast<int>(random_() % limit) : 0;
+}
+
+std::unique_ptr<RenderThread> HostSystem::StartRenderThread(std::function<double()> pass) {
+  if (settings_.real_time) return std::make_unique<FreeThread>(std::move(pass));
+  return std::make_unique<SteppedThread>(stepped_, std::move(pass));
+}
+
+void HostSystem::SetFineTimerResolution(bool on) { Log(on ? "fine timer resolution on" : "fine timer resolution off"); }
+
+void HostSystem::StartCrashReporter(const CrashReporting& settings) {
+  Log("crash reporter asked for by " + settings.application + " " + settings.version);
+}
+
+void HostSystem::Log(std::string_view line) {
+  static const bool verbose = std::getenv("K40_LOG") != nullptr;
+  if (verbose) PrintLine("log: ", line);
+}
+
+void HostSystem::ReportFault(std::string_view what) {
+  if (++fault_count_ <= kFaultsPrinted) PrintLine("module fault: ", what);
+}
+
+}  // namespace k40::sim

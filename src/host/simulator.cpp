@@ -1,0 +1,97 @@
+#include "host/simulator.h"
+
+#include "support/units.h"
+
+namespace k40::sim {
+namespace {
+
+constexpr int kStartUpSeconds = 10;
+constexpr int kVirtualCockpitView = 2;
+
+std::string FlightFile(const Options& options) {
+  return "Flights\\" + (!options.flight.empty() ? options.flight : options.cold ? "Cold.flt" : "Ready.flt");
+}
+
+}  // namespace
+
+Simulator::Simulator(const Options& options)
+    : aircraft(options.root, variables),
+      events(aircraft, panel, FlightFile(options)),
+      system(
+          {.root = options.root,
+           .user_data = options.root + "/AppData",
+           .real_time = options.real_time,
+           .simulated_clock = [this] { return aircraft.With([](auto& state) { return state.clock.utc_seconds; }); }}),
+      sound([this] { return aircraft.Read(Token::SimSeconds); }, options.speaker),
+      services{.aircraft = &aircraft,
+               .variables = &variables,
+               .key_events = &events,
+               .connections = &events,
+               .windows = &panel,
+               .system = &system,
+               .keyboard = &keyboard,
+               .pictures = &pictures,
+               .downloads = &downloads,
+               .shared_memory = &shared_memory,
+               .sound = &sound} {
+  aircraft.Park(options.variant, options.engines, options.at, !options.cold);
+  events.AnnounceState("Sound", 1);
+  events.AnnounceState("Pause", 0);
+  events.AnnounceState("View", kVirtualCockpitView);
+}
+
+Simulator::~Simulator() { Unload(); }
+
+void Simulator::Load(std::vector<Module> modules) {
+  Unload();
+  modules_ = std::move(modules);
+  std::vector<Gauge> gauges;
+  for (const Module& module : modules_) {
+    for (Import* import = module.imports; import->id != 0; ++import) {
+      if (import->id == kHostImportId) import->host = &services;
+    }
+    module.linkage->init();
+    for (Gauge& gauge : module.linkage->gauges()) gauges.push_back(std::move(gauge));
+  }
+  events.Deliver();
+  panel.Install(gauges);
+  events.Announce("Sim", {.data = 1});
+  events.Announce("SimStart");
+  events.Deliver();
+}
+
+void Simulator::Unload() {
+  events.Announce("SimStop");
+  events.Deliver();
+  panel.Remove();
+  for (const Module& module : modules_) module.linkage->deinit();
+  modules_.clear();
+}
+
+void Simulator::RunStartUp() {
+  for (int tick = 0; tick < kStartUpSeconds * kTicksPerSecond; ++tick) Tick();
+}
+
+void Simulator::Tick() {
+  aircraft.Tick();
+  AnnounceFrame();
+  events.Deliver();
+  panel.Serve(Service::PreUpdate);
+  events.Deliver();
+  panel.Serve(Service::PreDraw);
+  system.StepRenderPasses();
+}
+
+void Simulator::SetPaused(bool paused) {
+  aircraft.With([paused](AircraftState& state) { state.clock.paused = paused; });
+}
+
+void Simulator::AnnounceFrame() {
+  const Clock clock = aircraft.With([](const AircraftState& state) { return state.clock; });
+  events.AnnounceState("Pause", clock.paused);
+  events.Announce(
+      clock.paused ? "PauseFrame" : "Frame",
+      {.kind = SimMessage::Kind::Frame, .frame_rate = kTicksPerSecond, .sim_rate = static_cast<float>(clock.rate)});
+}
+
+}  // namespace k40::sim

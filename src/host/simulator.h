@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/aircraft/simulated_aircraft.h"
+#include "host/events/event_bus.h"
+#include "host/gauges/panel.h"
+#include "host/module_file.h"
+#include "host/services/host_system.h"
+#include "host/services/http_downloads.h"
+#include "host/services/pc_keyboard.h"
+#include "host/services/picture_decoder.h"
+#include "host/services/posix_shared_memory.h"
+#include "host/services/sound_desk.h"
+#include "host/services/variable_store.h"
+
+namespace k40::sim {
+
+struct Options {
+  std::string root;
+  int variant = 8;
+  EngineFamily engines = EngineFamily::Arvon;
+  std::string at = "KSEA/16L";
+  bool cold = false;
+  std::string flight;        // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
+  bool real_time = false;    // free-running render threads; otherwise a run is repeatable
+  Sound* speaker = nullptr;  // must outlive the simulator
+};
+
+// The whole stand-in: the aircraft, the services of src/platform, and the modules that use them.
+class Simulator {
+ public:
+  explicit Simulator(const Options& options);
+  ~Simulator();
+
+  // Starts the modules and installs their gauges.
+  void Load(std::vector<Module> modules);
+  void Unload();
+  // Runs the seconds that the modules take before they answer their controls.
+  void RunStartUp();
+
+  // One frame, an eighteenth of a second of real time.
+  void Tick();
+  void SetPaused(bool paused);
+
+  VariableStore variables;
+  SimulatedAircraft aircraft;
+  Panel panel;
+  EventBus events;
+  HostSystem system;
+  SoundDesk sound;
+  PcKeyboard keyboard;
+  PictureDecoder pictures;
+  HttpDownloads downloads;
+  PosixSharedMemory shared_memory;
+  Host services;
+
+ private:
+  void AnnounceFrame();
+
+  std::vector<Module> modules_;
+};
+
+}  // namespace k40::sim

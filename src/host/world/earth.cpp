@@ -1,0 +1,31 @@
+#include "host/world/earth.h"
+
+#include <algorithm>
+
+#include "support/numbers.h"
+
+namespace k40::sim {
+
+double DistanceNm(LatLon from, LatLon to) {
+  const double north = SinDeg((to.lat - from.lat) / 2);
+  const double east = SinDeg((to.lon - from.lon) / 2);
+  const double haversine = north * north + CosDeg(from.lat) * CosDeg(to.lat) * east * east;
+  return 120 * Degrees(std::asin(std::sqrt(std::clamp(haversine, 0.0, 1.0))));
+}
+
+double TrueBearing(LatLon from, LatLon to) {
+  const double east = SinDeg(to.lon - from.lon) * CosDeg(to.lat);
+  const double north =
+      CosDeg(from.lat) * SinDeg(to.lat) - SinDeg(from.lat) * CosDeg(to.lat) * CosDeg(to.lon - from.lon);
+  return Wrap360(Degrees(std::atan2(east, north)));
+}
+
+LatLon Travel(LatLon from, double true_bearing, double distance_nm) {
+  const double arc = distance_nm / 60;
+  const double sine = SinDeg(from.lat) * CosDeg(arc) + CosDeg(from.lat) * SinDeg(arc) * CosDeg(true_bearing);
+  const double east =
+      std::atan2(SinDeg(true_bearing) * SinDeg(arc) * CosDeg(from.lat), CosDeg(arc) - SinDeg(from.lat) * sine);
+  return {Degrees(std::asin(std::clamp(sine, -1.0, 1.0))), Wrap180(from.lon + Degrees(east))};
+}
+
+}  // namespace k40::sim

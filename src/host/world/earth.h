@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/lat_lon.h"
+
+// A spherical earth on which a minute of arc is a nautical mile.
+namespace k40::sim {
+
+double DistanceNm(LatLon from, LatLon to);
+double TrueBearing(LatLon from, LatLon to);
+LatLon Travel(LatLon from, double true_bearing, double distance_nm);
+
+}  // namespace k40::sim
