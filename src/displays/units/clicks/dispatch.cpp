@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "cdu/cdu.h"
 #include "cdu/state.h"
 #include "controls/state/sounds.h"
 #include "datalink/comm_format.h"
 #include "displays/nd/state.h"
 #include "displays/units/checklists/format.h"
-#include "displays/units/clicks/cdu_window.h"
 #include "displays/units/clicks/nd_window.h"
 #include "displays/units/info/format.h"
 #include "displays/units/state.h"
@@ -67,7 +67,7 @@ void ClickNd(DuPoint point, DuWindow window) {
 void ClickCduWindow(DuPoint point, DuWindow window) {
   if (!AnyContains(kCduZones, point)) return;
   cdus[window.PilotSide()].focus_key = CduKeyCode::None;
-  OnCduWindowClick(point, window);
+  ClickCdu(window.PilotSide(), point);
 }
 
 void ClickFormat(DuFormat format, DuPoint unit_point, DuWindow window) {

@@ -16,7 +16,7 @@ void DrawCbPage(Canvas& canvas) {
   DrawMfdButton(canvas, {114, 4, 52, 20}, "  OPEN/\n TRIP CB", {.selected = true});
 
   canvas.Rectangle({170, 28, 52, 21}, {Cyan(), 2});
-  canvas.Text("CB CUSTOM\nLIST", {171, 30}, Regular(9, Cyan()));
+  canvas.Text("CB CUSTOM\nLIST", {171, 28}, Regular(9, Cyan()));
   canvas.Rectangle({226, 28, 52, 21}, {Cyan(), 2});
 
   canvas.Text("OPEN/\nTRIP CB", {116, 54}, Regular(10));

@@ -137,8 +137,9 @@ void DrawMainBuses(Canvas& canvas) {
   const bool powered = electrical.power_level >= kMainBusPower;
   const Color color = powered ? nominal::kGreen : nominal::kAmber;
   for (const MainBus& bus : kMainBuses) {
-    canvas.Text(bus.name, {bus.x - (powered ? 4 : 2), 213}, Bold(kFontSize, Dimmed(color)));
-    DrawCapsuleFrame(canvas, {bus.x, 208, 20, 16}, color);
+    const Rect capsule{bus.x, 208, 20, 16};
+    canvas.CentredText(bus.name, capsule.Centre(), Bold(kFontSize, Dimmed(color)));
+    DrawCapsuleFrame(canvas, capsule, color);
   }
 }
 
