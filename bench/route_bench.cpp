@@ -1,7 +1,7 @@
 // What a key on the route pages costs, on a long-haul route.
 #include <benchmark/benchmark.h>
 
-#include "../tests/route/idle_host.h"
+#include "fixture/rig.h"
 #include "fmc/state.h"
 #include "route/editing/legs.h"
 #include "route/holds.h"
@@ -39,7 +39,8 @@ void ActivateLongRoute() {
 
 // Deletes a waypoint or puts it back, then executes or erases that.
 void MeasureEdit(benchmark::State& state, void (*conclude)()) {
-  const IdleHost idle_host("build/root");
+  test::Rig rig;
+  rig.StartHostOnly();
   ActivateLongRoute();
   const RouteLeg waypoint = ActiveLeg(20);
   for (auto _ : state) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
+#include "fixture/flight_deck.h"
 #include "fmc/state.h"
-#include "idle_host.h"
 #include "navdata/airports.h"
 #include "navdata/database.h"
 #include "route/editing/airways.h"
@@ -19,38 +15,33 @@
 #include "route/procedures/selection.h"
 #include "route/segments.h"
 #include "route/state.h"
-#include "support/files.h"
 
 namespace k40::deck {
 
-// A small world along the meridian 122 W, where a quarter of a degree is 15 NM.
-class RouteTest : public testing::Test {
+// A small world along the meridian 122 W, where a quarter of a degree is 15 NM. The module does not run, so no
+// guidance moves the route along.
+class RouteTest : public FlightDeck {
  protected:
-  ~RouteTest() override { std::filesystem::remove_all(host_.RootFolder()); }
-
   void SetUp() override {
-    WriteNavdata("apts.txt",
-                 "ZZAA ALPHA 400 47 -122 16L_9000_47.01_-122_163_000.00_-_000 34R_9000_46.99_-122_343_000.00_-_000\n"
-                 "ZZBB BRAVO 30 45 -122 10R_9000_45_-122.02_100_110.30_IZZB_100 28L_9000_45_-121.98_280_000.00_-_000\n"
-                 "ZZCC CHARLIE 90 44 -122 01_9000_43.99_-122_010_000.00_-_000 19_9000_44.01_-122_190_000.00_-_000\n");
-    WriteNavdata("ints.txt",
-                 "AAAAA AAAAA 46.75 -122\nBBBBB BBBBB 46.5 -122\nCCCCC CCCCC 46.25 -122\nDDDDD DDDDD 46 -122\n"
-                 "EEEEE EEEEE 46.25 -121\nTWICE FAR 10 10\nTWICE NEAR 47.5 -122\n");
-    WriteNavdata("navs.txt", "ABC ABC 0 0 VOR 113.10\nXYZ XYZ 1 1 VOR 114.20\nTWICE MIDDLE 40 -122 NDB 350.0\n");
-    WriteNavdata("awys.txt",
-                 "J1 1 AAAAA 46.75 -122\nJ1 2 BBBBB 46.5 -122\nJ1 3 CCCCC 46.25 -122\nJ1 4 DDDDD 46 -122\n"
-                 "J2 1 EEEEE 46.25 -121\nJ2 2 CCCCC 46.25 -122\n"
-                 "J3 1 OTHER 10 10\nJ3 2 WORLD 11 10\n"
-                 "J1 1 FARAA -30 150\nJ1 2 FARBB -31 150\n");
-    WriteNavdata("sids.txt",
-                 "[ZZAA]\nT DEP1 DEP1 16L,34R\nDEP1 /T163/UA 1500+ 16L 0 0\nDEP1 AAAAA 5000 --- 46.75 -122\n");
+    StartHostOnly();
+    PutNavdata("apts.txt",
+               "ZZAA ALPHA 400 47 -122 16L_9000_47.01_-122_163_000.00_-_000 34R_9000_46.99_-122_343_000.00_-_000\n"
+               "ZZBB BRAVO 30 45 -122 10R_9000_45_-122.02_100_110.30_IZZB_100 28L_9000_45_-121.98_280_000.00_-_000\n"
+               "ZZCC CHARLIE 90 44 -122 01_9000_43.99_-122_010_000.00_-_000 19_9000_44.01_-122_190_000.00_-_000\n");
+    PutNavdata("ints.txt",
+               "AAAAA AAAAA 46.75 -122\nBBBBB BBBBB 46.5 -122\nCCCCC CCCCC 46.25 -122\nDDDDD DDDDD 46 -122\n"
+               "EEEEE EEEEE 46.25 -121\nTWICE FAR 10 10\nTWICE NEAR 47.5 -122\n");
+    PutNavdata("navs.txt", "ABC ABC 0 0 VOR 113.10\nXYZ XYZ 1 1 VOR 114.20\nTWICE MIDDLE 40 -122 NDB 350.0\n");
+    PutNavdata("awys.txt",
+               "J1 1 AAAAA 46.75 -122\nJ1 2 BBBBB 46.5 -122\nJ1 3 CCCCC 46.25 -122\nJ1 4 DDDDD 46 -122\n"
+               "J2 1 EEEEE 46.25 -121\nJ2 2 CCCCC 46.25 -122\n"
+               "J3 1 OTHER 10 10\nJ3 2 WORLD 11 10\n"
+               "J1 1 FARAA -30 150\nJ1 2 FARBB -31 150\n");
+    PutNavdata("sids.txt",
+               "[ZZAA]\nT DEP1 DEP1 16L,34R\nDEP1 /T163/UA 1500+ 16L 0 0\nDEP1 AAAAA 5000 --- 46.75 -122\n");
     LoadNavdata();
     flight.plane_pos = {47, -122};
     flight.gross_weight = 350000;
-  }
-
-  static void WriteNavdata(const std::string& file, const std::string& text) {
-    ASSERT_TRUE(SaveFile(ProductPath("Navdata\\" + file), text));
   }
 
   // As ORIGIN and DEST on the RTE page.
@@ -116,9 +107,6 @@ class RouteTest : public testing::Test {
     for (const RouteSegment& row : route.route_segments) text += (text.empty() ? "" : ", ") + row.via + " " + row.to;
     return text;
   }
-
- private:
-  IdleHost host_{testing::TempDir() + "k40-route-" + std::to_string(getpid())};
 };
 
 }  // namespace k40::deck
