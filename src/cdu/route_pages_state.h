@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/side.h"
+
 namespace k40::deck {
 
 enum class LegsPageMode {
@@ -19,6 +21,8 @@ struct RoutePages {
   int hold_at_candidate = 0;      // waypoint candidate chosen for HOLD AT
   int selwpt_insert_index = 0;    // segment (RTE) or leg (LEGS) that SELECT DESIRED WPT completes; 0 none
   double along_track_offset = 0;  // NM, signed; 0 none
+
+  Side wind_uplink_cdu = Side::Capt;  // who asked for the winds on RTE DATA
 };
 inline RoutePages route_pages;
 
@@ -49,7 +53,6 @@ inline ArrivalsPage arrivals;
 
 struct RteEntries {
   std::string fms_fltno;
-  std::string company_route_name;
 };
 inline RteEntries rte_entries;
 

@@ -58,7 +58,7 @@ void DrawCduMessage(Canvas& canvas, const Cdu& cdu) {
 
   DrawCduKey(canvas, {205, 345}, cdu.clr_msg_flash > 0);
   canvas.Text("CLR\nMSG", {213, 345}, Bold(9));
-  canvas.Text(Format("%d", Count(messages)), {216, 373}, Bold(9), Align::Right);
+  canvas.Text(Format("%d", Count(messages)), {214, 373}, Bold(9), Align::Right);
   canvas.Text("TOTAL", {215, 373}, Bold(9));
   canvas.Text("MESSAGES", {198, 383}, Bold(9));
 

@@ -1,6 +1,7 @@
 #include "cdu/toolkit/entries.h"
 
 #include "core/config.h"
+#include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -34,7 +35,7 @@ std::optional<double> TakeNumber(Cdu& cdu, double low, double high, Message help
 }
 
 std::optional<int> TakeInt(Cdu& cdu, int low, int high, Message help) {
-  return AcceptWithin(cdu, LeadingInt(cdu.scratchpad), low, high, help);
+  return AcceptWithin(cdu, Truncate(LeadingNumber(cdu.scratchpad)), low, high, help);
 }
 
 std::optional<int> TakeAltitude(Cdu& cdu, int low_ft, int high_ft, Message help) {
@@ -43,7 +44,7 @@ std::optional<int> TakeAltitude(Cdu& cdu, int low_ft, int high_ft, Message help)
 
 int AltitudeFromEntry(std::string_view entry) {
   if (entry.starts_with("FL")) entry.remove_prefix(2);
-  const int number = LeadingInt(entry);
+  const int number = Truncate(LeadingNumber(entry));
   return number > 0 && number < kLowestEntryInFeet ? number * 100 : number;
 }
 

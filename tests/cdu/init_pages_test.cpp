@@ -1,0 +1,139 @@
+#include "cdu/performance_state.h"
+#include "cdu_fixture.h"
+#include "controls/state/cabin.h"
+#include "controls/state/sounds.h"
+#include "core/config.h"
+#include "core/state.h"
+#include "route/plans/stored_files.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+using enum CduKeyCode;
+using InitPages = CduTest;
+
+TEST_F(InitPages, IdentShowsTheRatingAndTakesDragAndFuelFlow) {
+  airframe.aircraft_model = "K40-9";
+  airframe.engine_type = "MORLAND 5";
+  const struct {
+    const char *entry, *shown;
+    bool rejected;
+  } steps[] = {
+      {"", "+0.0/+0.0", false},     {"1.5/-2.0", "+1.5/-2.0", false}, {"/3", "+1.5/+3.0", false},
+      {"-9.9", "-9.9/+3.0", false}, {"10", "-9.9/+3.0", true},        {"1/-9.95", "-9.9/+3.0", true},
+  };
+  for (const auto& [entry, shown, rejected] : steps) {
+    Put(entry, R5);
+    EXPECT_TRUE(Shows(shown)) << entry;
+    EXPECT_EQ(Shows("INVALID ENTRY"), rejected) << entry;
+    EXPECT_EQ(cdu().scratchpad, rejected ? entry : "");
+  }
+  EXPECT_TRUE(Shows("MORLAND 5C"));
+}
+
+TEST_F(InitPages, InitRefChoosesThePageForTheStateOfTheFlight) {
+  const auto chosen = [this] {
+    PressCduKey(side, InitRef);
+    return cdu().fms_page;
+  };
+  perf.resv_fuel = 10000;
+  perf.cruise_alt = 35000;
+  selection.fms_dep_rwy = "16L";
+  EXPECT_EQ(chosen(), CduPageId::PerfInit);
+  perf.cost_index = 0;
+  flight.radio_altitude = 1500;
+  EXPECT_EQ(chosen(), CduPageId::TakeoffRef);
+  flight.radio_altitude = 1501;
+  EXPECT_EQ(chosen(), CduPageId::ThrustLim);
+  vnav.toc = true;
+  EXPECT_EQ(chosen(), CduPageId::ApproachRef);
+}
+
+TEST_F(InitPages, ASavedPlanIsListedAndLoadsAgain) {
+  Open(CduPageId::InitRefIndex);
+  Put("", R6);
+  EXPECT_TRUE(Shows("NO ACTIVE FLIGHT PLAN"));
+  GTEST_SKIP() << "needs SaveFlightPlanFile and LoadFlightPlanFile";  // PENDING
+
+  ActivateRoute();
+  const std::string legs = Active();
+  Put("", R6);
+  EXPECT_TRUE(Shows("FLIGHT PLAN SAVED"));
+  ResetRouteAndPerformance();
+
+  Press(R2);
+  EXPECT_TRUE(Shows("< ZZAAZZBB.RTE"));
+  Press(L1);
+  EXPECT_EQ(Modified(), legs);
+  EXPECT_EQ(cdu().fms_page, CduPageId::Rte);
+}
+
+TEST_F(InitPages, APlanThatWasNotWrittenIsNotReportedSaved) {
+  ActivateRoute();
+  Open(CduPageId::InitRefIndex);
+  const auto expect_failure = [this](const char* name) {
+    Put(name, R6);
+    EXPECT_FALSE(Shows("FLIGHT PLAN SAVED")) << name;
+    EXPECT_NE(NewestMessage(), "") << name;
+  };
+  expect_failure("../OUT.RTE");
+  EXPECT_FALSE(FileExists(ProductPath("OUT.RTE")));
+
+  ASSERT_TRUE(SaveFile(ProductPath("FlightPlans\\TAKEN.RTE\\file"), "a folder has the name"));
+  expect_failure("TAKEN");
+}
+
+TEST_F(InitPages, StoredListsTurnTheirPagesForEachPilot) {
+  stored_files.panel_state_names = {"A.PNL", "B.PNL", "C.PNL", "D.PNL", "E.PNL", "F.PNL", "G.PNL"};
+  side = Side::Fo;
+  Open(CduPageId::StoredPanels);
+  Press(PrevPage);
+  EXPECT_TRUE(Shows(" 2 / 2 ") && Shows("G.PNL") && !Shows("F.PNL"));
+  EXPECT_EQ(cdus[Side::Capt].stored_panels_page, 1);
+  Press(L2);
+  EXPECT_EQ(NewestMessage(), "") << "an empty row loads nothing";
+  Press(NextPage);
+  EXPECT_TRUE(Shows("A.PNL"));
+}
+
+TEST_F(InitPages, AnnouncementsStartAtTheStepThatSuitsTheFlightAndCanBeSkipped) {
+  config.PlayTakeoffCalloutSounds = config.PlayAnnouncements = config.LdgChecklist = false;
+  Open(CduPageId::AnnouncementStatus);
+  Press(R2);
+  EXPECT_EQ(callouts.cockpit_callout_mode, 0);
+
+  Press(L2);
+  Press(L4);
+  EXPECT_TRUE(Shows("MODE: 11") && Shows("ON - MODE: 5 "));
+  EXPECT_TRUE(config.LdgChecklist);
+  for (int skip = 0; skip < 8; ++skip) Press(R2);
+  EXPECT_TRUE(Shows("MODE: 17") && Shows("ZXCAS COMPLETED"));
+}
+
+TEST_F(InitPages, AnnouncementStatusNamesTheFirstUnmetCondition) {
+  const auto waits_for = [this](const char* condition) {
+    Open(CduPageId::AnnouncementStatus);
+    return Shows(Format("%20s", condition));
+  };
+  flight.on_ground = true;
+  callouts.annuncement_mode = 3;
+  callouts.cabin_announcement_holdoff = 7;
+  doors.aft_cargo_door_open = true;
+  EXPECT_TRUE(waits_for("Close all Doors"));
+  doors = {};
+  EXPECT_TRUE(waits_for("Select Departure Rwy"));
+
+  EnterAirports();
+  callouts.annuncement_mode = 3;
+  callouts.cabin_announcement_holdoff = 7;
+  selection.fms_dep_rwy_pos = 1;
+  flight.plane_pos = {47.005, -122};  // 0.3 NM from the threshold
+  EXPECT_TRUE(waits_for(" >= 3400 ft of 16L"));
+  EXPECT_TRUE(Shows("DIST FROM RWY 16L 1823 FT"));
+  flight.plane_pos = {47, -122};
+  EXPECT_TRUE(waits_for("Spacing 7 secs rem"));
+}
+
+}  // namespace
+}  // namespace k40::deck
