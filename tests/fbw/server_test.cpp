@@ -1,0 +1,84 @@
+// The server in the whole simulator.
+#include "fbw/server.h"
+
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fixture/flight_deck.h"
+
+namespace k40::fbw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FbwServer : public FlightDeck {
+ protected:
+  static void Serve(Service service) {
+    Gauge gauge = FbwServerGauge();
+    gauge.on_service(gauge, service);
+  }
+};
+
+TEST_F(FbwServer, ConnectingAgainRestoresItsVariablesButLeavesTheFlightAlone) {
+  Start();
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 200);
+  EXPECT_EQ(ReadAutopilotAltitudeLock(), 10000);
+  EXPECT_EQ(Get("zx_wxr_capt_mode"), 1);
+
+  Event(KeyEvent::DialSpeed, 250);
+  Serve(Service::Disconnect);
+  Serve(Service::ConnectToWindow);
+  Wait(1);
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 250);
+  EXPECT_EQ(Get("zx_wxr_capt_mode"), 1);
+  EXPECT_EQ(Get("ZX_V_REF30"), 140);
+}
+
+TEST_F(FbwServer, ScheduleStepsWithTheHostsTickAndNotWithItsFrames) {
+  Start();
+  const int step = schedule.tick_slot;
+  Serve(Service::PreUpdate);
+  EXPECT_EQ(schedule.tick_slot, step);
+  Frames(19);
+  EXPECT_EQ(schedule.tick_slot, (step + 1) % 18);
+}
+
+TEST_F(FbwServer, InputsReachTheAircraftOnlyThroughTheServer) {
+  Start();
+  Event("GEAR_UP");
+  EXPECT_EQ(ReadGearPosition(), 16383);
+
+  PutInFlight({47, -122}, 5000, 0, 200);
+  flight_computers.trim_ref_spd = 200;
+  Wait(6);
+  Forget();
+  Event("AXIS_ELEVATOR_SET", -16383);
+  Wait(1);
+  EXPECT_NEAR(fbw::pilot.stick_pitch_command, 4.2898, 0.01);
+  EXPECT_THAT(Reached("AXIS_ELEVATOR_SET"), IsEmpty());
+  EXPECT_THAT(Reached("ELEVATOR_SET"), testing::Contains(testing::Lt(-3000)));
+
+  Set("ZX_OH_PFC_G_Switch", 1);
+  Frames(1);
+  Event("AXIS_ELEVATOR_SET", -5000);
+  EXPECT_THAT(Reached("AXIS_ELEVATOR_SET"), ElementsAre(-5000));
+}
+
+TEST_F(FbwServer, FlapsFollowTheLeverAndGiveWayToSpeed) {
+  options.variant = 9;
+  Start();
+  PutInFlight({47, -122}, 5000, 0, 160);
+  Set("zx_hyd_press_c", 5000);
+  Event("FLAPS_DOWN");
+  Wait(2);
+  EXPECT_EQ(Get("ZX_Flaps_Handle_Index"), 9);
+  EXPECT_EQ(ReadFlapsHandlePosition(), 16384);
+  Set("sim.airspeed", 185);
+  Wait(2);
+  EXPECT_EQ(Get("ZX_Flaps_Load_Relief"), 9);
+  EXPECT_NEAR(ReadFlapsHandlePosition(), 14563, 1);
+}
+
+}  // namespace
+}  // namespace k40::fbw
