@@ -1,13 +1,184 @@
+#include <dlfcn.h>
+
+#include <chrono>
+#include <thread>
+
 #include "fixture/flight_deck.h"
+#include "host/gauges/mouse.h"
+#include "platform/variables.h"
+#include "support/module_edge.h"
 
 namespace k40 {
 namespace {
 
-TEST_F(FlightDeck, StartsParkedOnTheRunwayWithEnginesRunning) {
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A module of the test's own, with one gauge that notes what it is told.
+std::vector<int> services;
+Import probe_imports[] = {{kHostImportId}, {}};
+const ModuleLinkage kProbe = {
+    .init = [] {},
+    .deinit = [] {},
+    .gauges =
+        [] {
+          return std::vector<Gauge>{{.name = "SERVER", .on_service = [](Gauge& gauge, Service service) {
+                                       EXPECT_NE(gauge.parameter, "VC");
+                                       services.push_back(static_cast<int>(service));
+                                     }}};
+        }};
+
+TEST_F(FlightDeck, GaugesGetTheirServicesInOrder) {
+  StartHostOnly();
+  simulator().Load({{&kProbe, probe_imports}});
+  Frames(2);
+  simulator().Unload();
+  EXPECT_THAT(services, ElementsAre(14, 2, 3, 4, 5, 6, 10, 6, 10, 12, 15));
+  EXPECT_EQ(probe_imports[0].host, &simulator().services);
+}
+
+TEST_F(FlightDeck, TheSharedLibrariesUnloadAndLoadAgain) {
+  for (int round = 0; round < 2; ++round) {
+    Restart();
+    EXPECT_EQ(Get("zxk40_variant"), 8);
+    EXPECT_EQ(Get("sim.mcp_altitude"), 10000);  // the second module's doing
+    simulator().Unload();
+    for (const char* module : {"Gauges/zxk40.so", "Gauges/ZXK40_2.so"}) {
+      EXPECT_EQ(dlopen(PathOf(module).c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << module;
+    }
+  }
+}
+
+TEST_F(FlightDeck, AMaskingListenerSwallowsPilotInputButNotItsOwnSends) {
+  StartHostOnly();
+  std::vector<int> masker_heard, bystander_heard;
+  const auto listen = [&](std::vector<int>& heard, std::uint32_t priority, bool masking) {
+    auto connection = simulator().events.Open("test", [&heard](const SimMessage& message) {
+      if (message.kind == SimMessage::Kind::Event) heard.push_back(message.data);
+    });
+    connection->MapEvent(7, "THROTTLE_SET");
+    connection->Listen(7, priority, masking);
+    return connection;
+  };
+  const auto bystander = listen(bystander_heard, kHighestMaskablePriority + 1, false);
+  const auto masker = listen(masker_heard, kHighestMaskablePriority, true);
+
+  Event("THROTTLE_SET", 16383);
+  EXPECT_EQ(Get("sim.lever_left"), 0);
+  masker->Transmit(7, -16383, kStandardPriority);
+  Frames(1);
+  EXPECT_EQ(Get("sim.lever_left"), -1);
+  EXPECT_THAT(masker_heard, ElementsAre(16383));
+  EXPECT_THAT(bystander_heard, IsEmpty());
+}
+
+TEST_F(FlightDeck, AKeyEventActsAtOnceAndIsHeardAfterwards) {
+  StartHostOnly();
+  static std::vector<KeyEvent> heard;
+  simulator().events.AddHandler([](KeyEvent event, int) { heard.push_back(event); });
+  SendKeyEvent(KeyEvent::FlipBeacon);
+  SendKeyEvent(KeyEvent::ApKey);  // its echo would be a second press
+  EXPECT_TRUE(ReadFlag(Token::BeaconOn));
+  EXPECT_THAT(heard, IsEmpty());
+  Frames(1);
+  EXPECT_THAT(heard, ElementsAre(KeyEvent::FlipBeacon));
+}
+
+TEST_F(FlightDeck, TokensAndExpressionsComeInTheHostsUnits) {
+  StartHostOnly();
+  EXPECT_NEAR(ReadToken(Token::HeadingMag), 161, 0.01);
+  EXPECT_NEAR(ReadToken(Token::HeightOverGround), 4.11, 0.01);
+
+  PutInFlight({47, -122}, 35000, 90, 280);
+  Set("sim.bank", 10);
+  SendKeyEvent(KeyEvent::TuneNav1, 0x11680);
+  SendKeyEvent(KeyEvent::TuneAdf1, 0x13505000);
+  WriteNamed("DoorL3", 1);
+  Frames(1);
+  EXPECT_NEAR(ReadToken(Token::LongitudeScaled) / 781874935307.4, 238, 1e-9);
+  EXPECT_NEAR(ReadToken(Token::MachScaled) / 20480, 0.821, 0.002);
+  EXPECT_NEAR(ReadToken(Token::StaticTemp), -54.3, 0.1);
+  EXPECT_EQ(ReadToken(Token::BankLeft), -10);
+  EXPECT_EQ(ReadToken(Token::Nav1Tuned), 0x1680);
+  EXPECT_EQ(ReadToken(Token::Adf1MainDigits), 0x350);
+  EXPECT_EQ(ReadToken(Token::Adf1ExtraDigits), 0x105);
+  EXPECT_EQ(ReadToken(Token{12345}), 0);
+  EXPECT_NEAR(ReadExpression("(a:Barometer Pressure,  mbar)"), 238.4, 0.2);
+  EXPECT_NEAR(ReadExpression("(A:INDICATED ALTITUDE, feet)"), 35000, 1);
+  EXPECT_EQ(ReadExpression("(L:doorl3,bool)"), 1);
+  EXPECT_EQ(ReadExpressionText("(A:NAV IDENT:1,string)"), "SEA");
+}
+
+TEST_F(FlightDeck, TheIlsNeedlesPointTheWay) {
+  PutNavdata("apts.txt", "XAAA TEST 0 0.01 0 36_6076_0_0_360_110.30_IAAA_360 18_6076_0.016667_0_180_110.30_IBBB_180\n");
+  options.at = "XAAA/36";
+  StartHostOnly();
+  SendKeyEvent(KeyEvent::TuneNav1, 0x11030);
+  PutInFlight({-5.0 / 60, -0.1 / 60}, 1800, 0, 150);  // 5 NM out, 0.1 NM left, 170 ft high
+  EXPECT_EQ(ReadExpressionText("(A:NAV IDENT:1,string)"), "IAAA");
+  EXPECT_EQ(ReadToken(Token::Nav1StationBits), 0xC0);
+  EXPECT_NEAR(ReadToken(Token::Nav1LateralNeedle), 47, 1);   // 0.93 of 2.5 degrees
+  EXPECT_NEAR(ReadToken(Token::Nav1VerticalNeedle), 56, 2);  // 0.31 of 0.7 degrees
+  EXPECT_EQ(ReadToken(Token::MarkerPassed), 1);
+}
+
+TEST_F(FlightDeck, AnExceptionStopsAtTheModulesEdge) {
+  StartHostOnly();
+  ModuleEdge edge;
+  sim::HostSystem system({});
+  simulator().services.system = &system;
+  Gauge gauge = edge.Guard({.on_service = [](Gauge&, Service) { throw std::out_of_range("as the test wants"); }});
+  gauge.on_service(gauge, Service::PreUpdate);
+  EXPECT_EQ(system.fault_count(), 1);
+}
+
+TEST(Mouse, NestedBoxesMasksRepeatsAndDrags) {
+  using namespace mouse;
+  std::vector<std::string> log;
+  const auto note = [&](const char* name) {
+    return [&log, name](Point at, MouseFlags event) {
+      const char* kind = event == kLeftClick     ? "left"
+                         : event == kLeftDrag    ? "drag"
+                         : event == kLeftRelease ? "up"
+                                                 : "other";
+      log.push_back(std::string(name) + " " + kind + " " + std::to_string(static_cast<int>(at.x)));
+    };
+  };
+  const Gauge gauge{
+      .mouse_rects = {
+          {{0, 0, 100, 100}, kEitherClick | kWheelUp, note("back")},
+          {.box = {50, 0, 50, 50},
+           .children = {{{10, 0, 20, 20}, kLeftClick | kRepeat | kLeftDrag | kLeftRelease, note("knob")}}},
+      }};
+  sim::Mouse pointer;
+  pointer.Press(gauge, {65, 5}, kLeftClick);
+  pointer.Hold(0.1);
+  pointer.Hold(0.5);
+  pointer.Move(gauge, {160, 5});
+  pointer.Release();
+  pointer.Press(gauge, {65, 5}, kRightClick);
+  pointer.Hold(1);
+  pointer.Press(gauge, {55, 5}, kLeftClick);
+  sim::Mouse::Wheel(gauge, {1, 1}, false);
+  EXPECT_THAT(
+      log, ElementsAre("knob left 5", "knob left 5", "knob drag 100", "knob up 100", "back other 65", "back left 55"));
+}
+
+// The thread sanitizer's test: the displays draw freely while keys are pressed and the aircraft flies.
+TEST_F(FlightDeck, RenderThreadsDrawBesideTheSimulation) {
+  options.real_time = true;
+  Configure("GaugeRefreshRate=200");
   Start();
-  EXPECT_NEAR(Get("sim.heading"), 161, 0.01);
-  EXPECT_NEAR(Get("sim.altitude"), 433, 0.1);
-  EXPECT_EQ(Get("sim.engine_left"), 1);
+  pilot().after_tick = [] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); };
+  PutInFlight({47, -122.4}, 12000, 180, 250);
+  Set("sim.frozen", 0);
+  for (const char* key : {"RTE", "LEGS", "PROG", "VNAV", "INIT_REF", "NAV_RAD"}) {
+    Cdu(key);
+    Cdu(key, Side::Fo);
+    Wait(1);
+  }
+  Cdu("THREADS");
+  EXPECT_TRUE(WaitUntil([&] { return pilot().Shows("du5", "THREADS"); }, 120));
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ class Player {
 
     cairo_push_group(cr_);
     cairo_stroke_preserve(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_dash(cr_, nullptr, 0, 0);
     cairo_set_line_width(cr_, width * std::max(0.0, 1 - 2 * pen.edge));
     cairo_stroke(cr_);
@@ -237,7 +238,9 @@ class Player {
     cairo_translate(cr_, corner.x, corner.y);
     cairo_scale(cr_, size.x / image.PixelSize().width, size.y / image.PixelSize().height);
     cairo_set_source_surface(cr_, image.surface(), 0, 0);
-    cairo_paint(cr_);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr_, 0, 0, image.PixelSize().width, image.PixelSize().height);
+    cairo_fill(cr_);
   }
 
   const Recording& recording_;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and opens the flight deck. The arguments go to k40sim (see --help).
+set -euo pipefail
+project=$(cd "$(dirname "$0")" && pwd)
+
+(
+  cd "$project"
+  source tools/common.sh
+  install_listed_packages
+  build release k40sim
+)
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ (--headless|--help|-h)\  ]]; then
+  exec "$project/build/k40sim" "$@"
+elif [[ " $* " == *" --script"* ]]; then
+  exec "$project/build/k40sim" --headless "$@"
+fi
+
+echo "There is no display, so the demonstration flight from Seattle to Portland is flown without a window."
+mkdir -p "$project/build/demonstration"
+cd "$project/build/demonstration"
+"$project/build/k40sim" --headless --cold --script "$project/scenarios/seattle-portland.flight" "$@"
+echo "Landed and shut down. The pictures are in $PWD/pictures."

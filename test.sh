@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs all tests.
+#   --build-only   stop after the build
+#   --sanitize     run the tests under the address, undefined-behaviour and thread sanitizers instead
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/common.sh
+
+run_tests() { ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"; }
+
+check_format() {
+  find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
+}
+
+install_listed_packages
+case "${1:-}" in
+  "")
+    build release
+    check_format
+    run_tests build
+    ;;
+  --build-only)
+    build release
+    ;;
+  --sanitize)
+    build asan
+    run_tests build/asan
+    build tsan test_host
+    run_tests build/tsan -R Threads
+    ;;
+  *)
+    echo "test.sh: unknown option $1; there are --build-only and --sanitize" >&2
+    exit 2
+    ;;
+esac

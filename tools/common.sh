@@ -1,0 +1,35 @@
+# Shared by run.sh, test.sh and bench/run.sh, which source it from the project's root.
+
+# install_packages NAME...
+install_packages() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  if ! command -v apt-get >/dev/null; then
+    echo "This is not Debian. The build needs the equivalents of: ${missing[*]}" >&2
+    return 0
+  fi
+  echo "Installing ${missing[*]}"
+  local as_root=()
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+}
+
+install_listed_packages() {
+  local packages
+  mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+  install_packages "${packages[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1 folder=build/$1
+  shift
+  [ "$preset" != release ] || folder=build
+  [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  CCACHE_BASEDIR=$PWD ninja -C "$folder" "$@"
+}
