@@ -1,8 +1,10 @@
 #include "host/gauges/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace k40::sim {
@@ -17,13 +19,14 @@ struct Substitute {
   double baseline;  // below the top of the line
   double cap_height;
   char blank = ' ';
+  double punctuation_shift = 0;  // B612 Mono sets its stops at the left of their cell, which tears numbers apart
 };
 
 // The displays are laid out for 0.6 em a character, and B612 Mono advances 0.65.
 constexpr double kDisplayNarrowing = 0.6 / 0.65;
 
 constexpr Substitute kSubstitutes[] = {
-    {"VeltraneK40DispL", "B612 Mono", kDisplayNarrowing, 1, 0.92, 0.73},  // also for every unknown family
+    {"VeltraneK40DispL", "B612 Mono", kDisplayNarrowing, 1, 0.92, 0.73, ' ', 0.16},  // also for every unknown family
     {"VeltraneK40EFB", "Liberation Sans", 1, 1, 0.905, 0.69},
     {"B612", "B612", 1, 1, 0.92, 0.73},
     {"Arial", "Liberation Sans", 1, 1, 0.905, 0.69},
@@ -65,11 +68,26 @@ const cairo_font_options_t* FontOptions() {
   return options;
 }
 
-double LeftEdge(cairo_t* cr, const Recording::Text& text, const std::string& utf8) {
-  if (text.align == Align::Left) return text.at.x + kPadding * text.size;
+// From the text's anchor to where its first glyph starts.
+double Indent(cairo_t* cr, const Recording::Text& text, const std::vector<cairo_glyph_t>& glyphs) {
+  if (text.align == Align::Left) return kPadding * text.size;
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, utf8.c_str(), &extents);
-  return text.at.x - (text.align == Align::Centre ? extents.x_advance / 2 : extents.x_advance + kPadding * text.size);
+  cairo_glyph_extents(cr, glyphs.data(), Count(glyphs), &extents);
+  return -(text.align == Align::Centre ? extents.x_advance / 2 : extents.x_advance + kPadding * text.size);
+}
+
+// One glyph for each character, starting at the origin.
+std::vector<cairo_glyph_t> LayOut(cairo_t* cr, std::string_view latin1, char blank) {
+  std::string utf8 = Latin1ToUtf8(latin1);
+  std::ranges::replace_if(
+      utf8, [](unsigned char c) { return c <= ' '; }, blank);
+  std::vector<cairo_glyph_t> glyphs(latin1.size());
+  cairo_glyph_t* room = glyphs.data();
+  int count = Count(glyphs);
+  const cairo_status_t status = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, utf8.data(),
+                                                                 Count(utf8), &room, &count, nullptr, nullptr, nullptr);
+  if (status != CAIRO_STATUS_SUCCESS) glyphs.clear();
+  return glyphs;
 }
 
 }  // namespace
@@ -77,19 +95,21 @@ double LeftEdge(cairo_t* cr, const Recording::Text& text, const std::string& utf
 void ShowText(cairo_t* cr, const Recording::Text& text, std::string_view family, std::string_view latin1) {
   const std::size_t index = FindSubstitute(family);
   const Substitute& font = kSubstitutes[index];
-  std::string utf8 = Latin1ToUtf8(latin1);
-  for (char& c : utf8) {
-    if (c >= 0 && c <= ' ') c = font.blank;
-  }
   cairo_matrix_t scale;
   cairo_matrix_init_scale(&scale, text.size * font.width_scale, text.size * font.height_scale);
   cairo_set_font_face(cr, Face(index, text.bold));
   cairo_set_font_options(cr, FontOptions());
   cairo_set_font_matrix(cr, &scale);
+
+  std::vector<cairo_glyph_t> glyphs = LayOut(cr, latin1, font.blank);
   const double drop = text.anchor == Anchor::Top ? font.baseline : font.cap_height / 2;
-  cairo_move_to(cr, LeftEdge(cr, text, utf8), text.at.y + drop * text.size);
-  cairo_show_text(cr, utf8.c_str());
-  cairo_new_path(cr);
+  const Point start = text.at + Point{Indent(cr, text, glyphs), drop * text.size};
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const bool is_stop = Contains(".,:;", latin1.substr(i, 1));
+    glyphs[i].x += start.x + (is_stop ? font.punctuation_shift * text.size : 0);
+    glyphs[i].y += start.y;
+  }
+  cairo_show_glyphs(cr, glyphs.data(), Count(glyphs));
 }
 
 std::string Latin1ToUtf8(std::string_view latin1) {
