@@ -14,12 +14,6 @@
 namespace k40::deck {
 namespace {
 
-// In whole milliseconds.
-double SecondsBetweenPasses() {
-  const double rate = config.GaugeRefreshRate > 0 ? config.GaugeRefreshRate : kDefaultRefreshRate;
-  return std::floor(1000 / rate) / 1000;
-}
-
 // One placed display gauge. The host arms a pass with each frame, and the render thread makes it.
 class DisplayGauge {
  public:
@@ -72,6 +66,11 @@ void OnService(std::shared_ptr<DisplayGauge>& display, DisplayKind kind, const G
 }
 
 }  // namespace
+
+double SecondsBetweenPasses() {
+  const double rate = config.GaugeRefreshRate > 0 ? config.GaugeRefreshRate : kDefaultRefreshRate;
+  return std::floor(1000 / rate) / 1000;
+}
 
 Gauge WithRenderThread(Gauge gauge, DisplayKind kind) {
   // The host copies the gauge before connecting it, so each place where it is shown gets its own object.

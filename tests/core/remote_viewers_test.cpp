@@ -1,0 +1,90 @@
+#include "core/remote_viewers.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "cdu/state.h"
+#include "displays/units/clicks/external_input.h"
+#include "fixture/flight_deck.h"
+#include "fmc/flight_data.h"
+
+namespace k40::deck {
+namespace {
+
+// Runs a viewer in a process of its own, and tells whether it was content.
+bool AsViewer(const std::function<bool(SharedMemory&)>& viewer) {
+  const pid_t child = fork();
+  if (child == 0) {
+    sim::PosixSharedMemory memory;
+    _exit(viewer(memory) ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return status == 0;
+}
+
+bool ViewerSends(const std::array<std::int32_t, 5>& input) {
+  return AsViewer([&](SharedMemory& memory) {
+    std::memcpy(memory.OpenBlock("Global\\ZXK40_CDU_EVENTDATA", 20)->Bytes().data(), input.data(), 20);
+    memory.OpenEvent("Global\\ZXK40_CDU_INPUTCHANGED_EVENT")->Signal();
+    return true;
+  });
+}
+
+bool ViewerIsSignalled(std::string_view event) {
+  return AsViewer([&](SharedMemory& memory) { return memory.OpenEvent(event)->Take(); });
+}
+
+using RemoteViewer = FlightDeck;
+
+TEST_F(RemoteViewer, ReceivesBothPictures) {
+  Start();
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
+  EXPECT_TRUE(AsViewer([](SharedMemory& memory) {
+    const auto block = memory.OpenBlock("Global\\ZXK40_CDU_CONTENTS", 662000);
+    const auto [darkest, brightest] = std::ranges::minmax(block->Bytes());
+    return darkest < brightest;
+  }));
+}
+
+TEST_F(RemoteViewer, GetsFivePicturesASecondAndOneOnRequest) {
+  Start();
+  const auto pictures_in = [this](int frame_count) {
+    int pictures = 0;
+    for (int frame = 0; frame < frame_count; ++frame) {
+      Frames(1);
+      pictures += ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT");
+    }
+    return pictures;
+  };
+  pictures_in(1);
+  EXPECT_EQ(pictures_in(18), 5);
+  frames.display_frame_slot = 0;
+  remote_viewers.efb_remote_refresh = true;
+  EXPECT_EQ(pictures_in(3), 1);
+}
+
+TEST_F(RemoteViewer, TypesOnEitherCdu) {
+  Start();
+  for (const auto& block : {std::array{0, 0, 20, 0, 0}, std::array{1, 0, 47, 0, 0}}) {
+    ASSERT_TRUE(ViewerSends(block));
+    const std::optional<CduEventData> input = TakeRemoteInput();
+    ASSERT_TRUE(input);
+    ProcessExternalInput(*input);
+    EXPECT_FALSE(TakeRemoteInput()) << "one block for each signal";
+  }
+  EXPECT_EQ(cdus[Side::Capt].scratchpad, "A");
+  EXPECT_EQ(cdus[Side::Fo].scratchpad_message, "DELETE");
+}
+
+TEST_F(RemoteViewer, GetsNothingWhenSwitchedOff) {
+  Configure("RemoteCdu=0");
+  Start();
+  EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+}
+
+}  // namespace
+}  // namespace k40::deck
