@@ -15,6 +15,7 @@
 #include "fmc/messages.h"
 #include "navdata/surface/airport_surface.h"
 #include "platform/variables.h"
+#include "route/plans/stored_files.h"
 #include "support/files.h"
 #include "support/numbers.h"
 
@@ -78,7 +79,7 @@ void SetUpPages() {
 
 void RestorePanelState() {
   const std::string& of_flight = module_state.flight_panel_state_name;
-  if (!of_flight.empty() && FileExists(ProductPath("PanelStates\\" + of_flight))) {
+  if (!of_flight.empty() && FileExists(PanelStatePath(of_flight))) {
     PanelStateLoad(false, of_flight);
   } else if (!config.PanelState.empty()) {
     PanelStateLoad(false, config.PanelState);

@@ -1,15 +1,37 @@
 #include "route/plans/stored_files.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "core/config.h"
+#include "support/files.h"
+#include "support/text.h"
 
 namespace k40::deck {
+namespace {
+
+bool IsStoredPlan(const std::string& name) {
+  constexpr size_t kExtensionLength = 4;
+  const std::string upper = ToUpper(name);
+  return upper.size() > kExtensionLength && (upper.ends_with(".PLN") || upper.ends_with(".RTE")) &&
+         !EqualsIgnoringCase(name, kConvertedPlanName);
+}
+
+}  // namespace
+
+std::string PlanSavingPath(const std::string& name) { return ProductPath("flightplans\\" + name); }
+
+std::string PlanLoadingPath(const std::string& name) {
+  return config.FlightPlansFolder.empty() ? PlanSavingPath(name) : config.FlightPlansFolder + "\\" + name;
+}
+
+std::string PanelStatePath(const std::string& name) { return ProductPath("PanelStates\\" + name); }
 
 void ListStoredFlightPlans() {
-  // PENDING
+  stored_files.stored_plan_names = ListFiles(PlanLoadingPath(""));
+  std::erase_if(stored_files.stored_plan_names, [](const std::string& name) { return !IsStoredPlan(name); });
 }
 
 void ListPanelStates() {
-  // PENDING
+  stored_files.panel_state_names = ListFiles(PanelStatePath(""), ".pnl");
+  for (std::string& name : stored_files.panel_state_names) name = ToUpper(name);
 }
 
 }  // namespace k40::deck

@@ -12,6 +12,14 @@ struct StoredFiles {
 };
 inline StoredFiles stored_files;
 
+// What a plan of the simulator's is converted to. It is never listed.
+inline constexpr char kConvertedPlanName[] = "temp.rte";
+
+// Plans are always saved to the product's folder, but are loaded from FlightPlansFolder where that is set.
+std::string PlanSavingPath(const std::string& name);
+std::string PlanLoadingPath(const std::string& name);
+std::string PanelStatePath(const std::string& name);
+
 void ListStoredFlightPlans();
 void ListPanelStates();
 
