@@ -1,5 +1,4 @@
 #include "cdu/performance_state.h"
-#include "fmc/performance/altitudes.h"
 #include "navdata/geodesy.h"
 #include "route/constraints.h"
 #include "route_fixture.h"
@@ -74,7 +73,6 @@ TEST_F(RouteExecution, PendingEntriesTakeEffectOnExecAndNotAfterErase) {
 }
 
 TEST_F(RouteExecution, TheStepToAltitudeFollowsTheStepSize) {
-  if (MaxAltitude() == 0) GTEST_SKIP() << "needs MaxAltitude";  // PENDING: drop this line once it is built
   ActivateRoute();
   const struct {
     double size;

@@ -15,6 +15,7 @@
 #include "core/sim_readers.h"
 #include "core/state.h"
 #include "fmc/flight_data.h"
+#include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/tables.h"
 #include "fmc/step.h"
 #include "navdata/database.h"
@@ -69,6 +70,7 @@ void TryToRecogniseAircraft() {
   ReadAircraftTitle();
   if (!IsHostDetected()) DetectHostSim();
   airframe.aircraft_recognised = DetectAircraftVariant();
+  if (airframe.aircraft_recognised) LoadAirportAnalysis();
 }
 
 void Connect() {

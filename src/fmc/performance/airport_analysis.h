@@ -16,7 +16,7 @@ struct AirportAnalysis {
 };
 inline AirportAnalysis airport_analysis;
 
-// Call it once the variant is known.
+// Replaces the table by that of the variant as it is known now.
 void LoadAirportAnalysis();
 
 }  // namespace k40::deck

@@ -2,7 +2,7 @@
 
 namespace k40::deck {
 
-// Gives the zero-fuel weight its first value. Call it once the configuration has been read.
+// Gives the zero-fuel weight its first value and loads the airport analysis. Call it once the configuration is read.
 void InitPerformanceTables();
 
 // Flap manoeuvring speeds in knots at one gross weight.
@@ -20,7 +20,7 @@ struct FlapSpeedRow {
 // The row in use (flap_speed_row).
 const FlapSpeedRow& FlapSpeeds();
 
-// Chooses the row again each time the aircraft has become 1000 lb lighter.
+// Chooses the row again each time the aircraft has become 1000 lb lighter or heavier.
 void SelectPerformanceRowByWeight();
 
 }  // namespace k40::deck
