@@ -28,6 +28,8 @@ double SumOf(const std::array<Token, 4>& tokens) {
 
 }  // namespace
 
+double SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
+
 double ReadZuluHour() { return ReadToken(Token::UtcHour); }
 double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }
 

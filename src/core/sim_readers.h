@@ -9,6 +9,7 @@
 // Side::Left is engine 1 or the first receiver.
 namespace k40::deck {
 
+double SecondsSinceFirstFrame();
 double ReadZuluHour();
 double ReadZuluMinute();
 

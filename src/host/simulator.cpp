@@ -5,7 +5,7 @@
 namespace k40::sim {
 namespace {
 
-constexpr int kStartUpSeconds = 10;
+constexpr int kStartUpSeconds = 11;  // by then the battery switch has taken the aircraft's position
 constexpr int kVirtualCockpitView = 2;
 
 std::string FlightFile(const Options& options) {
@@ -34,6 +34,7 @@ Simulator::Simulator(const Options& options)
                .downloads = &downloads,
                .shared_memory = &shared_memory,
                .sound = &sound} {
+  services.runways_in_use = &traffic_runways;
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);
   events.AnnounceState("Sound", 1);
   events.AnnounceState("Pause", 0);

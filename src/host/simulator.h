@@ -14,6 +14,7 @@
 #include "host/services/posix_shared_memory.h"
 #include "host/services/sound_desk.h"
 #include "host/services/variable_store.h"
+#include "host/world/traffic_runways.h"
 
 namespace k40::sim {
 
@@ -54,6 +55,7 @@ class Simulator {
   PictureDecoder pictures;
   HttpDownloads downloads;
   PosixSharedMemory shared_memory;
+  TrafficRunways traffic_runways{aircraft};
   Host services;
 
  private:

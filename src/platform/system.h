@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class System {
 
   // Runs `pass` again and again, resting in between for the seconds that it returns.
   virtual std::unique_ptr<RenderThread> StartRenderThread(std::function<double()> pass) = 0;
+  // Bytes that the whole process takes up; nothing where the host can't tell.
+  virtual std::optional<double> MemoryInUse() { return std::nullopt; }
   virtual void SetFineTimerResolution(bool on) = 0;
 
   virtual void Log(std::string_view line) = 0;

@@ -52,7 +52,8 @@ void AnnounceFirstStart() {
 void SwitchApuOff() {
   apu.apu_switch = ApuSwitch::Off;
   apu.apu_fault_timer = kApuFaultTestFrames;
-  if (apu.apu_pwr_avail) apu.apu_rundown = true;
+  if (apu.apu_pwr_avail || apu.apu_start_active) apu.apu_rundown = true;
+  apu.apu_start_active = false;
 }
 
 void SwitchApuOn() {

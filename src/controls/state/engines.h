@@ -42,7 +42,6 @@ inline EngineStart engine_start;
 struct ThrustMarks {
   double fadec_green_line = 0;
   double fadec_amber_line = 0;
-  double efb_thr_ref = 0;
 };
 inline ThrustMarks thrust_marks;
 

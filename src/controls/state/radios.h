@@ -11,7 +11,7 @@ namespace k40::deck {
 // The station last received for the left or the right VOR: vor_l_ident, vor_l_bearing and the four of vor_l_data.
 struct VorStation {
   std::string ident;
-  double bearing = 0;  // degrees magnetic, from the aircraft to the station
+  double bearing = 0;  // the radial: degrees magnetic, from the station to the aircraft
   double dme_nm = 0;
   double signal = 0;
   bool is_localizer = false;
@@ -38,10 +38,10 @@ struct RadarControls {
 inline RadarControls radar_controls;
 
 // The runways that other traffic uses at the airport of the INFO page, such as "09L"; empty where there is none.
-struct RunwaysInUse {
+struct ActiveRunways {
   std::array<std::string, 2> active_takeoff_rwy;
   std::array<std::string, 2> active_landing_rwy;
 };
-inline RunwaysInUse runways_in_use;
+inline ActiveRunways runways_in_use;
 
 }  // namespace k40::deck

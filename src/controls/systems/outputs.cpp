@@ -1,14 +1,164 @@
 #include "controls/systems/outputs.h"
 
-#include "cdu/cdu.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "controls/sounds/sound_manager.h"
+#include "controls/state/efis.h"
+#include "controls/state/flight_phase.h"
+#include "controls/systems/aircraft/aircraft.h"
+#include "controls/systems/exchange/exchange.h"
+#include "controls/systems/flight/flight.h"
+#include "controls/systems/timers.h"
+#include "core/config.h"
+#include "core/remote_viewers.h"
+#include "core/state.h"
+#include "datalink/reminders.h"
+#include "displays/units/clicks/external_input.h"
+#include "efb/load_handoff.h"
+#include "efb/state.h"
+#include "fmc/flight_data.h"
+#include "fmc/performance/tables.h"
+#include "navdata/nearest.h"
+#include "platform/gauge.h"
+#include "platform/system.h"
 
 namespace k40::deck {
+namespace {
 
+constexpr int kMainPanelWindow = 0;
+constexpr int kSlowOutputsFrame = 22;  // of 54
+constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
+
+// Every frame.
+void UpdateCockpitSystems() {
+  glareshield.main_panel_visible = host->windows->IsVisible(kMainPanelWindow);
+  PublishCrossTrack();
+  if (const auto input = TakeRemoteInput()) ProcessExternalInput(*input);
+  CountDownFrameTimers();
+  SweepWeatherRadar();
+  RunStartSequences();
+  ChargeBattery();
+  AlignInertialReferences();
+  RunFuelPumps();
+  RunApu();
+  RunHydraulics();
+  CopyGuidanceAndSurfaces();
+  TuneNavigationReceivers();
+  FollowAutopilotEngagement();
+  CountFireTestHold();
+}
+
+void RunPowerAndAutoflightPass() {
+  CountAirborneTime();
+  CountDownSecondTimers();
+  TimeStepClimb();
+  PressRequestedAutopilotKey();
+  UpdateElectricalPower();
+  ShowPoweredUpContents();
+  UpdateSystemLamps();
+  CopyAutoflightModes();
+  PublishGuidanceTargets();
+  ExchangeThrustRating();
+  ExchangeSystemValues();
+  UpdateSynopticStatus();
+  DriftCompartmentTemperatures();
+}
+
+void RunCockpitPass() {
+  MatchHostFlightDirector();
+  FeedWeatherRadar();
+  LookAheadForTerrain();
+  FlagDecisionHeightCrossing();
+  CopyCaptRangeKnob();
+  FollowDisengageBar();
+  FollowPfdMfdSwitch();
+  ReturnStartSelectors();
+  UpdateMasterCaution();
+  UpdateAirLamps();
+  ReadCabinDoors();
+  AutoStartApuInFlight();
+  CopyFireAndFuelIndications();
+}
+
+void RunFlightPass() {
+  RefreshNearbyNavaidLists();
+  AutoSaveEnRoute();
+  if (efb_dispatch.efb_copy_payload_request) UpdatePayloadFromSim();
+  SelectPerformanceRowByWeight();
+  FlagMachAndAltitudeCrossings();
+  UpdateMinimumsAlert();
+  RearmAltitudeCallouts();
+  ExchangeThrustSettings();
+  MatchFuelControlsToEngines();
+  UpdateClimbOutPhases();
+  CopyTcasAndAlertValues();
+  CopyRadarControls();
+  PollStandbyBrightnessKeys();
+  PublishPathValues();
+  UpdateLandingPrompt();
+  NoteArrivalAtGate();
+  SilenceWhileSlewingOrMuted();
+  ChooseVorStations();
+  UpdateTakeoffDataState();
+  HeatProbes();
+  UpdateEngineStartState();
+  ClearRouteAfterFlight();
+  LatchReverseLevers();
+}
+
+// Three passes, each once a second and in a frame of its own.
+void UpdateAircraftSystems() {
+  if (frames.display_frame_slot == 0) RunPowerAndAutoflightPass();
+  if (frames.display_frame_slot == 5) RunCockpitPass();
+  if (frames.display_frame_slot == 11) RunFlightPass();
+}
+
+// Four times a second.
+void UpdateApproachAndStartOutputs() {
+  CompleteEngineStarts();
+  CopyBrakeTemperatures();
+  CopyHeadingTrackSelection();
+  UpdateIntegratedApproach();
+  FollowNdMapKnob();
+  PassOnCockpitCduKeys();
+}
+
+// Every three seconds.
+void UpdateSlowOutputs() {
+  if (module_state.deferred_startup_done) UpdateCrewReminders();
+  LoadDestinationSurfaceHalfway();
+  RefreshRunwaysInUse();
+  UpdateSlowPhaseFlags();
+  SampleTerrainPictures();
+  WithdrawResetMcpAlt();
+  CopyGpwsOverrides();
+  PublishRouteAndTakeoffData();
+  ObeyChecklistCommands();
+  ExchangeFlightBagThrust();
+}
+
+void MeasureAddressSpace() {
+  if (!config.VASdisplay) return;
+  if (const auto bytes = host->system->MemoryInUse()) diagnostics.vas_used_gb = *bytes / kBytesPerShownGigabyte;
+}
+
+}  // namespace
+
+// A step may move the frame slot, so each test reads it afresh.
 void UpdateSystemOutputs() {
-  // PENDING
-  CountDownCduKeyFlashes();
+  UpdateCockpitSystems();
+  StopSoundOfClearedAlert();
+  PredictAirspeed();
+  if (frames.output_cycle_54 == kSlowOutputsFrame) UpdateSlowOutputs();
+  if (frames.frame_counter_36 == 0) {
+    MeasureAddressSpace();
+    ResetMcpCautionOnRequest();
+  }
+  UpdateAircraftSystems();
+  if (frames.display_frame_slot % 9 == 0) {
+    CopyAutobrakeSelector();
+    UpdateExecLamps();
+  }
+  if (frames.display_frame_slot % 5 == 0) UpdateApproachAndStartOutputs();
+  if (module_state.frame_phase % 2 == 0) CopyLimitsAndCabinPressure();
 }
 
 }  // namespace k40::deck

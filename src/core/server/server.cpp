@@ -99,8 +99,6 @@ void CopyTrafficTable() {
   module_state.tcas_target_table.assign(first, first + std::clamp(*count, 0, kTrafficTableSize - 1));
 }
 
-double SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
-
 void KeepGearLeverDownOnGround() {
   if (!IsOnGround() || ReadNamed("gearleverpos") <= 0) return;
   WriteNamed("gearleverpos", 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/world/atmosphere.h"
+#include "platform/runways_in_use.h"
 #include "support/lat_lon.h"
 #include "support/side.h"
 
@@ -195,6 +196,7 @@ struct AircraftState {
   Switches switches;
   HostAutopilot autopilot;
   Radios radios;
+  AirportRunways traffic_runways;
 };
 
 }  // namespace k40::sim

@@ -45,6 +45,10 @@ void SetGrossWeight(Plane a, double pounds) {
 
 double Gallons(double pounds, double capacity) { return std::clamp(pounds / kFuelPoundsPerGallon, 0.0, capacity); }
 
+// A runway is written as its number followed by the digit of its side: 161 is 16L, 270 is 27.
+double RunwayCode(RunwayInUse runway) { return runway.number * 10 + runway.side_code; }
+RunwayInUse RunwayOfCode(double code) { return {Round(code) / 10, Round(code) % 10}; }
+
 struct SimValue {
   std::string_view name;
   double (*get)(Plane);
@@ -56,6 +60,7 @@ struct SimValue {
 #define SET(...) [](Plane a, double v) { __VA_ARGS__; }
 #define FLYING_ON(statement) SET(KeepingSpeed(a, [&] { statement; }))
 #define NUMBER(member) GET(a.member), SET(a.member = v)
+#define RUNWAY(member) GET(RunwayCode(a.traffic_runways.member)), SET(a.traffic_runways.member = RunwayOfCode(v))
 #define FLAG(member) GET(a.member), SET(a.member = v != 0)
 
 const SimValue kSimValues[] = {
@@ -120,6 +125,10 @@ const SimValue kSimValues[] = {
     {"mcp_altitude", GET(a.autopilot.altitude_ft), SET(a.autopilot.altitude_ft = Round(v))},
     {"mcp_vertical_speed", GET(a.autopilot.climb_fpm), SET(a.autopilot.climb_fpm = Round(v))},
 
+    {"takeoff_runway_1", RUNWAY(takeoff[0])},
+    {"takeoff_runway_2", RUNWAY(takeoff[1])},
+    {"landing_runway_1", RUNWAY(landing[0])},
+    {"landing_runway_2", RUNWAY(landing[1])},
     {"utc", NUMBER(clock.utc_seconds)},
     {"seconds", GET(a.clock.elapsed_seconds)},
     {"rate", GET(a.clock.rate), SET(a.clock.rate = std::clamp(v, 0.25, 16.0))},
@@ -130,6 +139,7 @@ const SimValue kSimValues[] = {
 #undef SET
 #undef FLYING_ON
 #undef NUMBER
+#undef RUNWAY
 #undef FLAG
 
 const SimValue& Find(std::string_view name) {

@@ -1,9 +1,12 @@
 #include "host/services/host_system.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <thread>
 
 namespace k40::sim {
@@ -67,6 +70,16 @@ int HostSystem::Random(int limit) {
 std::unique_ptr<RenderThread> HostSystem::StartRenderThread(std::function<double()> pass) {
   if (settings_.real_time) return std::make_unique<FreeThread>(std::move(pass));
   return std::make_unique<SteppedThread>(stepped_, std::move(pass));
+}
+
+// The resident size, as a 64-bit process reserves far more than it uses. A repeatable run must not depend on it.
+std::optional<double> HostSystem::MemoryInUse() {
+  if (!settings_.real_time) return std::nullopt;
+  std::ifstream sizes("/proc/self/statm");
+  double total_pages = 0;
+  double resident_pages = 0;
+  if (!(sizes >> total_pages >> resident_pages)) return std::nullopt;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 void HostSystem::SetFineTimerResolution(bool on) { Log(on ? "fine timer resolution on" : "fine timer resolution off"); }

@@ -29,6 +29,7 @@ class HostSystem final : public System {
   std::int64_t WallClock() override;
   int Random(int limit) override;
   std::unique_ptr<RenderThread> StartRenderThread(std::function<double()> pass) override;
+  std::optional<double> MemoryInUse() override;
   void SetFineTimerResolution(bool on) override;
   void Log(std::string_view line) override;
   void ReportFault(std::string_view what) override;

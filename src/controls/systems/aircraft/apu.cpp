@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "controls/actions/switches.h"
+#include "controls/state/electrical.h"
+#include "controls/systems/aircraft/aircraft.h"
+#include "controls/systems/readings.h"
+#include "controls/systems/timers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr Apu kAtRest;
+
+// What a frame of the one-minute start adds.
+constexpr double kStartFrames = 1080;
+constexpr double kRpmStep = 102.2 / kStartFrames;
+constexpr double kOilPressStep = 72 / kStartFrames;
+constexpr double kOilTempStep = 16 / kStartFrames;
+constexpr double kOilQuantityStep = 3 / kStartFrames;
+constexpr double kEgtStep = 288 / kStartFrames;
+
+constexpr double kRunDownStep = 0.15;
+constexpr double kCooldownStep = 1.0 / 540;
+constexpr double kAvailableAboveRpm = 102;
+constexpr double kCooldownFromRpm = 81;
+constexpr double kCooldownToRpm = 80;
+constexpr double kDropsOffBelowRpm = 30;
+constexpr double kStoppedBelowRpm = 1;
+constexpr double kRunningOilQuantity = 6;
+constexpr int kEnoughEngineGenerators = 3;
+
+bool MayStart() { return ReadNamed("ZX_OH_APU_FIRE_HNDL") == 0 && !apu.apu_rundown; }
+
+void TestFaultLamp() {
+  if (apu.apu_fault_timer <= 0) return;
+  apu.apu_fault_timer = apu.apu_switch == ApuSwitch::Off ? 0 : apu.apu_fault_timer - 1;
+  apu.apu_fault_annun = apu.apu_fault_timer > 0 && electrical.power_level >= kBatteryPower;
+  if (apu.apu_fault_timer == 0) WriteNamed("ZX_OH_Annun_FAULT_APU", 0);
+}
+
+void Accelerate() {
+  if (apu.apu_rpm > kAvailableAboveRpm) {
+    apu.apu_pwr_avail = true;
+    apu.apu_start_active = false;
+  }
+  apu.apu_rpm += kRpmStep;
+  apu.apu_oil_press += kOilPressStep;
+  apu.apu_oil_temp += kOilTempStep;
+  apu.apu_oil_qty = std::max(0.0, apu.apu_oil_qty - kOilQuantityStep);
+  apu.apu_egt += kEgtStep;
+}
+
+void SpringBackFromStart() {
+  RunsOut(apu.apu_start_hold_timer);
+  if (apu.apu_switch != ApuSwitch::Start || apu.apu_start_hold_timer > 0) return;
+  apu.apu_switch = ApuSwitch::On;
+  Publish(apu.apu_switch);
+  if (MayStart()) apu.apu_start_active = true;
+}
+
+void Restart() {
+  apu.apu_start_active = true;
+  apu.apu_oil_qty = kAtRest.apu_oil_qty;
+  apu.apu_cooldown = apu.apu_rundown = false;
+}
+
+// A start that was given up has had no time to cool down.
+void ComeToRest() {
+  apu.apu_rpm = 0;
+  apu.apu_rundown = false;
+  apu.apu_oil_press = kAtRest.apu_oil_press;
+  apu.apu_oil_temp = kAtRest.apu_oil_temp;
+  apu.apu_egt = kAtRest.apu_egt;
+}
+
+void FallToward(double& reading, double floor, double step) {
+  if (reading > floor) reading -= step;
+}
+
+void RunDown() {
+  apu.apu_cooldown = apu.apu_rpm > kCooldownToRpm && apu.apu_rpm < kCooldownFromRpm;
+  apu.apu_rpm -= apu.apu_cooldown ? kCooldownStep : kRunDownStep;
+  if (apu.apu_cooldown && apu.apu_switch == ApuSwitch::Start) Restart();
+  FallToward(apu.apu_oil_press, kAtRest.apu_oil_press, kOilPressStep);
+  FallToward(apu.apu_oil_temp, kAtRest.apu_oil_temp, kOilTempStep);
+  FallToward(apu.apu_oil_qty, kRunningOilQuantity, kOilQuantityStep);
+  FallToward(apu.apu_egt, kAtRest.apu_egt, kEgtStep);
+  if (apu.apu_rpm < kDropsOffBelowRpm) apu.apu_pwr_avail = false;
+  if (apu.apu_rpm < kStoppedBelowRpm) ComeToRest();
+}
+
+}  // namespace
+
+void RunApu() {
+  TestFaultLamp();
+  if (apu.apu_start_active) Accelerate();
+  SpringBackFromStart();
+  const bool started_by_itself = apu.apu_pwr_avail && apu.apu_switch == ApuSwitch::Off;
+  if (started_by_itself && electrical.eng_gens >= kEnoughEngineGenerators) apu.apu_rundown = true;
+  if (apu.apu_rundown) RunDown();
+}
+
+void AutoStartApuInFlight() {
+  const bool needed = !IsOnGround() && electrical.eng_gens < kEnoughEngineGenerators;
+  if (needed && !apu.apu_pwr_avail && MayStart()) apu.apu_start_active = true;
+}
+
+}  // namespace k40::deck

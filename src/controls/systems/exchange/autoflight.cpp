@@ -1,0 +1,115 @@
+#include "controls/state/autoflight.h"
+
+#include <utility>
+
+#include "controls/actions/overhead.h"
+#include "controls/actions/switch_effects.h"
+#include "controls/state.h"
+#include "controls/systems/exchange/exchange.h"
+#include "controls/systems/readings.h"
+#include "core/config.h"
+#include "fmc/guidance_state.h"
+
+namespace k40::deck {
+namespace {
+
+// The values of ap_master_disconnect.
+enum class Disconnect { None = 0, ByBar = 1, ByKey = 2 };
+
+constexpr const char* kWarningLamp = "ZX_MCP_Annun_WARN";
+constexpr const char* kDisconnectVariable = "ap_master_disconnect";
+constexpr PerSide<const char*> kAutothrottleArm{"at_armed_left", "at_armed_right"};
+
+bool ap_disconnect_armed = false;  // from a disconnect by the key until an autopilot engages again
+
+template <typename Mode>
+void CopyMode(const char* variable, Mode& mode, int& box_timer) {
+  const int code = ReadNamedInt(variable);
+  if (code > 0 && code != static_cast<int>(mode)) box_timer = kModeBoxFrames;
+  mode = static_cast<Mode>(code);
+}
+
+void DeriveNavEngagement() {
+  const bool lnav_selected = autoflight.ap_lat_mode == LatMode::Lnav || autoflight.ap_lat_mode_armed == LatMode::Lnav;
+  lnav.lnav_engaged = lnav_selected || (lnav.lnav_engaged && config.LnavDefAp);
+  vnav.vnav_engaged = autoflight.ap_vert_mode == VertMode::VnavSpd || autoflight.ap_vert_mode == VertMode::VnavPth;
+}
+
+void OnReengagement() {
+  ap_disconnect_armed = false;
+  WriteNamed(kWarningLamp, 0);
+  if (!config.DiscATOnAPDisc) return;
+  WriteNamed("ZX_OH_PFC_Safety_Switch", 1);
+  flight_controls.pfc_switch = PfcSwitch::Normal;
+  WriteNamed("ZX_OH_PFC_G_Switch", 0);
+}
+
+void OnBarPulledWhileEngaged() {
+  autoflight.ap_disconnect_warning = false;
+  if (!config.DiscATOnAPDisc) return;
+  for (const Side side : kSides) WriteNamed(kAutothrottleArm[side], 0);
+}
+
+// A disconnect by the key lights the WARNING lamp; the bar, or engaging the left autopilot, puts it out.
+void HoldDisconnectWarning(Disconnect disconnect) {
+  bool& warning = autoflight.ap_disconnect_warning;
+  if (disconnect == Disconnect::ByKey) {
+    warning = ap_disconnect_armed = true;
+    WriteNamed(kWarningLamp, 1);
+    WriteNamed(kDisconnectVariable, 0);
+  } else if (disconnect > Disconnect::None && warning) {
+    warning = false;
+    WriteNamed(kDisconnectVariable, 0);
+  }
+  if (autoflight.ap_engaged.left) warning = false;
+  if (!warning) WriteNamed(kWarningLamp, 0);
+}
+
+}  // namespace
+
+void CopyAutoflightModes() {
+  ModeBoxTimers& boxes = autoflight.pfd_mode_box_timers;
+  CopyMode("ap_vert_mode", autoflight.ap_vert_mode, boxes.vertical);
+  CopyMode("ap_lat_mode", autoflight.ap_lat_mode, boxes.lateral);
+  CopyMode("at_mode", autoflight.at_mode, boxes.autothrottle);
+  autoflight.ap_vert_mode_armed = static_cast<VertMode>(ReadNamedInt("ap_vert_mode_armed"));
+  autoflight.ap_lat_mode_armed = static_cast<LatMode>(ReadNamedInt("ap_lat_mode_armed"));
+  for (const Side side : kSides) autoflight.at_armed[side] = ReadNamedFlag(kAutothrottleArm[side]);
+  autoflight.ap_envelope_prot = ReadNamedFlag("ap_envelope_prot");
+  autoflight.zx_spd_intv_active = ReadNamedFlag("zx_spd_intv_active");
+  DeriveNavEngagement();
+}
+
+void CopyHeadingTrackSelection() { autoflight.mcp_hdg_trk = ReadNamedFlag("ZX_MCP_HDG_TRK_Status"); }
+
+void FollowAutopilotEngagement() {
+  autoflight.ap_engaged = {ReadNamedFlag("zx_ap_master_l"), ReadNamedFlag("zx_ap_master_r")};
+  const bool engaged = autoflight.ap_engaged.left || autoflight.ap_engaged.right;
+  const bool ap_was_engaged = std::exchange(autoflight.ap_master, engaged);
+  if (engaged && !ap_was_engaged) autoflight.ap_engage_box_timer = kModeBoxFrames;
+
+  const auto disconnect = static_cast<Disconnect>(ReadNamedInt(kDisconnectVariable));
+  if (engaged && ap_disconnect_armed) {
+    OnReengagement();
+  } else if (engaged && disconnect == Disconnect::ByBar) {
+    OnBarPulledWhileEngaged();
+  }
+  HoldDisconnectWarning(disconnect);
+}
+
+void FollowDisengageBar() {
+  const bool was_pulled = std::exchange(autoflight.ap_disengage_bar, ReadNamedFlag("ZX_MCP_AP_DISENGAGE_Bar"));
+  const bool released = was_pulled && !autoflight.ap_disengage_bar;
+  const bool reconnectable = flight_controls.pfc_safety_switch && flight_controls.pfc_switch == PfcSwitch::Disconnected;
+  if (released && config.DiscPFCOnAPDisc && reconnectable) OnPfcDisconnectSwitch(Click::Left);
+}
+
+void PressRequestedAutopilotKey() {
+  if (std::exchange(autoflight.ap_button_request, false)) WriteNamed("ZX_MCP_L_AP_Button", 1);
+}
+
+void MatchHostFlightDirector() {
+  MatchHost(autoflight.fd_switch.left || autoflight.fd_switch.right, Token::DirectorOn, KeyEvent::FlipDirector);
+}
+
+}  // namespace k40::deck

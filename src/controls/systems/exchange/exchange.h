@@ -1,0 +1,46 @@
+// What passes, as named variables, between this module and the second module or the cockpit model.
+#pragma once
+
+namespace k40::deck {
+
+// autoflight.cpp: the autopilot's state comes in.
+void CopyAutoflightModes();
+void CopyHeadingTrackSelection();
+void FollowAutopilotEngagement();
+void FollowDisengageBar();
+void PressRequestedAutopilotKey();
+void MatchHostFlightDirector();
+
+// guidance.cpp: the flight management computer's targets go out.
+void PublishCrossTrack();
+void PublishGuidanceTargets();
+void PublishPathValues();
+void PublishRouteAndTakeoffData();
+void UpdateIntegratedApproach();
+
+// thrust.cpp
+void ExchangeThrustRating();
+void ExchangeThrustSettings();
+void ExchangeFlightBagThrust();
+
+// indications.cpp: values that are copied for the displays and the crew alerts.
+void PredictAirspeed();
+void CopyGuidanceAndSurfaces();
+void CopyLimitsAndCabinPressure();
+void CopyBrakeTemperatures();
+void CopyAutobrakeSelector();
+void ExchangeSystemValues();
+void CopyFireAndFuelIndications();
+void CopyTcasAndAlertValues();
+void CopyGpwsOverrides();
+
+// display_controls.cpp: the cockpit model's switches and commands for the displays.
+void ShowPoweredUpContents();
+void FollowPfdMfdSwitch();
+void CopyCaptRangeKnob();
+void FollowNdMapKnob();
+void PollStandbyBrightnessKeys();
+void PassOnCockpitCduKeys();
+void ObeyChecklistCommands();
+
+}  // namespace k40::deck

@@ -1,0 +1,43 @@
+#include <utility>
+
+#include "cdu/performance_state.h"
+#include "controls/state/engines.h"
+#include "controls/systems/exchange/exchange.h"
+#include "controls/systems/readings.h"
+#include "efb/state.h"
+
+namespace k40::deck {
+namespace {
+
+// A choice on the CDU wins once; after that the second module's value is followed.
+template <typename Choice>
+void ExchangeChoice(const char* variable, Choice& choice, bool& changed) {
+  if (std::exchange(changed, false)) {
+    WriteNamed(variable, static_cast<int>(choice));
+  } else {
+    choice = static_cast<Choice>(ReadNamedInt(variable));
+  }
+}
+
+}  // namespace
+
+void ExchangeThrustRating() {
+  ExchangeChoice("zx_thrust_limit", thrust_lim.thrust_rating, thrust_lim.thrust_rating_changed);
+}
+
+void ExchangeThrustSettings() {
+  WriteNamed("ZX_FMC_Flex_Temp", takeoff_ref.sel_temp);
+  WriteNamed("ZX_FMC_TO_Derate", thrust_lim.takeoff_derate);
+  ExchangeChoice("ZX_FMC_CLB_Derate", thrust_lim.climb_derate, thrust_lim.climb_derate_changed);
+  thrust_marks.fadec_green_line = ReadNamed("ZX_FADEC_Green_Line");
+  thrust_marks.fadec_amber_line = ReadNamed("ZX_FADEC_Amber_Line");
+}
+
+void ExchangeFlightBagThrust() {
+  const std::string& rating = efb_takeoff.efb_to_result_thrust;
+  efb_takeoff.efb_to_thrust_ref = ReadNamed("zx_efb_thr_ref");
+  WriteNamed("zx_efb_flex_temp", efb_takeoff.efb_to_sel_temp);
+  WriteNamed("zx_efb_to_thrust", rating == "TO2" ? 2 : rating == "TO1" ? 1 : 0);
+}
+
+}  // namespace k40::deck

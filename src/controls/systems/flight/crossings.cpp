@@ -1,0 +1,63 @@
+#include <utility>
+
+#include "controls/state.h"
+#include "controls/systems/flight/flight.h"
+#include "fmc/flight_data.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr int kHighlightFrames = 180;
+constexpr int kDecisionHeightFrames = 36;
+constexpr double kMachShownFrom = 0.4;
+constexpr double kHighlightedAltitudeFt = 2500;
+
+constexpr double kMinimumsAheadFt = 10;
+constexpr double kMinimumsLeftFt = 500;
+constexpr double kMinimumsArmedAboveFt = 30;
+constexpr double kTouchingDownFt = 25;
+constexpr double kSinkingFpm = -50;
+
+double prev_mach = 0;
+double prev_plane_alt = 0;
+double prev_radio_altitude = 0;
+
+bool RisesThrough(double level, double now, double& before) {
+  return std::exchange(before, now) < level && now > level;
+}
+bool SinksThrough(double level, double now, double& before) {
+  return std::exchange(before, now) > level && now < level;
+}
+
+void Highlight(int& timer, int frame_count) {
+  if (timer == 0) timer = frame_count;
+}
+
+}  // namespace
+
+void FlagDecisionHeightCrossing() {
+  if (SinksThrough(flight.decision_height, flight.radio_altitude, prev_radio_altitude)) {
+    Highlight(phase_flags.pfd_hud_flash_timers.decision_height, kDecisionHeightFrames);
+  }
+}
+
+void FlagMachAndAltitudeCrossings() {
+  FlashTimers& flashes = phase_flags.pfd_hud_flash_timers;
+  if (RisesThrough(kMachShownFrom, flight.plane_mach, prev_mach)) Highlight(flashes.mach, kHighlightFrames);
+  if (SinksThrough(kHighlightedAltitudeFt, flight.plane_alt, prev_plane_alt)) {
+    Highlight(flashes.altitude_2500, kHighlightFrames);
+  }
+}
+
+void UpdateMinimumsAlert() {
+  MinimumsAlert& alert = glareshield.mins_alert_state;
+  const double above = (efis[Side::Capt].mins_baro ? flight.plane_alt : flight.radio_altitude) - flight.decision_height;
+  if (alert == MinimumsAlert::Showing) {
+    if (above > kMinimumsLeftFt || flight.radio_altitude < kTouchingDownFt) alert = MinimumsAlert::None;
+  } else if (flight.radio_altitude > kMinimumsArmedAboveFt && above < kMinimumsAheadFt &&
+             flight.vert_spd < kSinkingFpm) {
+    alert = MinimumsAlert::Showing;
+  }
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,47 @@
+// The chores that follow the flight's progress. outputs.cpp says how often each runs, and in which order.
+#pragma once
+
+#include "support/side.h"
+
+namespace k40::deck {
+
+// phases.cpp
+void CountAirborneTime();
+void TimeStepClimb();
+void UpdateClimbOutPhases();
+void UpdateTakeoffDataState();
+void UpdateLandingPrompt();
+void NoteArrivalAtGate();
+void UpdateSlowPhaseFlags();
+
+// crossings.cpp
+void FlagDecisionHeightCrossing();
+void FlagMachAndAltitudeCrossings();
+void UpdateMinimumsAlert();
+
+// receivers.cpp
+void ChooseVorStations();
+// Shares the host's two receivers out between the ILS and the two VORs, and captures what they receive.
+void TuneNavigationReceivers();
+// In hundredths of a MHz.
+void TuneNavReceiver(Side receiver, int frequency);
+
+// surveillance.cpp
+void CopyRadarControls();
+void FeedWeatherRadar();
+void SweepWeatherRadar();
+void LookAheadForTerrain();
+void SampleTerrainPictures();
+
+// route_upkeep.cpp
+void AutoSaveEnRoute();
+void LoadDestinationSurfaceHalfway();
+void RefreshRunwaysInUse();
+void WithdrawResetMcpAlt();
+void ClearRouteAfterFlight();
+
+// silence.cpp
+void StopSoundOfClearedAlert();
+void SilenceWhileSlewingOrMuted();
+
+}  // namespace k40::deck

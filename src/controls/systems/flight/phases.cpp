@@ -1,0 +1,150 @@
+#include <cmath>
+
+#include "controls/state.h"
+#include "controls/systems/flight/flight.h"
+#include "controls/systems/readings.h"
+#include "fmc/headings.h"
+#include "fmc/performance/tables.h"
+#include "fmc/state.h"
+#include "navdata/geodesy.h"
+#include "route/procedures/selection.h"
+#include "route/state.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr int kLongestAirborneCount = 60;
+
+constexpr int kStepClimbDueSeconds = 300;
+constexpr double kStepBegunAboveFt = 250;
+constexpr double kStepLeftBelowFt = 1000;
+
+constexpr double kGroundTrustedAfterSeconds = 15;
+constexpr double kLiftOffFt = 30;
+constexpr double kLiftOffFpm = 300;
+constexpr double kGpwsClimbedOutFt = 1300;
+constexpr double kGearClimbedOutFt = 1500;
+constexpr double kLandingFlapAngle = 49.5;  // leading and trailing edge together
+
+constexpr double kTakeoffRollKt = 100;
+constexpr double kRolledOutKt = 40;
+constexpr double kTaxiKt = 50;
+constexpr double kTakeoffOverFt = 5000;
+constexpr int kLowestV2 = 80;
+constexpr int kTakeoffOverAboveV2 = 70;
+
+constexpr double kFinalBelowFt = 1500;
+constexpr double kFinalRouteNm = 10;
+constexpr double kFinalThresholdNm = 5;
+constexpr int kFinalAlignmentDegrees = 15;
+constexpr double kGoneAroundFt = 2000;
+constexpr double kParkedKt = 10;
+constexpr double kShutDownN2 = 10;
+
+constexpr double kLevelFpm = 200;
+constexpr double kHeavyAboveLb = 460'000;
+constexpr double kMagneticLatitudeLimit = 82;
+
+void AdvanceClimbOut(ClimbOutPhase& phase, double climbed_out_ft, bool configured) {
+  const double height = flight.radio_altitude;
+  if (height > climbed_out_ft) {
+    if (configured) phase = ClimbOutPhase::ClimbedOut;
+  } else if (phase == ClimbOutPhase::OnGround && height >= kLiftOffFt && flight.vert_spd > kLiftOffFpm) {
+    phase = ClimbOutPhase::TakeoffClimb;
+  }
+  if (IsOnGround() && SecondsSinceFirstFrame() > kGroundTrustedAfterSeconds) phase = ClimbOutPhase::OnGround;
+}
+
+bool IsTakeoffDataEntered() {
+  return route.fms_fpln_active != RouteState::None && perf.resv_fuel > 0 && perf.cruise_alt > 0 &&
+         selection.fms_dep_rwy != kNotSelected && perf.cost_index >= 0;
+}
+
+bool IsOnFinal() {
+  const RunwayRecord* runway = DestinationRunway();
+  if (!runway || flight.radio_altitude >= kFinalBelowFt || progress.dist_to_dest >= kFinalRouteNm) return false;
+  const DistanceCourse to_threshold = GreatCircleDistanceCourse(flight.plane_pos, runway->pos);
+  return to_threshold.distance < kFinalThresholdNm &&
+         AngleDifference(ToMagnetic(to_threshold.course), runway->course) <= kFinalAlignmentDegrees;
+}
+
+void UpdateTakeoffComplete() {
+  const bool fast = perf.v2 > kLowestV2 && flight.indicated_airspeed > perf.v2 + kTakeoffOverAboveV2;
+  const bool over = flight.radio_altitude > kTakeoffOverFt || fast || ReadToken(Token::FlapDetentScaled) == 0;
+  if (flight.ground_speed > kTaxiKt && over) phase_flags.takeoff_complete = true;
+  if (flight.ground_speed < kTaxiKt) phase_flags.takeoff_complete = false;
+}
+
+void UpdateClimbOrDescent() {
+  ClimbDescent& state = phase_flags.climb_descent_state;
+  if (state == ClimbDescent::Descending && (flight.on_ground || flight.vert_spd > kLevelFpm)) {
+    state = ClimbDescent::Climbing;
+    SelectPerformanceRowByWeight();
+  } else if (flight.vert_spd < -kLevelFpm) {
+    state = ClimbDescent::Descending;
+    SelectPerformanceRowByWeight();
+  }
+}
+
+double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(pounds * 0.00018 + 167.2) : 0; }
+
+}  // namespace
+
+void CountAirborneTime() {
+  phase_flags.airborne_passes = IsOnGround() ? 0 : std::min(phase_flags.airborne_passes + 1, kLongestAirborneCount);
+}
+
+void TimeStepClimb() {
+  int& timer = phase_flags.step_climb_timer;
+  if (timer <= 0) return;
+  const double climbed = flight.plane_alt - phase_flags.step_climb_ref_alt;
+  if (timer < kStepClimbDueSeconds) {
+    ++timer;
+  } else if (climbed > kStepBegunAboveFt || climbed < -kStepLeftBelowFt) {
+    timer = phase_flags.step_climb_ref_alt = 0;
+  }
+}
+
+void UpdateClimbOutPhases() {
+  const double flap_angle = ReadToken(Token::RearFlapAngle) + gear_and_flaps.le_flaps_angle;
+  AdvanceClimbOut(phase_flags.gpws_takeoff_phase, kGpwsClimbedOutFt, true);
+  AdvanceClimbOut(phase_flags.config_gear_phase, kGearClimbedOutFt, flap_angle < kLandingFlapAngle);
+}
+
+void UpdateTakeoffDataState() {
+  TakeoffData& state = phase_flags.takeoff_data_state;
+  if (state == TakeoffData::Incomplete && IsTakeoffDataEntered()) {
+    state = TakeoffData::Complete;
+  } else if (state == TakeoffData::Complete && flight.ground_speed > kTakeoffRollKt) {
+    state = TakeoffData::Rolling;
+  } else if (state == TakeoffData::Rolling && flight.ground_speed < kRolledOutKt) {
+    state = TakeoffData::Incomplete;
+  }
+}
+
+void UpdateLandingPrompt() {
+  LandingPrompt& prompt = phase_flags.landing_prompt_state;
+  if (prompt == LandingPrompt::None && IsOnFinal()) prompt = LandingPrompt::Due;
+  if (flight.radio_altitude > kGoneAroundFt) {
+    prompt = LandingPrompt::None;
+  } else if (IsOnGround()) {
+    prompt = LandingPrompt::OnGround;
+  }
+}
+
+void NoteArrivalAtGate() {
+  const bool parked = IsOnGround() && flight.ground_speed < kParkedKt && FasterEngineN2() <= kShutDownN2;
+  const bool boarding = doors.door_1l_open || doors.door_2l_open;
+  if (callouts.cockpit_callout_mode == 0 && parked && boarding) callouts.cockpit_callout_mode = 1;
+}
+
+void UpdateSlowPhaseFlags() {
+  speed_cues.weight_speed_floor = WeightSpeedFloor(flight.gross_weight);
+  UpdateTakeoffComplete();
+  UpdateClimbOrDescent();
+  heading_reference.heading_ref_true =
+      !heading_reference.hdg_ref_switch || std::abs(flight.plane_pos.lat) > kMagneticLatitudeLimit;
+  if (perf.fms_step_size > 0) phase_flags.step_climb_timer = 0;
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,29 @@
+// Small questions that many of the systems ask of the host.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/sim_readers.h"
+#include "core/state.h"
+#include "platform/variables.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+
+inline int ReadNamedInt(std::string_view name) { return Truncate(ReadNamed(name)); }
+inline bool ReadNamedFlag(std::string_view name) { return ReadNamedInt(name) != 0; }
+
+// The ram-air turbine stays stowed while a flight that was loaded in the air is still getting its power and pressure.
+inline bool IsRamAirTurbineArmed() {
+  constexpr double kSettlingSeconds = 120;
+  return SecondsSinceFirstFrame() > kSettlingSeconds;
+}
+
+// Percent N2.
+inline constexpr double kGeneratorN2 = 50;  // from here an engine drives its generators and pumps
+inline double EngineRunningN2() { return HasMorlandEngines() ? 52 : 62; }
+inline double FasterEngineN2() { return std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)); }
+inline double SlowerEngineN2() { return std::min(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)); }
+
+}  // namespace k40::deck
