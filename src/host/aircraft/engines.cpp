@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "host/aircraft/dynamics/fan_curve.h"
 #include "support/numbers.h"
 
 namespace k40::sim {
 namespace {
 
-constexpr double kIdleN1 = 22;
-constexpr double kFullN1 = 104;
+// One engine's takeoff thrust, standing at sea level on a standard day, and the N1 that gives it.
+constexpr double kRatedThrustLb = 64'000;
+constexpr double kArvonRatedN1 = 95.4;
+constexpr double kMorlandRatedN1 = 87.6;
+constexpr double kIdleThrustShare = 0.04;
+constexpr double kReverseThrustShare = 0.5;
+
 constexpr double kIdleN2 = 68;
 constexpr double kStarterN2 = 28;
 constexpr double kLightOffN2 = 20;
@@ -17,6 +23,7 @@ constexpr double kStarterRate = 1.6;  // percent N2 a second
 constexpr double kRunUpRate = 2.2;
 constexpr double kRunDownRate = 2.5;
 constexpr double kSpoolSeconds = 1.5;
+constexpr double kLongEnoughSeconds = 3600;
 constexpr double kReverserSeconds = 2;
 
 double Lag(double value, double target, double seconds, double time_constant) {
@@ -33,13 +40,47 @@ double* FeedTank(Loading& loading, Feed feed) {
   return nullptr;
 }
 
-double SteadyN1(const Engine& engine) { return kIdleN1 + (kFullN1 - kIdleN1) * std::abs(engine.lever); }
-double Power(const Engine& engine) { return std::max(0.0, (engine.n1 - kIdleN1) / (kFullN1 - kIdleN1)); }
+double PressureRatio(const AircraftState& aircraft) {
+  return aircraft.air_data.air.pressure_hpa / kStandardPressureHpa;
+}
+double Uncorrected(const AircraftState& aircraft, double percent) { return percent / Corrected(aircraft, 1); }
+double IdleN1(const AircraftState& aircraft) { return Uncorrected(aircraft, ScheduledN1(aircraft, 0)); }
+bool IsRunning(const Engine& engine) { return engine.burning && engine.n2 >= kIdleN2; }
 
-void StepSpools(Engine& engine, double seconds) {
-  if (engine.burning && engine.n2 >= kIdleN2) {
-    engine.n1 = Lag(engine.n1, SteadyN1(engine), seconds, kSpoolSeconds);
-    engine.n2 = kIdleN2 + 32 * Power(engine);
+// The engine idles while its reverser is not where the lever wants it.
+double SteadyN1(const AircraftState& aircraft, const Engine& engine) {
+  const bool reverser_ready = engine.reverser == (engine.lever < 0);
+  return Uncorrected(aircraft, ScheduledN1(aircraft, reverser_ready ? std::abs(engine.lever) : 0));
+}
+
+// The fan's speed from 0 at idle to 1 at the rating.
+double Power(const AircraftState& aircraft, const Engine& engine) {
+  const double rated = aircraft.engine_family == EngineFamily::Arvon ? kArvonRatedN1 : kMorlandRatedN1;
+  const double idle = ScheduledN1(aircraft, 0);
+  return std::max(0.0, (Corrected(aircraft, engine.n1) - idle) / (rated - idle));
+}
+
+// Ram drag takes thrust away as the speed rises, and ram pressure gives it back towards cruise. The curve is fitted
+// to the rates of climb that the flight management computer predicts.
+double ThrustAboveIdle(const AircraftState& aircraft, const Engine& engine) {
+  const double mach = std::min(aircraft.air_data.mach, 0.9);
+  const double ram = 1 - mach + 1.2 * mach * mach;
+  return kRatedThrustLb * (1 - kIdleThrustShare) * PressureRatio(aircraft) * ram *
+         std::pow(Power(aircraft, engine), 1.8);
+}
+
+// Pounds an hour.
+double FuelFlow(const AircraftState& aircraft, const Engine& engine) {
+  if (!engine.burning) return 0;
+  const double idle_flow = (900 + 600 * PressureRatio(aircraft)) * std::min(engine.n2 / kIdleN2, 1.0);
+  const double per_pound_of_thrust = Uncorrected(aircraft, 0.3 + 0.22 * aircraft.air_data.mach);
+  return idle_flow + per_pound_of_thrust * ThrustAboveIdle(aircraft, engine);
+}
+
+void StepSpools(const AircraftState& aircraft, Engine& engine, double seconds) {
+  if (IsRunning(engine)) {
+    engine.n1 = Lag(engine.n1, SteadyN1(aircraft, engine), seconds, kSpoolSeconds);
+    engine.n2 = kIdleN2 + 28 * Power(aircraft, engine);
     return;
   }
   if (engine.burning && engine.n2 >= kSelfSustainingN2) {
@@ -50,15 +91,16 @@ void StepSpools(Engine& engine, double seconds) {
     engine.n2 = MoveToward(engine.n2, 0, kRunDownRate * seconds);
   }
   const double core = std::min(engine.n2 / kIdleN2, 1.0);
-  engine.n1 = engine.n2 > 0 ? Lag(engine.n1, kIdleN1 * core * core, seconds, kSpoolSeconds) : 0;
+  engine.n1 = engine.n2 > 0 ? Lag(engine.n1, IdleN1(aircraft) * core * core, seconds, kSpoolSeconds) : 0;
 }
 
-void StepReadings(Engine& engine, const Air& air, double seconds) {
-  const double power = Power(engine);
-  engine.egt = Lag(engine.egt, engine.burning ? 420 + 450 * power : air.celsius, seconds, engine.burning ? 4 : 40);
+void StepReadings(const AircraftState& aircraft, Engine& engine, double seconds) {
+  const Air& air = aircraft.air_data.air;
+  const double power = Power(aircraft, engine);
+  engine.egt = Lag(engine.egt, engine.burning ? 420 + 400 * power : air.celsius, seconds, engine.burning ? 4 : 40);
   engine.oil_celsius = Lag(engine.oil_celsius, engine.burning ? 80 + 35 * power : air.celsius, seconds, 90);
   engine.oil_psi = engine.n2 * 0.85;
-  engine.flow_pph = engine.burning ? (1300 * engine.n2 / kIdleN2 + 17'000 * power * power) * air.density_ratio : 0;
+  engine.flow_pph = FuelFlow(aircraft, engine);
 }
 
 void StepEngine(AircraftState& aircraft, Engine& engine, double seconds) {
@@ -66,8 +108,8 @@ void StepEngine(AircraftState& aircraft, Engine& engine, double seconds) {
   engine.burning = engine.fuel_open && tank && *tank > 0 && engine.n2 >= kLightOffN2;
   engine.reverser =
       MoveToward(engine.reverser, engine.lever < 0 && aircraft.motion.on_ground, seconds / kReverserSeconds);
-  StepSpools(engine, seconds);
-  StepReadings(engine, aircraft.air_data.air, seconds);
+  StepSpools(aircraft, engine, seconds);
+  StepReadings(aircraft, engine, seconds);
   if (tank && !aircraft.motion.frozen) {
     *tank = std::max(0.0, *tank - engine.flow_pph / kFuelPoundsPerGallon * seconds / 3600);
   }
@@ -80,13 +122,28 @@ void StepEngines(AircraftState& aircraft, double seconds) {
 }
 
 void SettleEngine(AircraftState& aircraft, Side side, bool running) {
-  constexpr double kLongEnoughSeconds = 3600;
   Engine& engine = aircraft.engines[side];
   engine.fuel_open = engine.burning = running;
   engine.cranking = false;
   engine.n2 = running ? kIdleN2 : 0;
-  StepSpools(engine, kLongEnoughSeconds);
-  StepReadings(engine, aircraft.air_data.air, kLongEnoughSeconds);
+  StepSpools(aircraft, engine, kLongEnoughSeconds);
+  StepReadings(aircraft, engine, kLongEnoughSeconds);
+}
+
+void SettleAtLever(AircraftState& aircraft, Side side, double lever) {
+  Engine& engine = aircraft.engines[side];
+  engine.lever = lever;
+  engine.reverser = 0;
+  if (IsRunning(engine)) StepSpools(aircraft, engine, kLongEnoughSeconds);
+}
+
+// At speed an idling or a dead engine only drags.
+double Thrust(const AircraftState& aircraft, Side side) {
+  const Engine& engine = aircraft.engines[side];
+  const double idle = kRatedThrustLb * kIdleThrustShare * PressureRatio(aircraft);
+  const double ram_drag = idle * aircraft.air_data.mach / 0.4;
+  const double jet = (IsRunning(engine) ? idle : 0) + ThrustAboveIdle(aircraft, engine);
+  return jet * std::lerp(1, -kReverseThrustShare, engine.reverser) - ram_drag;
 }
 
 double Corrected(const AircraftState& aircraft, double spool_percent) {

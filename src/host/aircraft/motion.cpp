@@ -1,28 +1,25 @@
 #include "host/aircraft/motion.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "host/world/earth.h"
+#include "host/aircraft/dynamics/aerodynamics.h"
+#include "host/aircraft/dynamics/rigid_body.h"
+#include "host/aircraft/dynamics/wheels.h"
 #include "support/numbers.h"
 #include "support/units.h"
 
 namespace k40::sim {
-namespace {
-
-constexpr double kFpmPerKnot = kFeetPerNm / 60;
-constexpr double kLeastSpeedForAnglesKt = 20;
-
-}  // namespace
 
 void StepMotion(AircraftState& aircraft, double seconds) {
-  // PENDING: the aircraft keeps its velocity; it has no forces yet.
   Motion& motion = aircraft.motion;
-  if (motion.frozen) return;
-  const AirData& data = aircraft.air_data;
-  if (data.ground_speed_kt > 0) {
-    motion.position = Travel(motion.position, data.true_track, data.ground_speed_kt * seconds / 3600);
+  if (motion.frozen || motion.slewing) return;
+  if (std::exchange(motion.needs_trim, false) && !motion.on_ground) Trim(aircraft);
+  const int steps = std::max(1, Round(seconds * kTicksPerSecond));
+  for (int step = 0; step < steps; ++step) {
+    StepAutobrake(aircraft, seconds / steps);
+    StepRigidBody(aircraft, seconds / steps);
   }
-  motion.altitude_ft = std::max(data.ground_ft, motion.altitude_ft + motion.climb_fpm * seconds / 60);
 }
 
 void UpdateAirData(AircraftState& aircraft, Scenery& scenery) {
@@ -37,18 +34,7 @@ void UpdateAirData(AircraftState& aircraft, Scenery& scenery) {
   data.ground_speed_kt = std::hypot(motion.north_kt, motion.east_kt);
   data.true_track =
       data.ground_speed_kt < 0.5 ? motion.heading : Wrap360(Degrees(std::atan2(motion.east_kt, motion.north_kt)));
-
-  const double north = motion.north_kt + aircraft.weather.wind_kt * CosDeg(aircraft.weather.wind_from);
-  const double east = motion.east_kt + aircraft.weather.wind_kt * SinDeg(aircraft.weather.wind_from);
-  const double ahead = std::max(0.0, north * CosDeg(motion.heading) + east * SinDeg(motion.heading));
-  const double across = east * CosDeg(motion.heading) - north * SinDeg(motion.heading);
-  const double up = motion.climb_fpm / kFpmPerKnot;
-  data.true_kt = std::hypot(ahead, up);
-  data.indicated_kt = data.air.IndicatedFromTrue(data.true_kt);
-  data.mach = data.true_kt / data.air.speed_of_sound_kt;
-  const bool has_airflow = ahead > kLeastSpeedForAnglesKt;
-  data.incidence = has_airflow ? motion.pitch - Degrees(std::atan2(up, ahead)) : 0;
-  data.sideslip = has_airflow ? Degrees(std::atan2(across, ahead)) : 0;
+  UpdateAirflow(aircraft);
 }
 
 void SetIndicatedAirspeed(AircraftState& aircraft, double knots) {

@@ -5,6 +5,7 @@
 
 namespace k40::sim {
 
+// Flies or rolls on for this long, unless the aircraft is frozen or slewing.
 void StepMotion(AircraftState& aircraft, double seconds);
 
 // Brings `air_data` up to date after the motion, the weather or the place has changed.

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "host/aircraft/airframe.h"
+#include "host/aircraft/dynamics/axes.h"
+#include "host/aircraft/dynamics/wheels.h"
 #include "host/aircraft/engines.h"
 #include "interface/own_aircraft.h"
 #include "support/numbers.h"
@@ -17,7 +19,6 @@ namespace {
 
 using Plane = const AircraftState&;
 
-constexpr double kFeetPerSecondPerKnot = kFeetPerNm / 3600;
 constexpr double kFullRudderRad = 0.4363;
 constexpr double kFullTank = 8388608;
 
@@ -194,7 +195,7 @@ const PairedReading kPairedTokens[] = {
 
     {{LeftMainFill, RightMainFill}, READ_SIDE(a.loading.main_gal[s] / kMainTankGallons * kFullTank)},
     {{LeftMainSize, RightMainSize}, READ_SIDE(kMainTankGallons)},
-    {{BrakeLeft, BrakeRight}, READ_SIDE(a.controls.brakes[s] * kFullScale)},
+    {{BrakeLeft, BrakeRight}, READ_SIDE(BrakePressure(a, s) * kFullScale)},
     {{SpoilerLeft, SpoilerRight}, READ_SIDE(a.actuators.spoilers* kFullScale)},
 };
 

@@ -76,6 +76,7 @@ void SimulatedAircraft::Reposition(const InitialPosition& position) {
                     .pitch = -position.pitch,
                     .bank = -position.bank,
                     .on_ground = position.on_ground,
+                    .needs_trim = true,
                     .frozen = state.motion.frozen};
     SetIndicatedAirspeed(state, position.airspeed_kt);
   });

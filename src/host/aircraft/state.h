@@ -23,15 +23,19 @@ struct Motion {
   double north_kt = 0;     // over the ground
   double east_kt = 0;
   double climb_fpm = 0;
-  double heading = 0;        // degrees true
-  double pitch = 0;          // nose up positive
-  double bank = 0;           // right positive
-  double roll_rate = 0;      // degrees a second
+  double heading = 0;    // degrees true
+  double pitch = 0;      // nose up positive
+  double bank = 0;       // right positive
+  double roll_rate = 0;  // degrees a second, about the aircraft's own axes
+  double pitch_rate = 0;
+  double yaw_rate = 0;
   double forward_accel = 0;  // ft/s2
   double load_factor = 1;
   double stall_margin = 12;  // degrees of incidence left
+  double touchdown_fpm = 0;  // the rate of descent at the last touchdown
   bool on_ground = true;
-  bool frozen = false;  // held in place, as a script has set it, while all systems run on
+  bool needs_trim = false;  // it was put in the air, and has not flown since
+  bool frozen = false;      // held in place, as a script has set it, while all systems run on
   bool slewing = false;
 };
 
@@ -104,8 +108,10 @@ struct Controls {
 struct Actuators {
   double slats = 0;  // degrees
   double flaps = 0;
-  double spoilers = 0;  // 0 to 1
-  double gear = 1;      // 0 up to 1 down
+  double spoilers = 0;   // 0 to 1
+  double gear = 1;       // 0 up to 1 down
+  double autobrake = 0;  // pressure, 0 to 1
+  bool autobrake_armed = false;
   std::array<bool, 4> exit_commanded{};
   std::array<double, 4> exits{};  // 0 shut to 1 open
   bool door_prefix = false;       // the next digit picks an exit

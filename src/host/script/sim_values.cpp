@@ -28,6 +28,7 @@ void SetAltitude(Plane a, double feet) {
   a.motion.altitude_ft = std::min(feet, 60'000.0);
   a.motion.on_ground = feet < a.air_data.ground_ft + kLiftedFt;
   if (a.motion.on_ground) a.motion.climb_fpm = 0;
+  a.motion.needs_trim = true;
 }
 
 void SetOnGround(Plane a, bool on_ground) {
@@ -75,13 +76,15 @@ const SimValue kSimValues[] = {
     {"true_heading", GET(a.motion.heading), FLYING_ON(a.motion.heading = Wrap360(v))},
     {"track", GET(Wrap360(a.air_data.true_track - a.air_data.variation))},
     {"variation", GET(a.air_data.variation)},
-    {"airspeed", GET(a.air_data.indicated_kt), SetIndicatedAirspeed},
+    {"airspeed", GET(a.air_data.indicated_kt), SET(SetIndicatedAirspeed(a, v), a.motion.needs_trim = true)},
     {"true_airspeed", GET(a.air_data.true_kt)},
     {"mach", GET(a.air_data.mach)},
     {"ground_speed", GET(a.air_data.ground_speed_kt), SetGroundSpeed},
-    {"vertical_speed", GET(a.motion.climb_fpm), FLYING_ON(a.motion.climb_fpm = v)},
-    {"pitch", NUMBER(motion.pitch)},
+    {"vertical_speed", GET(a.motion.climb_fpm), FLYING_ON((a.motion.climb_fpm = v, a.motion.needs_trim = true))},
+    {"touchdown_rate", GET(a.motion.touchdown_fpm)},
+    {"pitch", GET(a.motion.pitch), SET(a.motion.pitch = v, a.motion.needs_trim = false)},
     {"bank", NUMBER(motion.bank)},
+    {"incidence", GET(a.air_data.incidence)},
     {"stall_margin", NUMBER(motion.stall_margin)},
     {"frozen", FLAG(motion.frozen)},
     {"slewing", FLAG(motion.slewing)},
@@ -118,6 +121,7 @@ const SimValue kSimValues[] = {
     {"flap_angle", GET(a.actuators.flaps)},
     {"gear", GET(a.actuators.gear), SET(a.actuators.gear = a.controls.gear_down = v != 0)},
     {"speedbrake", GET(a.controls.speedbrake)},
+    {"autobrake", GET(a.actuators.autobrake)},
     {"parking_brake", FLAG(controls.parking_brake)},
     {"baro", NUMBER(switches.baro_hpa)},
     {"mcp_speed", GET(a.autopilot.speed_kt), SET(a.autopilot.speed_kt = Round(v))},
