@@ -46,7 +46,8 @@ IndexedFiles::IndexedFiles()
       sids("sids.txt", BlockOfLine),
       stars("stars.txt", BlockOfLine),
       approaches("apps.txt", BlockOfLine),
-      additional_info("apt_additional_info.txt", BlockOfLine) {}
+      additional_info("apt_additional_info.txt", BlockOfLine),
+      gates("Parking.txt", BlockOfLine) {}
 
 IndexedFile::Version IndexedFile::CurrentVersion() const {
   const std::string path = RealPath(NavdataPath(name_));

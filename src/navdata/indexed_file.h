@@ -72,6 +72,7 @@ struct IndexedFiles {
   IndexedFile stars;
   IndexedFile approaches;
   IndexedFile additional_info;
+  IndexedFile gates;
 };
 inline IndexedFiles navdata_files;
 
