@@ -8,10 +8,6 @@ void RegisterRadarFeed(double heading_deg, double tilt_deg) {
   // PENDING
 }
 
-void IndexWeatherRadarGrid() {
-  // PENDING
-}
-
 void CopyRadarLayer2ToLayer1() {
   // PENDING
 }

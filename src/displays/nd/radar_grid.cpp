@@ -1,0 +1,40 @@
+#include "displays/nd/radar_grid.h"
+
+#include <algorithm>
+
+#include "displays/nd/state.h"
+#include "displays/nd/weather_radar.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+void LayOutCells() {
+  const int width = radar_delivery.width;
+  if (width < 1 || width > kMostRadarColumns) return;
+  const std::vector<RadarCell>& cells = radar_delivery.radar_cells;
+  const int count = std::min({weather_radar.radar_cell_count, Count(cells), width * kMostRadarRows});
+  for (int index = 0; index < count; ++index) wxr_layer2_grid[1 + index / width][1 + index % width] = cells[index];
+}
+
+void StartSweep() {
+  weather_radar.wxr_sweep_angle = 1;
+  weather_radar.wxr_sweep_dir = 1;
+  for (const Side side : kSides) {
+    if (!IsOn(nd_settings[side].nd_wxr_on) || weather_radar.wxr_data_ready[side]) continue;
+    weather_radar.wxr_data_ready[side] = true;
+    weather_radar.wxr_first_sweep[side] = true;
+  }
+  weather_radar.l2_wxr_hdg = weather_radar.upd_wxr_hdg;
+  weather_radar.wxr_callbk_flg = RadarDelivery::Sweeping;
+}
+
+}  // namespace
+
+void IndexWeatherRadarGrid() {
+  LayOutCells();
+  if (weather_radar.wxr_callbk_flg == RadarDelivery::Stored) StartSweep();
+  weather_radar.l2_wxr_sh_upd_cnt = 0;
+}
+
+}  // namespace k40::deck

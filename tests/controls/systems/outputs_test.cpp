@@ -1,0 +1,340 @@
+// The periodic outputs by themselves: the test stands in for the flight management step and the second module.
+#include "controls/systems/outputs.h"
+
+#include "cdu/navigation_state.h"
+#include "cdu/performance_state.h"
+#include "cdu/route_pages_state.h"
+#include "controls/state.h"
+#include "core/config.h"
+#include "displays/instruments/state.h"
+#include "displays/nd/radar_grid.h"
+#include "displays/nd/state.h"
+#include "displays/nd/weather_radar.h"
+#include "displays/units/info/state.h"
+#include "displays/units/state.h"
+#include "fixture/flight_deck.h"
+#include "fmc/messages.h"
+#include "fmc/state.h"
+#include "navdata/airports.h"
+#include "route/procedures/selection.h"
+#include "route/state.h"
+
+namespace k40::deck {
+namespace {
+
+using testing::ElementsAre;
+
+class PeriodicOutputs : public FlightDeck {
+ protected:
+  void SetUp() override { StartHostOnly(); }
+
+  static void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      frames.display_frame_slot = (frames.display_frame_slot + 1) % kFrameSlots;
+      frames.output_cycle_54 = frames.output_cycle_54 % 54 + 1;
+      UpdateSystemOutputs();
+    }
+  }
+
+  static void RunSeconds(int seconds) { RunFrames(seconds * kFrameSlots); }
+
+  // Three miles short of a runway that points north.
+  void PutOnFinal(const char* approach) {
+    PutInFlight({46.95, -122}, 5000, 0, 150);
+    flight.plane_pos = {46.95, -122};
+    flight.radio_altitude = 900;
+    airports.fmc_arrival_airport.elevation_ft = 30;
+    RunwayRecord& runway = airports.fmc_arrival_airport.runways.emplace_back();
+    runway.pos = {47, -122};
+    runway.course = 357;
+    selection.approach_rows = {{approach, "36"}};
+    selection.fms_dest_rwy_pos = selection.fms_appr_row = 1;
+    route.fms_fpln_active = RouteState::Active;
+    vnav.toc = vnav.tod = true;
+  }
+};
+
+TEST_F(PeriodicOutputs, ADisconnectLightsTheWarningUntilTheBarAcknowledgesIt) {
+  Set("zx_ap_master_r", 1);
+  RunSeconds(2);
+  EXPECT_TRUE(autoflight.ap_master);
+  EXPECT_EQ(autoflight.ap_engage_box_timer, 180 - 35);
+
+  Set("zx_ap_master_r", 0);
+  Set("ap_master_disconnect", 2);
+  RunSeconds(2);
+  EXPECT_EQ(autoflight.ap_engage_box_timer, 0);
+  EXPECT_EQ(Get("ZX_MCP_Annun_WARN"), 1);
+  EXPECT_EQ(Get("ap_master_disconnect"), 0);
+
+  Set("ap_master_disconnect", 1);
+  RunFrames(1);
+  EXPECT_EQ(Get("ZX_MCP_Annun_WARN"), 0);
+  EXPECT_EQ(Get("ap_master_disconnect"), 0);
+}
+
+TEST_F(PeriodicOutputs, TheAutopilotStaysEngagedThroughEveryPass) {
+  Set("zx_ap_master_l", 1);
+  for (int frame = 0; frame < kFrameSlots; ++frame) {
+    RunFrames(1);
+    ASSERT_TRUE(autoflight.ap_master) << frame;
+  }
+}
+
+TEST_F(PeriodicOutputs, OnlyANewModeIsBoxed) {
+  host_ap.flight_director_on = true;
+  autoflight.at_mode = AtMode::Spd;
+  Set("ap_vert_mode", 6);
+  Set("ap_lat_mode_armed", 6);
+  RunSeconds(2);
+  EXPECT_EQ(autoflight.pfd_mode_box_timers.vertical, 180 - 18);
+  EXPECT_EQ(autoflight.pfd_mode_box_timers.autothrottle, 0);
+  EXPECT_TRUE(vnav.vnav_engaged);
+  EXPECT_TRUE(lnav.lnav_engaged);
+}
+
+TEST_F(PeriodicOutputs, GuidanceTargetsFollowTheRouteAndTheHold) {
+  lnav.fms_heading = 120;
+  RunSeconds(1);
+  EXPECT_EQ(Get("lnav_hdg"), 999);
+  EXPECT_EQ(Get("vnav_fpa"), 999);
+
+  route.fms_fpln_active = RouteState::Modified;
+  route.stpos = 1;
+  vnav.toc = vnav.tod = true;
+  vnav.vnav_target_speed = 280;
+  flight.plane_alt = 12'000;
+  Set("ap_vert_mode", 6);
+  RunSeconds(2);
+  EXPECT_EQ(Get("lnav_hdg"), 120);
+  EXPECT_EQ(Get("vnav_fpa"), 2.4);
+  EXPECT_EQ(Get("vnav_spd"), 280);
+  EXPECT_EQ(Get("vnav_vert_dev"), 9000);
+  EXPECT_EQ(Get("ZX_FMC_EXEC_R_Annun"), 1);
+
+  holding = {.hold_entered = true, .hold_leg = 2, .hold_heading_cmd = 300};
+  RunSeconds(1);
+  EXPECT_EQ(Get("lnav_hdg"), 300);
+  EXPECT_EQ(Get("vnav_spd"), 210);
+}
+
+TEST_F(PeriodicOutputs, ADerateFromTheCduWinsOnce) {
+  thrust_lim.climb_derate = 2;
+  thrust_lim.climb_derate_changed = true;
+  RunSeconds(1);
+  EXPECT_EQ(Get("ZX_FMC_CLB_Derate"), 2);
+  Set("ZX_FMC_CLB_Derate", 0);
+  RunSeconds(1);
+  EXPECT_EQ(thrust_lim.climb_derate, 0);
+}
+
+TEST_F(PeriodicOutputs, TheSpeedTrendLooksTenSecondsAhead) {
+  for (int frame = 1; frame <= 180; ++frame) {
+    Set("airspeed_smooth", 200 + frame / 18.0);
+    RunFrames(1);
+  }
+  EXPECT_NEAR(speed_cues.predicted_speed, 220, 1);
+  EXPECT_NEAR(speed_cues.predicted_speed_short, 213.3, 0.1);
+}
+
+TEST_F(PeriodicOutputs, TheMasterCautionWaitsForAnEngineAndGoesOutWhenReset) {
+  crew_alerts.eicas_cautions.push_back({"PACK L"});
+  for (const char* engine : {"sim.engine_left", "sim.engine_right"}) Set(engine, 0);
+  RunSeconds(2);
+  EXPECT_EQ(Get("ZX_MCP_AnnunR_CAUT"), 0);
+  Set("sim.engine_right", 1);
+  RunSeconds(1);
+  EXPECT_EQ(Get("ZX_MCP_AnnunR_CAUT"), 1);
+  annunciators.master_caution_reset = true;
+  RunSeconds(1);
+  EXPECT_EQ(Get("ZX_MCP_AnnunR_CAUT"), 0);
+}
+
+TEST_F(PeriodicOutputs, TheGearTimerWaitsForTheGear) {
+  landing_gear.eicas_gear_transit_timer = 180;
+  RunFrames(20);
+  Set("sim.gear", 0);
+  RunFrames(179);
+  EXPECT_EQ(landing_gear.eicas_gear_up_timer, 0);
+  RunFrames(1);
+  EXPECT_EQ(landing_gear.eicas_gear_up_timer, 181);
+}
+
+TEST_F(PeriodicOutputs, TheWindUplinkArrivesAtTheCduThatAsked) {
+  phase_flags.wind_uplink_delay = 6;
+  route_pages.wind_uplink_cdu = Side::Fo;
+  RunSeconds(5);
+  EXPECT_FALSE(phase_flags.wind_uplink_received);
+  RunSeconds(1);
+  EXPECT_TRUE(phase_flags.wind_uplink_received);
+  EXPECT_EQ(message_queues.fms_messages[Side::Fo].size(), 1U);
+  EXPECT_TRUE(message_queues.fms_messages[Side::Capt].empty());
+}
+
+TEST_F(PeriodicOutputs, ThePfdMfdSwitchMovesThePfdAndPutsItBack) {
+  constexpr struct {
+    int position;
+    DuContentCode outboard;
+    DuContentCode inboard;
+  } kTurns[] = {{1, 200, 83}, {0, 1, 45}, {-1, 83, 200}, {1, 200, 83}, {-1, 83, 200}, {0, 1, 45}};
+  display_units.du_capt_inb_mode = 45;
+  for (const auto& turn : kTurns) {
+    Set("ZX_MAIN_PFD_MFD_L_Switch", turn.position);
+    RunSeconds(2);
+    EXPECT_EQ(display_units.du_capt_outb_mode, turn.outboard) << turn.position;
+    EXPECT_EQ(display_units.du_capt_inb_mode, turn.inboard) << turn.position;
+  }
+}
+
+TEST_F(PeriodicOutputs, TheChecklistIsCalledUpIntoTheLeftHalf) {
+  display_units.du_capt_inb_mode = 7;
+  Set("zx_open_checklist", 1);
+  RunSeconds(3);
+  EXPECT_EQ(display_units.du_capt_inb_mode, 15);
+  EXPECT_EQ(Get("zx_open_checklist"), 0);
+}
+
+TEST_F(PeriodicOutputs, NumbersOutOfRangeAreHarmless) {
+  PutOnFinal("RNV");
+  selection.fms_dest_rwy_pos = selection.fms_appr_row = 40;
+  for (const char* variable : {"ZX_CAPT_CDU_KEYPRESS", "ZX_MCP_L_RANGE_Knob", "ZX_MCP_L_NDMAP_Knob"}) Set(variable, 99);
+  RunSeconds(1);
+  EXPECT_EQ(Get("zx_fmc_ian_appr"), 0);
+  EXPECT_EQ(Get("ZX_CAPT_CDU_KEYPRESS"), 0);
+  EXPECT_EQ(efis[Side::Capt].rng_knob, 4);
+  EXPECT_EQ(efis[Side::Capt].ndmap_knob, 14);
+}
+
+TEST_F(PeriodicOutputs, AnIntegratedApproachIsPublishedAndItsNavaidTunedOnce) {
+  PutOnFinal("VOR");
+  active_approach.appr_freq = "109.5";
+  RunSeconds(2);
+  EXPECT_EQ(Get("zx_fmc_ian_appr"), 1);
+  EXPECT_EQ(Get("zx_dest_rwy_fac"), 357);
+  EXPECT_NEAR(Get("zx_dest_rwy_nm"), 3, 0.01);
+  EXPECT_EQ(Get("zx_dest_elev"), 30);
+  EXPECT_THAT(Sent(KeyEvent::TuneNav1), ElementsAre(0x10950));
+  EXPECT_EQ(phase_flags.landing_prompt_state, LandingPrompt::Due);
+
+  selection.approach_rows[0].text = "ILS";
+  RunSeconds(1);
+  EXPECT_EQ(Get("zx_fmc_ian_appr"), 0);
+}
+
+TEST_F(PeriodicOutputs, TheIlsKeepsTheFirstReceiverAndTheVorsShareTheSecond) {
+  ils_tuning.ilsfreq = 11030;
+  ils_tuning.ils_tune_pending = true;
+  vor_tuning.left.freq = 11370;
+  RunFrames(5);
+  EXPECT_THAT(Sent(KeyEvent::TuneNav1), ElementsAre(0x11030));
+  EXPECT_THAT(Sent(KeyEvent::TuneNav2), ElementsAre(0x11370));
+
+  // The tuning panel holds the receivers past the moment for a retune.
+  Forget();
+  vor_tuning.left.freq = 11795;
+  vor_tuning.right.freq = 11790;
+  Set("tcp1_nav_ctrl", 1);
+  RunSeconds(6);
+  EXPECT_THAT(Sent(KeyEvent::TuneNav2), ElementsAre());
+  Set("tcp1_nav_ctrl", 0);
+  RunSeconds(2);
+  EXPECT_THAT(Sent(KeyEvent::TuneNav2), ElementsAre(0x11795));
+}
+
+TEST_F(FlightDeck, BothVorsAreCapturedThroughOneReceiverAsRadials) {
+  PutNavdata("navs.txt", "NOR NORTH 47.5 -122.0 VOR 113.70\nSOU SOUTH 46.5 -122.0 VOR 116.80\n");
+  Start();
+  PutInFlight({47, -122}, 10'000, 0, 250);
+  ils_tuning.ilsfreq = 11030;
+  vor_tuning = {{VorTuneMode::Manual, 11370}, {VorTuneMode::Manual, 11680}};
+  Wait(6);
+  EXPECT_EQ(receivers.vor.left.ident, "NOR");
+  EXPECT_EQ(receivers.vor.right.ident, "SOU");
+  EXPECT_NEAR(receivers.vor.left.bearing, 180 - Get("sim.variation") - 1, 1);
+  EXPECT_NEAR(receivers.vor.left.dme_nm, 30, 0.5);
+}
+
+TEST_F(PeriodicOutputs, TheMinimumsAlertShowsOnTheWayDownAndClearsAbove) {
+  efis[Side::Capt].mins_baro = true;
+  flight.decision_height = 1200;
+  flight.radio_altitude = 800;
+  flight.vert_spd = -700;
+  constexpr std::pair<double, MinimumsAlert> kProfile[] = {{1211, MinimumsAlert::None},
+                                                           {1209, MinimumsAlert::Showing},
+                                                           {1700, MinimumsAlert::Showing},
+                                                           {1701, MinimumsAlert::None}};
+  for (const auto& [altitude, alert] : kProfile) {
+    flight.plane_alt = altitude;
+    RunSeconds(1);
+    EXPECT_EQ(glareshield.mins_alert_state, alert) << altitude;
+  }
+}
+
+TEST_F(PeriodicOutputs, TheClimbOutEndsSoonerForTheGpwsThanForTheGearWarning) {
+  phase_flags.gpws_takeoff_phase = phase_flags.config_gear_phase = ClimbOutPhase::OnGround;
+  PutInFlight({47, -122}, 5000, 0, 180);
+  flight.vert_spd = 1500;
+  flight.radio_altitude = 1400;
+  RunSeconds(1);
+  EXPECT_EQ(phase_flags.gpws_takeoff_phase, ClimbOutPhase::ClimbedOut);
+  EXPECT_EQ(phase_flags.config_gear_phase, ClimbOutPhase::TakeoffClimb);
+  flight.radio_altitude = 1600;
+  gear_and_flaps.le_flaps_angle = 50;
+  RunSeconds(1);
+  EXPECT_EQ(phase_flags.config_gear_phase, ClimbOutPhase::TakeoffClimb);
+  gear_and_flaps.le_flaps_angle = 40;
+  RunSeconds(1);
+  EXPECT_EQ(phase_flags.config_gear_phase, ClimbOutPhase::ClimbedOut);
+}
+
+TEST_F(PeriodicOutputs, ResetMcpAltGoesOnceTheWindowIsLowered) {
+  perf.cruise_alt = 35'000;
+  host_ap.apalt = 34'850;
+  PostFmcAlert(kBothCdus, Message::ResetMcpAlt);
+  RunSeconds(3);
+  EXPECT_TRUE(FindFmcMessage("RESET MCP ALT"));
+  host_ap.apalt = 34'799;
+  RunSeconds(3);
+  EXPECT_FALSE(FindFmcMessage("RESET MCP ALT"));
+}
+
+TEST_F(PeriodicOutputs, TheRunwaysInUseComeFromTheHost) {
+  route.fms_fpln_active = RouteState::Active;
+  info_format.info_airport_shown = InfoAirport::Arrival;
+  Set("sim.takeoff_runway_1", 91);
+  Set("sim.takeoff_runway_2", 187);
+  Set("sim.landing_runway_1", 184);
+  RunSeconds(3);
+  EXPECT_THAT(runways_in_use.active_takeoff_rwy, ElementsAre("09L", "18"));
+  EXPECT_THAT(runways_in_use.active_landing_rwy, ElementsAre("18W", ""));
+
+  Set("sim.takeoff_runway_1", 0);
+  RunSeconds(3);
+  EXPECT_THAT(runways_in_use.active_landing_rwy, ElementsAre("", ""));
+}
+
+TEST_F(PeriodicOutputs, ANewRadarPictureIsLaidOutAndSweptInFiveSeconds) {
+  radar_delivery = {.width = 4, .height = 2, .radar_cells = std::vector<RadarCell>(8)};
+  radar_delivery.radar_cells[6].level = 36;
+  weather_radar.radar_cell_count = 9;  // more than there are
+  weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
+  weather_radar.upd_wxr_hdg = 75;
+  nd_settings[Side::Fo].nd_wxr_on = NdLayer::Menu;
+  IndexWeatherRadarGrid();
+  EXPECT_EQ(wxr_layer2_grid[2][3].level, 36);
+  EXPECT_EQ(weather_radar.wxr_first_sweep, (PerSide<bool>{false, true}));
+
+  RunFrames(89);
+  EXPECT_EQ(weather_radar.wxr_sweep_angle, 179);
+  RunFrames(1);
+  EXPECT_EQ(weather_radar.wxr_sweep_angle, 0);
+  EXPECT_EQ(weather_radar.l1_wxr_hdg, 75);
+  EXPECT_FALSE(weather_radar.wxr_first_sweep.right);
+  EXPECT_TRUE(weather_radar.wxr_copy_pending);
+  weather_radar.l2_wxr_sh_upd_cnt = kRadarShapingPasses;
+  RunFrames(1);
+  EXPECT_FALSE(weather_radar.wxr_copy_pending);
+}
+
+}  // namespace
+}  // namespace k40::deck
