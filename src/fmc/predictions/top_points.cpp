@@ -1,17 +1,209 @@
 #include "fmc/predictions/top_points.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+#include <cmath>
+
+#include "core/config.h"
+#include "datalink/leg_winds.h"
+#include "fmc/headings.h"
+#include "fmc/messages.h"
+#include "fmc/state.h"
+#include "navdata/geodesy.h"
+#include "route/constraints.h"
+#include "route/state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr double kFlyingAboveKt = 100;
+constexpr double kConstraintReach = 1.25;  // climb lengths; a constraint after a longer leg belongs to the descent
+constexpr double kLowestDescentRate = 100;
+constexpr double kHighestDescentRate = 2100;
+constexpr double kOnLegDeg = 10;
+
+std::vector<RouteStretch> StretchesOfTheClimb() {
+  const LatLon start = flight.ground_speed > kFlyingAboveKt ? flight.plane_pos : ActiveLeg(0).pos;
+  return WalkRoute(route.active_route_legs, start, route.stpos, FpCnt());
+}
+
+double AltitudeAtEndOf(const RouteStretch& stretch, const PredictedClimb& climb, double estimate_nm) {
+  const RouteLeg& leg = ActiveLeg(stretch.leg);
+  const double unconstrained = climb.altitude + climb.GainOver(stretch.distance_nm);
+  if (leg.HasAltitudeRestriction()) {
+    if (climb.altitude == leg.alt_restr) return climb.altitude;
+    const bool in_reach = leg.alt_restr == 0 || kConstraintReach * estimate_nm > stretch.distance_nm;
+    if (HasCeiling(leg) && in_reach && unconstrained >= leg.alt_restr) return UpperAltitude(leg);
+  }
+  return RoundAltitude(unconstrained);
+}
+
+// A constraint ahead holds the aircraft down, unless it lies beyond the top of climb.
+void LevelOffForNextLimit(int leg, PredictedClimb& climb) {
+  const std::optional<int> limit = NextClimbLimit(leg + 1);
+  if (!limit || climb.altitude < UpperAltitude(ActiveLeg(*limit))) return;
+  double projected = std::trunc(climb.altitude);
+  for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(leg).pos, leg + 1, *limit)) {
+    projected = RoundAltitude(std::trunc(projected + climb.GainOver(stretch.distance_nm)));
+    if (projected >= perf.cruise_alt) return;
+  }
+  climb.altitude = UpperAltitude(ActiveLeg(*limit));
+}
+
+double MeasureClimb(const std::vector<RouteStretch>& stretches, PredictedClimb climb, double estimate_nm) {
+  double distance = 0;
+  for (const RouteStretch& stretch : stretches) {
+    climb.wind = PredictWindTowards(stretch.leg);
+    climb.LookUpRate(stretch);
+    climb.altitude = AltitudeAtEndOf(stretch, climb, estimate_nm);
+    distance += stretch.distance_nm;
+    if (climb.altitude >= perf.cruise_alt) {
+      return std::max(distance - climb.DistanceToGain(climb.altitude - perf.cruise_alt), 0.0);
+    }
+    LevelOffForNextLimit(stretch.leg, climb);
+    climb.BurnOver(stretch.distance_nm);
+  }
+  return distance;
+}
+
+// To the nearest 100 ft/min. A degree of path angle is 100 ft a mile.
+double DescentRate() {
+  const double rate = config.DescFpa * 100 * predictions.descent_tas_estimate / 60;
+  return std::clamp(std::trunc((rate + 50) / 100) * 100, kLowestDescentRate, kHighestDescentRate);
+}
+
+// From the destination back to the origin, without the missed approach and its point.
+std::vector<RouteStretch> StretchesOfTheDescent() {
+  std::vector<RouteStretch> stretches;
+  LatLon from = ActiveLeg(FpCnt()).pos;
+  for (int i = FpCnt() - 1; i >= 0; --i) {
+    const RouteLeg& leg = ActiveLeg(i);
+    if (!leg.HasPosition() || leg.IsMissedApproach() || leg.IsMissedApproachPoint()) continue;
+    const DistanceCourse way = GreatCircleDistanceCourse(from, leg.pos);
+    stretches.push_back({i, from, leg.pos, way.distance, way.course});
+    from = leg.pos;
+  }
+  return stretches;
+}
+
+double WithinConstraint(const RouteLeg& leg, double altitude) {
+  if (!leg.HasAltitudeRestriction()) return altitude;
+  if (leg.restr_type == AltitudeRule::AtOrAbove && altitude >= leg.alt_restr) return altitude;
+  if (leg.restr_type == AltitudeRule::AtOrBelow && altitude <= leg.alt_restr) return altitude;
+  return altitude > UpperAltitude(leg) ? UpperAltitude(leg) : std::max(altitude, LowerAltitude(leg));
+}
+
+double MeasureDescent(const std::vector<RouteStretch>& stretches, double ceiling) {
+  const double feet_per_nm = HeightOver(1, predictions.tod_rod, PredictedGroundSpeed(predictions.descent_tas_estimate));
+  double altitude = ActiveLeg(FpCnt()).alt_restr;
+  double distance = 0;
+  int later_leg = FpCnt();
+  for (const RouteStretch& stretch : stretches) {
+    route.active_route_legs[later_leg].leg_wind = WindAlongRoute(later_leg, stretch.leg);
+    altitude += feet_per_nm * stretch.distance_nm;
+    distance += stretch.distance_nm;
+    if (altitude >= ceiling) return distance - (altitude - ceiling) / feet_per_nm;
+    altitude = RoundAltitude(WithinConstraint(ActiveLeg(stretch.leg), altitude));
+    later_leg = stretch.leg;
+  }
+  return distance;
+}
+
+// After a direct-to, the route no longer begins at the origin.
+void EndAtStartOfDirectTo(RouteStretch& stretch) {
+  if (stretch.leg != 0 || route.modified_lnav_segment.from_id != kViaDirect) return;
+  stretch.to = route.modified_lnav_segment.from;
+  stretch.distance_nm = DistanceNm(stretch.from, stretch.to);
+  stretch.true_course = TrueCourse(stretch.from, stretch.to);
+}
+
+// From the origin to the last waypoint before the destination.
+std::vector<RouteStretch> StretchesFromOrigin() {
+  return WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt() - 1);
+}
+
+bool IsTodBeforeToc() {
+  for (const RouteStretch& stretch : StretchesFromOrigin()) {
+    const double to_toc = DistanceNm(stretch.from, predictions.toc_pos);
+    const double to_tod = DistanceNm(stretch.from, predictions.tod_pos);
+    if (stretch.distance_nm >= std::min(to_toc, to_tod)) return to_tod < to_toc;
+  }
+  return false;
+}
+
+}  // namespace
+
+double PlaceTopOfClimb(PredictedClimb climb, double estimate_nm) {
+  const std::vector<RouteStretch> stretches = StretchesOfTheClimb();
+  const double toc_distance = MeasureClimb(stretches, climb, estimate_nm);
+  double distance = 0;
+  for (const RouteStretch& stretch : stretches) {
+    if (ActiveLeg(stretch.leg).IsMissedApproach()) break;
+    if (distance + stretch.distance_nm >= toc_distance) {
+      predictions.toc_pos = PointFromCourseDistance(stretch.from, stretch.true_course, toc_distance - distance);
+      predictions.toc_stpos = stretch.leg - 1;
+      vnav.cross_at_elev = perf.cruise_alt;
+      break;
+    }
+    distance += stretch.distance_nm;
+  }
+  return toc_distance;
+}
+
+double ApplyStepAltitudes() {
+  double ceiling = perf.cruise_alt;
+  for (int i = route.stpos; i <= FpCnt(); ++i) {
+    RouteLeg& leg = route.active_route_legs[i];
+    const bool is_cruised = leg.HasPosition() && !leg.IsMissedApproach() && i < FpCnt();
+    if (ceiling > perf.cruise_alt && is_cruised) leg.alt = ceiling;
+    ceiling = std::max(ceiling, leg.step_alt);
+  }
+  return ceiling;
+}
+
+void PlaceTopOfDescent(double ceiling_ft) {
+  predictions.tod_rod = DescentRate();
+  std::vector<RouteStretch> stretches = StretchesOfTheDescent();
+  double to_go = MeasureDescent(stretches, ceiling_ft);
+  for (RouteStretch& stretch : stretches) {
+    EndAtStartOfDirectTo(stretch);
+    if (to_go <= stretch.distance_nm) {
+      predictions.tod_pos = PointFromCourseDistance(stretch.from, stretch.true_course, to_go);
+      return;
+    }
+    to_go -= stretch.distance_nm;
+  }
+  if (!stretches.empty()) predictions.tod_pos = stretches.back().to;
+}
+
+void CheckCruiseAltitudeIsReached() {
+  if (IsTodBeforeToc()) PostFmcMessage(kBothCdus, Message::UnableCruiseAltitude, "UNABLE CRZ ALT");
+}
 
 int FindTocLegIndex() {
-  // PENDING
-  return {};
+  for (const RouteStretch& stretch : StretchesFromOrigin()) {
+    if (stretch.distance_nm > DistanceNm(stretch.from, predictions.toc_pos)) return predictions.toc_stpos = stretch.leg;
+  }
+  return 0;
 }
 
 double ComputeTodToDestination() {
-  // PENDING
-  return {};
+  const LatLon destination = ActiveLeg(FpCnt()).pos;
+  LatLon from = destination;
+  double distance = 0;
+  for (int i = FpCnt() - 1; i >= 1; --i) {
+    const RouteLeg& leg = ActiveLeg(i);
+    if (!leg.HasPosition() || leg.IsMissedApproach()) continue;
+    const DistanceCourse to_tod = GreatCircleDistanceCourse(from, predictions.tod_pos);
+    const DistanceCourse to_leg = GreatCircleDistanceCourse(from, leg.pos);
+    if (to_leg.distance >= to_tod.distance && ShortestTurn(to_leg.course, to_tod.course).angle < kOnLegDeg) {
+      progress.tod_to_dest_course = ToMagnetic(TrueCourse(predictions.tod_pos, destination));
+      return distance + to_tod.distance;
+    }
+    distance += to_leg.distance;
+    from = leg.pos;
+  }
+  return distance;
 }
 
 }  // namespace k40::deck

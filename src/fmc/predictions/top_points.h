@@ -1,6 +1,21 @@
 #pragma once
 
+#include "fmc/predictions/prediction_model.h"
+
 namespace k40::deck {
+
+// Flies the climb along the route and places its top; returns how many NM from the start that lies. `estimate_nm` is
+// the length of the same climb without constraints.
+double PlaceTopOfClimb(PredictedClimb climb, double estimate_nm);
+
+// The highest cruise level of the route in feet. The legs beyond a step climb are given their level.
+double ApplyStepAltitudes();
+
+// Works out the descent rate, and flies the descent backwards from the destination up to that level.
+void PlaceTopOfDescent(double ceiling_ft);
+
+// Posts UNABLE CRZ ALT when the top of descent comes before the top of climb.
+void CheckCruiseAltitudeIsReached();
 
 // The leg that follows the top of climb, which also becomes toc_stpos; 0 when there is none.
 int FindTocLegIndex();

@@ -6,6 +6,7 @@
 #include "fmc/predictions/top_points.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
+#include "route/constraints.h"
 #include "route/state.h"
 #include "support/numbers.h"
 
@@ -37,10 +38,6 @@ int FindCrossingLeg() {
   }
   return FpCnt();
 }
-
-// A window has no altitude of its own, only its two limits.
-double UpperAltitude(const RouteLeg& leg) { return leg.alt_restr != 0 ? leg.alt_restr : leg.alt_below; }
-double LowerAltitude(const RouteLeg& leg) { return leg.alt_restr != 0 ? leg.alt_restr : leg.alt_above; }
 
 std::optional<double> CeilingAt(const RouteLeg& leg) {
   if (!leg.HasAltitudeRestriction() || leg.restr_type == AltitudeRule::AtOrAbove) return std::nullopt;
