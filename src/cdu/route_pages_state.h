@@ -20,7 +20,6 @@ struct RoutePages {
   int hold_at_leg = 0;            // leg picked as the HOLD AT fix; 0 none
   int hold_at_candidate = 0;      // waypoint candidate chosen for HOLD AT
   int selwpt_insert_index = 0;    // segment (RTE) or leg (LEGS) that SELECT DESIRED WPT completes; 0 none
-  double along_track_offset = 0;  // NM, signed; 0 none
 
   Side wind_uplink_cdu = Side::Capt;  // who asked for the winds on RTE DATA
 };

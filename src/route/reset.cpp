@@ -24,6 +24,7 @@ void ResetRoute() {
   route.active_route_legs = RouteLegs(1);
   route.stpos = kNoLeg;
   route.pending_stpos = 0;
+  route.legs_edit_stpos = 0;
   route.route_origin = kNotSelected;
   route.route_destination = kNotSelected;
   route.modified_destination.clear();

@@ -19,12 +19,14 @@ namespace k40::deck {
 // One CDU over the small world of RouteTest. Nothing else runs, so what a test sets stays as it is.
 class CduTest : public RouteTest, private Keyboard {
  protected:
-  CduTest() : services_(*host) {
+  void SetUp() override {
+    RouteTest::SetUp();
+    services_ = *host;
     services_.keyboard = this;
     host = &services_;
   }
 
-  Cdu& cdu() { return cdus[side]; }
+  deck::Cdu& cdu() { return cdus[side]; }
 
   void Draw() {
     canvas_.Begin({kHalfWidth, kDuHeight});

@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/state.h"
 #include "route/plans/stored_files.h"
+#include "support/files.h"
 #include "support/text.h"
 
 namespace k40::deck {

@@ -32,14 +32,6 @@ RouteLeg DiscontinuityBefore(const RouteLeg& next) {
   return leg;
 }
 
-void StartDirectToFromAircraft() {
-  route.pending_stpos = 1;
-  route.legs_edit_stpos = 1;
-  route_pages.legs_page_mode = LegsPageMode::Edited;
-  route.modified_lnav_segment.from_id = kViaDirect;
-  route.modified_lnav_segment.from = flight.plane_pos;
-}
-
 }  // namespace
 
 void InsertLeg(int index, RouteLeg leg) {
@@ -120,10 +112,18 @@ void ReplaceLegWithDiscontinuity(int index) {
   RemoveLegs(index);
 }
 
+void StartDirectToFromAircraft(int leg) {
+  route.pending_stpos = leg;
+  route.legs_edit_stpos = leg;
+  route_pages.legs_page_mode = LegsPageMode::Edited;
+  route.modified_lnav_segment.from_id = kViaDirect;
+  route.modified_lnav_segment.from = flight.plane_pos;
+}
+
 void InsertDirectTo(int line, int waypoint, Side side) {
   if (line < 1 || waypoint < line || waypoint > ModifiedLegCount()) return;
   if (HasActiveRoute() && line == ModifiedActiveLegIndex()) {
-    StartDirectToFromAircraft();
+    StartDirectToFromAircraft(1);
     line = 1;
   }
   RemoveLegs(line, waypoint - line);

@@ -34,6 +34,9 @@ void InsertWaypointAndDiscontinuity(int index);
 // The caller finishes the edit.
 void ReplaceLegWithDiscontinuity(int index);
 
+// On EXEC the aircraft flies from where it is now to that leg of the modified route.
+void StartDirectToFromAircraft(int leg);
+
 // Brings the waypoint at leg `waypoint` up to leg `line`; on the active leg that is a direct-to from the aircraft.
 // Finishes the edit and empties that side's scratchpad.
 void InsertDirectTo(int line, int waypoint, Side side);
