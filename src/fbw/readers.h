@@ -5,6 +5,7 @@
 #include "interface/own_aircraft.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
+#include "support/numbers.h"
 #include "support/side.h"
 
 namespace k40::fbw {
@@ -21,8 +22,10 @@ inline double ReadSideslipAngle() { return ReadToken(Token::Sideslip); }        
 inline double ReadLongitudinalSpeed() { return ReadToken(Token::ForwardSpeed); }              // feet a second
 inline double ReadLongitudinalSpeedKnots() { return ReadLongitudinalSpeed() / 1.68781; }      // backwards negative
 inline double ReadGroundSpeedMps() { return ReadToken(Token::GroundSpeedMetric); }
+inline double ReadGroundSpeedFpm() { return ReadGroundSpeedMps() * kFeetPerMetre * 60; }
 inline double ReadTrueHeading() { return ReadToken(Token::HeadingTrue); }
 inline double ReadMagneticTrackRad() { return ReadToken(Token::TrackMagRad); }  // what the track laws steer
+inline double ReadMagneticTrack() { return Degrees(ReadMagneticTrackRad()); }
 inline double ReadTotalWeight() { return ReadExpression("(A:TOTAL WEIGHT,pounds)"); }
 inline double ReadBarometerPressureMbar() { return ReadExpression("(A:BAROMETER PRESSURE, mbar)"); }
 inline double ReadOutsideAirTemp() { return ReadToken(Token::StaticTemp); }          // Celsius

@@ -22,6 +22,7 @@ bool AtStep(Steps... steps) {
 }
 inline bool AtEvenStep() { return schedule.tick_slot % 2 == 0; }
 inline bool AtOddStep() { return !AtEvenStep(); }
+inline bool AtEveryThirdStep() { return AtStep(1, 4, 7, 10, 13, 16); }
 
 // The mean of a value over the last cycle. It rises from 0 during the first one.
 class SlotRingAverage {

@@ -1,31 +1,36 @@
 #include "fbw/autoflight/autoflight.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/lateral/lateral_modes.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/autoflight/vertical/vertical_modes.h"
 
 namespace k40::fbw {
+namespace {
 
-void UpdateMcpInputs() {
-  // PENDING
+void RestWithoutGuidance() {
+  ClearFlightModes();
+  if (!AtStep(9)) return;
+  SetEnvelopeProtection(false);
+  if (mcp.mach_select) FollowSelectedMach();
 }
 
-void UpdateEngagement() {
-  // PENDING
-}
-
-void UpdateIntegratedApproach() {
-  // PENDING
-}
+}  // namespace
 
 void UpdateAutopilotModes() {
-  // PENDING
+  WakeAutothrottleAtMinimumSpeed();
+  if (!AutoflightActive()) RestWithoutGuidance();
+  UpdateAltitudeReferences();
+  if (!AutoflightActive()) return;
+  UpdateVerticalModes();
+  UpdateLateralModes();
 }
 
 void UpdateFlightDirectorModes() {
-  // PENDING
-}
-
-void UpdateMachChangeover() {
-  // PENDING
+  if (!AutoflightActive()) return;
+  UpdateBankBar();
+  UpdatePitchBar();
 }
 
 }  // namespace k40::fbw

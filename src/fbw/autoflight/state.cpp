@@ -15,6 +15,14 @@ void Publish(const char* name, T& kept, T value) {
 
 bool AutoflightActive() { return autoflight.ap_engaged || IsFlightDirectorOn(); }
 
+bool IsSetForTakeoff() { return ReadIndicatedAirspeed() < 100 && ReadFlapsHandlePosition() < 10000; }
+
+bool TakeMcpPress(const char* name) {
+  if (ReadNamed(name) != 1) return false;
+  WriteNamed(name, 0);
+  return true;
+}
+
 void SetAutopilotEngaged(bool engaged) {
   Publish("ZX_ap_master_l", autoflight.ap_engaged, engaged);
   WriteNamed("ZX_ap_master_r", engaged);

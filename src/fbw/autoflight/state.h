@@ -26,6 +26,7 @@ struct Autoflight {
   bool env_prot = false;
   double pitch_cmd = 0;    // degrees a second, nose up positive; flown only by an engaged autopilot
   double ap_roll_cmd = 0;  // aileron, axis units
+  double v2_spd = 0;  // knots; 0 while there is none
   bool no_autoland_called = false;
 };
 inline Autoflight autoflight;
@@ -41,8 +42,12 @@ struct McpSelections {
   double bank_limit = 25;  // degrees
   int knob_count = 0;      // clicks in this half second: the knobs accelerate
   int altsel_timer = 0;    // seconds since the altitude was changed; stops at 3
+  bool altitude_event_is_own = false;  // until the next frame: a host that echoes it reports no push of the knob
+  bool lift_disengage_bar = false;  // asked for from the keyboard
 };
 inline McpSelections mcp;
+
+inline constexpr double kLeastSelectableMach = 0.4;
 
 inline constexpr double kNoGuidance = 999;    // lnav_hdg and vnav_fpa
 inline constexpr double kNoVnavSpeed = -999;  // vnav_spd
@@ -57,6 +62,19 @@ struct Guidance {
   double accel_ht = 0;            // feet above the ground
 };
 inline Guidance guidance;
+
+// An approach flown on the flight management's own deviations. The needles are in the receiver's units.
+struct IntegratedApproach {
+  bool fmc_ian_appr = false;
+  double dest_rwy_fac = 0;       // final approach course
+  double dest_rwy_trk = 0;       // bearing to the threshold
+  double dest_rwy_nm = 0;
+  double dest_elev = 0;          // feet
+  double ian_course_offset = 0;  // course minus bearing; the localizer's capture test keeps its own here too
+  double ian_fac_needle = 0;     // course to the right positive
+  double ian_gp_needle = 0;      // above the path positive
+};
+inline IntegratedApproach ian;
 
 struct FlightDirector {
   double fd_bank_cmd = 0;
@@ -97,6 +115,12 @@ inline bool AutopilotFliesRoll() { return autoflight.ap_engaged && autoflight.la
 
 // The flight director is on or an autopilot is engaged.
 bool AutoflightActive();
+
+// Slow, with no more than takeoff flap: the flight director starts in TO/GA.
+bool IsSetForTakeoff();
+
+// Whether a button's variable was 1. It is put back to 0.
+bool TakeMcpPress(const char* name);
 
 // Each of these changes the value and publishes its named variable.
 void SetAutopilotEngaged(bool engaged);

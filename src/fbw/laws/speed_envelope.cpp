@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-#include "fbw/interpolation.h"
+#include "support/interpolation.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"

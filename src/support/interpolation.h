@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-namespace k40::fbw {
+namespace k40 {
 
 // Holds the first value below the first breakpoint, and extends the last segment beyond the last one.
 double Interpolate1D(std::span<const double> xs, std::span<const double> ys, double x);
@@ -17,4 +17,4 @@ using NarrowRow = std::array<double, 6>;
 double Interpolate2DWide(std::span<const WideRow> grid, double x, double y);
 double Interpolate2DNarrow(std::span<const NarrowRow> grid, double x, double y);
 
-}  // namespace k40::fbw
+}  // namespace k40

@@ -1,8 +1,8 @@
-#include "fbw/interpolation.h"
+#include "support/interpolation.h"
 
 #include <gtest/gtest.h>
 
-namespace k40::fbw {
+namespace k40 {
 namespace {
 
 TEST(Interpolation, CurveHoldsBelowAndExtendsAbove) {
@@ -26,4 +26,4 @@ TEST(Interpolation, GridBlendsInsideHoldsItsEdgesAndSurvivesRepeatedKeys) {
 }
 
 }  // namespace
-}  // namespace k40::fbw
+}  // namespace k40

@@ -1,9 +1,9 @@
-#include "fbw/interpolation.h"
+#include "support/interpolation.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace k40::fbw {
+namespace k40 {
 namespace {
 
 // Two neighbouring keys, and how far a value lies from the lower to the upper.
@@ -44,4 +44,4 @@ double Interpolate2DWide(std::span<const WideRow> grid, double x, double y) { re
 
 double Interpolate2DNarrow(std::span<const NarrowRow> grid, double x, double y) { return InterpolateGrid(grid, x, y); }
 
-}  // namespace k40::fbw
+}  // namespace k40

@@ -1,0 +1,152 @@
+#include "fbw/autoflight/autothrottle_modes.h"
+
+#include <algorithm>
+
+#include "fbw/autoflight/autoflight.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/readers.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kClimbChangeoverMach = 0.84;
+constexpr double kDescentChangeoverKt = 310;
+constexpr double kDefaultAccelerationFt = 3000;
+
+bool HasVnavSpeed() {
+  constexpr double kSpeedNotComputed = 990;
+  return guidance.vnav_spd_kept != kNoVnavSpeed && guidance.vnav_spd_kept != kSpeedNotComputed;
+}
+
+void SwitchWindowAutomatically(bool to_mach) {
+  SetMachSelect(to_mach);
+  mcp.mach_auto = to_mach;
+}
+
+void ChangeOverToMach() {
+  throttles.at_spd_tgt = AirspeedOfMach(ReadAutopilotMachLock());
+  const double mach = DivideOr(ReadAutopilotAirspeedLock() * ReadMach(), ReadIndicatedAirspeed(), ReadMach());
+  if (Truncate(mach * 100) != Truncate(ReadAutopilotMachLock() * 100)) {
+    SendKeyEvent(KeyEvent::DialMach, Truncate(mach * 100));
+  }
+  SwitchWindowAutomatically(true);
+}
+
+void SelectVnavMach() {
+  const double knots = AirspeedOfMach(guidance.vnav_spd_kept);
+  const double highest = envelope.vmo_target - 5;
+  throttles.at_spd_tgt = knots > highest ? highest : std::max(knots, envelope.va_target);
+  SelectSpeed(throttles.at_spd_tgt);
+}
+
+// Once for each takeoff, and only if the crew's own selection is not about right.
+void SelectInitialClimbSpeed() {
+  if (autoflight.v2_spd != 0) return;
+  UpdateTakeoffSafetySpeed();
+  const double v2 = autoflight.v2_spd;
+  const double selected = ReadAutopilotAirspeedLock();
+  if (v2 != 0 && (selected < v2 + 10 || selected > v2 + 25)) SelectSpeed(v2 + 15);
+}
+
+void SelectVnavSpdKnots(double knots) {
+  if (knots >= envelope.va_target && knots < envelope.vmo_target) return SelectSpeed(knots);
+  if (knots >= envelope.v_max) return SelectSpeed(envelope.v_max - 5);
+  if (knots < (autoflight.ap_engaged ? envelope.va_target : envelope.v_min)) SelectSpeed(envelope.v_min);
+}
+
+void SelectVnavPthKnots(double knots) {
+  const double limit = autoflight.ap_engaged ? envelope.vmo_target : envelope.v_max;
+  if (knots > envelope.va_target && knots < envelope.vmo_target) return SelectSpeed(knots);
+  if (knots > limit - 5) return SelectSpeed(envelope.vmo_target - 5);
+  if (knots < envelope.va_target) SelectSpeed(envelope.va_target);
+}
+
+}  // namespace
+
+void SelectSpeed(double knots) { SendKeyEvent(KeyEvent::DialSpeed, Truncate(knots)); }
+
+double AirspeedOfMach(double mach) {
+  return DivideOr(ReadIndicatedAirspeed() * mach, ReadMach(), ReadAutopilotAirspeedLock());
+}
+
+void FollowSelectedMach() {
+  throttles.at_spd_tgt = AirspeedOfMach(ReadAutopilotMachLock());
+  SelectSpeed(throttles.at_spd_tgt);
+}
+
+void RequestAtMode(AtMode mode) {
+  if (AutothrottleArmed() && !autoflight.at_disc_int) SetAtMode(mode);
+}
+
+// MACH is left alone while the window shows Mach: it would come straight back, and its annunciation would flicker.
+void ReturnToSpeedMode() {
+  const bool holds_mach = autoflight.at_mode_int == AtMode::Mach && mcp.mach_select;
+  if (autoflight.at_mode_int != AtMode::Off && !holds_mach) SetAtMode(AtMode::Spd);
+}
+
+void EngageSpeedMode() {
+  SetAtDisconnected(false);
+  SetAtMode(AtMode::Spd);
+}
+
+void WakeAutothrottleAtMinimumSpeed() {
+  if (!AtStep(9) || !AutothrottleArmed() || ReadIndicatedAirspeed() >= envelope.v_min - 2) return;
+  if (ReadHeightOverGroundFeet() <= 100 || autoflight.vert_mode == VertMode::FlchSpd) return;
+  if (autoflight.at_mode_int == AtMode::ThrRef || autoflight.at_mode_int == AtMode::Hold) return;
+  if (envelope.va_target > ReadAutopilotAirspeedLock()) SelectSpeed(envelope.va_target);
+  SetAtMode(AtMode::Spd);
+}
+
+ThrustLimit ThrustLimitForClimb() {
+  constexpr double kEngineOutBelowN1 = 20;
+  const bool engine_out = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) < kEngineOutBelowN1;
+  return engine_out ? ThrustLimit::Con : ThrustLimit::Clb;
+}
+
+void SelectVnavSpdSpeed() {
+  if (!AtStep(3, 7, 11, 15) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
+  if (guidance.accel_ht == 0) guidance.accel_ht = kDefaultAccelerationFt;
+  if (ReadHeightOverGroundFeet() < guidance.accel_ht) return SelectInitialClimbSpeed();
+
+  autoflight.v2_spd = 0;
+  const bool in_mach = IsMachNumber(guidance.vnav_spd_kept);
+  if (in_mach) {
+    SelectVnavMach();
+  } else if (HasVnavSpeed()) {
+    SelectVnavSpdKnots(guidance.vnav_spd_kept);
+  }
+  if (mcp.mach_select != in_mach) SwitchWindowAutomatically(in_mach);
+}
+
+void SelectVnavPthSpeed() {
+  if (!AtStep(3) || mcp.spd_intv) return;
+  const bool holds_mach = autoflight.at_mode_int == AtMode::Mach;
+  if (IsMachNumber(guidance.vnav_spd_kept)) {
+    SelectVnavMach();
+    if (holds_mach || !AutothrottleArmed()) return;
+    SwitchWindowAutomatically(true);
+    return RequestAtMode(AtMode::Mach);
+  }
+  if (!holds_mach) ReturnToSpeedMode();
+  if (HasVnavSpeed()) SelectVnavPthKnots(guidance.vnav_spd_kept);
+  if (!holds_mach && !mcp.mach_select) return;
+  SwitchWindowAutomatically(false);
+  if (!autoflight.at_disc_int) SetAtMode(AtMode::Spd);
+}
+
+void UpdateMachChangeover() {
+  if (!AtStep(7) || InVnav()) return;
+  const double vertical_speed = ReadVerticalSpeedFpm();
+  if (vertical_speed > 100 && ReadMach() >= kClimbChangeoverMach && !mcp.mach_select && !mcp.mach_auto) {
+    ChangeOverToMach();
+  } else if (vertical_speed < -100 && ReadIndicatedAirspeed() <= kDescentChangeoverKt && mcp.mach_select &&
+             mcp.mach_auto) {
+    SwitchWindowAutomatically(false);
+  }
+  if (ReadMach() < kLeastSelectableMach && mcp.mach_select) SetMachSelect(false);
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,38 @@
+// The autothrottle modes that go with the vertical modes, and the speed window.
+#pragma once
+
+#include "fbw/thrust/state.h"
+#include "interface/autoflight_modes.h"
+
+namespace k40::fbw {
+
+// Puts whole knots into the speed window.
+void SelectSpeed(double knots);
+
+// The indicated airspeed that gives this Mach number here. At rest it is the selected speed.
+double AirspeedOfMach(double mach);
+
+// Makes the selected Mach number's airspeed the speed target, and puts it into the window.
+void FollowSelectedMach();
+
+// Takes the mode if the autothrottle is armed and the crew has not disconnected it.
+void RequestAtMode(AtMode mode);
+
+// An autothrottle that is on goes back to holding the speed.
+void ReturnToSpeedMode();
+
+// At a level-off the autothrottle holds the speed, even after a disconnect.
+void EngageSpeedMode();
+
+void WakeAutothrottleAtMinimumSpeed();
+
+// CLB, or CON with an engine out.
+ThrustLimit ThrustLimitForClimb();
+
+// The flight management's speed goes into the window, unless the crew intervenes. Each picks its own steps.
+void SelectVnavSpdSpeed();
+void SelectVnavPthSpeed();
+
+inline bool IsMachNumber(double vnav_speed) { return vnav_speed > 0 && vnav_speed < 1; }
+
+}  // namespace k40::fbw

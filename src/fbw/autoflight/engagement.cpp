@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "fbw/autoflight/autoflight.h"
+#include "fbw/autoflight/mcp/knobs.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "fbw/sounds/sound_effects.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kLowestEngagementFt = 200;
+constexpr double kLeastAutopilotSpeedKt = 60;
+constexpr double kOverrideBeyond = 14000;  // axis units
+
+// Values of ap_master_disconnect.
+constexpr int kNoDisconnect = 0;
+constexpr int kDisconnectRequested = 1;
+constexpr int kDisconnected = 2;
+
+bool IsDisengageBarDown() { return ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0; }
+bool IsDisconnectRequested() { return ReadNamed("ap_master_disconnect") == kDisconnectRequested; }
+
+void Engage() {
+  if (!autoflight.ap_engaged) {
+    PlayEffect(SoundEffect::PfApOn);
+    autoflight.pitch_cmd = 0;  // what the flight director left there is not limited for flying
+  }
+  WriteNamed("ap_master_disconnect", kNoDisconnect);
+  SetAutopilotEngaged(true);
+  autoflight.ap_disconnect_state = ApDisconnectState::None;
+  SetEnvelopeProtection(false);
+  if (IsFlightDirectorOn()) return;
+  SelectPresentVerticalSpeed();
+  SetVertMode(VertMode::VerticalSpeed);
+}
+
+void ExplainRefusal() {
+  if (ReadHeightOverGroundFeet() < kLowestEngagementFt) {
+    ShowTip("Veltrane Tip: Autopilot engagement is prohibited below 200ft AGL.");
+  } else if (IsDisengageBarDown()) {
+    ShowTip("Veltrane Tip: Autopilot engagement is not possible when the Disengage Bar is pulled down.");
+  }
+  WriteNamed("ap_master_disconnect", kNoDisconnect);
+}
+
+void ReadEngageButtons() {
+  const bool left = TakeMcpPress("ZX_MCP_L_AP_Button");
+  const bool right = TakeMcpPress("ZX_MCP_R_AP_Button");
+  if (!left && !right) return;
+  if (ReadHeightOverGroundFeet() > kLowestEngagementFt && !IsDisengageBarDown() && flight_computers.pfc_normal) {
+    Engage();
+  } else if (left) {
+    ExplainRefusal();
+  }
+}
+
+bool PilotOverrides() {
+  return std::max({std::abs(pilot.pilot_aileron), std::abs(pilot.pilot_elevator), std::abs(pilot.pilot_rudder)}) >
+         kOverrideBeyond;
+}
+
+bool MustDisconnect() {
+  return !flight_computers.pfc_normal || ReadIndicatedAirspeed() < kLeastAutopilotSpeedKt || PilotOverrides() ||
+         IsDisconnectRequested() || IsDisengageBarDown();
+}
+
+// The modes stay for the flight director. A further request acknowledges the warning.
+void WatchForDisconnect() {
+  if (autoflight.ap_engaged && MustDisconnect()) {
+    SetAutopilotEngaged(false);
+    SetEnvelopeProtection(false);
+    WriteNamed("ap_master_disconnect", kDisconnected);
+    autoflight.ap_disconnect_state = ApDisconnectState::Disconnected;
+  } else if (IsDisconnectRequested() && autoflight.ap_disconnect_state == ApDisconnectState::Disconnected) {
+    autoflight.ap_disconnect_state = ApDisconnectState::Acknowledged;
+  }
+}
+
+void ReadAutothrottleArmSwitches() {
+  autoflight.at_arm = {ReadNamed("at_armed_left") != 0, ReadNamed("at_armed_right") != 0};
+  if (autoflight.at_mode_int == AtMode::Off) return SetAtDisconnected(autoflight.at_disc_int);
+  SetAtDisconnected(!AutothrottleArmed());
+  if (!AutothrottleArmed()) SetAtMode(AtMode::Off);
+}
+
+void CopyGuidance() {
+  guidance.lnav_hdg_kept = ReadNamed("lnav_hdg");
+  guidance.vnav_vert_dev_kept = ReadNamed("vnav_vert_dev");
+  guidance.vnav_fpa_kept = ReadNamed("vnav_fpa");
+  guidance.vnav_spd_kept = ReadNamed("vnav_spd");
+}
+
+}  // namespace
+
+void UpdateEngagement() {
+  if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed("ZX_MCP_AP_DISENGAGE_Bar", 0);
+  if (AtStep(2) && ReadHeightOverGroundFeet() < 5000) guidance.accel_ht = ReadNamed("zx_accel_ht");
+  if (AtStep(4, 8, 12, 16)) {
+    ReadEngageButtons();
+    WatchForDisconnect();
+    ReadAutothrottleArmSwitches();
+  }
+  if (AtStep(6, 14)) CopyGuidance();
+}
+
+}  // namespace k40::fbw

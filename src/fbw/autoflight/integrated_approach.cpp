@@ -1,0 +1,51 @@
+// Course and glide-path needles made from the destination runway, for approaches without a ground station.
+#include "fbw/autoflight/autoflight.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kPathDegrees = 3;
+constexpr double kHeightAtThresholdFt = 100;
+
+double UpdateCourseOffset() { return ian.ian_course_offset = Wrap180(ian.dest_rwy_fac - ian.dest_rwy_trk); }
+
+void ReadCourseAndDistance() {
+  ian.dest_rwy_fac = ReadNamed("zx_dest_rwy_fac");
+  ian.dest_rwy_nm = ReadNamed("zx_dest_rwy_nm");
+}
+
+double IanGlidePathDeviation() {
+  if (AtStep(4)) {
+    ReadCourseAndDistance();
+    ian.dest_rwy_trk = ReadNamed("zx_dest_rwy_trk");
+    ian.dest_elev = ReadNamed("zx_dest_elev");
+  }
+  const double ian_along_nm = CosDeg(UpdateCourseOffset()) * ian.dest_rwy_nm;
+  const double ian_path_altitude = SinDeg(kPathDegrees) * ian_along_nm * kFeetPerNm + ian.dest_elev + kHeightAtThresholdFt;
+  return LimitMagnitude(-0.15 * (ian_path_altitude - ReadIndicatedAltitude()), 119);
+}
+
+double CourseGain(double distance_nm) {
+  if (distance_nm > 6) return 600;
+  return distance_nm > 1 ? 6000 / distance_nm : 1000;
+}
+
+double IanCourseDeviation() {
+  ReadCourseAndDistance();
+  return LimitMagnitude(-SinDeg(UpdateCourseOffset()) * CourseGain(ian.dest_rwy_nm), 127);
+}
+
+}  // namespace
+
+void UpdateIntegratedApproach() {
+  if (AtStep(7)) ian.fmc_ian_appr = ReadNamed("zx_fmc_ian_appr") != 0;
+  if (!AtEveryThirdStep() || !ian.fmc_ian_appr) return;
+  ian.ian_gp_needle = IanGlidePathDeviation();
+  ian.ian_fac_needle = IanCourseDeviation();
+  WriteNamed("zx_ian_gp_needle", ian.ian_gp_needle);
+  WriteNamed("zx_ian_fac_needle", ian.ian_fac_needle);
+}
+
+}  // namespace k40::fbw

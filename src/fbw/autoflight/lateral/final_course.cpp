@@ -1,0 +1,154 @@
+#include "fbw/autoflight/lateral/final_course.h"
+
+#include <cmath>
+
+#include "fbw/autoflight/lateral/steering.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/readers.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kNeedleStop = 127;
+constexpr double kNeedleAlive = 126;
+constexpr double kCaptureSignal = 200;
+constexpr double kTrackingSignal = 100;
+constexpr double kStationAheadDegrees = 120;
+constexpr double kInterceptDegrees = 30;
+constexpr double kRolloutArmsBelowFt = 1500;
+
+struct TrackingGains {
+  double mean_limit;
+  double integral_limit;
+  double integral;
+  double rate;
+};
+constexpr TrackingGains kAutopilotLoc = {kNeedleAlive, 1000, 0.0012, 73};
+constexpr TrackingGains kAutopilotFac = {kNeedleStop, 300, 0.002, 40};
+constexpr TrackingGains kDirector = {kNeedleStop, 300, 0.001, 70};
+
+SlotRingAverage loc_dev_history;
+
+double BankForNeedle(double needle, const TrackingGains& gains) {
+  const double loc_dev_avg = LimitMagnitude(loc_dev_history.Add(needle), gains.mean_limit);
+  const double loc_dev_rate = loc_dev_avg - lateral.loc_dev_prev;
+  lateral.loc_dev_prev = loc_dev_avg;
+  lateral.loc_dev_integral = LimitMagnitude(lateral.loc_dev_integral + loc_dev_avg, gains.integral_limit);
+  return -gains.integral * lateral.loc_dev_integral - (0.13 * loc_dev_avg + gains.rate * loc_dev_rate);
+}
+
+double CommandApproachBank(double bank) {
+  return lateral.bank_cmd = LimitMagnitude(LimitMagnitude(bank, 25), 0.025 * ReadHeightOverGroundFeet());
+}
+
+double BearingToStation() { return Wrap360(ReadMagneticTrack() + ReadNav1RelativeBearing()); }
+bool IsStationAhead() { return std::abs(ReadNav1RelativeBearing()) < kStationAheadDegrees; }
+
+// A steep intercept is taken before the needle leaves its stop.
+bool IsWithinReach(double needle_limit) {
+  const bool closing = std::abs(0.1 * ReadNav1RelativeBearing()) > std::abs(ian.ian_course_offset);
+  return (std::abs(ReadNav1LocalizerNeedle()) < needle_limit || closing) && IsStationAhead();
+}
+
+// A capture on the ground roll disconnects the autopilot instead.
+bool Capture(LatMode mode) {
+  if (ReadIndicatedAirspeed() <= 80) {
+    SetAutopilotEngaged(false);
+    SetLatMode(LatMode::None);
+    return false;
+  }
+  SetLatArmed(LatMode::None);
+  SetLatMode(mode);
+  return true;
+}
+
+void RevertToTrackSelect() {
+  SetLatArmed(autoflight.lat_mode);
+  SetLatMode(LatMode::TrkSel);
+}
+
+void LoseLocalizer() {
+  SendKeyEvent(KeyEvent::DialHeading, Round(Wrap360(ReadMagneticTrack())));
+  RevertToTrackSelect();
+}
+
+void EndLateralMode() {
+  SetLatMode(LatMode::None);
+  SetLatArmed(LatMode::None);
+}
+
+void TrackLocalizer(double needle) {
+  const double bank = BankForNeedle(needle, kAutopilotLoc);
+  const double off_nose = ReadNav1RelativeBearing();
+  const bool steep_enough = (bank < 0 && off_nose < -20 && needle > 0) || (bank > 0 && off_nose > 20 && needle < 0);
+  BankToRollCommand(CommandApproachBank(steep_enough ? 0 : bank));
+}
+
+bool HasFinalApproachCourse(double needle_limit) {
+  return ian.fmc_ian_appr && std::abs(ian.ian_fac_needle) < needle_limit;
+}
+
+}  // namespace
+
+void CaptureLocalizer() {
+  ian.dest_rwy_trk = BearingToStation();
+  ian.ian_course_offset = Wrap180(ReadNav1Course() - ian.dest_rwy_trk);
+  if (ReadNav1Distance() > 1) ian.ian_course_offset *= ReadNav1Distance() / 10;
+
+  if (ian.fmc_ian_appr) return SetLatArmed(LatMode::Fac);
+  if (ReadNav1SignalStrength() <= kCaptureSignal || !IsWithinReach(kNeedleAlive)) return;
+  if (Capture(LatMode::Loc)) SendKeyEvent(KeyEvent::DialHeading, Truncate(ReadNav1Course()));
+}
+
+void FlyLocalizer() {
+  if (IsOnGround()) {
+    SetLatMode(LatMode::Rollout);
+    return SetLatArmed(LatMode::None);
+  }
+  const double needle = ReadNav1LocalizerNeedle();
+  if (ReadNav1SignalStrength() > kTrackingSignal && (std::abs(needle) < kNeedleStop || IsStationAhead())) {
+    if (ReadHeightOverGroundFeet() < kRolloutArmsBelowFt) SetLatArmed(LatMode::Rollout);
+    if (std::abs(needle) < kNeedleAlive) return TrackLocalizer(needle);
+    TrackToRollCommand(BearingToStation() + std::copysign(kInterceptDegrees, needle));
+  } else {
+    LoseLocalizer();
+  }
+  lateral.loc_dev_integral = 0;
+}
+
+void DirectLocalizer() {
+  if (IsOnGround()) {
+    if (ReadLongitudinalSpeedKnots() < 60) EndLateralMode();
+    return;
+  }
+  if (ReadNav1SignalStrength() <= kTrackingSignal || !IsWithinReach(kNeedleStop)) return LoseLocalizer();
+  if (autoflight.lat_armed == LatMode::Rollout) SetLatArmed(LatMode::None);
+  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ReadNav1LocalizerNeedle(), kDirector));
+}
+
+void CaptureFinalApproachCourse() {
+  if (HasFinalApproachCourse(kNeedleAlive)) Capture(LatMode::Fac);
+}
+
+void FlyFinalApproachCourse() {
+  if (!HasFinalApproachCourse(kNeedleStop)) {
+    SetEnvelopeProtection(false);
+    return RevertToTrackSelect();
+  }
+  const double fac_course_error = Wrap180(ian.dest_rwy_fac - ReadMagneticTrack());
+  BankToRollCommand(CommandApproachBank(2.5 * BankForNeedle(ian.ian_fac_needle, kAutopilotFac) - 0.4 * fac_course_error));
+
+  // There is no automatic landing from this approach: the protection's caution tells the pilot to take over.
+  const double height = ReadHeightOverGroundFeet();
+  if (height > 10 && height < 50) SetEnvelopeProtection(true);
+  if (height < 10) SetEnvelopeProtection(false);
+}
+
+void DirectFinalApproachCourse() {
+  if (ReadHeightOverGroundFeet() <= 50) return EndLateralMode();
+  if (!HasFinalApproachCourse(kNeedleStop)) return RevertToTrackSelect();
+  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ian.ian_fac_needle, kDirector));
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,74 @@
+#include "fbw/autoflight/lateral/steering.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kNearGroundFt = 75;
+constexpr double kNearGroundBank = 8;
+constexpr double kSlowBelowKt = 170;
+constexpr double kFastAboveKt = 200;
+constexpr double kSlowDamping = 30;
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+struct SteeringGains {
+  double damping;
+  double bank_limit;  // where the crew's selector does not apply
+  double slow_bank_limit;
+};
+
+double Damping(double speed, double fast_damping) { return speed > kFastAboveKt ? fast_damping : kSlowDamping; }
+
+double SteerBank(double present, double target, const SteeringGains& gains) {
+  const double steer_error = Wrap180(present - target);
+  const double heading_step = Wrap180(ReadPlaneHeading() - lateral.prev_heading);
+  lateral.prev_heading = ReadPlaneHeading();
+
+  const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
+  double limit = selected ? mcp.bank_limit : gains.bank_limit;
+  if (ReadIndicatedAirspeed() < kSlowBelowKt) limit = std::min(limit, gains.slow_bank_limit);
+  return lateral.bank_cmd = LimitMagnitude(2 * steer_error + gains.damping * heading_step, limit);
+}
+
+// The aileron's authority and its quickness both fall with airspeed.
+double RollServo(double bank, double gain, double authority_at_100_kt) {
+  constexpr double kNoLagKt = 40;
+  const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
+  const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
+  const double roll_servo_raw = LimitMagnitude(gain * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
+  return autoflight.ap_roll_cmd += (roll_servo_raw - autoflight.ap_roll_cmd) * kNoLagKt / airspeed;
+}
+
+double LimitNearGround(double bank_limit) {
+  return ReadHeightOverGroundFeet() < kNearGroundFt ? kNearGroundBank : bank_limit;
+}
+
+}  // namespace
+
+double HeadingToRollCommand(double heading) {
+  const double present = ReadNamed("ZX_OH_HDG_REF_Button") == 1 ? ReadPlaneHeading() : ReadTrueHeading();
+  return RollServo(SteerBank(present, heading, {Damping(ReadIndicatedAirspeed(), 5), kUnlimited, 19}), 800, 13000);
+}
+
+double TrackToRollCommand(double track) {
+  const double true_airspeed = ReadTrueAirspeed();
+  const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
+  return RollServo(SteerBank(ReadMagneticTrack(), track, gains), true_airspeed > 400 ? 600 : 900, 12500 / 1.1);
+}
+
+double BankToRollCommand(double bank) { return RollServo(bank, 900, 15000); }
+
+double HeadingToFdBank(double heading) {
+  return SteerBank(ReadPlaneHeading(), heading, {Damping(ReadIndicatedAirspeed(), 10), LimitNearGround(30), 20});
+}
+
+double TrackToFdBank(double track) {
+  return SteerBank(ReadMagneticTrack(), track, {Damping(ReadIndicatedAirspeed(), 5), 25, 20});
+}
+
+}  // namespace k40::fbw

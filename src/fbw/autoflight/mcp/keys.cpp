@@ -1,0 +1,210 @@
+// The keys of the mode control panel and of the thrust levers. Each press acts once.
+#include "fbw/autoflight/autoflight.h"
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/mcp/knobs.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/readers.h"
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/thrust/state.h"
+#include "platform/key_events.h"
+#include "support/numbers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kLandingFlapsAbove = 13000;  // handle position
+
+void CancelTakeoffDerate() {
+  thrust_limits.to_derate = 0;
+  thrust_limits.flex_temp = kNoFlexTemp;
+  WriteNamed("ZX_FMC_TO_Derate", 0);
+  WriteNamed("ZX_FMC_Flex_Temp", kNoFlexTemp);
+}
+
+void SelectThrustLimit(ThrustLimit limit) {
+  thrust_limits.thrust_limit_mode = limit;
+  WriteNamed("zx_thrust_limit", static_cast<int>(limit));
+}
+
+void GoAround() {
+  SetAtMode(AtMode::ThrRef);
+  PlayEffect(SoundEffect::PfGoAround);
+  SelectThrustLimit(ThrustLimit::Ga);
+  CancelTakeoffDerate();
+  SetEnvelopeProtection(false);
+  SetVertMode(VertMode::Toga);
+  SetLatMode(LatMode::Toga);
+  SetLatArmed(LatMode::Lnav);
+  SetVertArmed(VertMode::None);
+}
+
+void PressToga() {
+  if (!AutothrottleArmed()) return;
+  SetAtDisconnected(false);
+  const double flap_handle = ReadFlapsHandlePosition();
+  const double height = ReadHeightOverGroundFeet();
+  const bool taking_off = flap_handle > 100 && flap_handle < kLandingFlapsAbove && height < 50;
+  if (taking_off && ReadIndicatedAirspeed() < 50) {
+    SetAtMode(AtMode::ThrRef);
+    PlayEffect(SoundEffect::PfCheckThr);
+    PlayEffect(SoundEffect::AtServo);
+  } else if (taking_off && ReadIndicatedAirspeed() > 80) {
+    SetVertArmed(VertMode::None);
+    SetLatArmed(LatMode::None);
+  } else if (flap_handle < kLandingFlapsAbove && height > 50) {
+    CancelTakeoffDerate();
+  } else if (flap_handle > kLandingFlapsAbove && height > 10 && height < 1500) {
+    GoAround();
+  } else {
+    ShowTip("Veltrane Tip: Invalid configuration for TOGA engagement.");
+  }
+}
+
+// A second press puts out the caution.
+void PressAutothrottleDisconnect() {
+  if (autoflight.at_disc_int) return SetAtDisconnected(false);
+  if (autoflight.at_mode_int == AtMode::Off) return;
+  SetAtDisconnected(true);
+  SetAtMode(AtMode::Off);
+  PlayEffect(SoundEffect::EicasB);
+}
+
+void ReadAutothrottleKeys() {
+  switch (static_cast<AtKey>(Truncate(ReadNamed("at_mode_clicked")))) {
+    case AtKey::Autothrottle: SetAtMode(autoflight.at_mode_int == AtMode::Off ? AtMode::Spd : AtMode::Off); break;
+    case AtKey::Toga: PressToga(); break;
+    case AtKey::Disconnect: PressAutothrottleDisconnect(); break;
+  }
+  WriteNamed("at_mode_clicked", 0);
+}
+
+void PressClimbContinuous() {
+  if (autoflight.at_mode_int == AtMode::Hold) {
+    SetAtMode(AtMode::ThrRef);
+    SetAtDisconnected(false);
+  }
+  SelectThrustLimit(ThrustLimit::Clb);
+}
+
+void ToggleArmedOnRoute(auto armed, auto mode, auto set_armed) {
+  if (armed == mode) return set_armed({});
+  if (guidance.lnav_hdg_kept != kNoGuidance) set_armed(mode);
+}
+
+// False for a number that is no key.
+bool PressLateralKey(LatMode key) {
+  switch (key) {
+    case LatMode::HdgHold:
+      lateral.hdg_hold_tgt = ReadPlaneHeading();
+      SetLatMode(key);
+      SendKeyEvent(KeyEvent::NoteHeadingHold);
+      return true;
+    case LatMode::HdgSel:
+      SetLatMode(key);
+      SendKeyEvent(KeyEvent::NoteHeadingSelect);
+      return true;
+    case LatMode::TrkHold:
+    case LatMode::TrkSel: SetLatMode(key); return true;
+    case LatMode::Lnav: ToggleArmedOnRoute(autoflight.lat_armed, key, SetLatArmed); return true;
+    case LatMode::Loc:
+      if (autoflight.vert_mode != VertMode::GlideSlope) SetLatArmed(autoflight.lat_armed == key ? LatMode::None : key);
+      return true;
+    default: return false;
+  }
+}
+
+void TellHostOfAltitudeMode() {
+  mcp.altitude_event_is_own = true;
+  SendKeyEvent(KeyEvent::NoteAltitudeMode);
+  SelectPresentVerticalSpeed();
+}
+
+void PressAltitudeHold() {
+  if (AutothrottleArmed() && autoflight.at_mode_int != AtMode::Off) SetAtMode(AtMode::Spd);
+  vertical.alt_hold_ref = ReadIndicatedAltitude();
+  SetVertMode(VertMode::Alt);
+  TellHostOfAltitudeMode();
+}
+
+void SynchroniseSelectedSpeed() {
+  const double airspeed = ReadIndicatedAirspeed();
+  if (airspeed > envelope.v_max) return SelectSpeed(envelope.v_max);
+  if (airspeed < envelope.v_min) return SelectSpeed(envelope.v_min);
+  if (airspeed > ReadAutopilotAirspeedLock()) SelectSpeed(airspeed);
+}
+
+void PressFlightLevelChange() {
+  if (!InVnav()) SynchroniseSelectedSpeed();
+  SetVertMode(VertMode::FlchSpd);
+  if (ReadAutopilotAltitudeLock() > ReadIndicatedAltitude() && thrust_limits.thrust_limit_mode == ThrustLimit::Crz) {
+    thrust_limits.thrust_limit_mode = ThrustLimitForClimb();
+  }
+}
+
+void PressApproach() {
+  const bool disarm = autoflight.vert_armed == VertMode::GlideSlope;
+  SetVertArmed(disarm ? VertMode::None : VertMode::GlideSlope);
+  SetLatArmed(disarm ? LatMode::None : LatMode::Loc);
+}
+
+// False for a number that is no key.
+bool PressVerticalKey(VertMode key) {
+  switch (key) {
+    case VertMode::Alt: PressAltitudeHold(); break;
+    case VertMode::VerticalSpeed:
+      SetVertMode(key);
+      TellHostOfAltitudeMode();
+      break;
+    case VertMode::Fpa: SetVertMode(key); break;
+    case VertMode::FlchSpd: PressFlightLevelChange(); break;
+    case VertMode::VnavSpd: ToggleArmedOnRoute(autoflight.vert_armed, key, SetVertArmed); break;
+    case VertMode::GlideSlope: PressApproach(); break;
+    default: return false;
+  }
+  SetAtDisconnected(false);
+  if (ReadIndicatedAirspeed() < envelope.v_max + 20 && ReadMach() < 0.93) SetEnvelopeProtection(false);
+  return true;
+}
+
+// A key that is pressed with the autopilot and the flight director off waits for one of them.
+void ReadModeKeys() {
+  if (!AutoflightActive()) {
+    SetLatMode(LatMode::None);
+    autoflight.vert_mode = VertMode::Alt;  // never shown: the thrust limit takes unguided flight for level flight
+    return;
+  }
+  if (PressLateralKey(static_cast<LatMode>(Truncate(ReadNamed("ap_lat_mode_clicked"))))) {
+    WriteNamed("ap_lat_mode_clicked", 0);
+  }
+  if (PressVerticalKey(static_cast<VertMode>(Truncate(ReadNamed("ap_vert_mode_clicked"))))) {
+    WriteNamed("ap_vert_mode_clicked", 0);
+  }
+}
+
+}  // namespace
+
+void UpdateMcpInputs() {
+  mcp.altitude_event_is_own = false;
+  if (AtStep(0, 9)) mcp.knob_count = 0;
+
+  if (TakeMcpPress("ZX_MCP_VS_FPA_Button")) mcp.fpa_select = !mcp.fpa_select;
+  if (TakeMcpPress("ZX_MCP_HDG_TRK_Button")) SetTrackSelect(!mcp.hdg_trk_select);
+  if (TakeMcpPress("ZX_MCP_IAS_MACH_Button")) {
+    SetMachSelect(ReadMach() >= kLeastSelectableMach ? !mcp.mach_select : mcp.mach_select);
+  }
+  ReadAutothrottleKeys();
+  if (TakeMcpPress("ZX_MCP_CLB_CON_Button")) PressClimbContinuous();
+  ReadVerticalSpeedWheel();
+  ReadSpeedKnob();
+  if (TakeMcpPress("SPD_INTV_knob") && InVnav()) SetSpeedIntervention(!mcp.spd_intv);
+  ReadBankLimitKnob();
+  SetAtMode(autoflight.at_mode_int);
+  ReadHeadingKnob();
+  ReadAltitudeKnob();
+  TakeMcpPress("ALT_INTV_knob");  // the main module has acted on it
+  ReadModeKeys();
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,47 @@
+#include "fbw/autoflight/vertical/altitude_capture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr int kRestSeconds = 3;
+
+}  // namespace
+
+void UpdateAltitudeReferences() {
+  if (AtStep(1)) {
+    const double band = std::abs(ReadVerticalSpeedFpm() * 0.32);
+    vertical.alt_capture_band = band == 0 ? 0 : std::clamp(band, 300.0, 1800.0);
+    if (AutopilotFliesPitch()) flight_computers.trim_ref_spd = ReadIndicatedAirspeed();
+  }
+  if (AtStep(13) && autoflight.vert_mode != VertMode::Alt) vertical.alt_hold_ref = ReadIndicatedAltitude();
+}
+
+void CountSelectedAltitudeRest() {
+  if (AtStep(3) && mcp.altsel_timer < kRestSeconds) ++mcp.altsel_timer;
+}
+
+bool SelectedAltitudeHasRested() { return mcp.altsel_timer >= kRestSeconds; }
+
+bool IsWellBelow(double altitude_ft) { return ReadIndicatedAltitude() < altitude_ft - vertical.alt_capture_band; }
+bool IsWellAbove(double altitude_ft) { return ReadIndicatedAltitude() > altitude_ft + vertical.alt_capture_band; }
+
+bool IsInCaptureBand() {
+  const double selected = ReadAutopilotAltitudeLock();
+  return !IsWellBelow(selected) && !IsWellAbove(selected);
+}
+
+bool CaptureSelectedAltitude(double first_vertical_speed) {
+  if (!SelectedAltitudeHasRested()) return false;
+  vertical.vs_tgt = first_vertical_speed;
+  SetVertMode(VertMode::Alt);
+  return true;
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,129 @@
+// The vertical modes as the autopilot flies them.
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/glide_slope.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/autoflight/vertical/vertical_modes.h"
+#include "fbw/autoflight/vertical/vnav.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum VertMode;
+
+void FlyRate(double feet_per_minute) { autoflight.pitch_cmd = VerticalSpeedToPitchCommand(feet_per_minute); }
+void FlySpeed(double knots) { autoflight.pitch_cmd = AirspeedToPitchCommand(knots); }
+
+void HoldSpeedOnThrust() {
+  if (!autoflight.at_disc_int) ReturnToSpeedMode();
+}
+
+// The altitude is given up until the speed is back within its limits.
+void RecoverSpeed() {
+  const double airspeed = ReadIndicatedAirspeed();
+  if (airspeed > envelope.v_max - 4) return FlySpeed(envelope.v_max - 4);
+  if (airspeed < envelope.v_min + 2) return FlySpeed(envelope.v_min);
+  if (airspeed > envelope.v_min + 2 && airspeed < envelope.v_max - 8) SetEnvelopeProtection(false);
+}
+
+void FlyAltitude() {
+  HoldSpeedOnThrust();
+  WatchSpeedEnvelope();
+  if (autoflight.env_prot) {
+    RecoverSpeed();
+  } else {
+    FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock()));
+  }
+  if (AtStep(1)) ShowVerticalSpeedTarget();
+}
+
+// Beyond a speed limit the selected rate gives way, but a climb stays a climb and a descent a descent.
+void FlyProtectedRate(double selected) {
+  constexpr double kLeastRate = 100;
+  const double airspeed = ReadIndicatedAirspeed();
+  double& rate = vertical.vs_tgt;
+  if (airspeed < envelope.v_min - 8) {
+    rate = selected - (envelope.v_min - airspeed) * 200;
+    if (selected > kLeastRate) rate = std::max(rate, kLeastRate);
+  } else if (airspeed > envelope.v_max + 5) {
+    rate = selected + (airspeed + 18 - envelope.v_max) * 250;
+    if (selected < -kLeastRate) rate = std::min(rate, -kLeastRate);
+  } else {
+    SetEnvelopeProtection(false);
+    return FlyRate(selected);
+  }
+  ProtectIfSettled();
+  FlyRate(rate);
+}
+
+void FlyVerticalSpeed() {
+  CountSelectedAltitudeRest();
+  if (mcp.fpa_select) {
+    const double angle = Degrees(std::atan(DivideOr(vertical.vs_tgt, ReadGroundSpeedFpm(), 0)));
+    mcp.fpa_tgt = std::floor(angle * 10 + 0.5) / 10;
+    SetVertMode(Fpa);
+  } else if (IsInCaptureBand()) {
+    CaptureSelectedAltitude(ReadVerticalSpeedFpm());
+  } else {
+    HoldSpeedOnThrust();
+    FlyProtectedRate(ReadAutopilotVerticalHold());
+  }
+}
+
+void FlyFlightPathAngle() {
+  CountSelectedAltitudeRest();
+  if (!mcp.fpa_select) {
+    SetVertMode(VerticalSpeed);
+  } else if (IsInCaptureBand()) {
+    CaptureSelectedAltitude(ReadVerticalSpeedFpm());
+  } else {
+    HoldSpeedOnThrust();
+    vertical.vs_tgt = VerticalSpeedOnPath(mcp.fpa_tgt);
+    ShowVerticalSpeedTarget();
+    FlyRate(ReadAutopilotVerticalHold());
+  }
+}
+
+void FlyLevelChange() {
+  SetEnvelopeProtection(false);
+  if (ContinueLevelChange()) FlySpeed(SelectedSpeedLimited(throttles.at_spd_tgt));
+}
+
+void FlyToga() {
+  CountSelectedAltitudeRest();
+  if (IsWellBelow(ReadAutopilotAltitudeLock())) return FlySpeed(TogaSpeed());
+  if (CaptureSelectedAltitude(LimitMagnitude(ReadVerticalSpeedFpm(), 1200))) SetAtMode(AtMode::Spd);
+}
+
+bool Flies(VertMode mode) { return autoflight.ap_engaged && autoflight.vert_mode == mode; }
+
+}  // namespace
+
+// A mode that hands over to one further down is flown in the same step.
+void UpdateVerticalModes() {
+  if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
+    SetSpeedIntervention(false);
+  }
+  if (AtOddStep()) {
+    if (Flies(Alt)) FlyAltitude();
+    if (Flies(VerticalSpeed)) FlyVerticalSpeed();
+    if (Flies(Fpa)) FlyFlightPathAngle();
+    if (Flies(FlchSpd)) FlyLevelChange();
+    if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav();
+    if (Flies(Toga)) FlyToga();
+  }
+  if (AtStep(1)) CaptureVnav();
+  if (Flies(GlideSlope) && AtEveryThirdStep()) FlyGlideSlope();
+  if (Flies(GlidePath) && AtEveryThirdStep()) FlyGlidePath();
+  if (AtStep(5)) CaptureGlideSlopeOrPath();
+  if (Flies(Flare) && AtEvenStep()) FlyFlare();
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,132 @@
+#include "fbw/autoflight/vertical/glide_slope.h"
+
+#include <cmath>
+#include <utility>
+
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/readers.h"
+#include "fbw/sounds/sound_effects.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum VertMode;
+
+constexpr double kFlareArmsBelowFt = 1450;
+constexpr double kShortFinalFt = 350;
+constexpr double kFlareFt = 80;
+constexpr double kGlidePathEndsFt = 50;
+
+double NeedleRate(double needle) { return needle - std::exchange(vertical.gs_dev_prev, needle); }
+
+// It neither climbs to the path nor dives for it.
+double NeedleCommand(double needle) {
+  const double command = needle * -0.008 - NeedleRate(needle) * 0.8;
+  const double vs = ReadVerticalSpeedFpm();
+  return (vs > -100 && command > 0) || (vs < -2000 && command < 0) ? 0 : command;
+}
+
+// Close to the transmitter the needle is too lively to follow: it only trims a rate of descent.
+double ShortFinalCommand(double needle) {
+  vertical.vs_tgt = VerticalSpeedOnPath(-3.3 - needle * 0.01) - NeedleRate(needle) * 1.5;
+  return VerticalSpeedToPitchCommand(vertical.vs_tgt);
+}
+
+void Activate(VertMode mode) {
+  SetVertMode(mode);
+  SetVertArmed(None);
+}
+
+void DisarmFlare() {
+  if (autoflight.vert_armed == Flare) SetVertArmed(None);
+}
+
+}  // namespace
+
+void CaptureGlideSlopeOrPath() {
+  if (autoflight.vert_armed == GlideSlope && ian.fmc_ian_appr) SetVertArmed(GlidePath);
+  if (autoflight.vert_armed == GlideSlope && autoflight.lat_mode == LatMode::Loc) {
+    if (ReadNav1SignalStrength() > 250 && std::abs(ReadNav1GlideslopeNeedle()) < 40) Activate(GlideSlope);
+  } else if (autoflight.vert_armed == GlidePath && autoflight.lat_mode == LatMode::Fac) {
+    if (ian.fmc_ian_appr && std::abs(ian.ian_gp_needle) < 50) Activate(GlidePath);
+  }
+}
+
+void FlyGlideSlope() {
+  if (AutothrottleArmed()) ReturnToSpeedMode();
+  if (ian.fmc_ian_appr) SetVertMode(GlidePath);
+  const double height = ReadHeightOverGroundFeet();
+  if (height > kShortFinalFt) {
+    if (height < kFlareArmsBelowFt && autoflight.vert_armed != Flare) {
+      SetVertArmed(Flare);
+      PlayEffect(SoundEffect::PfLand3);
+    }
+    autoflight.pitch_cmd = LimitMagnitude(NeedleCommand(ReadNav1GlideslopeNeedle()), 0.6);
+  } else if (height > kFlareFt) {
+    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle());
+  } else {
+    Activate(Flare);
+  }
+}
+
+void DirectGlideSlope() {
+  SetEnvelopeProtection(false);
+  const double height = ReadHeightOverGroundFeet();
+  if (height > kShortFinalFt) {
+    DisarmFlare();
+    autoflight.pitch_cmd = NeedleCommand(ReadNav1GlideslopeNeedle());
+  } else if (height > 5) {
+    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle());
+  } else {
+    Activate(None);
+  }
+}
+
+void FlyGlidePath() {
+  if (!ian.fmc_ian_appr) return;
+  if (AutothrottleArmed()) ReturnToSpeedMode();
+  const double height = ReadHeightOverGroundFeet();
+  if (height > kGlidePathEndsFt) {
+    DisarmFlare();
+    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle);
+    if (height < kFlareFt && !std::exchange(autoflight.no_autoland_called, true)) PlayEffect(SoundEffect::PfNoAutoland);
+  } else if (height > 10) {
+    autoflight.pitch_cmd = 0;
+    autoflight.no_autoland_called = false;
+  } else {
+    SetVertMode(None);
+    SetEnvelopeProtection(false);
+  }
+}
+
+void DirectGlidePath() {
+  const double height = ReadHeightOverGroundFeet();
+  if (height > kGlidePathEndsFt) {
+    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle);
+  } else if (height <= 10) {
+    Activate(None);
+    SetEnvelopeProtection(false);
+  }
+}
+
+void FlyFlare() {
+  constexpr double kGentleSinkFpm = -90;
+  const double height = ReadHeightOverGroundFeet();
+  const double vs = ReadVerticalSpeedFpm();
+  const double nose_up = -ReadPitchAttitude();
+  if (ReadIndicatedAirspeed() <= 60) {
+    SetAutopilotEngaged(false);
+    ClearFlightModes();
+  } else if (height > 5 && vs < kGentleSinkFpm) {
+    autoflight.pitch_cmd = nose_up <= 3 ? 0.5 : 0.3;
+  } else if (height > 3 && vs > kGentleSinkFpm) {
+    autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-50);
+  } else if (nose_up > 0) {
+    autoflight.pitch_cmd = -0.4;
+  }
+}
+
+}  // namespace k40::fbw

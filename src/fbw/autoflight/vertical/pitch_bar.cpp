@@ -1,0 +1,143 @@
+// The flight director's pitch bar. Under the autopilot it shows the autopilot's command.
+#include <cmath>
+
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/mcp/knobs.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/glide_slope.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/autoflight/vertical/vertical_modes.h"
+#include "fbw/autoflight/vertical/vnav.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum VertMode;
+
+constexpr double kRotationPitch = -8;
+
+void ShowCommand(double gain) { director.fd_pitch_tgt = ReadPitchAttitude() - gain * autoflight.pitch_cmd; }
+
+// The pilot is shown ten times the correction that the bar shows under the autopilot.
+double PitchForRate(double feet_per_minute, double gain) {
+  const double correction = (ReadVerticalSpeedFpm() - feet_per_minute) * gain;
+  return ReadPitchAttitude() + (autoflight.ap_engaged ? correction / 10 : correction);
+}
+
+void StartVerticalMode() {
+  if (IsSetForTakeoff()) {
+    SetVertMode(Toga);
+  } else if (ReadHeightOverGroundFeet() > 50) {
+    SelectPresentVerticalSpeed();
+    SetVertMode(VerticalSpeed);
+  } else if (director.fd_pitch_tgt != 0) {
+    director.fd_pitch_tgt = 0;
+  } else {
+    SetEnvelopeProtection(false);
+  }
+}
+
+void ShowAltitude() {
+  ReturnToSpeedMode();
+  if (autoflight.ap_engaged) {
+    director.fd_pitch_tgt = PitchForRate(vertical.vs_tgt, 0.0018);
+    return;
+  }
+  const double pitch = PitchForRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock()), 0.0018);
+  director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, 0.1);
+}
+
+// True while the aircraft is in the capture band, where the bar stands still.
+bool ApproachSelectedAltitude() {
+  CountSelectedAltitudeRest();
+  if (!IsInCaptureBand()) return false;
+  CaptureSelectedAltitude(ReadVerticalSpeedFpm());
+  return true;
+}
+
+void ShowVerticalSpeed() {
+  if (!autoflight.at_disc_int) ReturnToSpeedMode();
+  if (!autoflight.ap_engaged) {
+    if (ApproachSelectedAltitude()) return;
+    const double airspeed = ReadIndicatedAirspeed();
+    SetEnvelopeProtection(airspeed < envelope.v_min - 5 || airspeed > envelope.v_max - 18);
+  }
+  director.fd_pitch_tgt = PitchForRate(ReadAutopilotVerticalHold(), 0.002);
+}
+
+void ShowFlightPathAngle() {
+  if (!autoflight.at_disc_int) ReturnToSpeedMode();
+  vertical.vs_tgt = VerticalSpeedOnPath(mcp.fpa_tgt);
+  director.fd_pitch_tgt = PitchForRate(vertical.vs_tgt, 0.0018);
+}
+
+void ShowLevelChange() {
+  if (ReadHeightOverGroundFeet() > thrust_limits.thr_red_ht && ReadFlapsHandlePosition() < 14000) {
+    thrust_limits.thrust_limit_mode = ThrustLimitForClimb();
+  }
+  if (autoflight.ap_engaged) return ShowCommand(1);
+  const double pitch = (TogaPitchTarget(ReadAutopilotAirspeedLock()) + director.fd_pitch_filtered) / 2;
+  const double furthest = 1.1 * director.fd_pitch_filtered;
+  director.fd_pitch_tgt = std::abs(pitch) > std::abs(furthest) ? furthest : pitch;
+  ContinueLevelChange();
+}
+
+void ShowVnav() {
+  if (autoflight.ap_engaged) return ShowCommand(1);
+  FollowVnav();
+}
+
+void ShowGlideSlope() {
+  if (autoflight.ap_engaged) return ShowCommand(1);
+  DirectGlideSlope();
+  ShowCommand(2.5);
+}
+
+void ShowFlare() {
+  if (!autoflight.ap_engaged) autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-110);
+  ShowCommand(1.7);
+}
+
+void ShowToga() {
+  if (ApproachSelectedAltitude()) return;
+  const double height = ReadHeightOverGroundFeet();
+  if (height < 20) {
+    director.fd_pitch_tgt = kRotationPitch;
+    return;
+  }
+  if (AtStep(1) && height < 400) {
+    UpdateTakeoffSafetySpeed();
+    if (autoflight.v2_spd != 0) flight_computers.trim_ref_spd = autoflight.v2_spd + 15;
+  }
+  director.fd_pitch_tgt = LimitMagnitude(TogaPitchTarget(TogaSpeed()), 25);
+}
+
+void ShowGlidePath() {
+  if (autoflight.ap_engaged) return ShowCommand(0.5);
+  DirectGlidePath();
+  ShowCommand(2.5);
+}
+
+}  // namespace
+
+// A mode that hands over to one further down is shown in the same step.
+void UpdatePitchBar() {
+  const VertMode& mode = autoflight.vert_mode;
+  if (mode == None) StartVerticalMode();
+  if (mode == Alt) ShowAltitude();
+  if (mode == VerticalSpeed) ShowVerticalSpeed();
+  if (mode == Fpa) ShowFlightPathAngle();
+  if (mode == FlchSpd) ShowLevelChange();
+  if (InVnav()) ShowVnav();
+  if (mode == GlideSlope) ShowGlideSlope();
+  if (mode == Flare) ShowFlare();
+  if (mode == Toga) ShowToga();
+  if (mode == GlidePath) ShowGlidePath();
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,170 @@
+#include "fbw/autoflight/vertical/pitch_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kCaptureWithinFt = 1800;
+constexpr double kHoldWithinFt = 70;
+constexpr double kSmallSpeedErrorKt = 9;
+
+struct VerticalSpeedGains {
+  double integral;
+  double change;
+  double overall;
+};
+
+VerticalSpeedGains ScheduledVerticalSpeedGains() {
+  const double altitude = ReadIndicatedAltitude();
+  if (altitude > 24800) {
+    const double rate = ReadSimulationRate();
+    if (rate == 1) return {0.003, 0.24, 0.5};
+    if (rate <= 4) return {0.003, 0.44, 0.5};
+    return {0.003, 0.64, 0.3};
+  }
+  if (altitude > 14800) return {0.003, 0.24, 0.8};
+  if (altitude > 7800) return {0.003, 0.2, 1.0};
+  return {0.009, 0.2, 1.2};
+}
+
+double LimitForAutopilot(double command, double above_250_kt, double above_200_kt) {
+  if (!autoflight.ap_engaged) return command;
+  const double airspeed = ReadIndicatedAirspeed();
+  if (airspeed > 250) return LimitMagnitude(command, above_250_kt);
+  return LimitMagnitude(command, airspeed > 200 ? above_200_kt : 0.7);
+}
+
+bool IsSmall(double spd_err) { return std::abs(spd_err) < kSmallSpeedErrorKt; }
+
+double SpeedErrorTerms(double spd_err) {
+  return IsSmall(spd_err) ? 0.62 * spd_err + 0.0027 * vertical.spd_integ : 0.48 * spd_err + 0.0019 * vertical.spd_integ;
+}
+
+// Speed is never bought by flying away from the selected altitude: the demand fades as the aircraft comes level.
+double KeepTowardsSelectedAltitude(double command) {
+  const double to_go = ReadAutopilotAltitudeLock() - ReadIndicatedAltitude();
+  const double vs = ReadVerticalSpeedFpm();
+  if (to_go > 0 && vs > 0 && vs < 1000 && command < 0) return std::min(0.0, (vs - 400) * command / 600);
+  if (to_go < 0 && vs < 0 && vs > -1000 && command > 0) return std::max(0.0, (-vs - 200) * command / 800);
+  return command;
+}
+
+// Never steeper than the aircraft was flying when the capture began.
+double CaptureRate(double alt_err) {
+  double& start = vertical.capture_start_vs;
+  start = LimitMagnitude(start == 0 ? ReadVerticalSpeedFpm() : start, 1200);
+  const double rate = 1.9 * alt_err + std::copysign(300, alt_err);
+  if (alt_err > 0) return start > 50 ? std::min(rate, start) : rate;
+  return start < -50 ? std::max(rate, start) : rate;
+}
+
+double HoldDamping() {
+  const double rate = ReadSimulationRate();
+  if (rate < 2) return 0.06;
+  if (rate < 4) return 0.072;
+  return rate < 8 ? 0.09 : 0.12;
+}
+
+double HoldRate(double alt_err) {
+  vertical.capture_start_vs = 0;
+  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + 2 * alt_err, 1200);
+  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
+}
+
+double ReferenceHoldRate(double alt_err) {
+  const double error = vertical.alt_hold_ref - ReadIndicatedAltitude();
+  vertical.alt_integ = LimitMagnitude(error + alt_err, 800);
+  const double divisor = std::max(2 * host_state.frame_sim_speed - 1, 1.0);
+  const double trim = 0.02 * vertical.alt_integ - 0.06 * ReadVerticalSpeedFpm();
+  if (std::abs(error) > kHoldWithinFt) return LimitMagnitude((2 * error + trim) / divisor, 1000);
+  return LimitMagnitude((error + trim) / divisor, 100);
+}
+
+// High thrust that is not climbing does not lower the nose, and low thrust that is not descending does not raise it.
+bool PitchOpposesThrust() {
+  const double command = autoflight.ap_engaged ? autoflight.pitch_cmd : pilot.stick_pitch_command;
+  const double n1 = ReadEngineN1(Side::Left);
+  const double vs = ReadVerticalSpeedFpm();
+  return (n1 > 70 && vs < 100 && command < 0) || (n1 < 50 && vs > -100 && command > 0);
+}
+
+struct V2Line {
+  int flap_degrees;
+  double knots_per_kg;
+  double knots;
+};
+constexpr V2Line kV2Lines[] = {
+    {5, 0.000412, 74.43},  {10, 0.0004, 74.43},  {15, 0.000384, 74.43},
+    {17, 0.000382, 74.43}, {18, 0.00038, 74.43}, {20, 0.0004, 66.67},
+};
+
+double V2Correction() {
+  const double altitude = ReadIndicatedAltitude();
+  const Breakpoint by_temperature[] = {
+      {0, -0.000172 * altitude - 0.14},
+      {20, altitude < 2000 ? 0 : -0.00025 * altitude},
+      {40, -0.000293 * altitude - 0.53},
+  };
+  return Interpolate(by_temperature, ReadOutsideAirTemp());
+}
+
+}  // namespace
+
+double VerticalSpeedToPitchCommand(double feet_per_minute) {
+  const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
+  const double vs_err_change = vs_err - vertical.vs_err_prev;
+  vertical.vs_err_prev = vs_err;
+  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + vs_err, 8000);
+  const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
+  const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
+  return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
+}
+
+double AirspeedToPitchCommand(double knots) {
+  const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
+  const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err, integral_limit);
+  const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * ReadSpeedTrend()) * -0.18
+                                          : (SpeedErrorTerms(spd_err) - 5.5 * ReadSpeedTrend()) * -0.13;
+  if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
+  return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
+}
+
+double AltitudeToVerticalSpeedCommand(double feet) {
+  const double alt_err = feet - ReadIndicatedAltitude();
+  if (std::abs(alt_err) >= kCaptureWithinFt || !SelectedAltitudeHasRested()) {
+    return vertical.vs_tgt = ReferenceHoldRate(alt_err);
+  }
+  vertical.alt_hold_ref = ReadIndicatedAltitude();
+  return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err);
+}
+
+double TogaPitchTarget(double knots) {
+  const double spd_err = LimitMagnitude(knots - ReadIndicatedAirspeed(), 25);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 1000);
+  const double toga_pitch_step = PitchOpposesThrust() ? 0 : (SpeedErrorTerms(spd_err) - 5.1 * ReadSpeedTrend()) * -0.1;
+  const double pitch = ReadPitchAttitude();
+  const double short_of_stall = 0.44 * (37 - ReadToken(Token::StallMargin) / 25000 * 80) + pitch + 3;
+  return std::max(pitch - (autoflight.ap_engaged ? 1 : 4) * toga_pitch_step, short_of_stall);
+}
+
+double TakeoffSafetySpeed(double weight_kg, int flap_degrees) {
+  const auto line = std::ranges::find(kV2Lines, flap_degrees, &V2Line::flap_degrees);
+  if (line == std::end(kV2Lines)) return 0;
+  return std::floor(line->knots_per_kg * weight_kg + line->knots + V2Correction() + 0.5);
+}
+
+void UpdateTakeoffSafetySpeed() {
+  if (const auto flap = TakeoffFlapSetting()) autoflight.v2_spd = TakeoffSafetySpeed(ReadTotalWeight() * 0.4535, *flap);
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,23 @@
+// The vertical control laws. A pitch command is a rate in degrees a second, nose up positive; the integrals and rates
+// act per call.
+#pragma once
+
+namespace k40::fbw {
+
+double VerticalSpeedToPitchCommand(double feet_per_minute);
+double AirspeedToPitchCommand(double knots);
+
+// The vertical speed that captures or holds the altitude, also left in `vs_tgt`. While the target is far away or has
+// just been changed, it holds `alt_hold_ref` instead.
+double AltitudeToVerticalSpeedCommand(double feet);
+
+// The pitch attitude for the flight director's bar that flies this speed, nose up negative.
+double TogaPitchTarget(double knots);
+
+// V2 in whole knots; 0 for a flap setting that is not used for takeoff.
+double TakeoffSafetySpeed(double weight_kg, int flap_degrees);
+
+// Computes `v2_spd` for the present weight and flap. With a landing flap it stays as it is.
+void UpdateTakeoffSafetySpeed();
+
+}  // namespace k40::fbw

@@ -1,0 +1,186 @@
+#include "fbw/autoflight/vertical/vnav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kSteepestDescentFpm = -3000;
+
+struct PathGains {
+  double integral_limit;
+  double rate_near_limit;
+  double integral;
+  double rate;
+  double overall;
+  double highest_fpm;
+};
+constexpr PathGains kAutopilotPath = {800, 35, 0.25, 50, 1.6, -300};
+constexpr PathGains kDirectorPath = {500, 40, 0.3, 40, 1.8, 300};
+
+double vpath_dev_integ = 0;
+double vpath_dev_prev = 0;
+
+void Command(double pitch_rate) {
+  if (autoflight.ap_engaged) {
+    autoflight.pitch_cmd = pitch_rate;
+  } else {
+    director.fd_pitch_tgt = ReadPitchAttitude() - pitch_rate;
+  }
+}
+
+void CommandSpeed(double knots) { Command(AirspeedToPitchCommand(knots)); }
+
+void ReadConstraint() { guidance.cross_at_elev_kept = ReadNamed("fms_cross_at_elev"); }
+double LowerTarget() { return std::min(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
+double HigherTarget() { return std::max(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
+
+void Climb() {
+  RequestAtMode(AtMode::ThrRef);
+  const bool initial_climb = autoflight.ap_engaged && ReadHeightOverGroundFeet() < guidance.accel_ht;
+  CommandSpeed(SelectedSpeedLimited(ReadAutopilotAirspeedLock() + (initial_climb ? 5 : 0)));
+  if (autoflight.ap_engaged && ReadVerticalSpeedFpm() < 10) autoflight.pitch_cmd = std::max(autoflight.pitch_cmd, 0.0);
+}
+
+void FollowSpeed() {
+  SelectVnavSpdSpeed();
+  if (IsWellBelow(LowerTarget())) {
+    Climb();
+  } else if (IsWellAbove(HigherTarget())) {
+    RequestAtMode(AtMode::Idle);
+    CommandSpeed(ReadAutopilotAirspeedLock());
+  } else if (SelectedAltitudeHasRested() && ReadHeightOverGroundFeet() > 800) {
+    vertical.vs_tgt = LimitMagnitude(ReadVerticalSpeedFpm(), 1500);
+    SetVertMode(VertMode::VnavPth);
+    EngageSpeedMode();
+  }
+}
+
+// Feet to the first of the selected altitude and the constraint that the aircraft will meet; 0 when between them.
+double DistanceToLevelOff() {
+  const double altitude = ReadIndicatedAltitude();
+  if (altitude >= HigherTarget() - 80) return std::min(HigherTarget() - altitude, 0.0);
+  return std::max(LowerTarget() - altitude, 0.0);
+}
+
+struct SpeedRecovery {
+  double below_maximum;   // flown when too fast
+  double above_minimum;   // flown when too slow
+  double ends_below_max;  // protection ends this far below the maximum speed
+};
+
+// True while envelope protection has the elevator.
+bool ProtectSpeed(const SpeedRecovery& margins) {
+  WatchSpeedEnvelope();
+  if (!autoflight.env_prot) return false;
+  const double airspeed = ReadIndicatedAirspeed();
+  if (airspeed > envelope.v_max - margins.below_maximum) {
+    CommandSpeed(envelope.v_max - margins.below_maximum);
+  } else if (airspeed < envelope.v_min + 2) {
+    CommandSpeed(envelope.v_min + margins.above_minimum);
+  } else if (airspeed > envelope.v_min + 2 && airspeed < envelope.v_max - margins.ends_below_max) {
+    SetEnvelopeProtection(false);
+  }
+  return true;
+}
+
+void HoldLevel() {
+  if (ProtectSpeed({2, 2, 2})) return;
+  const double altitude = ReadIndicatedAltitude();
+  const double selected = ReadAutopilotAltitudeLock();
+  const double constraint = guidance.cross_at_elev_kept;
+  const bool at_constraint = std::abs(altitude - constraint) < 1800 && std::abs(altitude - selected) > 1800;
+  Command(VerticalSpeedToPitchCommand(AltitudeToVerticalSpeedCommand(at_constraint ? constraint : selected)));
+  if (AtStep(5)) ShowVerticalSpeedTarget();
+}
+
+// Above the path, the correction fades as the speed nears its limit.
+double PathCorrection(const PathGains& gains) {
+  const double deviation = guidance.vnav_vert_dev_kept;
+  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + deviation, gains.integral_limit);
+  const double vpath_dev_rate = deviation - std::exchange(vpath_dev_prev, deviation);
+  const double speed_margin = envelope.v_max - ReadIndicatedAirspeed();
+  if (deviation > 0 && speed_margin < 13) {
+    return (vpath_dev_integ * 0.3 + deviation + vpath_dev_rate * gains.rate_near_limit) * 0.18 * (speed_margin - 3);
+  }
+  return (vpath_dev_integ * gains.integral + deviation + vpath_dev_rate * gains.rate) * gains.overall;
+}
+
+// Around 10000 ft the descent shallows to shed excess speed, as far as the thrust levers cannot.
+double SpeedLimitTerm() {
+  struct Layer {
+    double above_ft;
+    double fpm_per_knot;
+  };
+  constexpr Layer kLayers[] = {{10300, 10}, {10200, 20}, {9950, 30}, {9900, 20}, {9850, 10}, {9800, 5}};
+  const double altitude = ReadIndicatedAltitude();
+  const auto layer = std::ranges::find_if(kLayers, [&](const Layer& l) { return altitude > l.above_ft; });
+  if (altitude >= 10400 || layer == std::end(kLayers)) return 0;
+  const double thrust = ReadThrustLever(Side::Left) * ReadThrustLever(Side::Right) / (kFullAxis * kFullAxis);
+  return (ReadIndicatedAirspeed() - ReadAutopilotAirspeedLock()) * layer->fpm_per_knot * (1 - thrust);
+}
+
+void DescendOnPath() {
+  if (ProtectSpeed({5, 0, 8})) return;
+  const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
+  double rate = 0;
+  if (guidance.vnav_fpa_kept != kNoGuidance) {
+    rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains) + SpeedLimitTerm();
+  }
+  vertical.vs_tgt = std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
+  if (ReadIndicatedAirspeed() >= envelope.v_max - 2) {
+    CommandSpeed(envelope.v_max - 2);
+  } else {
+    Command(VerticalSpeedToPitchCommand(vertical.vs_tgt));
+  }
+  if (AtStep(5)) ShowVerticalSpeedTarget();
+}
+
+void FollowPath() {
+  if (AtStep(7)) ReadConstraint();
+  CountSelectedAltitudeRest();
+  SelectVnavPthSpeed();
+  if (!SelectedAltitudeHasRested()) return;
+  const double to_go = DistanceToLevelOff();
+  if (std::abs(to_go) < vertical.alt_capture_band) return HoldLevel();
+  if (to_go < -vertical.alt_capture_band) return DescendOnPath();
+  if (autoflight.at_disc_int) return Command(VerticalSpeedToPitchCommand(0));
+  SetVertMode(VertMode::VnavSpd);
+}
+
+}  // namespace
+
+void CaptureVnav() {
+  if (autoflight.vert_armed != VertMode::VnavSpd || ReadHeightOverGroundFeet() <= 400) return;
+  SetVertMode(VertMode::VnavSpd);
+  SetVertArmed(VertMode::None);
+  autoflight.v2_spd = 0;
+}
+
+void FollowVnav() {
+  if (autoflight.vert_mode == VertMode::VnavSpd) {
+    ReadConstraint();
+    CountSelectedAltitudeRest();
+    const bool descent_has_begun = guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0;
+    if (descent_has_begun) {
+      SetVertMode(VertMode::VnavPth);
+      if (!autoflight.ap_engaged) return;
+    } else {
+      FollowSpeed();
+    }
+  }
+  if (autoflight.vert_mode == VertMode::VnavPth && AtOddStep()) FollowPath();
+}
+
+}  // namespace k40::fbw

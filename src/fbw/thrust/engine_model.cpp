@@ -1,0 +1,77 @@
+// The N1 that the levers command, before the engines have spooled to it.
+#include "fbw/thrust/engine_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/laws/flaps.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "fbw/thrust/state.h"
+#include "fbw/thrust/thrust.h"
+#include "support/engine_curve.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kStandardPressureMbar = 1013.25;
+constexpr double kHighestCommandedN1 = 105;
+constexpr PerSide<const char*> kShownN1 = {"ZX_Eng1_N1_calc", "ZX_Eng2_N1_calc"};
+constexpr PerSide<const char*> kShownTpr = {"ZX_Eng1_TPR", "ZX_Eng2_TPR"};
+
+double N1AtLever(double lever) {
+  const EngineRating rating = {.second_family = HasSecondEngineFamily(), .uprated = airframe.variant_code != 8};
+  const double mach = ReadMach() >= kEngineCurveMach ? 0.849 : ReadMach();
+  return CommandedN1(rating, lever / kFullAxis, engine_model.inv_delta, mach);
+}
+
+// The display shows the command while the engine spools, and the engine's own N1 once it has arrived.
+void UpdateCommandedN1(Side engine) {
+  const double commanded = std::min({N1AtLever(ReadThrustLever(engine)), kHighestCommandedN1, thrust_limits.amber_line});
+  engine_model.cmd_n1[engine] = commanded;
+  const double actual = ReadEngineCorrectedN1(engine);
+  const double shown = ReadReverser(engine) > 0.1 || std::abs(actual - commanded) < 0.3 ? actual : commanded;
+  if (!HasSecondEngineFamily()) return WriteNamed(kShownN1[engine], shown);
+  WriteNamed(kShownN1[engine], ScaleN1ForSecondEngineFamily(shown, true));
+  WriteNamed(kShownTpr[engine], ScaleN1ForSecondEngineFamily(actual, true));
+}
+
+void MoveLever(double& lever, double change) { lever = std::clamp(lever + change, 0.0, kFullAxis); }
+
+// The limiter works with the K40-8's rating on every variant.
+void UpdateMaximumLever() {
+  const double n1 = CommandedN1({.second_family = HasSecondEngineFamily()}, throttles.mean_lever / kFullAxis,
+                                engine_model.inv_delta, ReadMach());
+  MoveLever(engine_model.max_lever_limit, thrust_limits.amber_line - n1);
+}
+
+void UpdateReferenceLever() {
+  MoveLever(engine_model.thrust_ref_lever, (thrust_limits.green_n1 - N1AtLever(engine_model.thrust_ref_lever)) * 80);
+}
+
+}  // namespace
+
+bool HasSecondEngineFamily() { return ReadNamed("ZX_ENG_TYPE_RR") == 1; }
+
+double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
+  const double airspeed = ReadIndicatedAirspeed();
+  double value = 1.1 * n1 - 0.0023 * n1 * n1 - 0.3019;
+  if (airspeed_correction) value -= 0.01 * std::min(airspeed, 150.0);
+  if (value <= 40) value = value * value / 40;
+  if (airspeed > 200) {
+    const double at_speed = 0.025339 * n1 * n1 - 0.000135 * n1 * n1 * n1 - 0.256085 * n1 + 0.590333;
+    value = std::lerp(at_speed, value, std::clamp((300 - airspeed) / 150, 0.0, 1.0));
+  }
+  const double idle = ReadNamed("zxk40_Variant") == 8 ? 11.9 : 10.9;
+  if (value < idle) value = 2 * value - idle;
+  return std::clamp(value, 0.0, 93.0);
+}
+
+void UpdateEngineModel() {
+  if (AtStep(1)) engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
+  UpdateCommandedN1(AtOddStep() ? Side::Left : Side::Right);
+  if (AtStep(1, 5, 10, 15)) UpdateMaximumLever();
+  if (AtStep(5)) UpdateReferenceLever();
+}
+
+}  // namespace k40::fbw

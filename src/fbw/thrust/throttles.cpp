@@ -1,0 +1,194 @@
+// The thrust levers as the engines get them: the pilot's, or the autothrottle's. Positions run from 0 to 16383.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "fbw/autoflight/autothrottle_modes.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/laws/speed_envelope.h"
+#include "fbw/laws/state.h"
+#include "fbw/readers.h"
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/thrust/state.h"
+#include "fbw/thrust/thrust.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr PerSide<FbwClientEventId> kLeverEvent = {FbwClientEventId::Throttle1Set, FbwClientEventId::Throttle2Set};
+constexpr PerSide<const char*> kEngineControlSwitch = {"ZX_OH_ECC_L_Button", "ZX_OH_ECC_R_Button"};
+
+constexpr double kRetardFt = 60;
+constexpr double kOnRunwayFt = 20;
+constexpr double kHoldAboveKt = 80;
+constexpr double kAtIdleBelow = 250;
+
+// N1 errors, in percent.
+constexpr double kN1Reached = 0.04;
+constexpr double kN1Near = 2;
+
+bool NeedsApproachIdle() {
+  const bool configured = ReadFlapsHandlePosition() > 11700 || ReadGearPosition() > 16000 ||
+                          IsEngineAntiIceOn(Side::Left) || IsEngineAntiIceOn(Side::Right);
+  return configured && ReadHeightOverGroundFeet() > 15 && autoflight.at_mode_int != AtMode::Hold;
+}
+
+double ManualLever(Side side) {
+  const double lever = (throttles.lever_in[side] + kFullAxis) * 0.5;
+  return std::min(NeedsApproachIdle() ? lever * 0.93896 + 1000 : lever, engine_model.max_lever_limit);
+}
+
+void SendPilotLevers() {
+  const PerSide<double> manual_lever = {ManualLever(Side::Left), ManualLever(Side::Right)};
+  const PerSide<double> previous = std::exchange(throttles.ecc_prev, manual_lever);
+  if (host_state.host_paused || manual_lever == previous) return;
+  const AtMode mode = autoflight.at_mode_int;
+  const bool driven = AutothrottleArmed() && mode != AtMode::Off && mode != AtMode::Hold;
+  for (Side side : kSides) {
+    const bool follows = driven ? !autoflight.at_arm[side] && manual_lever[side] != previous[side]
+                                : ReadNamed(kEngineControlSwitch[side]) == 1;
+    if (follows) SendToAircraft(kLeverEvent[side], manual_lever[side]);
+  }
+}
+
+// None when the autothrottle drives both levers.
+std::optional<Side> OnlyArmedSide() {
+  if (autoflight.at_arm.left == autoflight.at_arm.right) return std::nullopt;
+  return autoflight.at_arm.left ? Side::Left : Side::Right;
+}
+
+// The autothrottle never selects reverse.
+void SendThrottle(double lever) {
+  throttles.at_cmd = std::clamp(lever, 0.0, kFullAxis);
+  const auto side = OnlyArmedSide();
+  SendToAircraft(side ? kLeverEvent[*side] : FbwClientEventId::ThrottleSet, throttles.at_cmd);
+}
+
+double SpeedError() {
+  const double airspeed = ReadIndicatedAirspeed();
+  double error = throttles.at_spd_tgt + 0.4 * ReadBankAngle() * std::pow(SinDeg(ReadPlaneHeading() / 2), 2) - airspeed;
+  if (error < 0 && !ReadSpoilersArmed() && airspeed > 200) error *= 1 + 4 * ReadSpoilersHandlePosition() / kFullAxis;
+  return std::clamp(error, -25.0, 20.0);
+}
+
+struct SpeedGains {
+  double error;
+  double integral;
+  double trend;
+};
+
+SpeedGains ScheduledSpeedGains(double spd_err) {
+  const bool fast = ReadIndicatedAirspeed() > 200;
+  if (std::abs(spd_err) < 4) return {8, fast ? 0.001 : 0.0009, 130};
+  if (std::abs(spd_err) < 12) return {6, fast ? 0.0009 : 0.0008, 100};
+  return {5, 0.0005, 60};
+}
+
+double AtSpeedServo() {
+  const double spd_err = SpeedError();
+  const auto side = OnlyArmedSide();
+  throttles.mean_lever = side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 12000);
+  const SpeedGains gains = ScheduledSpeedGains(spd_err);
+  const double lever = throttles.mean_lever + gains.error * spd_err + gains.integral * vertical.spd_integ -
+                       gains.trend * ReadSpeedTrend() - 2.7 * ReadBankAngle();
+  return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
+}
+
+void HoldSpeed() {
+  if (mcp.mach_select) return SetAtMode(AtMode::Mach);
+  if (ReadHeightOverGroundFeet() <= kRetardFt) return SetAtMode(AtMode::Idle);
+  throttles.at_spd_tgt = std::min(envelope.v_max - 2, ReadAutopilotAirspeedLock());
+  if (!host_state.host_paused) SendThrottle(AtSpeedServo());
+}
+
+void HoldMach() {
+  if (!mcp.mach_select && !InVnav()) return SetAtMode(AtMode::Spd);
+  if (ReadHeightOverGroundFeet() <= kRetardFt) return SetAtMode(AtMode::Idle);
+  const bool managed = InVnav() && !mcp.spd_intv;
+  // VNAV's speed may have turned into knots; the mode follows within the second.
+  if (managed && !IsMachNumber(guidance.vnav_spd_kept)) return;
+  const double mach = managed ? guidance.vnav_spd_kept : ReadAutopilotMachLock();
+  throttles.at_spd_tgt = std::min(AirspeedOfMach(mach), envelope.v_max - 2);
+  SelectSpeed(throttles.at_spd_tgt);
+  SendThrottle(AtSpeedServo());
+}
+
+void EnterHold() {
+  SetAtMode(AtMode::Hold);
+  throttles.hold_release_armed = true;
+}
+
+void RetardToIdle() {
+  if (IsOnGround()) SetAtMode(AtMode::Off);
+  const double step = ReadHeightOverGroundFeet() < 100 ? 500 : 70;
+  SendThrottle(throttles.at_cmd > kAtIdleBelow ? throttles.at_cmd - step : 0);
+}
+
+void RetardForDescent() {
+  if (IsOnGround()) SetAtMode(AtMode::Off);
+  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - 250);
+  if (!IsOnGround()) EnterHold();
+  SendThrottle(0);
+}
+
+// Far from the target the lever follows the commanded N1, which does not lag; near it, the engine's own.
+std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain, double far_gain) {
+  const double error = target_n1 - ReadEngineCorrectedN1(engine);
+  if (std::abs(error) <= kN1Reached) return std::nullopt;
+  if (std::abs(error) < kN1Near) return ReadThrustLever(engine) + near_gain * error;
+  return ReadThrustLever(engine) + far_gain * (target_n1 - engine_model.cmd_n1[engine]);
+}
+
+void DriveToGreenLine(double near_gain, double far_gain) {
+  if (ReadHeightOverGroundFeet() < kOnRunwayFt && ReadIndicatedAirspeed() > kHoldAboveKt) EnterHold();
+  const Side engine = OnlyArmedSide().value_or(Side::Right);
+  if (const auto lever = LeverForN1(engine, thrust_limits.green_n1, near_gain, far_gain)) SendThrottle(*lever);
+}
+
+void CallThrustSet() {
+  const auto error = [](Side engine) { return std::abs(thrust_limits.green_n1 - ReadEngineCorrectedN1(engine)); };
+  if (error(OnlyArmedSide().value_or(Side::Right)) >= kN1Near || error(Side::Left) >= 1) return;
+  if (ReadIndicatedAirspeed() >= 90 || std::exchange(throttles.thrust_set_called, true)) return;
+  PlayEffect(SoundEffect::PmThrustSet);
+}
+
+void SetReferenceThrust() {
+  DriveToGreenLine(20, ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4);
+  CallThrustSet();
+}
+
+void SetClimbThrust() {
+  DriveToGreenLine(ReadIndicatedAirspeed() < kHoldAboveKt ? 40 : 20, ReadHeightOverGroundFeet() < kOnRunwayFt ? 15 : 4);
+}
+
+void HoldEightyPercent() {
+  if (const auto lever = LeverForN1(Side::Left, 80, 10, 8)) SendKeyEvent(KeyEvent::PutBothLevers, Truncate(*lever));
+}
+
+// A rejected takeoff ends HOLD.
+void WatchHeldLevers() {
+  if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
+}
+
+}  // namespace
+
+// A mode that hands over to one further down acts in the same step.
+void UpdateThrottles() {
+  SendPilotLevers();
+  if (!AutothrottleArmed()) return;
+  const AtMode& mode = autoflight.at_mode_int;
+  if (mode == AtMode::Spd && AtOddStep()) HoldSpeed();
+  if (mode == AtMode::Mach && AtOddStep()) HoldMach();
+  if (mode == AtMode::Idle && AtStep(0, 5, 10, 15)) RetardToIdle();
+  if (mode == AtMode::ThrRef && AtEvenStep()) SetReferenceThrust();
+  if (mode == AtMode::N1Hold && AtStep(0, 3, 6, 9, 12, 15)) HoldEightyPercent();
+  if (mode == AtMode::Hold && AtStep(0, 6, 12)) WatchHeldLevers();
+  if (mode == AtMode::ThrDescending && AtStep(0, 5, 10, 15)) RetardForDescent();
+  if (mode == AtMode::ThrClimbing && AtStep(0, 3, 6, 9, 12, 15)) SetClimbThrust();
+}
+
+}  // namespace k40::fbw

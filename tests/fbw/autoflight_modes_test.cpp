@@ -1,0 +1,304 @@
+#include "autoflight_rig.h"
+#include "fbw/autoflight/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+using Autopilot = AutoflightRig;
+
+TEST_F(Autopilot, EngagesOnlyInFlightAndYieldsToThePilot) {
+  Press("ZX_MCP_L_AP_Button", 1);
+  EXPECT_EQ(bench.tips.at(0), "Veltrane Tip: Autopilot engagement is prohibited below 200ft AGL.");
+  EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+
+  SetVerticalSpeed(-760);
+  EngageAt(250, 3000);
+  EXPECT_EQ(ReadNamed("ZX_ap_master_r"), 1);
+  EXPECT_EQ(Modes(), (Numbers{2, 2, 0}));
+  EXPECT_EQ(ReadAutopilotVerticalHold(), -800);
+
+  pilot.pilot_elevator = 14500;
+  Seconds(1);
+  EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+  EXPECT_EQ(ReadNamed("ap_master_disconnect"), 2);
+  EXPECT_EQ(Modes(), (Numbers{0, 0, 0}));
+}
+
+TEST_F(Autopilot, DisengageBarDisconnectsAndBlocks) {
+  EngageAt(250, 3000);
+  Press("ZX_MCP_AP_DISENGAGE_Bar", 1);
+  Press("ZX_MCP_L_AP_Button", 1);
+  EXPECT_FALSE(autoflight.ap_engaged);
+  EXPECT_EQ(bench.tips.at(0), "Veltrane Tip: Autopilot engagement is not possible when the Disengage Bar is pulled down.");
+}
+
+TEST_F(Autopilot, KeyDisconnectsThenAcknowledgesThenEngages) {
+  EngageAt(250, 3000);
+  OnFlightControlKeyEvent(KeyEvent::ApKey);
+  Press("ZX_MCP_AP_DISENGAGE_Bar", 1);  // the main module's answer to the same key
+  EXPECT_EQ(ReadNamed("ap_master_disconnect"), 2);
+  EXPECT_EQ(ReadNamed("ZX_MCP_AP_DISENGAGE_Bar"), 0);
+  for (const bool engaged : {false, true}) {
+    OnFlightControlKeyEvent(KeyEvent::ApKey);
+    Seconds(1);
+    EXPECT_EQ(autoflight.ap_engaged, engaged);
+  }
+}
+
+TEST_F(Autopilot, OwnEventsAreNotTakenForTheCrews) {
+  EngageAt(250, 3000);
+  WriteNamed("ap_vert_mode_clicked", 1);
+  Steps(1);
+  OnFlightControlKeyEvent(KeyEvent::NoteAltitudeMode);
+  EXPECT_EQ(ReadNamed("ALT_INTV_knob"), 0);
+  Steps(1);
+  OnFlightControlKeyEvent(KeyEvent::NoteAltitudeMode);
+  EXPECT_EQ(ReadNamed("ALT_INTV_knob"), 1);
+
+  TakeKeys();
+  for (KeyEvent event : {KeyEvent::HeldSwitchPoke, KeyEvent::LocKey, KeyEvent::HeldSwitch}) OnFlightControlKeyEvent(event);
+  EXPECT_EQ(ReadNamed("ap_lat_mode_clicked"), 7);
+  EXPECT_EQ(TakeKeys(), (Keys{{KeyEvent::HeldSwitch, 1}}));
+}
+
+TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
+  struct Case {
+    const char* knob;
+    int click, clicks_before, from, to;
+  };
+  constexpr const char* kSpeed = "ZX_MCP_Speed_knob_clicked";
+  for (const Case& c : {Case{kSpeed, 2, 0, 112, 113}, {kSpeed, 2, 3, 112, 130}, {kSpeed, 1, 3, 253, 240},
+                        {kSpeed, 1, 0, 100, 100}, {"hdg_knob_clicked", 1, 2, 3, 360}, {"hdg_knob_clicked", 2, 2, 356, 0},
+                        {"hdg_knob_clicked", 2, 2, 92, 95}, {"alt_knob_clicked", 2, 3, 49600, 49700},
+                        {"alt_knob_clicked", 2, 3, 5100, 5500}, {"alt_knob_clicked", 1, 0, 0, 0}}) {
+    Set(Token::DialledSpeed, c.from);
+    Set(Token::DialledHeading, c.from);
+    SelectAltitude(c.from);
+    mcp.knob_count = c.clicks_before;
+    schedule.tick_slot = 1;
+    WriteNamed(c.knob, c.click);
+    Steps(2);
+    const double moved = ReadAutopilotAirspeedLock() + ReadAutopilotHeadingLock() + ReadAutopilotAltitudeLock() - 3 * c.from;
+    EXPECT_EQ(c.from + moved, c.to) << c.knob << " from " << c.from;
+  }
+}
+
+TEST_F(Autopilot, HeadingSelectTurnsTheShortWayWithinTheBankLimit) {
+  EngageAt(250, 3000);
+  Set(Token::DialledHeading, 90);
+  Press(LatMode::HdgSel);
+  EXPECT_EQ(lateral.bank_cmd, -24);
+  EXPECT_LT(autoflight.ap_roll_cmd, -3000);
+  Press("ZX_MCP_HDG_TRK_Button", 1);
+  EXPECT_EQ(Modes()[0], 5);
+}
+
+TEST_F(Autopilot, LnavNeedsGuidanceAndDropsOutWithoutIt) {
+  EngageAt(250, 3000);
+  Press(LatMode::Lnav);
+  EXPECT_EQ(Armed()[0], 0);
+  Press("lnav_hdg", 355);
+  Press(LatMode::Lnav);
+  Seconds(1);
+  EXPECT_EQ(Modes()[0], 6);
+  EXPECT_NEAR(lateral.bank_cmd, 10, 1e-9);
+  Press("lnav_hdg", 999);
+  EXPECT_EQ(Modes()[0], 2);
+}
+
+TEST_F(Autopilot, LevelChangeClimbsCapturesAndDescends) {
+  EngageAt(250, 5000);
+  SetVerticalSpeed(2000);
+  Press(VertMode::FlchSpd);
+  EXPECT_EQ(Modes(), (Numbers{2, 4, 5}));
+  Fly(250, 8100);
+  Seconds(2);
+  EXPECT_EQ(Modes(), (Numbers{2, 4, 10}));
+  Fly(250, 9400);
+  Seconds(1);
+  EXPECT_EQ(Modes(), (Numbers{2, 1, 2}));
+  EXPECT_EQ(vertical.vs_tgt, 1200);
+
+  SelectAltitude(4000);
+  throttles.at_cmd = 1500;
+  SetLevers(1500);
+  Press(VertMode::FlchSpd);
+  EXPECT_EQ(Modes(), (Numbers{2, 4, 9}));
+  Seconds(1);
+  EXPECT_EQ(Modes(), (Numbers{2, 4, 8}));
+  EXPECT_EQ(LastSent(FbwClientEventId::ThrottleSet), 0);
+}
+
+TEST_F(Autopilot, VerticalSpeedGivesWayBelowTheMinimumSpeed) {
+  SetVerticalSpeed(1000);
+  EngageAt(envelope.v_min - 20, 3000);
+  EXPECT_EQ(vertical.vs_tgt, 100);
+  EXPECT_EQ(ReadNamed("ap_envelope_prot"), 1);
+  EXPECT_EQ(Modes()[2], 2);  // the autothrottle has woken up
+}
+
+TEST_F(Autopilot, MachWindowFollowsTheClimbAndItsAnnunciationIsSteady) {
+  SetMach(0.845);
+  SetVerticalSpeed(1000);
+  SelectAltitude(39000);
+  EngageAt(250, 33000);
+  Press(AtKey::Autothrottle);
+  EXPECT_EQ(ReadAutopilotMachLock(), 0.84);
+  Press(VertMode::Alt);
+  for (int step = 0; step < 2; ++step, Steps(1)) EXPECT_EQ(Modes()[2], 3);
+  SetVerticalSpeed(-1000);
+  Seconds(2);
+  EXPECT_EQ(ReadNamed("zx_mach_status"), 0);
+  EXPECT_EQ(Modes()[2], 2);
+}
+
+class Approach : public AutoflightRig {
+ protected:
+  Approach() {
+    SetGroundSpeed(150);
+    SetVerticalSpeed(-750);
+    Set(Token::TrackMagRad, Radians(160));
+    Set(Token::Nav1SetCourse, 163);
+    Set(Token::Nav1Reception, 1000);
+    EngageAt(150, 3000);
+    Press(AtKey::Autothrottle);
+  }
+  void DescendTo(double feet) {
+    Fly(150, feet);
+    Seconds(1);
+  }
+};
+
+TEST_F(Approach, LandsAndRollsOut) {
+  Set(Token::Nav1VerticalNeedle, -60);
+  Press(VertMode::GlideSlope);
+  EXPECT_EQ(Modes(), (Numbers{7, 2, 2}));
+  EXPECT_EQ(ReadAutopilotHeadingLock(), 163);
+  Set(Token::Nav1VerticalNeedle, 30);
+  Set(Token::Nav1LateralNeedle, 20);
+  Seconds(5);
+  EXPECT_EQ(Modes(), (Numbers{7, 10, 2}));
+  EXPECT_NEAR(autoflight.pitch_cmd, -0.24, 1e-9);
+  EXPECT_NEAR(lateral.bank_cmd, -1.2 - 2.6, 1e-9);
+  DescendTo(1470);
+  EXPECT_EQ(Armed(), (Numbers{8, 0}));
+  DescendTo(1440);
+  EXPECT_EQ(Armed(), (Numbers{8, 11}));
+  DescendTo(79);
+  EXPECT_EQ(Modes(), (Numbers{7, 11, 2}));
+  EXPECT_EQ(autoflight.pitch_cmd, 0.5);
+  DescendTo(59);
+  EXPECT_EQ(Modes(), (Numbers{7, 11, 4}));
+  DescendTo(kOnWheelsFt);
+  EXPECT_EQ(Modes(), (Numbers{8, 11, 0}));
+  SetAirspeed(60);
+  Seconds(1);
+  EXPECT_EQ(Modes(), (Numbers{0, 0, 0}));
+  EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+}
+
+TEST_F(Approach, KeepsItsTrackWhenTheLocalizerFails) {
+  Set(Token::Nav1OffNose, 4);
+  Press(LatMode::Loc);
+  Set(Token::Nav1Reception, 0);
+  Seconds(1);
+  EXPECT_EQ(ReadAutopilotHeadingLock(), 160);
+  EXPECT_EQ(Armed()[0], 7);
+}
+
+TEST_F(Approach, IntegratedApproachMakesItsOwnNeedles) {
+  WriteNamed("zx_dest_rwy_fac", 90);
+  WriteNamed("zx_dest_rwy_trk", 89);
+  WriteNamed("zx_dest_rwy_nm", 5);
+  WriteNamed("zx_dest_elev", 400);
+  Press("zx_fmc_ian_appr", 1);
+  DescendTo(1990);
+  EXPECT_NEAR(ReadNamed("zx_ian_fac_needle"), -20.94, 0.01);
+  EXPECT_NEAR(ReadNamed("zx_ian_gp_needle"), -15, 0.1);
+  Press(VertMode::GlideSlope);
+  EXPECT_EQ(Modes(), (Numbers{10, 13, 2}));
+  DescendTo(30);
+  EXPECT_EQ(ReadNamed("ap_envelope_prot"), 1);
+}
+
+TEST_F(Approach, GoAroundWithoutV2KeepsASaneTrimSpeed) {
+  flaps.flap_lever_index = 6;
+  Set(Token::FlapDetentScaled, 14043);
+  DescendTo(300);
+  Press(AtKey::Toga);
+  EXPECT_EQ(Modes(), (Numbers{9, 12, 5}));
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 1);
+  EXPECT_EQ(flight_computers.trim_ref_spd, 150);
+}
+
+class Vnav : public AutoflightRig {
+ protected:
+  Vnav() {
+    WriteNamed("lnav_hdg", 0);
+    WriteNamed("vnav_fpa", 999);
+    WriteNamed("vnav_spd", 280);
+    WriteNamed("fms_cross_at_elev", 8000);
+    bench.expressions["(A:TOTAL WEIGHT,pounds)"] = 441000;
+    SetVerticalSpeed(1500);
+    SetGroundSpeed(300);
+  }
+  void EngageVnavAt(double feet) {
+    EngageAt(250, feet);
+    Press(VertMode::VnavSpd);
+    Seconds(3);
+  }
+};
+
+TEST_F(Vnav, ClimbsAtV2ThenAtItsSpeedAndLevelsAtTheConstraint) {
+  airframe.variant_code = 9;
+  flaps.flap_lever_index = 7;  // flaps 20
+  EngageVnavAt(1000);
+  EXPECT_EQ(Modes(), (Numbers{2, 5, 5}));
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 147 + 15);
+  Fly(250, 4000);
+  Seconds(1);
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 280);
+  Fly(250, 7800);
+  Seconds(1);
+  EXPECT_EQ(Modes(), (Numbers{2, 6, 2}));
+  EXPECT_EQ(vertical.vs_tgt, 1.9 * 200 + 300);
+}
+
+TEST_F(Vnav, SelectsNoSpeedWithoutV2) {
+  flaps.flap_lever_index = 6;
+  EngageVnavAt(1000);
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 250);
+}
+
+TEST_F(Vnav, FollowsTheDescentPath) {
+  WriteNamed("vnav_fpa", 2.5);
+  EngageVnavAt(15000);
+  EXPECT_EQ(Modes()[1], 6);
+  EXPECT_NEAR(vertical.vs_tgt, -1325, 1);
+  WriteNamed("vnav_vert_dev", 100);
+  Seconds(2);
+  EXPECT_NEAR(vertical.vs_tgt, -1325 - (800 * 0.25 + 100) * 1.6, 1);
+  WriteNamed("vnav_vert_dev", -2000);
+  Seconds(2);
+  EXPECT_EQ(vertical.vs_tgt, -300);
+}
+
+TEST_F(Autopilot, FlightDirectorAloneGuidesWithoutTouchingTheControls) {
+  Set(Token::DirectorOn, 1);
+  Set(Token::StallMargin, 23000);
+  ArmAutothrottle();
+  EXPECT_EQ(Modes(), (Numbers{9, 12, 0}));
+  EXPECT_EQ(director.fd_pitch_tgt, -8);
+
+  Fly(250, 15000);
+  Set(Token::DialledHeading, 90);
+  Press(LatMode::HdgSel);
+  Press(VertMode::FlchSpd);
+  EXPECT_EQ(Modes(), (Numbers{3, 4, 4}));
+  EXPECT_EQ(director.fd_bank_cmd, -24);
+  EXPECT_EQ(autoflight.ap_roll_cmd, 0);
+  EXPECT_EQ(pilot.stick_pitch_command, 0);
+}
+
+}  // namespace
+}  // namespace k40::fbw

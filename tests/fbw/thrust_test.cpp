@@ -1,0 +1,106 @@
+#include "autoflight_rig.h"
+#include "fbw/thrust/engine_model.h"
+
+namespace k40::fbw {
+namespace {
+
+using enum FbwClientEventId;
+
+class Thrust : public AutoflightRig {
+ protected:
+  double GreenLine() {
+    Seconds(2);
+    return ReadNamed("ZX_FADEC_Green_Line");
+  }
+};
+
+TEST_F(Thrust, TakeoffRatingFollowsDerateAntiIceAndVariant) {
+  SetAltitude(2000);
+  EXPECT_NEAR(GreenLine(), 96.7, 1e-9);
+  WriteNamed("ZX_FMC_TO_Derate", 1);
+  EXPECT_NEAR(GreenLine(), 90.2, 1e-9);
+  Set(Token::WingHeat, 1);
+  airframe.variant_code = 9;
+  EXPECT_NEAR(GreenLine(), 90.2 - 0.6 + 2.2, 1e-9);
+  EXPECT_NEAR(ReadNamed("zx_efb_thr_ref"), 96.7 + 5.2, 1e-9);
+  Seconds(4);
+  EXPECT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 111.5);
+}
+
+TEST_F(Thrust, LimitModeFollowsTheFlight) {
+  Set(Token::DirectorOn, 1);
+  WriteNamed("zx_thrust_reduction_ht", 1500);
+  WriteNamed("ZX_FMC_CLB_Derate", 2);
+  Seconds(1);
+  Fly(180, 1600);
+  Seconds(1);
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 3);
+  Fly(250, 21000);
+  EXPECT_NEAR(GreenLine(), (96.3 + 2.2 / 5) * 0.945, 1e-9);
+  Press(VertMode::Alt);
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 4);
+  Press("zx_thrust_limit", 3);  // the crew's choice holds
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 3);
+  Set(Token::Fan2, 10);
+  Seconds(2);
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 2);
+  EXPECT_EQ(ReadNamed("ZX_FMC_CLB_Derate"), 0);
+}
+
+TEST_F(Thrust, SecondFamilyHasItsOwnScale) {
+  EXPECT_NEAR(ScaleN1ForSecondEngineFamily(100, false), 86.7, 0.01);
+  EXPECT_NEAR(ScaleN1ForSecondEngineFamily(20, false), 9.7, 0.02);
+  WriteNamed("ZX_ENG_TYPE_RR", 1);
+  SetAltitude(2000);
+  EXPECT_NEAR(GreenLine(), 79.17, 0.01);  // N1 88.7
+  EXPECT_NEAR(ReadNamed("ZX_FADEC_Amber_Line"), 96, 0.01);
+}
+
+TEST_F(Thrust, LeverLimitsStayOnTheQuadrant) {
+  Seconds(5);
+  EXPECT_EQ(engine_model.max_lever_limit, kFullAxis);
+  thrust_limits.green_n1 = 0;
+  RunSeconds(UpdateEngineModel, 60);
+  EXPECT_EQ(engine_model.thrust_ref_lever, 0);
+}
+
+TEST_F(Thrust, TogaReachesTheGreenLineAndHoldsAboveEightyKnots) {
+  Set(Token::FlapDetentScaled, 4681);
+  ArmAutothrottle();
+  Press(AtKey::Toga);
+  EXPECT_EQ(Modes()[2], 5);
+  for (int step = 0; step < 40 * kStepsPerCycle; ++step) {  // engines that answer at once
+    Steps(1);
+    SetLevers(LastSent(ThrottleSet).value());
+    SetN1(engine_model.cmd_n1.right);
+  }
+  EXPECT_NEAR(ReadEngineN1(Side::Left), ReadNamed("ZX_FADEC_Green_Line"), 0.1);
+  EXPECT_TRUE(throttles.thrust_set_called);
+  SetAirspeed(81);
+  Seconds(1);
+  EXPECT_EQ(Modes()[2], 8);
+}
+
+TEST_F(Thrust, PilotLeversGetApproachIdleAndNeedTheirEngineControl) {
+  WriteNamed("ZX_OH_ECC_R_Button", 0);
+  Fly(150, 500);
+  Set(Token::GearLever, 16383);
+  Steps(2);
+  EXPECT_EQ(TakeSent(), (Sent{{Throttle1Set, 1000}}));
+}
+
+TEST_F(Thrust, OneArmedSideHoldsTheSpeedAndLeavesTheOtherToThePilot) {
+  Fly(240, 5000);
+  SetLevers(6000);
+  Press("at_armed_right", 1);
+  WriteNamed("at_mode_clicked", 1);
+  throttles.lever_in = {1, 1};
+  Steps(1);
+  EXPECT_EQ(TakeSent(), (Sent{{Throttle1Set, 8192}, {Throttle2Set, 6000 + 6 * 10}}));
+  Press("at_armed_right", 0);
+  EXPECT_EQ(Modes()[2], 0);
+  EXPECT_EQ(ReadNamed("at_disc"), 1);
+}
+
+}  // namespace
+}  // namespace k40::fbw
