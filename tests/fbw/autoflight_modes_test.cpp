@@ -29,7 +29,8 @@ TEST_F(Autopilot, DisengageBarDisconnectsAndBlocks) {
   Press("ZX_MCP_AP_DISENGAGE_Bar", 1);
   Press("ZX_MCP_L_AP_Button", 1);
   EXPECT_FALSE(autoflight.ap_engaged);
-  EXPECT_EQ(bench.tips.at(0), "Veltrane Tip: Autopilot engagement is not possible when the Disengage Bar is pulled down.");
+  EXPECT_EQ(bench.tips.at(0),
+            "Veltrane Tip: Autopilot engagement is not possible when the Disengage Bar is pulled down.");
 }
 
 TEST_F(Autopilot, KeyDisconnectsThenAcknowledgesThenEngages) {
@@ -56,7 +57,8 @@ TEST_F(Autopilot, OwnEventsAreNotTakenForTheCrews) {
   EXPECT_EQ(ReadNamed("ALT_INTV_knob"), 1);
 
   TakeKeys();
-  for (KeyEvent event : {KeyEvent::HeldSwitchPoke, KeyEvent::LocKey, KeyEvent::HeldSwitch}) OnFlightControlKeyEvent(event);
+  for (KeyEvent event : {KeyEvent::HeldSwitchPoke, KeyEvent::LocKey, KeyEvent::HeldSwitch})
+    OnFlightControlKeyEvent(event);
   EXPECT_EQ(ReadNamed("ap_lat_mode_clicked"), 7);
   EXPECT_EQ(TakeKeys(), (Keys{{KeyEvent::HeldSwitch, 1}}));
 }
@@ -67,10 +69,16 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
     int click, clicks_before, from, to;
   };
   constexpr const char* kSpeed = "ZX_MCP_Speed_knob_clicked";
-  for (const Case& c : {Case{kSpeed, 2, 0, 112, 113}, {kSpeed, 2, 3, 112, 130}, {kSpeed, 1, 3, 253, 240},
-                        {kSpeed, 1, 0, 100, 100}, {"hdg_knob_clicked", 1, 2, 3, 360}, {"hdg_knob_clicked", 2, 2, 356, 0},
-                        {"hdg_knob_clicked", 2, 2, 92, 95}, {"alt_knob_clicked", 2, 3, 49600, 49700},
-                        {"alt_knob_clicked", 2, 3, 5100, 5500}, {"alt_knob_clicked", 1, 0, 0, 0}}) {
+  for (const Case& c : {Case{kSpeed, 2, 0, 112, 113},
+                        {kSpeed, 2, 3, 112, 130},
+                        {kSpeed, 1, 3, 253, 240},
+                        {kSpeed, 1, 0, 100, 100},
+                        {"hdg_knob_clicked", 1, 2, 3, 360},
+                        {"hdg_knob_clicked", 2, 2, 356, 0},
+                        {"hdg_knob_clicked", 2, 2, 92, 95},
+                        {"alt_knob_clicked", 2, 3, 49600, 49700},
+                        {"alt_knob_clicked", 2, 3, 5100, 5500},
+                        {"alt_knob_clicked", 1, 0, 0, 0}}) {
     Set(Token::DialledSpeed, c.from);
     Set(Token::DialledHeading, c.from);
     SelectAltitude(c.from);
@@ -78,7 +86,8 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
     schedule.tick_slot = 1;
     WriteNamed(c.knob, c.click);
     Steps(2);
-    const double moved = ReadAutopilotAirspeedLock() + ReadAutopilotHeadingLock() + ReadAutopilotAltitudeLock() - 3 * c.from;
+    const double moved =
+        ReadAutopilotAirspeedLock() + ReadAutopilotHeadingLock() + ReadAutopilotAltitudeLock() - 3 * c.from;
     EXPECT_EQ(c.from + moved, c.to) << c.knob << " from " << c.from;
   }
 }

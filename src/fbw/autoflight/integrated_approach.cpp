@@ -23,7 +23,8 @@ double IanGlidePathDeviation() {
     ian.dest_elev = ReadNamed("zx_dest_elev");
   }
   const double ian_along_nm = CosDeg(UpdateCourseOffset()) * ian.dest_rwy_nm;
-  const double ian_path_altitude = SinDeg(kPathDegrees) * ian_along_nm * kFeetPerNm + ian.dest_elev + kHeightAtThresholdFt;
+  const double ian_path_altitude =
+      SinDeg(kPathDegrees) * ian_along_nm * kFeetPerNm + ian.dest_elev + kHeightAtThresholdFt;
   return LimitMagnitude(-0.15 * (ian_path_altitude - ReadIndicatedAltitude()), 119);
 }
 

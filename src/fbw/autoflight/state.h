@@ -26,7 +26,7 @@ struct Autoflight {
   bool env_prot = false;
   double pitch_cmd = 0;    // degrees a second, nose up positive; flown only by an engaged autopilot
   double ap_roll_cmd = 0;  // aileron, axis units
-  double v2_spd = 0;  // knots; 0 while there is none
+  double v2_spd = 0;       // knots; 0 while there is none
   bool no_autoland_called = false;
 };
 inline Autoflight autoflight;
@@ -38,12 +38,12 @@ struct McpSelections {
   bool mach_select = false;
   bool mach_auto = false;  // the window went to Mach by itself, and so may go back by itself
   bool spd_intv = false;
-  double fpa_tgt = 0;      // degrees, climbing positive
-  double bank_limit = 25;  // degrees
-  int knob_count = 0;      // clicks in this half second: the knobs accelerate
-  int altsel_timer = 0;    // seconds since the altitude was changed; stops at 3
+  double fpa_tgt = 0;                  // degrees, climbing positive
+  double bank_limit = 25;              // degrees
+  int knob_count = 0;                  // clicks in this half second: the knobs accelerate
+  int altsel_timer = 0;                // seconds since the altitude was changed; stops at 3
   bool altitude_event_is_own = false;  // until the next frame: a host that echoes it reports no push of the knob
-  bool lift_disengage_bar = false;  // asked for from the keyboard
+  bool lift_disengage_bar = false;     // asked for from the keyboard
 };
 inline McpSelections mcp;
 
@@ -66,8 +66,8 @@ inline Guidance guidance;
 // An approach flown on the flight management's own deviations. The needles are in the receiver's units.
 struct IntegratedApproach {
   bool fmc_ian_appr = false;
-  double dest_rwy_fac = 0;       // final approach course
-  double dest_rwy_trk = 0;       // bearing to the threshold
+  double dest_rwy_fac = 0;  // final approach course
+  double dest_rwy_trk = 0;  // bearing to the threshold
   double dest_rwy_nm = 0;
   double dest_elev = 0;          // feet
   double ian_course_offset = 0;  // course minus bearing; the localizer's capture test keeps its own here too

@@ -6,10 +6,10 @@
 #include <limits>
 #include <span>
 
-#include "support/interpolation.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
+#include "support/interpolation.h"
 #include "support/numbers.h"
 
 namespace k40::fbw {

@@ -27,7 +27,8 @@ double N1AtLever(double lever) {
 
 // The display shows the command while the engine spools, and the engine's own N1 once it has arrived.
 void UpdateCommandedN1(Side engine) {
-  const double commanded = std::min({N1AtLever(ReadThrustLever(engine)), kHighestCommandedN1, thrust_limits.amber_line});
+  const double commanded =
+      std::min({N1AtLever(ReadThrustLever(engine)), kHighestCommandedN1, thrust_limits.amber_line});
   engine_model.cmd_n1[engine] = commanded;
   const double actual = ReadEngineCorrectedN1(engine);
   const double shown = ReadReverser(engine) > 0.1 || std::abs(actual - commanded) < 0.3 ? actual : commanded;

@@ -90,7 +90,8 @@ SpeedGains ScheduledSpeedGains(double spd_err) {
 double AtSpeedServo() {
   const double spd_err = SpeedError();
   const auto side = OnlyArmedSide();
-  throttles.mean_lever = side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
+  throttles.mean_lever =
+      side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
   vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 12000);
   const SpeedGains gains = ScheduledSpeedGains(spd_err);
   const double lever = throttles.mean_lever + gains.error * spd_err + gains.integral * vertical.spd_integ -

@@ -108,7 +108,8 @@ double ReferenceN1() {
 }
 
 void UpdateGreenLine() {
-  thrust_limits.green_n1 = std::min(ReferenceN1(), thrust_limits.amber_line) + VariantIncrement(thrust_limits.to_derate);
+  thrust_limits.green_n1 =
+      std::min(ReferenceN1(), thrust_limits.amber_line) + VariantIncrement(thrust_limits.to_derate);
   const bool variant_known = airframe.variant_code >= 8 && airframe.variant_code <= 10;
   if (variant_known) WriteNamed("ZX_FADEC_Green_Line", OnDisplayScale(thrust_limits.green_n1));
 }
@@ -154,7 +155,8 @@ void UpdateFlightBagReference() {
   const double efb_flex = ReadNamed("zx_efb_flex_temp");
   const double efb_to_thrust = ReadNamed("zx_efb_to_thrust");
   const double celsius = std::max(ReadOutsideAirTemp(), std::min(efb_flex, kHighestFlexTemp));
-  WriteNamed("zx_efb_thr_ref", OnDisplayScale(DeratedTakeoffN1(celsius, efb_to_thrust) + VariantIncrement(efb_to_thrust)));
+  WriteNamed("zx_efb_thr_ref",
+             OnDisplayScale(DeratedTakeoffN1(celsius, efb_to_thrust) + VariantIncrement(efb_to_thrust)));
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void FlyFinalApproachCourse() {
     return RevertToTrackSelect();
   }
   const double fac_course_error = Wrap180(ian.dest_rwy_fac - ReadMagneticTrack());
-  BankToRollCommand(CommandApproachBank(2.5 * BankForNeedle(ian.ian_fac_needle, kAutopilotFac) - 0.4 * fac_course_error));
+  BankToRollCommand(
+      CommandApproachBank(2.5 * BankForNeedle(ian.ian_fac_needle, kAutopilotFac) - 0.4 * fac_course_error));
 
   // There is no automatic landing from this approach: the protection's caution tells the pilot to take over.
   const double height = ReadHeightOverGroundFeet();
