@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gauge.h"
 
 namespace k40::deck {
@@ -13,5 +15,10 @@ constexpr Click ClickOf(MouseFlags event) {
 
 // +1 for up, -1 for down.
 constexpr int StepOf(Click click) { return click == Click::Right ? 1 : click == Click::Left ? -1 : 0; }
+
+// A tenth up or down, between dark and full.
+constexpr void StepBrightness(double& brightness, Click click) {
+  brightness = std::clamp(brightness + 0.1 * StepOf(click), 0.0, 1.0);
+}
 
 }  // namespace k40::deck

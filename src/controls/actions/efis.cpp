@@ -1,107 +1,206 @@
 #include "controls/actions/efis.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+
+#include "controls/state.h"
+#include "displays/instruments/crew_alerts.h"
+#include "displays/instruments/state.h"
+#include "displays/nd/state.h"
+#include "fmc/flight_data.h"
+#include "platform/key_events.h"
+#include "platform/variables.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
+namespace {
+
+using Variables = PerSide<const char*>;
+
+constexpr int kSlotAfterFpv = 7;
+constexpr int kSlotAfterBaro = 6;
+
+constexpr double kStandardInHg = 29.92;
+constexpr double kHostBaroUnitsPerInHg = 33.8637526 * 16;  // sixteenths of a hectopascal
+constexpr double kInchStep = 0.01;
+constexpr double kHectopascalStepInHg = 0.03;
+
+constexpr int kCancelledPerPress = 11;  // a page of messages
+constexpr int kRecallSeconds = 3;
+
+void Toggle(bool& flag) { flag = !flag; }
+
+void ClearBoth(const Variables& variables) {
+  for (const Side side : kSides) WriteNamed(variables[side], 0);
+}
+
+void SendStep(Click click, KeyEvent down, KeyEvent up) {
+  if (click != Click::Other) SendKeyEvent(click == Click::Right ? up : down);
+}
+
+// A layer that the ND menu switched on is taken over, not switched off.
+void ToggleLayer(NdLayer& layer) { layer = layer == NdLayer::Glareshield ? NdLayer::Off : NdLayer::Glareshield; }
+
+void SelectWeather(Side side, bool on) {
+  efis[side].wxr_button = on;
+  nd_settings[side].nd_wxr_on = on ? NdLayer::Glareshield : NdLayer::Off;
+}
+
+void CancelPageOfMessages() {
+  int cancelled = 0;
+  for (auto* list : {&crew_alerts.eicas_cautions, &crew_alerts.eicas_advisories}) {
+    for (EicasMessage& message : *list) {
+      if (message.cancelled || cancelled == kCancelledPerPress) continue;
+      message.cancelled = true;
+      ++cancelled;
+    }
+  }
+}
+
+void RecallMessages() {
+  for (auto* list : {&crew_alerts.eicas_cautions, &crew_alerts.eicas_advisories}) {
+    for (EicasMessage& message : *list) message.cancelled = false;
+    if (!list->empty()) glareshield.eicas_recall_timer = kRecallSeconds;
+  }
+}
+
+void StepStandbyBrightness(Click click, const char* key_variable) {
+  StepBrightness(standby_display.stby_brightness, click);
+  WriteNamed(key_variable, 0);
+}
+
+}  // namespace
+
+// Navigation display
 
 void OnRangeKnob(Side side, Click click) {
-  // PENDING
+  constexpr Variables kKnobs{"ZX_MCP_L_RANGE_Knob", "ZX_MCP_R_RANGE_Knob"};
+  Efis& panel = efis[side];
+  panel.rng_knob = std::clamp(panel.rng_knob + StepOf(click), 0, Count(kNdRangesNm) - 1);
+  panel.rng_nm = kNdRangesNm[panel.rng_knob];
+  WriteNamed(kKnobs[side], panel.rng_knob);
+  weather_radar.wxr_data_ready[side] = false;
 }
 
-void OnRangeCtrButton(Side side) {
-  // PENDING
+void OnRangeCtrButton(Side side) { Toggle(efis[side].nd_ctr_on); }
+
+void OnWxrButton(Side side) {
+  SelectWeather(side, !efis[side].wxr_button);
+  if (efis[side].wxr_button) nd_settings[side].nd_terr_on = NdLayer::Off;
 }
 
-void OnNdMapKnob(Side side, Click click) {
-  // PENDING
+void OnTfcButton(Side side) { ToggleLayer(nd_settings[side].nd_tfc_on); }
+
+void OnTerrButton(Side side) {
+  ToggleLayer(nd_settings[side].nd_terr_on);
+  if (IsOn(nd_settings[side].nd_terr_on)) SelectWeather(side, false);
 }
 
-void OnNdMapKnobPush(Side side) {
-  // PENDING
-}
-
-void PlaceCaptCursorOnNdItem() {
-  // PENDING
-}
+// Primary flight display
 
 void OnFpvButton(Side side) {
-  // PENDING
+  constexpr Variables kKeys{"ZX_MCP_L_FPV_Button", "ZX_MCP_R_FPV_Button"};
+  Toggle(efis[side].fpv_on);
+  WriteNamed(kKeys[side], 0);
+  frames.display_frame_slot = kSlotAfterFpv;
 }
 
 void OnMtrsButton(Side side) {
-  // PENDING
+  Toggle(efis[side].mtrs_on);
+  if (side == Side::Fo) WriteNamed("ZX_MCP_R_MTRS_Button", efis[side].mtrs_on);
 }
 
-void OnHudButton() {
-  // PENDING
-}
+void OnHudButton() { Toggle(glareshield.capt_hud_on); }
 
-void OnMinimumsKnob(Click click) {
-  // PENDING
-}
+void OnMinimumsKnob(Click click) { SendStep(click, KeyEvent::MinimumsDown, KeyEvent::MinimumsUp); }
 
 void OnRadioBaroKnob(Side side) {
-  // PENDING
+  constexpr Variables kKnobs{"ZX_MCP_L_RADIO_BARO_Knob", "ZX_MCP_R_RADIO_BARO_Knob"};
+  Toggle(efis[side].mins_baro);
+  WriteNamed(kKnobs[side], efis[side].mins_baro);
 }
 
 void OnMinimumsResetButton() {
-  // PENDING
+  MinimumsAlert& alert = glareshield.mins_alert_state;
+  alert = alert == MinimumsAlert::None ? MinimumsAlert::Reset : MinimumsAlert::None;
+}
+
+void OnBaroUnitsRing(Side side, Click click) {
+  constexpr Variables kRings{"ZX_MCP_L_BAROSET_Knob", "ZX_MCP_R_BAROSET_Knob"};
+  const BaroUnits units = click == Click::Left ? BaroUnits::Inches : BaroUnits::Hectopascals;
+  if (click != Click::Other) WriteNamed(kRings[side], static_cast<int>(units));
+  frames.display_frame_slot = kSlotAfterBaro;
 }
 
 void OnBaroKnob(Side side, Click click) {
-  // PENDING
+  if (!glareshield.baro_std_on) return SendStep(click, KeyEvent::BaroDown, KeyEvent::BaroUp);
+  const double step = efis[side].baroset_units == BaroUnits::Inches ? kInchStep : kHectopascalStepInHg;
+  glareshield.baro_preset_inhg += StepOf(click) * step;
 }
 
 void OnBaroStdButton(Side side) {
-  // PENDING
+  constexpr Variables kButtons{"ZX_MCP_L_BRST_STD_Button", "ZX_MCP_R_BRST_STD_Button"};
+  Toggle(glareshield.baro_std_on);
+  if (glareshield.baro_std_on) glareshield.baro_preset_inhg = kStandardInHg;
+  SendKeyEvent(KeyEvent::PutBaro, Truncate(glareshield.baro_preset_inhg * kHostBaroUnitsPerInHg));
+  WriteNamed(kButtons[side], 0);
+  frames.display_frame_slot = kSlotAfterBaro;
 }
 
-void OnWxrButton(Side side) {
-  // PENDING
-}
-
-void OnTfcButton(Side side) {
-  // PENDING
-}
-
-void OnTerrButton(Side side) {
-  // PENDING
-}
+// EICAS
 
 void OnEicasEngKey() {
-  // PENDING
+  Toggle(glareshield.eicas_eng_button);
+  ClearBoth({"ZX_MCP_L_ENG_Button", "ZX_MCP_R_ENG_Button"});
 }
 
 void OnEicasCancelRecallKey() {
-  // PENDING
+  if (crew_alerts.shown_caution_count + crew_alerts.shown_advisory_count > 0) {
+    CancelPageOfMessages();
+  } else {
+    RecallMessages();
+  }
+  CountUnrecalledEicasMessages();
 }
 
-void OnStbyAppButton() {
-  // PENDING
-}
+// Standby display
+
+void OnStbyAppButton() { Toggle(standby_display.stby_app_mode); }
 
 void OnStbyBaroUnitsButton() {
-  // PENDING
+  using enum StandbyBaroUnits;
+  standby_display.stby_baro_units = standby_display.stby_baro_units == Hectopascals ? Inches : Hectopascals;
 }
 
-void OnStbyBrightnessIncrease() {
-  // PENDING
-}
+void OnStbyBrightnessIncrease() { StepStandbyBrightness(Click::Right, "ZX_MAIN_SPFD_POS_Button"); }
 
-void OnStbyBrightnessDecrease() {
-  // PENDING
-}
+void OnStbyBrightnessDecrease() { StepStandbyBrightness(Click::Left, "ZX_MAIN_SPFD_NEG_Button"); }
 
-void OnAirDataAttLSwitch() {
-  // PENDING
-}
+// Forward panel
+
+void OnAirDataAttLSwitch() { Toggle(efis[Side::Capt].airdata_att_switch); }
 
 void OnClockButton() {
-  // PENDING
+  ClockMode& mode = glareshield.capt_mcp_clock_mode;
+  if (mode == ClockMode::Reset) {
+    mode = ClockMode::Running;
+  } else if (mode == ClockMode::Running) {
+    mode = ClockMode::Held;
+  } else {
+    mode = ClockMode::Reset;
+    sim_clock.et_minutes = 0;
+    sim_clock.et_seconds = 0;
+  }
 }
 
 void OnMasterWarningButton() {
-  // PENDING
+  if (annunciators.master_caution_lit) {
+    annunciators.master_caution_reset = true;
+    sounds.caution_sound_played = false;
+  }
+  annunciators.master_caution_lit = false;
+  ClearBoth({"ZX_MCP_Annun_WARN", "ZX_MCP_AnnunR_WARN"});
+  ClearBoth({"ZX_MCP_Annun_CAUT", "ZX_MCP_AnnunR_CAUT"});
+  ClearBoth({"ZX_MCP_L_WARNING_Button", "ZX_MCP_R_WARNING_Button"});
 }
 
 }  // namespace k40::deck

@@ -19,6 +19,8 @@ void OnHudButton();
 void OnMinimumsKnob(Click click);
 void OnRadioBaroKnob(Side side);
 void OnMinimumsResetButton();
+// Left is IN, right is HPA. The poller takes the position over.
+void OnBaroUnitsRing(Side side, Click click);
 void OnBaroKnob(Side side, Click click);
 void OnBaroStdButton(Side side);
 void OnWxrButton(Side side);

@@ -1,19 +1,223 @@
 #include "controls/actions/mcp.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+
+#include "controls/actions/overhead.h"
+#include "controls/state.h"
+#include "core/config.h"
+#include "fmc/state.h"
+#include "platform/aircraft.h"
+#include "platform/key_events.h"
+#include "platform/variables.h"
+#include "route/constraints.h"
+#include "route/modification.h"
+#include "route/state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr double kLowestKnots = 100;
+constexpr double kHighestKnots = 399;
+constexpr int kLowestMachHundredths = 40;
+constexpr int kHighestMachHundredths = 95;
+constexpr double kSteepestDescentFpm = -8000;
+constexpr double kSteepestClimbFpm = 6000;
+constexpr double kAltitudeStepFt = 100;
+constexpr double kHighestAltitudeFt = 50000;
+
+// The frame slots to which a key jumps, so that what it changed is looked at soon.
+constexpr int kSlotAfterKey = 15;
+constexpr int kSlotAfterSpeedOrLnavKey = 10;
+constexpr int kSlotAfterReferenceSwitch = 6;
+
+constexpr const char* kLateralRequest = "ap_lat_mode_clicked";
+constexpr const char* kVerticalRequest = "ap_vert_mode_clicked";
+constexpr const char* kDisengageBar = "ZX_MCP_AP_DISENGAGE_Bar";
+
+int Steps(int way, Click click) { return way * (click == Click::Left ? 1 : click == Click::Right ? 10 : 0); }
+
+void Request(LatMode mode) {
+  WriteNamed(kLateralRequest, static_cast<int>(mode));
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void Request(VertMode mode) {
+  WriteNamed(kVerticalRequest, static_cast<int>(mode));
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void EchoModeToHost(KeyEvent event) {
+  if (config.LnavDefAp) SendKeyEvent(event);
+}
+
+void SwapHostSpeedAndMachHold() {
+  if (host_ap.ap_mach_hold) {
+    SendKeyEvent(KeyEvent::HostSpeedOn);
+    SendKeyEvent(KeyEvent::HostMachOff);
+  } else if (host_ap.ap_speed_hold) {
+    SendKeyEvent(KeyEvent::HostSpeedOff);
+    SendKeyEvent(KeyEvent::HostMachOn);
+  }
+}
+
+void RaiseCruiseAltitude(int altitude_ft) {
+  if (!vnav.vnav_engaged || !HasActiveRoute()) return;
+  perf.cruise_alt = std::max(perf.cruise_alt, altitude_ft);
+  pending_entries.plan_cruise_alt = perf.cruise_alt;
+  if (route.fms_fpln_active == RouteState::Active) {
+    BeginRouteEdit();
+    OnFlightPlanEdited();
+  }
+  ProcessRouteChange();
+}
+
+}  // namespace
+
+bool IsMcpSpeedInMach() { return ReadNamed("zx_mach_status") != 0; }
+
+bool McpFollowsHostAutopilot() { return config.RealismMode == 1; }
+
+// Knobs
+
+void OnMcpSpeedKnob(int way, Click click) {
+  if (IsMcpSpeedInMach()) {
+    const int hundredths = Round(100 * ReadToken(Token::DialledMach)) + Steps(way, click);
+    return SendKeyEvent(KeyEvent::DialMach, std::clamp(hundredths, kLowestMachHundredths, kHighestMachHundredths));
+  }
+  const double knots = ReadToken(Token::DialledSpeed) + Steps(way, click);
+  SendKeyEvent(KeyEvent::DialSpeed, Truncate(way < 0 ? std::max(knots, kLowestKnots) : std::min(knots, kHighestKnots)));
+}
+
+void OnMcpHeadingKnob(int way, Click click) {
+  if (autoflight.ap_master && autoflight.ap_lat_mode == LatMode::Lnav) return;
+  SendKeyEvent(KeyEvent::DialHeading, Truncate(Wrap360(ReadToken(Token::DialledHeading) + Steps(way, click))));
+}
+
+void OnMcpVsWheel(int way, Click /*click*/) {
+  const double selected = ReadToken(Token::DialledClimbRate);
+  if (way < 0 && selected > kSteepestDescentFpm) SendKeyEvent(KeyEvent::DialClimbRateDown);
+  if (way > 0 && selected <= kSteepestClimbFpm) SendKeyEvent(KeyEvent::DialClimbRateUp);
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void OnMcpAltitudeKnob(int way, Click click) {
+  const double altitude = host_ap.apalt + kAltitudeStepFt * Steps(way, click);
+  SendKeyEvent(KeyEvent::DialAltitude, Truncate(std::clamp(altitude, 0.0, kHighestAltitudeFt)));
+}
+
+// Engagement, thrust and references
+
+void OnMcpApButton() {
+  WriteNamed("ZX_MCP_L_AP_Button", 1);
+  if (McpFollowsHostAutopilot()) SendKeyEvent(KeyEvent::ApKey);
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void OnMcpFdSwitch() {
+  WriteNamed("ZX_MCP_L_FD_Switch", ReadNamed("ZX_MCP_L_FD_Switch") == 0);
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void OnMcpAtArmSwitch() {
+  const bool with_host = McpFollowsHostAutopilot() && config.LnavDefAp;
+  const bool was_armed = with_host ? ReadFlag(Token::HostAtArmed) : ReadNamed("at_armed_left") != 0;
+  WriteNamed("at_armed_left", !was_armed);
+  WriteNamed("at_armed_right", !was_armed);
+  if (with_host) SendKeyEvent(KeyEvent::AtArmKey);
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void OnMcpAtButton() {
+  WriteNamed("at_mode_clicked", 1);
+  if (McpFollowsHostAutopilot()) SendKeyEvent(KeyEvent::AtKey);
+  frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
+}
+
+void OnMcpClbConButton() { WriteNamed("ZX_MCP_CLB_CON_Button", 1); }
+
+void OnMcpIasMachButton() {
+  WriteNamed("ZX_MCP_IAS_MACH_Button", 1);
+  if (McpFollowsHostAutopilot()) SwapHostSpeedAndMachHold();
+  frames.display_frame_slot = kSlotAfterKey;
+}
+
+void OnMcpSpeedKnobPush() {
+  WriteNamed("ZX_MCP_XFR_Speed_Button", Truncate(ReadNamed("ZX_MCP_XFR_Speed_Button")) == 0);
+  frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
+}
+
+// The autoflight server owns the reference: it takes the press and publishes the same status.
+void OnMcpHdgTrkSwitch() {
+  autoflight.mcp_hdg_trk = !autoflight.mcp_hdg_trk;
+  WriteNamed("ZX_MCP_HDG_TRK_Status", autoflight.mcp_hdg_trk);
+  WriteNamed("ZX_MCP_HDG_TRK_Button", 1);
+  frames.display_frame_slot = kSlotAfterReferenceSwitch;
+}
+
+// Modes
+
+void OnMcpLnavButton() {
+  const bool still_waiting = ReadNamed(kLateralRequest) == static_cast<int>(LatMode::Lnav);
+  Request(still_waiting ? LatMode::None : LatMode::Lnav);
+  if (config.LnavDefAp) lnav.lnav_engaged = !lnav.lnav_engaged;
+  frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
+}
+
+void OnMcpHdgSelButton() {
+  Request(LatMode::HdgSel);
+  EchoModeToHost(KeyEvent::HeadingHoldKey);
+}
+
+void OnMcpHdgHoldButton() {
+  Request(LatMode::HdgHold);
+  EchoModeToHost(KeyEvent::HeadingHoldKey);
+}
+
+void OnMcpLocButton() { Request(LatMode::Loc); }
+
+void OnMcpVnavButton() { Request(VertMode::VnavSpd); }
+
+void OnMcpFlchButton() { Request(VertMode::FlchSpd); }
+
+void OnMcpVsButton() { WriteNamed(kVerticalRequest, static_cast<int>(VertMode::VerticalSpeed)); }
+
+void OnMcpAltHoldButton() {
+  Request(VertMode::Alt);
+  EchoModeToHost(KeyEvent::AltitudeHoldKey);
+}
+
+void OnMcpAppButton() {
+  Request(VertMode::GlideSlope);
+  EchoModeToHost(KeyEvent::ApproachKey);
+}
 
 void OnAutopilotDisengageBar() {
-  // PENDING
+  autoflight.ap_disengage_bar = Truncate(ReadNamed(kDisengageBar)) != 0;
+  const bool pulling = !autoflight.ap_disengage_bar;
+  WriteNamed(kDisengageBar, pulling);
+  WriteNamed(pulling ? "ap_master_disconnect" : "ZX_AP_DISENGAGE_Switch_Right", 1);
+  frames.display_frame_slot = kSlotAfterKey;
+  if (!config.DiscPFCOnAPDisc) return;
+
+  if (pulling) {
+    flight_controls.pfc_switch = PfcSwitch::Disconnected;
+    WriteNamed("ZX_OH_PFC_G_Switch", 1);
+  } else if (flight_controls.pfc_safety_switch && flight_controls.pfc_switch == PfcSwitch::Disconnected) {
+    OnPfcDisconnectSwitch(Click::Left);
+  }
 }
 
 void ApplyAltitudeIntervention(int altitude_ft) {
-  // PENDING
+  if (!vnav.toc) return ClearClimbConstraints(ConstraintsToClear::Next);
+  if (vnav.tod) return ClearDescentConstraints(ConstraintsToClear::Next);
+  RaiseCruiseAltitude(altitude_ft > 0 ? altitude_ft : Truncate(host_ap.apalt));
 }
 
+// An altitude dialled here is seen only in the next frame, so the climb then starts at a later call.
 void ApplyAutoStepClimb() {
-  // PENDING
+  if (config.SetMCPAltOnAutoStepClimb) SendKeyEvent(KeyEvent::DialAltitude, perf.fms_step_to_alt);
+  if (host_ap.apalt >= perf.fms_step_to_alt) ApplyAltitudeIntervention(perf.fms_step_to_alt);
 }
 
 }  // namespace k40::deck

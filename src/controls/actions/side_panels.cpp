@@ -1,47 +1,76 @@
 #include "controls/actions/side_panels.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "cdu/cdu.h"
+#include "cdu/frame/key_bar.h"
+#include "controls/state/sounds.h"
+#include "datalink/state.h"
+#include "displays/units/clicks/dispatch.h"
+#include "displays/units/state.h"
+#include "efb/state.h"
+#include "fmc/flight_data.h"
+#include "platform/variables.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr int kStartUpNoticeFrames = 2400;
+
+constexpr int kChecklistRows = 7;
+constexpr DuPoint kFirstChecklistRow{5, 43};
+constexpr int kChecklistRowPitch = 30;
+
+constexpr Point kIntoCduKey{3, 3};  // from its corner
+
+void PressEfbKey(bool& pressed) {
+  pressed = true;
+  sounds.click_sound_request = ClickCode::LineSelectKey;
+}
+
+}  // namespace
 
 void OnEfbKey(Side side, int key) {
-  // PENDING
+  efb.unit[side].key = static_cast<EfbKey>(key);
+  sounds.click_sound_request = ClickCode::LineSelectKey;
 }
 
-void OnEfbRedirectKey() {
-  // PENDING
-}
+void OnEfbRedirectKey() { PressEfbKey(efb.efb_redirect_pressed); }
 
-void OnEfbXfrKey() {
-  // PENDING
-}
+void OnEfbXfrKey() { PressEfbKey(efb.efb_xfr_pressed); }
 
-void OnEfbPageUpKey() {
-  // PENDING
-}
+void OnEfbPageUpKey() { PressEfbKey(efb.efb_pgup_pressed); }
 
-void OnEfbPageDownKey() {
-  // PENDING
-}
+void OnEfbPageDownKey() { PressEfbKey(efb.efb_pgdn_pressed); }
 
-void OnEfbPowerButton(Side side) {
-  // PENDING
-}
+void OnEfbPowerButton(Side side) { efb.unit[side].power = !efb.unit[side].power; }
 
 void OnEfbLeftBrightnessKnob(Click click) {
-  // PENDING
+  if (click == Click::Other) return;
+  StepBrightness(efb.efb_brightness, click);
+  WriteNamed("ZX_EFB_L_DSPL_Button", 0);
 }
 
 void OnCommCancelKey() {
-  // PENDING
+  // This also dismisses the notice that the sound device failed.
+  if (frames.sound_warning_steps < kStartUpNoticeFrames) frames.sound_warning_steps = kStartUpNoticeFrames + 1;
+
+  DatalinkMessage* uplink = CurrentAtisUplink();
+  if (uplink == nullptr || (uplink->status != "RECEIVED" && uplink->status != "NOT FOUND")) return;
+  uplink->acknowledged = true;
+  uplink->status.clear();
 }
 
 void ClickChecklistItem(int item) {
-  // PENDING
+  if (item >= 1 && item <= kChecklistRows) {
+    display_units.c_rel = {kFirstChecklistRow.x, kFirstChecklistRow.y + kChecklistRowPitch * (item - 1)};
+  }
+  OnDisplayClick(display_units.c_rel, DisplayUnit::CaptInboard);
 }
 
 void ClickCduKeyFromCockpit(Side side, CduKeyCode key) {
-  // PENDING
+  if (!IsLineKey(key) && !IsKeyBarKey(key)) return;
+  const Point point = CduKeyCorner(key) + kIntoCduKey;
+  ClickCdu(side, {Truncate(point.x), Truncate(point.y)});
 }
 
 }  // namespace k40::deck

@@ -31,7 +31,11 @@ inline PerSide<EngineControls> engine_controls;
 
 enum class EngineStartState { None = 0, FirstEngine = 1, SecondEngine = 2, RunningOnLowPower = 3 };
 
+// The knob of the 2D pedestal. It works the start selectors, but does not follow them.
+enum class StartKnob { LeftStart = -1, Norm = 0, RightStart = 1 };
+
 struct EngineStart {
+  StartKnob eng_start_knob = StartKnob::Norm;
   EngineStartState eng_start_state = EngineStartState::None;
   bool engine_autostart_active = false;
   int starting_engs_callout_hold = 0;  // seconds

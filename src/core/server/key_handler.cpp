@@ -32,8 +32,8 @@ void MoveFuelControlsToRun(std::initializer_list<Side> engines) {
     if (controls.thrott != FuelControl::Cutoff) continue;
     controls.thrott = FuelControl::Run;
     controls.run_request = true;
+    sounds.click_sound_request = ClickCode::HostFuelRun;  // a switch that the pilot moved keeps its own sound
   }
-  sounds.click_sound_request = ClickCode::HostFuelRun;
 }
 
 void OnAutopilotKey() {

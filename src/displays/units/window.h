@@ -15,6 +15,13 @@ enum class DisplayUnit { CaptOutboard = 1, CaptInboard = 2, FoInboard = 3, FoOut
 inline constexpr DisplayUnit kDisplayUnits[] = {DisplayUnit::CaptOutboard, DisplayUnit::CaptInboard,
                                                 DisplayUnit::FoInboard, DisplayUnit::FoOutboard, DisplayUnit::Lower};
 
+constexpr DisplayUnit InboardUnit(Side side) {
+  return side == Side::Capt ? DisplayUnit::CaptInboard : DisplayUnit::FoInboard;
+}
+constexpr DisplayUnit OutboardUnit(Side side) {
+  return side == Side::Capt ? DisplayUnit::CaptOutboard : DisplayUnit::FoOutboard;
+}
+
 enum class Half { Left = 1, Right = 2, Full = 3 };  // Full: the format covers the whole unit
 
 // A place of the cursor or of a click, in whole canvas units.

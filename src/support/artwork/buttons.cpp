@@ -43,8 +43,9 @@ void DrawKeyCap(Canvas& canvas, Rect box) {
   canvas.FillRoundedRectangle(box, corner, kFrame);
   const Rect cap = box.Grown(-corner / 3);
   canvas.FillRoundedRectangle(cap, corner, Shaded(kKeyCap, 0.3));
-  canvas.Line({cap.x + corner, cap.y + corner / 6}, {cap.Right() - corner, cap.y + corner / 6},
-              {kHighlight, corner / 3});
+  // A bevel that catches the light from above, round a slightly dished face.
+  canvas.FillRoundedRectangle(cap, corner, Brush{kHighlight, Pattern::Gradient, kHighlight.WithAlpha(0)});
+  canvas.FillRoundedRectangle(cap.Grown(-corner / 3), 0.7 * corner, Shaded(kKeyCap, 0.16));
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void DrawLamp(Canvas& canvas, Rect box, const Legend& legend) {
 void DrawLightBar(Canvas& canvas, Rect box, bool lit) {
   const double corner = ShorterSide(box) / 4;
   if (lit) canvas.FillRoundedRectangle(box.Grown(corner), 2 * corner, kGreenLight.WithAlpha(60));
-  canvas.FillRoundedRectangle(box, corner, lit ? kGreenLight : kDarkGlass);
+  canvas.FillRoundedRectangle(box, corner, lit ? Shaded(kGreenLight, 0.2) : Shaded(kGreenLight.Scaled(0.14), -0.3));
+  canvas.RoundedRectangle(box, corner, {kShadow, corner / 2});
 }
 
 void DrawKey(Canvas& canvas, Rect box, std::string_view text, double text_size) {
@@ -83,8 +85,8 @@ void DrawKey(Canvas& canvas, Rect box, std::string_view text, double text_size) 
 
 void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit) {
   DrawKeyCap(canvas, box);
-  const Rect name{box.x + 0.06 * box.width, box.y + 0.08 * box.height, 0.88 * box.width, 0.56 * box.height};
-  DrawLabel(canvas, text, name.Centre(), FittingSize(text, name, 0.42 * box.height));
+  const Rect name{box.x + 0.06 * box.width, box.y + 0.1 * box.height, 0.88 * box.width, 0.56 * box.height};
+  DrawLabel(canvas, text, name.Centre(), FittingSize(text, name, 0.4 * box.height));
   DrawLightBar(canvas, {box.x + 0.2 * box.width, box.y + 0.68 * box.height, 0.6 * box.width, 0.16 * box.height}, lit);
 }
 

@@ -18,6 +18,12 @@ void DrawRoundShadow(Canvas& canvas, Point centre, double radius) {
   canvas.FillEllipse(Rect::Around(centre + Point{0.07, 0.14} * radius, radius), kShadow);
 }
 
+void DrawSkirt(Canvas& canvas, Point centre, double radius) {
+  DrawRoundShadow(canvas, centre, radius);
+  canvas.FillEllipse(Rect::Around(centre, radius), kFrame);
+  canvas.FillEllipse(Rect::Around(centre, 0.94 * radius), Shaded(kSkirt, 0.4));
+}
+
 void DrawGrip(Canvas& canvas, Point centre, double radius, double angle) {
   const Rect grip{-0.3 * radius, -0.98 * radius, 0.6 * radius, 1.9 * radius};
   const auto turned = [&](Point at, auto draw) {
@@ -38,23 +44,23 @@ void DrawGrip(Canvas& canvas, Point centre, double radius, double angle) {
 }  // namespace
 
 void DrawKnob(Canvas& canvas, Point centre, double radius, std::string_view cap_text) {
-  constexpr int kFluteDegrees = 15;
+  constexpr int kFluteDegrees = 10;
   DrawRoundShadow(canvas, centre, radius);
   canvas.FillEllipse(Rect::Around(centre, radius), Shaded(kKnob.Scaled(0.8), 0.3));
   Path flutes;
   for (int angle = 0; angle < 360; angle += kFluteDegrees) {
     flutes.MoveTo(centre + Toward(angle) * (0.8 * radius)).LineTo(centre + Toward(angle) * radius);
   }
-  canvas.Stroke(flutes, {kSkirt, radius / 14});
-  canvas.FillEllipse(Rect::Around(centre, 0.76 * radius), Shaded(kKnob, 0.14));
+  canvas.Stroke(flutes, {kSkirt.WithAlpha(170), radius / 18});
+  canvas.Ellipse(Rect::Around(centre, radius), {kFrame, radius / 24});
+  canvas.FillEllipse(Rect::Around(centre, 0.82 * radius), Shaded(kKnob.Scaled(0.85), 0.45));
+  canvas.FillEllipse(Rect::Around(centre, 0.74 * radius), Shaded(kKnob, -0.06));
   const double size = std::min(0.6 * radius, DivideOr(1.36 * radius, LabelWidth(cap_text, 1), 0));
   DrawLabel(canvas, cap_text, centre, size, kFrame);
 }
 
 void DrawSelector(Canvas& canvas, Point centre, double radius, double angle) {
-  DrawRoundShadow(canvas, centre, radius);
-  canvas.FillEllipse(Rect::Around(centre, radius), kFrame);
-  canvas.FillEllipse(Rect::Around(centre, 0.94 * radius), Shaded(kSkirt, 0.4));
+  DrawSkirt(canvas, centre, radius);
   DrawGrip(canvas, centre, radius, angle);
 }
 
@@ -93,11 +99,32 @@ void DrawThumbwheel(Canvas& canvas, Rect box) {
   const double rim = box.width / 8;
   canvas.FillRoundedRectangle(box, rim, kFrame);
   const Rect wheel = box.Grown(-rim);
-  canvas.FillRoundedRectangle(wheel, rim, Shaded(kKnob.Scaled(0.7), 0.45));
+  // Brightest at its crown, and falling into shadow towards both ends of the slot.
+  const Point crown{wheel.Right(), wheel.y + 0.42 * wheel.height};
+  canvas.FillRectangle(wheel, kKnob);
+  canvas.FillRectangle(Rect::Between(wheel.Corner(), crown), Brush{kSkirt, Pattern::Gradient, kKnob});
+  canvas.FillRectangle(Rect::Between({wheel.x, crown.y}, {wheel.Right(), wheel.Bottom()}),
+                       Brush{kKnob, Pattern::Gradient, kSkirt.Scaled(0.7)});
   for (int angle = -6 * kRibDegrees; angle <= 6 * kRibDegrees; angle += kRibDegrees) {
     const double y = wheel.Centre().y + SinDeg(angle) * wheel.height / 2;
     canvas.Line({wheel.x, y}, {wheel.Right(), y}, {kSkirt, CosDeg(angle) * wheel.height / 36});
   }
+}
+
+void DrawRing(Canvas& canvas, Point centre, double radius, double angle) {
+  DrawSkirt(canvas, centre, radius);
+  canvas.Line(centre + Toward(angle) * (0.6 * radius), centre + Toward(angle) * radius, {kWhiteLight, radius / 10});
+}
+
+void DrawSlot(Canvas& canvas, Rect box) {
+  canvas.FillRoundedRectangle(box.Grown(box.width / 10), 0.6 * box.width, Shaded(kPlate, -0.4));
+  canvas.FillRoundedRectangle(box, box.width / 2, kFrame.Scaled(0.5));
+}
+
+void DrawStem(Canvas& canvas, Point pivot, Point handle, double width) {
+  canvas.FillEllipse(Rect::Around(pivot, width / 2), kSteel.Scaled(0.7));
+  canvas.Line(pivot, handle, {kSteel.Scaled(0.7), width});
+  canvas.Line(pivot, handle, {kSteel.Scaled(1.15), width / 2.5});
 }
 
 }  // namespace k40::artwork

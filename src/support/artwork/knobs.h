@@ -28,4 +28,11 @@ void DrawToggle(Canvas& canvas, Point centre, double radius, Lever lever);
 // A ribbed wheel that rolls up and down.
 void DrawThumbwheel(Canvas& canvas, Rect box);
 
+// The outer ring of two controls on one shaft, with a mark at its position.
+void DrawRing(Canvas& canvas, Point centre, double radius, double angle);
+
+// The slot in which a lever travels, and the steel stem between its pivot and its handle.
+void DrawSlot(Canvas& canvas, Rect box);
+void DrawStem(Canvas& canvas, Point pivot, Point handle, double width);
+
 }  // namespace k40::artwork

@@ -49,6 +49,8 @@ void DrawWindow(Canvas& canvas, Rect box) {
   const double rim = std::min(box.width, box.height) / 14;
   canvas.FillRoundedRectangle(box.Grown(rim), 2 * rim, Shaded(kPlate.Scaled(0.55), -0.5));
   canvas.FillRoundedRectangle(box, rim, Color{6, 7, 8});
+  const Rect glare{box.x, box.y, box.width, box.height / 2};
+  canvas.FillRoundedRectangle(glare, rim, Brush{kHighlight.WithAlpha(26), Pattern::Gradient, kHighlight.WithAlpha(0)});
 }
 
 void DrawLabel(Canvas& canvas, std::string_view text, Point centre, double size, Color color) {
@@ -75,6 +77,18 @@ void DrawBracket(Canvas& canvas, std::string_view text, Point centre, double wid
     const Point end = centre + Point{way * width / 2, 0};
     canvas.Lines({centre + Point{way * gap, 0}, end, end + Point{0, size / 2}}, {color, size / 8});
   }
+}
+
+void DrawSeam(Canvas& canvas, Point from, Point to) {
+  constexpr Point kLitEdge{0.8, 0.8};
+  canvas.Line(from + kLitEdge, to + kLitEdge, {kHighlight, 0.8});
+  canvas.Line(from, to, {kShadow, 0.8});
+}
+
+void DrawPlusOrMinus(Canvas& canvas, Point centre, double radius, int way) {
+  const Pen pen{kLettering, radius / 2.4};
+  canvas.Line(centre - Point{radius, 0}, centre + Point{radius, 0}, pen);
+  if (way > 0) canvas.Line(centre - Point{0, radius}, centre + Point{0, radius}, pen);
 }
 
 }  // namespace k40::artwork

@@ -40,4 +40,9 @@ double LabelWidth(std::string_view text, double size);
 void DrawBracket(Canvas& canvas, std::string_view text, Point centre, double width, double size,
                  Color color = kLettering);
 
+// A groove that parts two groups of controls.
+void DrawSeam(Canvas& canvas, Point from, Point to);
+// The sign of `way`, to show which way a control increases.
+void DrawPlusOrMinus(Canvas& canvas, Point centre, double radius, int way);
+
 }  // namespace k40::artwork
