@@ -3,6 +3,7 @@
 #include "cdu/performance_state.h"
 #include "cdu_fixture.h"
 #include "fmc/estimates.h"
+#include "fmc/fuel.h"
 
 namespace k40::deck {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(CduFormats, EtaCarriesMinutesAndDays) {
 }
 
 TEST_F(CduFormats, FuelBurnsAtTheRateOfEachPhase) {
-  perf_init.fuel_weight_offset = 20000;
+  perf_init.fuel_weight_offset = 20000 - TotalFuelWeight();
   perf.cost_index_fuel_factor = 0.5;
   predictions.clb_burn_per_nm = 40;
   predictions.crz_burn_per_nm = 20;

@@ -76,6 +76,21 @@ TEST_F(RtePage, ARouteByAirwayIsActivatedAndExecuted) {
   EXPECT_EQ(Active(), "ZZAA AAAAA BBBBB CCCCC DDDDD ZZBB");
 }
 
+TEST_F(RtePage, EnterLeadsThePcKeyboardThroughTheFields) {
+  const auto enter = [this](const char* entry) {
+    Type(entry);
+    Strike(pc_key::kEnter);
+  };
+  ToggleCduKeyboardCapture(side);
+  for (const char* entry : {"ZZAA", "ZZBB", "16L", "ZX1"}) enter(entry);
+  EXPECT_TRUE(Shows("RW16L") && Shows("ZX1"));
+  Press(NextPage);
+  for (const char* entry : {"AAAAA", "J1", "DDDDD"}) enter(entry);
+  EXPECT_EQ(Rows(), "DIRECT AAAAA, J1 DDDDD");
+  Strike(pc_key::kDown);
+  EXPECT_EQ(cdu().focus_key, InitRef) << "the blank row is the last";
+}
+
 TEST_F(RtePage, ChangingAnAirwaysExitKeepsTheLegBeingFlown) {
   TypeAndExecuteRoute();
   route.stpos = route.modified_stpos = 3;
