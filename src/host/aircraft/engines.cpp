@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/aircraft/dynamics/fan_curve.h"
+#include "support/engine_curve.h"
 #include "support/numbers.h"
 
 namespace k40::sim {
@@ -43,6 +43,13 @@ double* FeedTank(Loading& loading, Feed feed) {
 double PressureRatio(const AircraftState& aircraft) {
   return aircraft.air_data.air.pressure_hpa / kStandardPressureHpa;
 }
+
+double ScheduledN1(const AircraftState& aircraft, double lever) {
+  const EngineRating rating = {.second_family = aircraft.engine_family == EngineFamily::Morland,
+                               .uprated = aircraft.variant != 8};
+  return CommandedN1(rating, lever, 1 / PressureRatio(aircraft), aircraft.air_data.mach);
+}
+
 double Uncorrected(const AircraftState& aircraft, double percent) { return percent / Corrected(aircraft, 1); }
 double IdleN1(const AircraftState& aircraft) { return Uncorrected(aircraft, ScheduledN1(aircraft, 0)); }
 bool IsRunning(const Engine& engine) { return engine.burning && engine.n2 >= kIdleN2; }
@@ -69,11 +76,12 @@ double ThrustAboveIdle(const AircraftState& aircraft, const Engine& engine) {
          std::pow(Power(aircraft, engine), 1.8);
 }
 
-// Pounds an hour.
+// Pounds an hour, fitted to the flows that the flight management computer predicts.
 double FuelFlow(const AircraftState& aircraft, const Engine& engine) {
   if (!engine.burning) return 0;
   const double idle_flow = (900 + 600 * PressureRatio(aircraft)) * std::min(engine.n2 / kIdleN2, 1.0);
-  const double per_pound_of_thrust = Uncorrected(aircraft, 0.3 + 0.22 * aircraft.air_data.mach);
+  const double temperature_ratio = PressureRatio(aircraft) / aircraft.air_data.air.density_ratio;
+  const double per_pound_of_thrust = std::min(0.3 + 0.45 * aircraft.air_data.mach, 0.48) * temperature_ratio;
   return idle_flow + per_pound_of_thrust * ThrustAboveIdle(aircraft, engine);
 }
 

@@ -113,8 +113,9 @@ BodyVector AirForce(Plane a) {
   const double pounds = 0.5 * kSeaLevelDensity * data.air.density_ratio * speed * speed * kWingAreaFt2;
   const double lift = LiftCoefficient(a);
   const double drag = DragCoefficient(a, lift);
+  const double side = a.motion.on_ground ? 0 : -kSideForcePerDegree * data.sideslip;  // or the tyres take it
   return {.forward = pounds * (lift * SinDeg(data.incidence) - drag * CosDeg(data.incidence)),
-          .right = pounds * -kSideForcePerDegree * data.sideslip,
+          .right = pounds * side,
           .down = pounds * -(lift * CosDeg(data.incidence) + drag * SinDeg(data.incidence))};
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "fixture/flight_deck.h"
+#include "support/text.h"
+
+namespace k40 {
+
+// Both modules flying the stand-in's aircraft, once for each variant and engine family.
+class ClosedLoop : public FlightDeck, public testing::WithParamInterface<std::tuple<int, sim::EngineFamily>> {
+ protected:
+  void SetUp() override {
+    std::tie(options.variant, options.engines) = GetParam();
+    Start();
+    Set("sim.frozen", 0);
+    Set("at_armed_left", 1);
+    Set("at_armed_right", 1);
+    Event(KeyEvent::FlipDirector);
+  }
+
+  // On the ground, where no load relief holds them back.
+  void SetFlaps(int detents) {
+    for (int detent = 0; detent < detents; ++detent) Event("FLAPS_INCR");
+    Wait(detents > 2 ? 30 : 15);
+  }
+
+  // In the air on autopilot and autothrottle, holding what it was given.
+  void Cruise(LatLon position, double altitude_ft, double true_heading, double airspeed_kt) {
+    PutInFlight(position, altitude_ft, true_heading, airspeed_kt);
+    Set("sim.mcp_altitude", altitude_ft);
+    Set("sim.mcp_speed", airspeed_kt);
+    Set("sim.mcp_heading", Get("sim.heading"));
+    Press(KeyEvent::ApOnKey);
+    Press(KeyEvent::AltitudeHoldKey);
+    Press(KeyEvent::HeadingSelectKey);
+    Press(KeyEvent::AtKey);
+  }
+
+  void Press(KeyEvent key) {
+    Event(key);
+    Frames(3);
+  }
+
+  testing::AssertionResult Reaches(std::string_view name, double value, double seconds) {
+    if (WaitUntil([&] { return Get(name) == value; }, seconds)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << name << " is " << Get(name) << ", not " << value;
+  }
+
+  struct Band {
+    std::string name;
+    double target;
+    double tolerance;
+  };
+
+  // Flies on, watching every value all the time. The worst of each goes into the test's report.
+  void ExpectHolds(double seconds, const std::vector<Band>& bands) {
+    std::vector<double> worst(bands.size());
+    for (int second = 0; second < seconds; ++second) {
+      Wait(1);
+      for (std::size_t i = 0; i < bands.size(); ++i) {
+        worst[i] = std::max(worst[i], std::abs(Get(bands[i].name) - bands[i].target));
+      }
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      ExpectWithin(Format("%s_within_%g_of_%g", bands[i].name.c_str(), bands[i].tolerance, bands[i].target), worst[i],
+                   bands[i].tolerance);
+    }
+  }
+
+  void ExpectWithin(const std::string& what, double value, double limit) {
+    RecordProperty(what, Format("%.2f", value));
+    EXPECT_LE(std::abs(value), limit) << what;
+  }
+};
+
+inline auto EveryAircraft() {
+  return testing::Combine(testing::Values(8, 9, 10),
+                          testing::Values(sim::EngineFamily::Arvon, sim::EngineFamily::Morland));
+}
+
+inline std::string AircraftName(const testing::TestParamInfo<ClosedLoop::ParamType>& info) {
+  const auto [variant, engines] = info.param;
+  return Format("%s%d", engines == sim::EngineFamily::Arvon ? "Arvon" : "Morland", variant);
+}
+
+}  // namespace k40
