@@ -96,6 +96,8 @@ void DrawScratchpadLine(CduScreen& screen) {
 
 }  // namespace
 
+bool IsCduPage(CduPageId id) { return FindPage(id) != nullptr; }
+
 void DrawCdu(Canvas& canvas, Side side, DuPoint cursor) {
   Cdu& cdu = cdus[side];
   const CduNavCommand command = TakePageCommand(cdu);

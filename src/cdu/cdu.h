@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdu/keys.h"
+#include "cdu/state.h"
 #include "displays/units/window.h"
 #include "support/side.h"
 
@@ -24,6 +25,9 @@ void PressCduKey(Side side, CduKeyCode key);
 
 // Puts the keyboard focus on the default key of the page shown.
 void PrimeCduPageKey(Side side);
+
+// Whether a stored number names a page.
+bool IsCduPage(CduPageId id);
 
 // One run of the periodic outputs: counts down the pressed look of every key, and ends a CLR MSG press.
 void CountDownCduKeyFlashes();

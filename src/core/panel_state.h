@@ -15,7 +15,8 @@ enum class PanelSaveMode {
 // Saves the cockpit and the route under a name without extension; an empty name gets a generated one.
 void PanelStateWrite(Side cdu, PanelSaveMode mode, const std::string& name);
 
-// Restores a file of the PanelStates folder, named with its extension. `report` posts the outcome to both CDUs.
+// Restores a file of the PanelStates folder, named with its extension. A load that fails changes nothing,
+// and is only told to the crew with `report`.
 void PanelStateLoad(bool report, const std::string& file_name);
 
 }  // namespace k40::deck

@@ -104,6 +104,7 @@ constexpr CatalogueEntry kCatalogue[] = {
 
     {Message::PlanNotSaved, "FLIGHT PLAN SAVE FAIL", "{key}\nNOT SAVED"},
     {Message::PanelStateNotSaved, "PANEL STATE SAVE FAIL", "{key}\nNOT SAVED"},
+    {Message::PlanNotLoaded, "FLIGHT PLAN LOAD FAIL", "{key}\nNOT LOADED"},
     {Message::ConfigNotSaved, "SAVE CONFIG FAIL", "{key}\nNOT SAVED"},
 };
 

@@ -74,10 +74,11 @@ enum class Message {
   InvalidDelete,
   VerifyRnpEntry,
 
-  // A file could not be written; the caller gives its name.
+  // A file could not be written or read; the caller gives its name.
   PlanNotSaved = 201,
   PanelStateNotSaved,
   ConfigNotSaved,
+  PlanNotLoaded,
 };
 
 inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";

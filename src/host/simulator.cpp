@@ -23,6 +23,7 @@ Simulator::Simulator(const Options& options)
            .real_time = options.real_time,
            .simulated_clock = [this] { return aircraft.With([](auto& state) { return state.clock.utc_seconds; }); }}),
       sound([this] { return aircraft.Read(Token::SimSeconds); }, options.speaker),
+      gps_plan(options.root),
       services{.aircraft = &aircraft,
                .variables = &variables,
                .key_events = &events,
@@ -34,6 +35,7 @@ Simulator::Simulator(const Options& options)
                .downloads = &downloads,
                .shared_memory = &shared_memory,
                .sound = &sound} {
+  services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);
   events.AnnounceState("Sound", 1);

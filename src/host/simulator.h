@@ -7,6 +7,7 @@
 #include "host/events/event_bus.h"
 #include "host/gauges/panel.h"
 #include "host/module_file.h"
+#include "host/services/gps_plan_file.h"
 #include "host/services/host_system.h"
 #include "host/services/http_downloads.h"
 #include "host/services/pc_keyboard.h"
@@ -56,6 +57,7 @@ class Simulator {
   HttpDownloads downloads;
   PosixSharedMemory shared_memory;
   TrafficRunways traffic_runways{aircraft};
+  GpsPlanFile gps_plan;
   Host services;
 
  private:

@@ -55,8 +55,8 @@ TEST_F(InitPages, ASavedPlanIsListedAndLoadsAgain) {
   Open(CduPageId::InitRefIndex);
   Put("", R6);
   EXPECT_TRUE(Shows("NO ACTIVE FLIGHT PLAN"));
-  GTEST_SKIP() << "needs SaveFlightPlanFile and LoadFlightPlanFile";  // PENDING
 
+  for (const std::string& sample : ListFiles(PlanSavingPath(""))) RemoveFile(PlanSavingPath(sample));
   ActivateRoute();
   const std::string legs = Active();
   Put("", R6);

@@ -16,6 +16,7 @@ constexpr bool IsOn(NdLayer layer) { return layer != NdLayer::Off; }
 struct NdSettings {
   NdMode nd_mode = NdMode::Map;
   bool nd_menu = false;  // the overlay menu is open
+  bool ctr_mode = false;  // only carried from one panel state to the next
 
   NdLayer nd_wxr_on = NdLayer::Off;
   NdLayer nd_terr_on = NdLayer::Off;

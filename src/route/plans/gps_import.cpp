@@ -1,11 +1,83 @@
 #include "route/plans/gps_import.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <algorithm>
+
+#include "cdu/state.h"
+#include "fmc/guidance_state.h"
+#include "fmc/messages.h"
+#include "navdata/database.h"
+#include "navdata/geodesy.h"
+#include "platform/gps_plan.h"
+#include "route/modification.h"
+#include "route/plans/new_route.h"
+#include "route/state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
+namespace {
+
+constexpr double kSamePointNm = 5;
+constexpr size_t kLongestNavaidIdent = 5;
+
+PointRefs NamesakesNear(const RouteLeg& leg, const PointList& list) {
+  PointRefs points = list.WithIdent(leg.id);
+  std::erase_if(points, [&](const NavFix* point) { return DistanceNm(point->pos, leg.pos) >= kSamePointNm; });
+  return points;
+}
+
+// A VOR is preferred to the beacon of the same name that is listed just before it.
+const NavFix* NavaidAt(const RouteLeg& leg) {
+  const PointRefs navaids = NamesakesNear(leg, navdata.navaid_list);
+  if (navaids.empty()) return nullptr;
+  const bool vor_follows = navaids.size() > 1 && navaids[1] == navaids[0] + 1 && navaids[1]->kind == "V";
+  return navaids[0]->kind != "V" && vor_follows ? navaids[1] : navaids[0];
+}
+
+void ClassifyFlightPlanWaypoint(RouteLeg& leg, bool is_end_of_route) {
+  if (is_end_of_route) {
+    if (navdata.airport_list.Find(leg.id)) leg.type = "APT";
+  } else if (leg.id.size() > kLongestNavaidIdent) {
+    leg.type = NamesakesNear(leg, navdata.intersection_list).empty() ? "WPT" : "INT";
+  } else if (const NavFix* navaid = NavaidAt(leg)) {
+    leg.type = navaid->kind == "V" ? "VOR" : "NDB";
+    leg.freq = navaid->freq;
+  } else {
+    leg.type = "WPT";
+  }
+}
+
+RouteLegs LegsOfPlan(const std::vector<GpsWaypoint>& plan) {
+  RouteLegs legs;
+  for (const GpsWaypoint& waypoint : plan) {
+    RouteLeg& leg = legs.emplace_back();
+    leg.id = waypoint.ident;
+    leg.pos = {waypoint.latitude, waypoint.longitude};
+    ClassifyFlightPlanWaypoint(leg, legs.size() == 1 || legs.size() == plan.size());
+  }
+  return legs;
+}
+
+}  // namespace
 
 void ImportGpsFlightPlan(Side side) {
-  // PENDING
+  if (!host->gps_plan) return;
+  const std::vector<GpsWaypoint> plan = host->gps_plan->Waypoints();
+  if (plan.size() < 2) return PostFmcAlert(side, Message::NoActiveGpsRoute);
+
+  const double highest_ft = std::ranges::max(plan, {}, &GpsWaypoint::altitude_ft).altitude_ft;
+  pending_entries.plan_cruise_alt = std::max(Truncate(highest_ft), 0);
+  ReplaceModifiedLegs(LegsOfPlan(plan));
+  AdoptOriginOfNewRoute();
+  AdoptDestinationOfNewRoute();
+  ResetSpeedSchedule();
+  loaded_plan.plan_loaded = loaded_plan.clear_holds_on_exec = true;
+  if (!RouteAwaitsExec()) OnFlightPlanEdited();
+  route.legs_edit_stpos = 1;
+  progress.tod_pause_done = progress.tod_rate_done = progress.dest_pause_done = false;
+  RestartFlightLogOnGround();
+
+  cdus[side].fms_page = CduPageId::Rte;
+  cdus[side].rte_page = 1;
 }
 
 }  // namespace k40::deck

@@ -1,22 +1,34 @@
 #include "route/plans/host_plan.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "route/plans/stored_files.h"
+#include "support/files.h"
+#include "support/pln_file.h"
+#include "support/text.h"
 
 namespace k40::deck {
+namespace {
 
-bool ConvertHostFlightPlan(const std::string& name) {
-  // PENDING
-  return {};
+double DegreesAndMinutes(const std::string& text, size_t degree_digits) {
+  const size_t minutes_at = 1 + degree_digits;
+  const double minutes = LeadingInt(Slice(text, minutes_at, 2)) + LeadingInt(Slice(text, minutes_at + 3, 1)) / 10.0;
+  return LeadingInt(Slice(text, 1, degree_digits)) + minutes / 60;
 }
 
-LatLon ParseDegMinSecCoordinates(const std::string& latitude, const std::string& longitude) {
-  // PENDING
-  return {};
+}  // namespace
+
+bool ConvertHostFlightPlan(const std::string& name) {
+  const std::optional<std::string> text = ReadFile(PlanLoadingPath(name));
+  if (!text) return false;
+  std::string converted = "[FlightPlan]\n";
+  for (const PlnWaypoint& point : ParsePlnFile(*text)) {
+    converted +=
+        Format("%-8s %-3.5f %-3.5f  %s\n", point.ident.c_str(), point.pos.lat, point.pos.lon, point.kind.c_str());
+  }
+  return SaveFile(PlanLoadingPath(kConvertedPlanName), converted);
 }
 
 LatLon ParseDegMinCoordinates(const std::string& latitude, const std::string& longitude) {
-  // PENDING
-  return {};
+  return {DegreesAndMinutes(latitude, 2), DegreesAndMinutes(longitude, 3)};
 }
 
 }  // namespace k40::deck

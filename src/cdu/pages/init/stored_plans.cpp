@@ -6,7 +6,7 @@ namespace k40::deck {
 namespace {
 
 void LoadPlan(Cdu& cdu, const std::string& name) {
-  LoadFlightPlanFile(name);
+  if (!LoadFlightPlanFile(name)) return PostFmcMessage(cdu.side, Message::PlanNotLoaded, name);
   cdu.focus_key = CduKeyCode::None;
   cdu.rte_page = 1;
   cdu.fms_page = CduPageId::Rte;

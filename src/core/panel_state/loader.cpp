@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <map>
+
+#include "controls/actions/switch_effects.h"
+#include "controls/state.h"
+#include "core/config.h"
+#include "core/panel_state.h"
+#include "core/panel_state/key_table.h"
+#include "core/settings/setting_line.h"
+#include "core/sim_readers.h"
+#include "core/state.h"
+#include "fmc/messages.h"
+#include "fmc/performance_state.h"
+#include "navdata/geodesy.h"
+#include "route/modification.h"
+#include "route/plans/new_route.h"
+#include "route/plans/stored_files.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kSamePlaceNm = 2;
+
+using Settings = std::vector<SettingLine>;
+
+std::optional<Settings> ReadSettings(const std::string& file) {
+  const auto lines = IsPlainFileName(file) ? ReadLines(PanelStatePath(file)) : std::nullopt;
+  if (!lines) return std::nullopt;
+  Settings settings;
+  for (const std::string& line : *lines) settings.push_back(ParseSettingLine(line));
+  return settings;
+}
+
+std::string ValueOf(const Settings& settings, std::string_view key) {
+  const auto line = std::ranges::find_if(settings, [&](const SettingLine& l) { return EqualsIgnoringCase(l.key, key); });
+  return line != settings.end() ? line->value : "";
+}
+
+// Written by hand for starting a flight, and so tied to no aircraft and no place.
+bool IsPreset(const Settings& settings) { return LeadingInt(ValueOf(settings, "preset")) != 0; }
+
+bool WasSavedHere(const Settings& settings) {
+  const LatLon saved{LeadingNumber(ValueOf(settings, "lat")), LeadingNumber(ValueOf(settings, "lon"))};
+  return saved.lat != 0 && saved.lon != 0 && DistanceNm(saved, ReadPlanePosition()) < kSamePlaceNm;
+}
+
+std::optional<Message> FailedCheck(const std::string& file, const Settings& settings) {
+  if (IsPreset(settings)) return std::nullopt;
+  if (config.PanelLoadCheckAircraftMatch && ToLower(ValueOf(settings, "aircraft")) != airframe.aircraft_title) {
+    return Message::PanelStateWrongModel;
+  }
+  const bool suits_any_place = file == "COLD & DARK.PNL" || file == "COLDANDDARK.PNL";
+  if (config.PanelLoadCheckLatLonMatch && !suits_any_place && !WasSavedHere(settings)) {
+    return Message::PanelStateWrongPosition;
+  }
+  return std::nullopt;
+}
+
+void ForgetPresentRoute() {
+  if (route.fms_fpln_active == RouteState::None) return;
+  ResetRouteAndPerformance();
+  ClearModifiedLegs();
+  route.modified_origin.clear();
+  pending_entries = {};
+  loaded_plan = {};
+  mod_speeds = {};
+}
+
+void ApplySettings(const Settings& settings, SavedRoute& saved) {
+  std::map<std::string, PanelKey> keys;
+  for (const PanelSection& section : PanelStateSections(saved)) {
+    for (const PanelKey& key : section.keys) keys.emplace(ToUpper(key.name), key);
+  }
+  for (const SettingLine& line : settings) {
+    const auto key = keys.find(ToUpper(line.key));
+    if (key != keys.end() && key->second.take) key->second.take(line.value);
+  }
+}
+
+// Timers are not saved, so what was under way when the state was written starts over.
+void ResumeAlignment() {
+  for (const Side side : kSides) {
+    if (irs[side].aligned) irs[side].align_timer = 0;
+    const bool waits_for_timer = !irs[side].aligned && irs[side].align_timer == 0;
+    if (!irs[side].knob || waits_for_timer) StartOrStopIrs(side);
+  }
+}
+
+void ResumeApu() {
+  const bool turning = apu.apu_rpm > 0;
+  const bool wanted = apu.apu_switch != ApuSwitch::Off || !IsOnGround();  // in flight it also starts by itself
+  apu.apu_start_active = turning && wanted && !apu.apu_pwr_avail;
+  apu.apu_rundown = turning && !wanted;
+}
+
+}  // namespace
+
+void PanelStateLoad(bool report, const std::string& file_name) {
+  const std::string file = file_name.empty() ? "LastSavedPanelState.pnl" : file_name;
+  const std::optional<Settings> settings = ReadSettings(file);
+  if (!settings) {
+    if (report && !file_name.empty()) PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, "FILE NOT FOUND");
+    return;
+  }
+  if (const std::optional<Message> refusal = FailedCheck(file, *settings)) {
+    if (report) PostFmcMessage(kBothCdus, *refusal);
+    return;
+  }
+
+  ForgetPresentRoute();
+  SavedRoute saved;
+  ApplySettings(*settings, saved);
+  RestoreRoute(saved);
+  ResumeAlignment();
+  ResumeApu();
+  RestartFlightLogOnGround();
+  if (report || !IsPreset(*settings)) PostFmcMessage(kBothCdus, Message::PanelStateLoaded, "PANEL STATE LOADED");
+}
+
+}  // namespace k40::deck
