@@ -36,7 +36,8 @@ std::optional<std::string_view> TextBetween(std::string_view line, std::string_v
 // Degrees with decimal minutes, or with minutes and seconds, whatever marks part them. Only whole seconds count.
 double ParseAngle(std::string_view text, char negative_hemisphere) {
   std::string digits(text);
-  std::ranges::replace_if(digits, [](char c) { return !IsDigit(c) && c != '.'; }, ' ');
+  std::ranges::replace_if(
+      digits, [](char c) { return !IsDigit(c) && c != '.'; }, ' ');
   const Fields parts = SplitWords(digits);
   const double minutes = LeadingNumber(Field(parts, 1)) + LeadingInt(Field(parts, 2)) / 60.0;
   const double degrees = LeadingNumber(Field(parts, 0)) + minutes / 60;
@@ -96,7 +97,8 @@ std::vector<PlnWaypoint> ReadXmlLines(const Fields& lines) {
     for (const KindName& name : kKinds) {
       if (TextBetween(line, "<ATCWaypointType>", '<') == name.word) open.kind = name.kind;
     }
-    if (const auto place = TextBetween(line, "<WorldPosition>", '<')) placed = ReadPosition(Split(*place, ','), 0, open);
+    if (const auto place = TextBetween(line, "<WorldPosition>", '<'))
+      placed = ReadPosition(Split(*place, ','), 0, open);
     if (Contains(line, "</ATCWaypoint>") && std::exchange(placed, false)) waypoints.push_back(open);
   }
   return waypoints;

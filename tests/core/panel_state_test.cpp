@@ -101,12 +101,11 @@ TEST_F(PanelStates, AnActiveRouteReturnsWithItsActiveLegLimitsAndHold) {
 
 // Each key in turn is given another value, which must come back in the next save.
 TEST_F(PanelStates, EveryKeySurvivesALoadAndASave) {
-  const std::set<std::string_view> not_restored = {
-      "aircraft", "lat", "lon", "alt", "hdg", "fp_cnt", "cargo_doors_anun", "EadiMode", "FlightDirectorType",
-      "play_announcements",
-      // These need a route.
-      "fms_fpln_active", "stpos", "toc_stpos", "tod_stpos", "bod_pos", "last_tod_pos", "fms_dep_rwy_pos",
-      "fms_dest_rwy_pos"};
+  const std::set<std::string_view> not_restored = {"aircraft", "lat", "lon", "alt", "hdg", "fp_cnt", "cargo_doors_anun",
+                                                   "EadiMode", "FlightDirectorType", "play_announcements",
+                                                   // These need a route.
+                                                   "fms_fpln_active", "stpos", "toc_stpos", "tod_stpos", "bod_pos",
+                                                   "last_tod_pos", "fms_dep_rwy_pos", "fms_dest_rwy_pos"};
   PutInFlight({47, -122}, 10000, 0, 250);
   const std::string start = Saved();
   for (const std::string_view line : SplitLines(start)) {

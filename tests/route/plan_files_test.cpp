@@ -129,7 +129,8 @@ TEST_F(PlanFiles, TheGpsPlanIsClassifiedAndGivesTheCruiseAltitude) {
   ImportGpsFlightPlan(Side::Fo);
   EXPECT_EQ(message_queues.fms_messages[Side::Fo].at(0).key, "NO ACTIVE GPS RTE");
 
-  PutNavdata("navs.txt", "TWO BEACON 46.5 -122 NDB 350.0\nTWO RANGE 46.5 -122 VOR 113.10\nFAR AWAY 46.1 -122 VOR 114.20\n");
+  PutNavdata("navs.txt",
+             "TWO BEACON 46.5 -122 NDB 350.0\nTWO RANGE 46.5 -122 VOR 113.10\nFAR AWAY 46.1 -122 VOR 114.20\n");
   LoadNavdata();
   PutFile("Flights/GPS.PLN",
           "waypoint.0=ZZAA, A, N47* 0.00', W122* 0.00', +000400.00,\n"

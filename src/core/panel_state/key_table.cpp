@@ -29,10 +29,8 @@ constexpr int kHighestNavFrequency = 11795;
 
 Keys AircraftKeys() {
   return {
-      Note("aircraft", airframe.aircraft_title),
-      Note("lat", Format("%.6f", flight.plane_pos.lat)),
-      Note("lon", Format("%.6f", flight.plane_pos.lon)),
-      Note("alt", Format("%.0f", flight.plane_alt)),
+      Note("aircraft", airframe.aircraft_title),         Note("lat", Format("%.6f", flight.plane_pos.lat)),
+      Note("lon", Format("%.6f", flight.plane_pos.lon)), Note("alt", Format("%.0f", flight.plane_alt)),
       Note("hdg", Format("%03.0f", flight.plane_hdg)),
   };
 }
@@ -231,7 +229,9 @@ PanelKey McpWindow(const char* name, double& value, int highest, KeyEvent dial) 
   return Real(name, value, 0, 0, highest).Then([&value, dial] { SendKeyEvent(dial, Truncate(value)); });
 }
 
-PanelKey ThrustMode(const char* name, AtMode& mode) { return Whole(name, mode, 0, static_cast<int>(AtMode::ThrClimbing)); }
+PanelKey ThrustMode(const char* name, AtMode& mode) {
+  return Whole(name, mode, 0, static_cast<int>(AtMode::ThrClimbing));
+}
 
 // LNAV and VNAV are also pressed again, so that the autoflight server takes them up.
 PanelKey LateralMode(const char* name, LatMode& mode) {

@@ -34,7 +34,8 @@ std::optional<Settings> ReadSettings(const std::string& file) {
 }
 
 std::string ValueOf(const Settings& settings, std::string_view key) {
-  const auto line = std::ranges::find_if(settings, [&](const SettingLine& l) { return EqualsIgnoringCase(l.key, key); });
+  const auto line =
+      std::ranges::find_if(settings, [&](const SettingLine& l) { return EqualsIgnoringCase(l.key, key); });
   return line != settings.end() ? line->value : "";
 }
 

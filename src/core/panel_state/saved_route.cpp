@@ -75,7 +75,8 @@ struct FieldReader {
 };
 
 void RestoreSelection(const SavedRoute& saved) {
-  if (Numbered(airports.fmc_departure_airport.runways, saved.dep_rwy_pos)) selection.fms_dep_rwy_pos = saved.dep_rwy_pos;
+  if (Numbered(airports.fmc_departure_airport.runways, saved.dep_rwy_pos))
+    selection.fms_dep_rwy_pos = saved.dep_rwy_pos;
   const RunwayRecord* runway = Numbered(airports.fmc_arrival_airport.runways, saved.dest_rwy_pos);
   if (!runway) return;
   selection.fms_dest_rwy_pos = saved.dest_rwy_pos;

@@ -15,7 +15,7 @@ constexpr bool IsOn(NdLayer layer) { return layer != NdLayer::Off; }
 // One pilot's navigation display.
 struct NdSettings {
   NdMode nd_mode = NdMode::Map;
-  bool nd_menu = false;  // the overlay menu is open
+  bool nd_menu = false;   // the overlay menu is open
   bool ctr_mode = false;  // only carried from one panel state to the next
 
   NdLayer nd_wxr_on = NdLayer::Off;

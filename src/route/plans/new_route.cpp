@@ -33,7 +33,9 @@ bool IsChoosingStoredPlan() {
 
 }  // namespace
 
-bool ArePlausibleLegs(const RouteLegs& legs) { return !legs.empty() && std::ranges::all_of(legs, IsOnEarth, &RouteLeg::pos); }
+bool ArePlausibleLegs(const RouteLegs& legs) {
+  return !legs.empty() && std::ranges::all_of(legs, IsOnEarth, &RouteLeg::pos);
+}
 
 void DropUnknownCodes(RouteLeg& leg) {
   KeepUpTo(Restriction::AltitudeAndSpeed, leg.restr_code);

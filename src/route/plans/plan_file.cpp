@@ -27,7 +27,8 @@ std::optional<StoredPlan> ReadPlan(const std::string& name) {
   if (!text) return std::nullopt;
 
   StoredPlan plan = ParsePlanText(*text);
-  if (!config.IncludeMissedApproach) std::erase_if(plan.legs, [](const RouteLeg& leg) { return leg.IsMissedApproach(); });
+  if (!config.IncludeMissedApproach)
+    std::erase_if(plan.legs, [](const RouteLeg& leg) { return leg.IsMissedApproach(); });
   return ArePlausibleLegs(plan.legs) ? std::optional(std::move(plan)) : std::nullopt;
 }
 

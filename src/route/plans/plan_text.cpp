@@ -12,8 +12,12 @@ constexpr char kLegSection[] = "[FlightPlan]";
 constexpr char kNoValue[] = "---";  // keeps every column a word of its own
 constexpr size_t kRuleLength = 230;
 constexpr char kColumnHeadings[] =
-    ";-----------  Id         Lat          Lon Type  Freq         Via  Via    Alt   Alt   Block Restr   Restr Restr  Ias    Mach     Rad           Dep   Hold    Step    Rwy  Appr      Vector   until From     Anchor       Anchor       Vector       Vector   Vector-Trk   Vector-Trk\n"
-    ";-----------                                                      Type        Restr Above / Below  Code  Type   Restr   Restr   int flyover   Turn  pos     Alt          WptType             Alt  Hdg       Lat          lon          Lat          Lon        Lat          Lon\n";
+    ";-----------  Id         Lat          Lon Type  Freq         Via  Via    Alt   Alt   Block Restr   Restr Restr  "
+    "Ias    Mach     Rad           Dep   Hold    Step    Rwy  Appr      Vector   until From     Anchor       Anchor    "
+    "   Vector       Vector   Vector-Trk   Vector-Trk\n"
+    ";-----------                                                      Type        Restr Above / Below  Code  Type   "
+    "Restr   Restr   int flyover   Turn  pos     Alt          WptType             Alt  Hdg       Lat          lon      "
+    "    Lat          Lon        Lat          Lon\n";
 
 // Columns, from 0.
 constexpr size_t kLongitudeColumn = 2;

@@ -1,0 +1,68 @@
+#include "controls/state.h"
+#include "core/panel_state.h"
+#include "displays/instruments/state.h"
+#include "fixture/flight_deck.h"
+#include "fmc/messages.h"
+
+namespace k40::deck {
+namespace {
+
+using sim::EngineFamily;
+using Aircraft = std::tuple<int, EngineFamily, const char*>;
+
+class DefaultStart : public FlightDeck, public testing::WithParamInterface<Aircraft> {};
+
+TEST_P(DefaultStart, IsReadyToTaxiWithoutAMessage) {
+  std::tie(options.variant, options.engines, options.at) = GetParam();
+  Configure("PanelLoadCheckAircraftMatch=1");
+  Configure("PanelLoadCheckLatLonMatch=1");
+  Start();
+  EXPECT_EQ(Get("power_level"), 1000);
+  EXPECT_TRUE(Shows("du5", "IDENT"));
+  EXPECT_TRUE(ReadFlag(Token::ParkBrake));
+  for (const Side side : kSides) {
+    EXPECT_TRUE(irs[side].aligned);
+    EXPECT_EQ(engine_controls[side].thrott, FuelControl::Run);
+  }
+  Wait(5);
+  EXPECT_FALSE(AnyFmcMessage());
+  EXPECT_EQ(crew_alerts.eicas_warning_count() + crew_alerts.eicas_caution_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, DefaultStart,
+                         testing::Values(Aircraft{8, EngineFamily::Arvon, "KSEA/16L"},
+                                         Aircraft{9, EngineFamily::Morland, "KPDX"},
+                                         Aircraft{10, EngineFamily::Arvon, "KSFO"}));
+
+TEST_F(FlightDeck, AColdStartHasTheBatteryOffAndTheIrsKnobsOn) {
+  StartCold();
+  EXPECT_EQ(Get("power_level"), 0);
+  EXPECT_EQ(Get("ZX_OH_ELE_BAT_Button"), 0);
+  EXPECT_EQ(Get("ZX_OH_IRS_LEFT_Switch") + Get("ZX_OH_IRS_RIGHT_Switch"), 2);
+  EXPECT_FALSE(IsAnyIrsAligned());
+  EXPECT_FALSE(AnyFmcMessage());
+}
+
+TEST_F(FlightDeck, ColdAndDarkShutsARunningAircraftDown) {
+  Start();
+  PanelStateLoad(true, "COLD & DARK.PNL");
+  EXPECT_TRUE(WaitUntil([this] { return Get("power_level") == 0; }, 30));
+  EXPECT_FALSE(IsAnyIrsAligned());
+}
+
+TEST_F(FlightDeck, ASavedFlightStartsWithItsOwnPanelState) {
+  Start();
+  Set("ZX_OH_AC_LPACK_Button", 0);
+  Wait(2);
+  simulator().events.SaveFlight("My Trip.flt");
+  Frames(2);
+  EXPECT_FALSE(AnyFmcMessage());
+
+  options.flight = "My Trip.flt";
+  Restart();
+  EXPECT_EQ(Get("ZX_OH_AC_LPACK_Button"), 0);
+  EXPECT_TRUE(Shows("du5", "PANEL STATE LOADED"));
+}
+
+}  // namespace
+}  // namespace k40::deck
