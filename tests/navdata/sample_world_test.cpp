@@ -103,5 +103,62 @@ TEST_F(SampleWorld, SeattleAndPortlandHaveALayoutWithGates) {
   }
 }
 
+struct Demonstration {
+  const char* plan;
+  const char* star;
+  const char* approach_transition;
+  const char* legs;
+};
+
+void PrintTo(const Demonstration& demonstration, std::ostream* out) { *out << demonstration.plan; }
+
+class SampleRoute : public SampleWorld, public testing::WithParamInterface<Demonstration> {
+ protected:
+  static int Number(const std::vector<Procedure>& procedures, const std::string& name) {
+    return static_cast<int>(std::ranges::find(procedures, name, &Procedure::name) - procedures.begin()) + 1;
+  }
+
+  static void ChooseProcedures(const Demonstration& choice) {
+    procedure_items.sid_item_rwy = selection.fms_dep_rwy = "16L";
+    procedure_items.sid_item_trans = "ALDER";
+    selection.fms_sid = "PUGET1";
+    selection.fms_sid_idx = Number(airports.fmc_departure_airport.sids, selection.fms_sid);
+    BuildSidPreviewItems();
+    InsertDepartureProcedure();
+
+    selection.fms_star = choice.star;
+    selection.fms_star_idx = Number(airports.fmc_arrival_airport.stars, selection.fms_star);
+    BuildStarItems();
+    InsertArrivalProcedure();
+
+    selection.fms_arr_rwy = selection.fms_appr_rwy = "28L";
+    selection.fms_appr = "ILS";
+    selection.fms_appr_trans = choice.approach_transition;
+    BuildApproachPreviewItems();
+    InsertApproachProcedure();
+  }
+};
+
+TEST_P(SampleRoute, TheStoredPlanJoinsItsProceduresWithGentleTurns) {
+  ASSERT_TRUE(LoadFlightPlanFile(GetParam().plan));
+  ChooseProcedures(GetParam());
+  const RouteLegs& legs = route.modified_route_legs;
+  ASSERT_EQ(Joined(legs, &RouteLeg::id), GetParam().legs);
+  for (size_t i = 1; !legs[i].IsMissedApproachPoint(); ++i) {
+    const double turn = Wrap180(TrueCourse(legs[i].pos, legs[i + 1].pos) - TrueCourse(legs[i - 1].pos, legs[i].pos));
+    EXPECT_LT(std::abs(turn), 80) << legs[i].id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromSeattle, SampleRoute,
+    testing::Values(Demonstration{"KSEAKPDX.RTE", "GORGE1", "WASHO",
+                                  "KSEA (1500) DASHP PUYAL ALDER BTG HOCKN LACAM WASHO CORBT GRESH BLUEL RW28L "
+                                  "(INTC) RIDGE RIDGE KPDX"},
+                    Demonstration{"KSEAKSFO.RTE", "BAYSD1", "MISSN",
+                                  "KSEA (1500) DASHP PUYAL ALDER BTG DREWS OED HANDY RBL OAK CASTR NILES MISSN ALVSO "
+                                  "DUMBA FOSTR RW28L (INTC) OCEAN OCEAN KSFO"}),
+    [](const auto& test) { return Slice(test.param.plan, 4, 4); });
+
 }  // namespace
 }  // namespace k40::deck
