@@ -44,6 +44,30 @@ TEST_P(ClosedLoop, CruisesHighAndFast) {
   ExpectHolds(180, {{"sim.altitude", 37000, 50}, {"sim.airspeed", 270, 3}, {"sim.vertical_speed", 0, 150}});
 }
 
+TEST_P(ClosedLoop, FollowsARouteAndItsProfileInAStrongCrosswind) {
+  constexpr LatLon kAlder = {46.82156, -122.41422};
+  constexpr LatLon kBattleground = {45.74781, -122.59153};
+  Cdu("RTE KSEA 1L KPDX 1R NEXT ALDER 1R BTG 2R 6R EXEC");
+  Cdu("INIT_REF 6L 3L 150 1R 80 2R EXEC");
+  Set("sim.wind_direction", 275);
+  Set("sim.wind_speed", 50);
+  Cruise({47.35, -122.3}, 5000, 195, 250);
+  Set("sim.mcp_altitude", 15000);
+  Press(LnavKey);
+  Press(VnavKey);
+  ASSERT_TRUE(Reaches("ap_vert_mode", 5, 5));
+  ASSERT_TRUE(Reaches("ap_vert_mode", 6, 400));
+  Wait(60);
+  ExpectHolds(30, {{"sim.altitude", 15000, 50}});
+
+  Set("sim.mcp_altitude", 3000);
+  ASSERT_TRUE(WaitUntil([&] { return Get("sim.altitude") < 13500; }, 600));
+  ExpectHolds(120, {{"vnav_vert_dev", 0, 250}, {"ap_vert_mode", 6, 0}, {"ap_lat_mode", 6, 0}});
+  const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
+  const double angle = sim::TrueBearing(kAlder, here) - sim::TrueBearing(kAlder, kBattleground);
+  ExpectWithin("off_track_nm", sim::DistanceNm(kAlder, here) * SinDeg(angle), 0.1);
+}
+
 class CoupledIls : public ClosedLoop {
  protected:
   const sim::Runway& runway() { return *simulator().aircraft.scenery().FindAirport("KSEA")->FindRunway("16L"); }

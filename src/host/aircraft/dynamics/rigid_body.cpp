@@ -41,6 +41,17 @@ double AlongAirflow(const AircraftState& aircraft, EarthVector g) {
   return body.forward * CosDeg(aircraft.air_data.incidence) + body.down * SinDeg(aircraft.air_data.incidence);
 }
 
+// In ft/s2, and 0 at a steady indicated airspeed: the true airspeed that a climb adds is left out, or the autothrottle
+// would take it for a trend and settle some knots off its target.
+double SpeedTrend(const AircraftState& aircraft, EarthVector g) {
+  const auto true_kt_at = [&](double feet) {
+    return AirAt(aircraft.weather, feet).TrueFromIndicated(aircraft.air_data.indicated_kt);
+  };
+  const Motion& motion = aircraft.motion;
+  const double added_kt = true_kt_at(motion.altitude_ft + motion.climb_fpm / 60) - true_kt_at(motion.altitude_ft);
+  return AlongAirflow(aircraft, g) * kGravity - added_kt * kFeetPerSecondPerKnot;
+}
+
 void Accelerate(AircraftState& aircraft, EarthVector g, double seconds) {
   Motion& motion = aircraft.motion;
   const double knots_per_g = kGravity * seconds / kFeetPerSecondPerKnot;
@@ -120,7 +131,7 @@ void StepRigidBody(AircraftState& aircraft, double seconds) {
   const EarthVector g = Acceleration(aircraft);
   Accelerate(aircraft, g, seconds);
   motion.forward_accel = motion.on_ground ? (GroundKnots(motion) - knots_before) * kFeetPerSecondPerKnot / seconds
-                                          : AlongAirflow(aircraft, g) * kGravity;
+                                          : SpeedTrend(aircraft, g);
   motion.load_factor = motion.on_ground ? 1 : -SpecificForce(aircraft).down;
   motion.stall_margin = StallIncidence(aircraft) - aircraft.air_data.incidence;
 
