@@ -1,0 +1,112 @@
+// k40sim and the modules as a user or a script outside the project meets them.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "fixture/flight_deck.h"
+#include "fixture/folders.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+  int status = 0;
+  std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+  Outcome outcome;
+  std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  for (int c = 0; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
+  outcome.status = WEXITSTATUS(pclose(pipe));
+  return outcome;
+}
+
+class Program : public FlightDeck {
+ protected:
+  Outcome Fly(std::string_view script, const std::string& arguments = "") {
+    PutFile("test.flight", script);
+    return Shell("cd '" + options.root + "' && '" + test::BuildFolder() + "/k40sim' --headless --script test.flight " +
+                 arguments);
+  }
+};
+
+TEST_F(Program, RunsEveryKindOfLine) {
+  PutFile("parts/wind.flight", "set sim.wind_speed 25  # knots\n");
+  const Outcome outcome = Fly(R"(include parts/wind.flight
+      set my_variable 0x10
+      expect MY_VARIABLE == 16
+      event 0x101FA -90
+      expect sim.mcp_heading >= 270
+      cdu fo "1L" A.
+      expect-text du5 "1LA." within 1
+      expect-no-text du5 "# no comment"
+      expect sim.seconds > 20 within 15
+      print sim.wind_speed
+      texts du5)",
+                              "--variant 10 --engines morland --at KPDX");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("sim.wind_speed = 25\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("\"1LA.\""));
+}
+
+TEST_F(Program, AFailedExpectationSaysWhereWantedAndSeen) {
+  const Outcome outcome = Fly("wait 0.5\n\nexpect sim.on_ground == 0 within 1\nprint never");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.output, "k40sim: test.flight:3: wanted sim.on_ground == 0, saw 1\n");
+}
+
+TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
+  const struct {
+    const char* script;
+    const char* arguments;
+    const char* complaint;
+  } cases[] = {
+      {"", "--frobnicate", "--frobnicate"},
+      {"", "--variant 7", "--variant"},
+      {"", "--root /no/such/root", "/no/such/root"},
+      {"", "--root /tmp", "zxk40.so"},
+      {"", "--at XXXX", "XXXX"},
+      {"", "--at KSEA/99", "no runway \"99\""},
+      {"\nfly away", "", "test.flight:2: unknown script word \"fly\""},
+      {"click du9 1 1", "", "test.flight:1: unknown gauge \"du9\""},
+      {"wait 1x", "", "test.flight:1: the time must be a number, not \"1x\""},
+      {"set sim.height 1", "", "unknown value sim.height"},
+      {"event WARP", "", "unknown event \"WARP\""},
+      {"include test.flight", "", "without end"},
+  };
+  for (const auto& [script, arguments, complaint] : cases) {
+    const Outcome outcome = Fly(script, arguments);
+    EXPECT_EQ(outcome.status, 2) << complaint;
+    EXPECT_THAT(outcome.output, HasSubstr(complaint));
+    EXPECT_EQ(SplitLines(outcome.output).size(), 1U) << outcome.output;
+  }
+}
+
+TEST_F(Program, TheSameScriptGivesTheSamePictureTwice) {
+  const std::string flight = "set sim.altitude 9000\nset sim.airspeed 250\nwait 5\nshot deck ";
+  ASSERT_EQ(Fly(flight + "first.png").status, 0);
+  ASSERT_EQ(Fly(flight + "second.png").status, 0);
+  EXPECT_GT(FileText("first.png").size(), 10'000U);
+  EXPECT_TRUE(FileText("first.png") == FileText("second.png"));
+}
+
+TEST_F(Program, ModulesExportTwoRecordsAndNeedOnlyTheRuntimes) {
+  for (const char* module : {"Gauges/zxk40.so", "Gauges/ZXK40_2.so"}) {
+    const std::string file = " '" + PathOf(module) + "'";
+    EXPECT_EQ(Shell("nm -D --defined-only --format=just-symbols" + file).output, "ImportTable\nLinkage\n");
+    const std::string needed = Shell("objdump -p" + file + " | awk '/NEEDED/ {print $2}'").output;
+    EXPECT_THAT(needed, HasSubstr("libstdc++"));
+    for (const std::string_view library : SplitLines(needed)) {
+      EXPECT_THAT(std::string(library),
+                  testing::ContainsRegex("^(libstdc\\+\\+|libm|libc|libgcc_s|lib[a-z]+san)\\.|^ld-"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace k40
