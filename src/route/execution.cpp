@@ -183,6 +183,10 @@ void RecordExecutedSelection() {
                         .act_star_trans = selection.fms_star_trans,
                         .act_dep_rwy_pos = selection.fms_dep_rwy_pos,
                         .act_dest_rwy_pos = selection.fms_dest_rwy_pos,
+                        .act_appr = selection.fms_appr,
+                        .act_appr_rwy = selection.fms_appr_rwy,
+                        .act_appr_trans = selection.fms_appr_trans,
+                        .act_approach_rows = selection.approach_rows,
                         .act_appr_row = selection.fms_appr_row,
                         .act_arr_page_sel = arrivals.sel_approach_trans_row};
 }

@@ -84,6 +84,10 @@ void RestoreSelection() {
   selection.fms_dest_rwy_pos = executed.act_dest_rwy_pos;
   selection.fms_star = executed.act_star;
   selection.fms_star_trans = executed.act_star_trans;
+  selection.fms_appr = executed.act_appr;
+  selection.fms_appr_rwy = executed.act_appr_rwy;
+  selection.fms_appr_trans = executed.act_appr_trans;
+  selection.approach_rows = executed.act_approach_rows;
   selection.fms_appr_row = executed.act_appr_row;
   active_approach.pending_appr_freq.clear();
 }

@@ -50,6 +50,10 @@ struct ExecutedSelection {
   std::string act_star_trans = kNotSelected;
   int act_dep_rwy_pos = 0;
   int act_dest_rwy_pos = 0;
+  std::string act_appr{};
+  std::string act_appr_rwy{};
+  std::string act_appr_trans{};
+  std::vector<ListRow> act_approach_rows{};  // choosing another STAR lists other approaches
   int act_appr_row = 0;
   int act_arr_page_sel = 0;  // the row of the approach transition
 };
