@@ -61,7 +61,8 @@ struct VnavEntries {
   bool descent_ias_entered = false;
   bool descent_mach_entered = false;
 
-  // The cruise choices before the pending modification, for ERASE.
+  // The choices before the pending modification, for ERASE.
+  bool saved_climb_mach_entered = false;
   bool saved_cruise_ias_entered = false;
   bool saved_cruise_mach_entered = false;
   bool saved_lrc_selected = false;

@@ -109,10 +109,18 @@ void ReopenProcedureLists() {
   arrivals = {.sel_approach_trans_row = executed_selection.act_arr_page_sel};
 }
 
+void SaveSpeedChoices() {
+  vnav_entries.saved_climb_mach_entered = vnav_entries.climb_mach_entered;
+  vnav_entries.saved_cruise_ias_entered = vnav_entries.cruise_ias_entered;
+  vnav_entries.saved_cruise_mach_entered = vnav_entries.cruise_mach_entered;
+  vnav_entries.saved_lrc_selected = vnav_entries.lrc_selected;
+}
+
 void DropPendingPerformance() {
   if (pending_entries.saved_cruise_alt > 0) perf.cruise_alt = pending_entries.saved_cruise_alt;
   pending_entries = {};
   mod_speeds = {};
+  vnav_entries.climb_mach_entered = vnav_entries.saved_climb_mach_entered;
   vnav_entries.cruise_ias_entered = vnav_entries.saved_cruise_ias_entered;
   vnav_entries.cruise_mach_entered = vnav_entries.saved_cruise_mach_entered;
   vnav_entries.lrc_selected = vnav_entries.saved_lrc_selected;
@@ -135,6 +143,7 @@ void FinishRouteEdit() {
 
 void OnFlightPlanEdited() {
   if (route.fms_fpln_active == RouteState::Active && route.pending_stpos == 0) route.legs_edit_stpos = route.stpos;
+  if (route.fms_fpln_active == RouteState::Active) SaveSpeedChoices();
   route.fms_fpln_active = StateAfterStep(route.fms_fpln_active);
   if (flight.ground_speed >= kStandingStillKt) return;
 

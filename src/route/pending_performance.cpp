@@ -18,8 +18,6 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kIcaoStepFt = 4000;
-constexpr int kRvsmStepFt = 2000;
 constexpr int kRvsmCeilingFt = 41000;
 
 struct Step {

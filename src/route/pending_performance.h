@@ -4,6 +4,8 @@
 
 namespace k40::deck {
 
+inline constexpr int kIcaoStepFt = 4000;
+inline constexpr int kRvsmStepFt = 2000;
 inline constexpr int kAssumedCruiseAltFt = 30000;  // for Mach numbers while there is no cruise altitude
 
 // The phase speeds in knots, as the configuration has them.

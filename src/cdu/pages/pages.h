@@ -30,6 +30,7 @@ void DrawVnavCruisePage(CduScreen& screen);
 void DrawVnavDescentPage(CduScreen& screen);
 void DrawDescentForecastPage(CduScreen& screen);
 void DrawPosInitPage(CduScreen& screen);
+void DrawPosRefPage(CduScreen& screen);  // its pages 2 and 3, by Cdu::pos_page; it has stepped and numbered them
 void DrawProgressPage(CduScreen& screen);
 void DrawPosReportPage(CduScreen& screen);
 void DrawRefNavDataPage(CduScreen& screen);

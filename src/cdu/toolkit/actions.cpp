@@ -1,6 +1,7 @@
 #include "cdu/toolkit/actions.h"
 
 #include "cdu/performance_state.h"
+#include "cdu/toolkit/entries.h"
 #include "core/config.h"
 #include "fmc/performance/takeoff_speeds.h"
 #include "fmc/performance/vref.h"
@@ -13,6 +14,12 @@ namespace k40::deck {
 namespace {
 
 constexpr double kTaxiSpeedLimitKt = 30;
+constexpr int kLargestStepFt = 9000;
+
+void SetPendingStepSize(double step_size) {
+  pending_entries.modified_step_size = step_size;
+  ModifyActiveRoute();
+}
 
 }  // namespace
 
@@ -34,6 +41,21 @@ void OpenApproachRef(Cdu& cdu) {
 }
 
 void EraseModification(Cdu&) { EraseRouteModification(); }
+
+void ModifyActiveRoute() {
+  if (route.fms_fpln_active == RouteState::Active) OnFlightPlanEdited();
+}
+
+void EnterStepSize(Cdu& cdu) {
+  if (cdu.scratchpad.empty()) return;
+  if (HasActiveRoute() && (cdu.scratchpad == "ICAO" || cdu.scratchpad == "RVSM")) {
+    return SetPendingStepSize(cdu.TakeEntry() == "ICAO" ? kStepSizeIcao : kStepSizeRvsm);
+  }
+  const auto feet = TakeInt(cdu, 0, kLargestStepFt, Message::StepSizeHelp);
+  if (!feet) return;
+  if (HasActiveRoute()) return SetPendingStepSize(*feet);
+  perf.fms_step_size = *feet;
+}
 
 void RefreshTakeoffSpeeds() {
   if (config.CduAutoCalcVspeeds && takeoff_ref.to_flaps > 0) ComputeTakeoffSpeeds();

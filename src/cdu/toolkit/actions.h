@@ -18,6 +18,12 @@ void OpenApproachRef(Cdu& cdu);
 
 void EraseModification(Cdu& cdu);
 
+// Makes an active route a modified one, so that a pending entry lights EXEC. Other states stay.
+void ModifyActiveRoute();
+
+// Feet, or for an active route also ICAO or RVSM. An active route keeps its step size until EXEC.
+void EnterStepSize(Cdu& cdu);
+
 // After a change of weight, flaps or thrust: new V speeds, if they are automatic and takeoff flaps are set.
 void RefreshTakeoffSpeeds();
 

@@ -72,6 +72,7 @@ CduKeyCode MoveCduFocus(Cdu& cdu, CduNavCommand command, const FocusRules& rules
     if (rules.enter != FocusEnter::PressAndStay) cdu.focus_key = None;
     return from;
   }
+  if (rules.only_listed_moves && IsLineKey(from)) return None;
   cdu.focus_key = StandardFocusMove(from, command);
   return None;
 }

@@ -30,6 +30,7 @@ struct FocusRules {
   CduKeyCode home = CduKeyCode::None;  // where a focus that rests on no key is put
   FocusEnter enter = FocusEnter::Ignored;
   std::vector<FocusMove> moves{};  // the first that fits holds
+  bool only_listed_moves = false;  // the standard movement applies to the key bar alone
 };
 
 CduKeyCode StandardFocusMove(CduKeyCode from, CduNavCommand command);

@@ -6,6 +6,7 @@
 #include "controls/state/flight_phase.h"
 #include "displays/units/buttons.h"
 #include "displays/units/shapes.h"
+#include "fmc/performance_state.h"
 #include "route/state.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -22,6 +23,12 @@ constexpr double kRightEdge = 253;
 void DrawBesideKey(Canvas& canvas, CduKeyCode key, Point left, std::string_view text, const TextStyle& style) {
   if (IsLeftKey(key)) return canvas.Text(text, left, style);
   canvas.Text(text, {kRightEdge, left.y}, style, Align::Right);
+}
+
+std::string StepSizeText(double step_size) {
+  if (step_size == kStepSizeIcao) return "ICAO";
+  if (step_size == kStepSizeRvsm) return "RVSM";
+  return Format("%.0f", step_size);
 }
 
 }  // namespace
@@ -103,6 +110,12 @@ void CduScreen::Cells(Point at, int count) {
 void CduScreen::RouteStateWord(Point at) {
   if (IsRouteModified()) return Inverse(at, "MOD");
   if (HasActiveRoute()) Large(at, "ACT");
+}
+
+void CduScreen::StepSize(Point at) {
+  const double pending = pending_entries.modified_step_size;
+  if (pending != kNoStepSizeEntry) return Inverse(at, StepSizeText(pending));
+  Large(at, StepSizeText(perf.fms_step_size));
 }
 
 void CduScreen::PageNumber(int page, int count, Point at) { Small(at, Format("%d/%d", page, count)); }

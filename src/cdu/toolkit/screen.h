@@ -69,6 +69,7 @@ class CduScreen {
   void Cells(Point at, int count);  // an empty field that must be filled: 6 by 8 units a character
 
   void RouteStateWord(Point at);  // "ACT", an inverse "MOD", or nothing
+  void StepSize(Point at);        // of the step climbs; inverse while a new one waits for EXEC
   void PageNumber(int page, int count, Point at = {230, 25});
   // The line above row 6: the green banner once the preflight is complete, until then dashes and `label`.
   void PreflightFooter(std::string_view label = "PRE-FLT");

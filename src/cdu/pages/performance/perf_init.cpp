@@ -21,7 +21,6 @@ constexpr double kMostZfwLb = 420;
 constexpr int kHighestCruiseFt = 43100;
 constexpr int kLowestPendingCruiseFt = 1000;
 constexpr int kHighestCostIndex = 999;
-constexpr int kLargestStepFt = 9000;
 constexpr double kForwardCgLimit = 6.0;
 constexpr double kAftCgLimit = 39.5;
 
@@ -42,10 +41,6 @@ const FocusRules kFocus{
               {R4, Enter, R5},
               {R5, Enter, R6}},
 };
-
-void ModifyActiveRoute() {
-  if (route.fms_fpln_active == RouteState::Active) OnFlightPlanEdited();
-}
 
 void EnterFuel(Cdu& cdu) {
   if (cdu.DeleteRequested()) {
@@ -125,21 +120,10 @@ void EnterCruiseCg(Cdu& cdu) {
   if (const auto cg = TakeNumber(cdu, kForwardCgLimit, kAftCgLimit, Message::CruiseCgHelp)) perf_init.crz_cg = *cg;
 }
 
-void SetPendingStepSize(double step_size) {
-  pending_entries.modified_step_size = step_size;
+void EnterOrDeleteStepSize(Cdu& cdu) {
+  if (!TakeDelete(cdu)) return EnterStepSize(cdu);
+  pending_entries.modified_step_size = kStepSizeIcao;
   ModifyActiveRoute();
-}
-
-void EnterStepSize(Cdu& cdu) {
-  if (TakeDelete(cdu)) return SetPendingStepSize(kStepSizeIcao);
-  if (cdu.scratchpad.empty()) return;
-  if (HasActiveRoute() && (cdu.scratchpad == "ICAO" || cdu.scratchpad == "RVSM")) {
-    return SetPendingStepSize(cdu.TakeEntry() == "ICAO" ? kStepSizeIcao : kStepSizeRvsm);
-  }
-  const auto feet = TakeInt(cdu, 0, kLargestStepFt, Message::StepSizeHelp);
-  if (!feet) return;
-  if (HasActiveRoute()) return SetPendingStepSize(*feet);
-  perf.fms_step_size = *feet;
 }
 
 // A weight that must be entered: its value, or cells for 000.0.
@@ -182,18 +166,10 @@ void DrawCostIndex(CduScreen& screen) {
   screen.Large({225, 76}, Format("%3d", perf.cost_index));
 }
 
-std::string StepSizeText(double step_size) {
-  if (step_size == kStepSizeIcao) return "ICAO";
-  if (step_size == kStepSizeRvsm) return "RVSM";
-  return Format("%.0f", step_size);
-}
-
 void DrawStepSize(CduScreen& screen) {
   screen.Label(R5, "STEP SIZE");
   screen.EntryBox({219, 158, 27, 12});
-  const double pending = pending_entries.modified_step_size;
-  if (pending != kNoStepSizeEntry) return screen.Inverse({219, 160}, StepSizeText(pending));
-  screen.Large({219, 160}, StepSizeText(perf.fms_step_size));
+  screen.StepSize({219, 160});
 }
 
 }  // namespace
@@ -208,7 +184,7 @@ void DrawPerfInitPage(CduScreen& screen) {
       {R1, EnterCruiseAltitude},
       {R2, EnterCostIndex},
       {R4, EnterCruiseCg},
-      {R5, EnterStepSize},
+      {R5, EnterOrDeleteStepSize},
   });
 
   screen.Large({117, 25}, "PERF INIT");
