@@ -18,6 +18,8 @@ struct VorStation {
   double relative_bearing = 0;  // degrees off the nose, right positive
 };
 
+inline constexpr int kTransponderTaOnly = 3;
+
 struct Receivers {
   std::string ils_ident;
   PerSide<VorStation> vor;

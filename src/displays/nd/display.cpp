@@ -1,27 +1,21 @@
 #include "displays/nd/display.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "displays/nd/map/symbology.h"
+#include "displays/nd/route/route_layers.h"
 
 namespace k40::deck {
 
-void DrawNdMap(Canvas& canvas, DuWindow window) {
-  // PENDING
-}
-
-void DrawVsd(Canvas& canvas, DuWindow window) {
-  // PENDING
-}
-
-void DrawNdDataBlocks(Canvas& canvas, DuWindow window) {
-  // PENDING
-}
-
-void DrawNdMenuBar(Canvas& canvas, DuWindow window) {
-  // PENDING
-}
-
-void DrawNdFrame(Canvas& canvas, DuWindow window) {
-  // PENDING
-}
+// PENDING
+void DrawVsd(Canvas&, DuWindow) {}
+void DrawNdDataBlocks(Canvas&, DuWindow) {}
+void DrawNdFrame(Canvas&, DuWindow) {}
+void DrawNdRoute(Canvas&, const NdMapView&) {}
+void DrawNdHoldingPatterns(Canvas&, const NdMapView&) {}
+void DrawCompass(Canvas&, const NdMapView&) {}
+void DrawMapPointers(Canvas&, const NdMapView&) {}
+void DrawPlanAircraft(Canvas&, const NdMapView&) {}
+void DrawAirportOrGridBox(Canvas&, const NdMapView&) {}
+bool HasAirportMap(const NdMapView&) { return true; }
+bool IsMappedAirportNear(const NdMapView&) { return true; }
 
 }  // namespace k40::deck

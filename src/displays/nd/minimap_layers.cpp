@@ -1,5 +1,7 @@
 #include "displays/nd/minimap_layers.h"
 
+#include "displays/nd/route/route_layers.h"
+
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
 
 namespace k40::deck {
@@ -9,7 +11,9 @@ void DrawMiniMapTerrain(Canvas& canvas, double radius, double range_nm) {
 }
 
 void DrawMiniMapRoute(Canvas& canvas, Side side, double radius, double range_nm) {
-  // PENDING
+  const NdMapView view = MiniMapView(side, radius, range_nm);
+  DrawNdRoute(canvas, view);
+  DrawNdHoldingPatterns(canvas, view);
 }
 
 void DrawNdAltitudeRangeArc(Canvas& canvas, double units_per_nm) {

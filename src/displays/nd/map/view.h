@@ -1,0 +1,36 @@
+#pragma once
+
+#include "displays/nd/map/layout.h"
+#include "displays/nd/map/projection.h"
+#include "displays/nd/state.h"
+#include "displays/units/window.h"
+
+namespace k40::deck {
+
+// What every layer of one map picture shares. A layer draws with the map origin at (0, 0) of its canvas.
+struct NdMapView {
+  Side side = Side::Capt;
+  NdMode mode = NdMode::Map;
+  bool mini_map = false;  // under the PFD: always MAP, whatever the side has selected
+  bool full_size = false;
+  bool centred = false;  // CTR is selected; PLAN takes no notice
+  bool vsd = false;      // likewise
+  double range_nm = 10;  // above 0
+  MapLayout layout;
+  MapProjection projection;  // MAP: around the aircraft, true track up. PLAN: around the PLAN centre, north up.
+
+  bool IsPlan() const { return mode != NdMode::Map; }
+  const NdSettings& settings() const { return nd_settings[side]; }
+  Point Place(LatLon position) const { return projection.Place(position); }
+};
+
+NdMapView NdMapViewOf(DuWindow window);
+NdMapView MiniMapView(Side side, double radius, double range_nm);
+
+// The track at the top of the compass: magnetic or true, by the heading reference.
+double MapUpTrack();
+
+// The side's own map centre, else its PLAN centre leg, else the aircraft.
+LatLon PlanCentre(Side side);
+
+}  // namespace k40::deck
