@@ -2,7 +2,7 @@
 
 #include "fbw/host_link.h"
 #include "fbw/inputs/dispatch.h"
-#include "fbw/mcp_gauge.h"
+#include "fbw/mcp_panel/gauge.h"
 #include "fbw/server.h"
 #include "fbw/sounds/sound_effects.h"
 #include "panels/ground_service_gauge.h"

@@ -106,6 +106,8 @@ class Windows {
  public:
   virtual bool IsVisible(int ident) = 0;
   virtual void Toggle(int ident) = 0;
+  // Shows the mouse pointer of a cursor file over all the host's windows; an empty path brings back the host's own.
+  virtual void SetPointerFile(const std::string& path) = 0;
 
  protected:
   ~Windows() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/host.h"
@@ -15,6 +17,8 @@ class HostInternals {
   virtual std::optional<std::uintptr_t> ModuleBase(std::string_view module) = 0;
   // False, with nothing written, when the place can't be made writable.
   virtual bool WriteCode(std::uintptr_t address, std::uint8_t byte) = 0;
+  // False when the place can't be read.
+  virtual bool ReadMemory(std::uintptr_t address, std::span<std::byte> bytes) = 0;
 
  protected:
   ~HostInternals() = default;

@@ -44,6 +44,7 @@ struct PatchRecorder final : HostInternals {
   std::vector<std::pair<std::uintptr_t, int>> written;
 
   std::optional<std::uintptr_t> ModuleBase(std::string_view) override { return base; }
+  bool ReadMemory(std::uintptr_t, std::span<std::byte>) override { return false; }
   bool WriteCode(std::uintptr_t address, std::uint8_t byte) override {
     written.emplace_back(address, byte);
     return true;

@@ -56,7 +56,9 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
     void MapEvent(int, std::string_view) override {}
     void Listen(int, std::uint32_t, bool) override {}
     void Transmit(int id, int data, std::uint32_t) override { bench.sent.emplace_back(FbwClientEventId{id}, data); }
-    void SetQuantity(std::string_view, double) override {}
+    void SetQuantity(std::string_view name, double value) override {
+      bench.expressions["(A:" + std::string(name) + ", Gallons)"] = value;
+    }
     void SetPosition(const InitialPosition&) override {}
     void SetClientData(std::string_view, int, std::uint8_t) override {}
     void SaveFlight(std::string_view) override {}

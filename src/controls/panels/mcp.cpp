@@ -181,21 +181,6 @@ void DrawSwitches(Canvas& canvas) {
   for (const double x : {-10, 10}) DrawToggle(canvas, kArmSwitches.Centre() + Point{x, 0}, 9, lever(armed));
 }
 
-// Pulled down, it uncovers a striped warning.
-void DrawDisengageBar(Canvas& canvas) {
-  const bool pulled = Truncate(ReadNamed("ZX_MCP_AP_DISENGAGE_Bar")) != 0;
-  const Rect slot = kDisengageBar;
-  canvas.FillRoundedRectangle(slot, 2, kFrame);
-  for (double x = slot.x + 6; pulled && x < slot.Right() - 8; x += 10) {
-    canvas.FillPolygon({{x + 3, slot.y + 2}, {x + 8, slot.y + 2}, {x + 3, slot.y + 12}, {x - 2, slot.y + 12}},
-                       kAmberLight);
-  }
-  const Rect bar{slot.x + 1, slot.y + (pulled ? 12 : 1), slot.width - 2, 13};
-  canvas.FillRoundedRectangle(bar, 2, Shaded(kPlate.Scaled(1.9), 0.25));
-  for (const double y : {4.0, 6.5, 9.0})
-    canvas.Line({bar.x + 6, bar.y + y}, {bar.Right() - 6, bar.y + y}, {kShadow, 0.7});
-}
-
 void DrawMcp(Canvas& canvas) {
   DrawPlate(canvas, FaceOf(kSize), kPanelScrewRadius);
   for (const double x : {60, 470, 628}) DrawSeam(canvas, {x, 76}, {x, 176});
@@ -204,7 +189,7 @@ void DrawMcp(Canvas& canvas) {
   for (const ModeKey& key : kModeKeys) DrawModeKey(canvas, key.Box(), key.name, key.lit());
   for (const SmallButton& button : kSmallButtons) DrawSmallButton(canvas, button);
   DrawSwitches(canvas);
-  DrawDisengageBar(canvas);
+  DrawDisengageBar(canvas, kDisengageBar, Truncate(ReadNamed("ZX_MCP_AP_DISENGAGE_Bar")) != 0);
   DrawKey(canvas, kSpareKey, "");
   DrawRoundButton(canvas, kSpeedTransfer.Centre(), 14, "XFR");
   DrawKnob(canvas, kSpeedKnob.Centre(), 20);

@@ -4,6 +4,7 @@
 #include "controls/poller/groups.h"
 #include "controls/state.h"
 #include "core/sim_readers.h"
+#include "interface/ccr_reset.h"
 #include "platform/key_events.h"
 
 namespace k40::deck {
@@ -50,7 +51,7 @@ void PollHydraulicPanel() {
     OnOverheadTestButton(electrical.ovhd_test_from_panel ? OverheadTest::PanelEcho : OverheadTest::FromCockpit);
   }
   if (TakePress("ZX_OH_CAB_CHM_Button")) OnCabinChimeButton();
-  if (TakePress("ZX_OH_CCR_L_Button")) ResetLatchedControls();
+  if (ReadNamed(kCcrButton) == kCcrLawsReset && TakePress(kCcrButton)) ResetLatchedControls();
   PollSection(OverheadSection::Hydraulic);
 }
 

@@ -55,6 +55,8 @@ constexpr Placement kPlacements[] = {
     {"CAPT_EFB_PW", 4103},
     {"ZX_CONTROLPANEL", 5013},
     {"TCP", 5014},
+    {.gauge = "TCP", .window = 5014, .short_name = "tcp2", .parameter = "2"},
+    {.gauge = "TCP", .window = 5014, .short_name = "tcp3", .parameter = "3"},
     {"OVERHEAD", 5015},
     {"DSP_CAPT", 5401},
     {"DSP_FO", 5402},

@@ -25,6 +25,9 @@ class Panel final : public Windows {
 
   bool IsVisible(int ident) override;
   void Toggle(int ident) override;
+  // The request is only noted: this simulator always shows its own pointers.
+  void SetPointerFile(const std::string& path) override { pointer_file_ = path; }
+  const std::string& pointer_file() const { return pointer_file_; }
 
  private:
   void ServeAll(std::initializer_list<Service> services);
@@ -32,6 +35,7 @@ class Panel final : public Windows {
   std::deque<PlacedGauge> gauges_;
   std::mutex windows_lock_;
   std::set<int> open_windows_;
+  std::string pointer_file_;
 };
 
 }  // namespace k40::sim

@@ -98,6 +98,21 @@ void DrawRoundButton(Canvas& canvas, Point centre, double radius, std::string_vi
   DrawLabel(canvas, text, centre, FittingSize(text, Rect::Around(centre, 0.74 * radius), 0.8 * radius));
 }
 
+void DrawDisengageBar(Canvas& canvas, Rect slot, bool pulled) {
+  const double travel = slot.height / 2 - 1;
+  canvas.FillRoundedRectangle(slot, 2, kFrame);
+  for (double x = slot.x + 6; pulled && x < slot.Right() - 8; x += 10) {
+    canvas.FillPolygon({{x + 3, slot.y + 2}, {x + 8, slot.y + 2}, {x + 3, slot.y + travel}, {x - 2, slot.y + travel}},
+                       kAmberLight);
+  }
+  const Rect bar{slot.x + 1, slot.y + (pulled ? travel : 1), slot.width - 2, slot.height / 2};
+  canvas.FillRoundedRectangle(bar, 2, Shaded(kPlate.Scaled(1.9), 0.25));
+  for (const double rib : {0.3, 0.5, 0.7}) {
+    const double y = bar.y + rib * bar.height;
+    canvas.Line({bar.x + 6, y}, {bar.Right() - 6, y}, {kShadow, 0.7});
+  }
+}
+
 void DrawGuard(Canvas& canvas, Rect box, Color color, bool open) {
   const double rim = ShorterSide(box) / 16;
   const Rect lid = box.Grown(rim);

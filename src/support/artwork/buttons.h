@@ -29,6 +29,8 @@ void DrawKey(Canvas& canvas, Rect box, std::string_view text, double text_size =
 // A key with a light bar under its name.
 void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit);
 void DrawRoundButton(Canvas& canvas, Point centre, double radius, std::string_view text = {});
+// Pulled down, it uncovers a striped warning.
+void DrawDisengageBar(Canvas& canvas, Rect slot, bool pulled);
 
 inline constexpr Color kRedGuard{214, 44, 36};
 inline constexpr Color kClearGuard{196, 214, 228};

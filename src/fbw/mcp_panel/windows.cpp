@@ -1,0 +1,160 @@
+// The windows of the mode control panel, and the diagnostics beside it.
+#include <cmath>
+#include <string>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/mcp_panel/layers.h"
+#include "fbw/readers.h"
+#include "fbw/thrust/state.h"
+#include "support/text.h"
+
+namespace k40::fbw {
+namespace {
+
+struct Lettering {
+  const char* font;
+  double size;
+  bool centred;
+};
+constexpr Lettering kDigits{"Quartz", 24, true};
+constexpr Lettering kSmallDigits{"Quartz", 16, true};
+constexpr Lettering kReference{"Arial", 9, true};
+constexpr Lettering kDiagnostic{"Arial", 15, false};
+
+bool Always() { return true; }
+bool IsLightTestOn() { return ReadNamed("ZX_annun_ovhd_test") == 1; }
+
+// The light test shows its eights for two seconds in three.
+std::string UnlessTested(std::string text, const char* eights) {
+  if (!IsLightTestOn()) return text;
+  return std::fmod(ReadToken(Token::LocalSecond), 3) < 2 ? eights : "";
+}
+
+std::string SpeedText() {
+  return UnlessTested(mcp.mach_select ? Format(".%2.0f0", 100 * ReadAutopilotMachLock())
+                                      : Format(" %3.0f", ReadAutopilotAirspeedLock()),
+                      "888");
+}
+
+std::string HeadingText() {
+  const double heading = ReadAutopilotHeadingLock();
+  return UnlessTested(heading < 0.5 ? "360" : Format("%03.0f", heading), "888");
+}
+
+std::string VerticalSpeedText() { return UnlessTested(Format("%+05.0f", ReadAutopilotVerticalHold()), "+8888"); }
+// Whole tenths, so that steps which add up to nothing do not read -0.0.
+std::string PathAngleText() { return Format("%+03.1f", Round(10 * mcp.fpa_tgt) / 10.0); }
+std::string AltitudeText() { return UnlessTested(Format("%5.0f", ReadAutopilotAltitudeLock()), "88888"); }
+
+bool VnavOwnsSpeed() { return InVnav() && !mcp.spd_intv; }
+bool ShowsSpeed() { return !VnavOwnsSpeed() || guidance.vnav_spd_kept == kNoVnavSpeed; }
+bool ShowsVerticalSpeed() { return autoflight.vert_mode == VertMode::VerticalSpeed || IsLightTestOn(); }
+bool ShowsPathAngle() { return autoflight.vert_mode == VertMode::Fpa && !IsLightTestOn(); }
+
+struct Readout {
+  Rect box;
+  Lettering lettering;
+  std::string (*text)();
+  bool (*shown)();
+};
+constexpr Readout kReadouts[] = {
+    {{175, 37, 53, 24}, kDigits, SpeedText, ShowsSpeed},
+    {{424, 37, 40, 24}, kDigits, HeadingText, Always},
+    {{567, 36, 62, 25}, kDigits, VerticalSpeedText, ShowsVerticalSpeed},
+    {{567, 36, 62, 25}, kDigits, PathAngleText, ShowsPathAngle},
+    {{685, 38, 70, 25}, kDigits, AltitudeText, Always},
+    // The lower row lights only in the test.
+    {{201, 60, 27, 24}, kSmallDigits, [] { return UnlessTested("250", "888"); }, IsLightTestOn},
+    {{437, 60, 27, 24}, kSmallDigits, [] { return UnlessTested("360", "888"); }, IsLightTestOn},
+    {{710, 60, 45, 25}, kSmallDigits, [] { return UnlessTested("18000", "88888"); }, IsLightTestOn},
+};
+
+struct Reference {
+  Rect box;
+  const char* text;
+  bool (*shown)();
+};
+constexpr Reference kReferences[] = {
+    {{143, 40, 28, 10}, "IAS", [] { return !VnavOwnsSpeed() && (!mcp.mach_select || IsLightTestOn()); }},
+    {{143, 48, 36, 10}, "MACH", [] { return !VnavOwnsSpeed() && (mcp.mach_select || IsLightTestOn()); }},
+    {{377, 40, 30, 10}, "HDG", [] { return !mcp.hdg_trk_select || IsLightTestOn(); }},
+    {{376, 48, 30, 10}, "TRK", [] { return mcp.hdg_trk_select || IsLightTestOn(); }},
+    {{530, 38, 30, 10}, "V/S", [] { return !mcp.fpa_select || IsLightTestOn(); }},
+    {{530, 48, 30, 10}, "FPA", [] { return mcp.fpa_select || IsLightTestOn(); }},
+    {{180, 65, 14, 10}, "UL", IsLightTestOn},
+    {{390, 65, 35, 10}, "UL RL", IsLightTestOn},
+    {{685, 65, 14, 10}, "UL", IsLightTestOn},
+};
+
+std::string VerticalModeText() {
+  switch (autoflight.vert_mode) {
+    case VertMode::Alt: return "VERT MODE: ALT";
+    case VertMode::VerticalSpeed: return "VERT MODE: V/S";
+    case VertMode::Fpa: return "VERT MODE: FPA";
+    case VertMode::FlchSpd: return "VERT MODE: FLCH SPD";
+    case VertMode::VnavSpd: return "VERT MODE: VNAV SPD";
+    case VertMode::VnavPth: return "VERT MODE: VNAV PTH";
+    case VertMode::Toga: return "VERT MODE: TOGA";
+    case VertMode::GlideSlope:
+    case VertMode::GlidePath: return "VERT MODE: APP";
+    case VertMode::Flare: return "VERT MODE: FLARE";
+    default: return "VERT MODE: -------";
+  }
+}
+
+std::string LateralModeText() {
+  switch (autoflight.lat_mode) {
+    case LatMode::Att: return "LAT MODE:  BANK HLD";
+    case LatMode::HdgHold: return "LAT MODE:  HDG HLD";
+    case LatMode::HdgSel: return "LAT MODE:  HDG SEL";
+    case LatMode::TrkHold: return "LAT MODE:  TRK HLD";
+    case LatMode::TrkSel: return "LAT MODE:  TRK SEL";
+    case LatMode::Lnav: return "LAT MODE:  LNAV";
+    case LatMode::Loc: return "LAT MODE:  LOC";
+    case LatMode::Fac: return "LAT MODE:  FAC";
+    case LatMode::Toga: return "LAT MODE:  TOGA";
+    default: return "LAT MODE:  -------";
+  }
+}
+
+constexpr std::string (*kDiagnosticLines[])() = {
+    [] { return std::string(autoflight.ap_engaged ? "AP ON" : "AP OFF"); },
+    VerticalModeText,
+    LateralModeText,
+    [] { return Format("THROTTLE: %5.3f", throttles.mean_lever); },
+    [] { return Format("ACTUAL CN1 LO:%5.3f", 0.0); },
+    [] { return Format("ACTUAL CN1 HI:%5.3f", 0.0); },
+    [] { return Format("IAP: %5.3f", engine_model.inv_delta); },
+    [] { return Format("ACTUAL CN1: %5.3f", 0.0); },
+    [] { return Format("N1 PRED:%5.3f", engine_model.cmd_n1.left); },
+};
+
+Element TextElement(Rect box, const Lettering& lettering, std::function<std::string()> text) {
+  return {.kind = Element::Kind::String,
+          .box = box,
+          .font = lettering.font,
+          .font_size = lettering.size,
+          .color = {250, 250, 250},
+          .centred = lettering.centred,
+          .update = [text = std::move(text)](Element& element) { element.text = text(); }};
+}
+
+}  // namespace
+
+std::vector<McpElement> McpTexts() {
+  std::vector<McpElement> texts;
+  for (const Readout& readout : kReadouts) {
+    texts.push_back({TextElement(readout.box, readout.lettering, readout.text), readout.shown});
+  }
+  for (const Reference& reference : kReferences) {
+    texts.push_back({TextElement(reference.box, kReference, [&reference] { return reference.text; }), reference.shown});
+  }
+  Rect line{870, 15, 200, 25};
+  for (const auto text : kDiagnosticLines) {
+    texts.push_back({TextElement(line, kDiagnostic, text), Always});
+    line.y += 20;
+  }
+  return texts;
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,62 @@
+// One temperature for each main gear, from which its four wheels are shown.
+#include <algorithm>
+
+#include "fbw/host_link.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/systems/systems.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kBrakingAbove = 100;
+constexpr double kHeatsAboveKt = 5;
+constexpr double kHeating = 0.000008;  // degrees a second, for each knot and unit of brake
+constexpr double kGearDownAbove = 8000;
+
+// The part of the heat above the air's that is lost in a second.
+constexpr PerSide<double> kGroundCooling = {0.0017, 0.00172};
+constexpr PerSide<double> kGearDownCooling = {0.017, 0.0172};
+constexpr double kGearUpCooling = 0.001;
+
+struct Wheel {
+  const char* variable;
+  Side side;
+  double factor;  // no two wheels read quite alike
+};
+constexpr Wheel kWheels[] = {
+    {"ZX_Brake_Temp1", Side::Left, 0.0102},  {"ZX_Brake_Temp2", Side::Left, 0.0098},
+    {"ZX_Brake_Temp3", Side::Right, 0.01},   {"ZX_Brake_Temp4", Side::Right, 0.0096},
+    {"ZX_Brake_Temp5", Side::Left, 0.0101},  {"ZX_Brake_Temp6", Side::Left, 0.0099},
+    {"ZX_Brake_Temp7", Side::Right, 0.0097}, {"ZX_Brake_Temp8", Side::Right, 0.0102},
+};
+
+PerSide<double> brake_temp = {15, 15};  // Celsius
+
+double Cooling(Side side) {
+  if (IsOnGround()) return kGroundCooling[side];
+  return ReadGearPosition() > kGearDownAbove ? kGearDownCooling[side] : kGearUpCooling;
+}
+
+void UpdateBrake(Side side) {
+  const double air = ReadOutsideAirTemp();
+  const double speed = ReadLongitudinalSpeedKnots();
+  const double brake = ReadBrake(side);
+  double& temperature = brake_temp[side];
+  if (brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround()) {
+    temperature += speed * brake * kHeating;
+  } else {
+    temperature -= (temperature - air) * Cooling(side);
+  }
+  temperature = std::max(temperature, air);
+}
+
+}  // namespace
+
+void UpdateBrakeTemperatures() {
+  if (!AtStep(3) || host_state.host_paused || IsSlewActive()) return;
+  for (const Side side : kSides) UpdateBrake(side);
+  for (const Wheel& wheel : kWheels) WriteNamed(wheel.variable, brake_temp[wheel.side] * wheel.factor);
+}
+
+}  // namespace k40::fbw

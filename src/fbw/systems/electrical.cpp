@@ -1,0 +1,75 @@
+// What follows from the aircraft's electrical power, and the reset of its computers.
+#include <cmath>
+
+#include "fbw/host_link.h"
+#include "fbw/laws/control_laws.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/systems/power.h"
+#include "fbw/systems/systems.h"
+#include "interface/ccr_reset.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kMovingAboveKt = 2;
+constexpr double kEngineStartPowerCode = 450;
+constexpr double kLeastPowerCode = 2;
+
+bool power_tip_shown = false;
+
+void UnplugExternalPowerWhenMoving() {
+  if (std::abs(ReadLongitudinalSpeedKnots()) <= kMovingAboveKt || ReadNamed("EXT_POWER_AVAIL") != 1) return;
+  WriteNamed("EXT_POWER_AVAIL", 0);
+  ShowTip("Veltrane Tip: External power not available when aircraft is moving.");
+}
+
+// Once for each attempt. A start switch reads 0 at START.
+void ExplainWeakEngineStart() {
+  const double left = ReadNamed("ZX_OH_ENG_L_START_Switch");
+  const double right = ReadNamed("ZX_OH_ENG_R_START_Switch");
+  if (left == 1 && right == 1) power_tip_shown = false;
+  const bool too_weak = (left == 0 || right == 0) && ReadPowerLevel() < kEngineStartPowerCode;
+  if (!too_weak || power_tip_shown || ReadHeightOverGroundFeet() >= 20 || schedule.startup_seconds <= 30) return;
+  ShowTip(
+      "Veltrane Tip: Electrical power not sufficient to start engines. Please start the APU or connect an external "
+      "power source.");
+  power_tip_shown = true;
+}
+
+void ReadCcrButton() {
+  if (ReadNamed(kCcrButton) != kCcrPressed) return;
+  ResetControlLawState();
+  WriteNamed(kCcrButton, kCcrLawsReset);
+}
+
+void ResetSpoilerBias() {
+  if (ReadHeightOverGroundFeet() > 500 || ReadIndicatedAirspeed() < 60) WriteNamed("spoiler_bias", 0);
+}
+
+void PublishPowerAvailable() {
+  if (ReadPowerLevel() > kLeastPowerCode) WriteNamed("power_avail", 1);
+  if (ReadPowerLevel() == 0) WriteNamed("power_avail", 0);
+}
+
+}  // namespace
+
+void UpdateElectricalGlue() {
+  if (AtStep(9)) {
+    UnplugExternalPowerWhenMoving();
+    ExplainWeakEngineStart();
+  }
+  ReadCcrButton();
+  if (AtStep(14)) ResetSpoilerBias();
+  if (AtStep(11)) PublishPowerAvailable();
+}
+
+void ReleaseUnpoweredParkingBrake() {
+  if (!AtStep(9) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
+  if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed("ZX_OH_TOWER_PWR_Button") != 0) return;
+  PlayEffect(SoundEffect::ParkBrakeRls);
+  SendToAircraft(FbwClientEventId::ParkingBrakes, 1);
+}
+
+}  // namespace k40::fbw

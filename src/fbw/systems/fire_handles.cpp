@@ -1,0 +1,96 @@
+// The fire handles of the engines and the APU, and their bottles.
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/systems/systems.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+enum class HandlePosition { In = 0, FirstBottle = 2, Pulled = 3, SecondBottle = 4 };
+enum class HandleClick { None = 0, Turn = 1, PullOrPush = 2 };
+
+struct FireHandle {
+  const char* position;
+  const char* clicked;
+  bool rotate_next = true;  // the next turn is towards the first bottle
+};
+
+struct EngineFireHandle {
+  FireHandle handle;
+  KeyEvent shut_fuel;
+  int bottle_target;
+};
+
+PerSide<EngineFireHandle> engine_handles = {
+    {{"ZX_AFT_ENG1_FIRE_HNDL", "ZX_AFT_ENG1_FIRE_HNDL_clicked"}, KeyEvent::FuelShut1, 11},
+    {{"ZX_AFT_ENG2_FIRE_HNDL", "ZX_AFT_ENG2_FIRE_HNDL_clicked"}, KeyEvent::FuelShut2, 12},
+};
+FireHandle apu_handle{"ZX_OH_APU_FIRE_HNDL", "ZX_OH_APU_FIRE_HNDL_clicked"};
+
+constexpr int kApuExtinguishSeconds = 8;
+int apu_fire_timer = 0;  // never cleared: a fire that the bottle has put out does not return
+
+// What a click has done to a handle.
+enum class Action { None, Pulled, FiredFirstBottle, FiredSecondBottle };
+
+Action Move(const FireHandle& handle, HandlePosition to, Action action = Action::None) {
+  WriteNamed(handle.position, static_cast<int>(to));
+  return action;
+}
+
+// A turned handle comes back to the middle, and is then turned the other way.
+Action Turn(FireHandle& handle, HandlePosition from) {
+  if (from == HandlePosition::In) return Action::None;
+  if (from != HandlePosition::Pulled) {
+    handle.rotate_next = from == HandlePosition::SecondBottle;
+    return Move(handle, HandlePosition::Pulled);
+  }
+  return handle.rotate_next ? Move(handle, HandlePosition::FirstBottle, Action::FiredFirstBottle)
+                            : Move(handle, HandlePosition::SecondBottle, Action::FiredSecondBottle);
+}
+
+Action TakeClick(FireHandle& handle, bool unlocked) {
+  const auto click = static_cast<HandleClick>(Truncate(ReadNamed(handle.clicked)));
+  if (click != HandleClick::Turn && click != HandleClick::PullOrPush) return Action::None;
+  WriteNamed(handle.clicked, 0);
+  const auto position = static_cast<HandlePosition>(Truncate(ReadNamed(handle.position)));
+  if (click == HandleClick::Turn) return Turn(handle, position);
+  if (position == HandlePosition::In && unlocked) return Move(handle, HandlePosition::Pulled, Action::Pulled);
+  return Move(handle, HandlePosition::In);
+}
+
+void UpdateEngineHandle(Side engine) {
+  auto& [handle, shut_fuel, bottle_target] = engine_handles[engine];
+  const Action action = TakeClick(handle, IsEngineOnFire(engine) || !IsEngineBurning(engine));
+  if (action == Action::None) return;
+  if (action == Action::Pulled) return SendKeyEvent(shut_fuel, 1);
+  WriteNamed(action == Action::FiredFirstBottle ? "ZX_AFT_ENGBTL_1_Annun" : "ZX_AFT_ENGBTL_2_Annun", 1);
+  SendKeyEvent(KeyEvent::FireBottle, bottle_target);
+}
+
+bool IsApuFireShown() { return ReadNamed("zx_apu_fire") == 1; }
+
+void UpdateApuFire() {
+  const bool discharged = ReadNamed("ZX_OH_Annun_APUBTL_DISCH") == 1;
+  const bool bottle_spent = apu_fire_timer >= kApuExtinguishSeconds;
+  if (!IsApuFireShown()) {
+    if (IsApuOnFire() && !bottle_spent) WriteNamed("zx_apu_fire", 1);
+  } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
+    WriteNamed("zx_apu_fire", 0);
+  } else if (discharged) {
+    ++apu_fire_timer;
+  }
+}
+
+}  // namespace
+
+void UpdateFireHandles() {
+  if (!AtStep(4, 8, 12, 16)) return;
+  for (const Side engine : kSides) UpdateEngineHandle(engine);
+  if (AtStep(4)) UpdateApuFire();
+  // The APU has one bottle.
+  if (TakeClick(apu_handle, IsApuFireShown()) == Action::FiredFirstBottle) WriteNamed("ZX_OH_Annun_APUBTL_DISCH", 1);
+}
+
+}  // namespace k40::fbw

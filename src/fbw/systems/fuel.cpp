@@ -1,0 +1,191 @@
+// Pumps, crossfeed, jettison and balancing, built on the host's three tanks and its selector for each engine.
+// Quantities are in gallons, and rates in gallons a second.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "fbw/host_link.h"
+#include "fbw/laws/flaps.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/systems/systems.h"
+#include "fbw/thrust/engine_model.h"
+#include "platform/key_events.h"
+
+namespace k40::fbw {
+namespace {
+
+struct FuelSide {
+  const char* forward_pump;
+  const char* aft_pump;
+  const char* centre_pump;
+  const char* fuel_flow;
+  FuelSelector main_tank;
+  double starving_pitch;  // degrees nose up at sea level; the two differ so that the engines do not stop together
+};
+constexpr PerSide<FuelSide> kFuelSides = {
+    {"ZX_OH_LPUMP_FWD_Button", "ZX_OH_LPUMP_AFT_Button", "ZX_OH_CNTRPUMP_L_Button", "zx_eng1_fuel_flow",
+     FuelSelector::LeftMain, 22.75},
+    {"ZX_OH_RPUMP_FWD_Button", "ZX_OH_RPUMP_AFT_Button", "ZX_OH_CNTRPUMP_R_Button", "zx_eng2_fuel_flow",
+     FuelSelector::RightMain, 22.25},
+};
+constexpr double kRecoveringPitch = 21.75;
+constexpr double kSuctionLossPerFoot = 0.0005;  // degrees
+constexpr double kCentreEmptyGallons = 10;
+
+struct Selection {
+  FuelSelector tank;
+  PerSide<KeyEvent> event;
+};
+constexpr Selection kSelections[] = {
+    {FuelSelector::Centre, {KeyEvent::Feed1Centre, KeyEvent::Feed2Centre}},
+    {FuelSelector::RightMain, {KeyEvent::Feed1Right, KeyEvent::Feed2Right}},
+    {FuelSelector::LeftMain, {KeyEvent::Feed1Left, KeyEvent::Feed2Left}},
+    {FuelSelector::Off, {KeyEvent::Feed1Off, KeyEvent::Feed2Off}},
+};
+
+bool IsOn(const char* button) { return ReadNamed(button) == 1; }
+bool IsCentrePumpOn(Side side) { return IsOn(kFuelSides[side].centre_pump); }
+bool IsEitherCentrePumpOn() { return IsCentrePumpOn(Side::Left) || IsCentrePumpOn(Side::Right); }
+bool IsAnyPumpOn(Side side) {
+  return IsOn(kFuelSides[side].forward_pump) || IsOn(kFuelSides[side].aft_pump) || IsCentrePumpOn(side);
+}
+
+// Feed
+
+FuelSelector PumpedTank(Side side) {
+  const bool from_centre = IsCentrePumpOn(side) && ReadFuelTankCenterGallons() > kCentreEmptyGallons;
+  return from_centre ? FuelSelector::Centre : kFuelSides[side].main_tank;
+}
+
+// Without pumps an engine sucks from its own tank, which fails with the nose high in thin air.
+std::optional<FuelSelector> SuctionTank(Side engine) {
+  const double pitch = ReadIndicatedAltitude() * kSuctionLossPerFoot - ReadPitchAttitude();
+  if (pitch > kFuelSides[engine].starving_pitch && schedule.startup_seconds > 40) return FuelSelector::Off;
+  if (pitch < kRecoveringPitch) return kFuelSides[engine].main_tank;
+  return std::nullopt;
+}
+
+// Nothing: the selector stays as it is.
+std::optional<FuelSelector> FeedingTank(Side engine) {
+  if (IsAnyPumpOn(engine)) return PumpedTank(engine);
+  if (!IsOn("ZX_OH_FUEL_CROSSFEED_Button")) return SuctionTank(engine);
+  if (IsAnyPumpOn(Other(engine))) return PumpedTank(Other(engine));
+  return std::nullopt;
+}
+
+void SelectFeed(Side engine) {
+  const auto tank = FeedingTank(engine);
+  if (tank == ReadEngineFuelSelector(engine)) return;
+  for (const Selection& selection : kSelections) {
+    if (selection.tank == tank) SendKeyEvent(selection.event[engine], static_cast<int>(selection.tank));
+  }
+}
+
+// Transfers
+
+struct Flow {
+  double centre = 0;
+  double left = 0;
+  double right = 0;
+};
+
+// One second of a flow into the tanks.
+void MoveFuel(Flow flow) {
+  if (host_state.host_paused) return;
+  const auto after = [](double gallons, double rate) { return std::max(0.0, gallons + rate * ReadSimulationRate()); };
+  SetFuelTankGallons(after(ReadFuelTankCenterGallons(), flow.centre), after(ReadFuelTankLeftMainGallons(), flow.left),
+                     after(ReadFuelTankRightMainGallons(), flow.right));
+}
+
+double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
+
+void ScavengeCentreTank() {
+  constexpr double kRoomInMainBelow = 5200;
+  constexpr double kScavengesBelow = 746;
+  constexpr double kRate = 0.4;
+  const double centre = ReadFuelTankCenterGallons();
+  if (LowerMainTank() < kRoomInMainBelow && centre > kRate && centre < kScavengesBelow) {
+    MoveFuel({-kRate, kRate / 2, kRate / 2});
+  }
+}
+
+void Jettison() {
+  constexpr double kMainRate = 1.56;
+  constexpr double kCentreRate = 4.34;
+  const double floor_lb = airframe.variant_code == 8 ? 380000 : 425000;
+  if (!IsOn("ZX_OH_FUEL_ARM_Button") || !IsOn("ZX_OH_NZL_L_Button")) return;
+  if (ReadHeightOverGroundFeet() <= 100 || ReadTotalWeight() <= floor_lb) return;
+  MoveFuel({IsEitherCentrePumpOn() ? -kCentreRate : 0, -kMainRate, -kMainRate});
+}
+
+void BurnApuFuel() {
+  constexpr double kRunningAboveRpm = 50;
+  apu.apu_rpm_sample = ReadNamed("zx_apu_rpm");
+  if (apu.apu_rpm_sample > kRunningAboveRpm) MoveFuel({.left = -0.022});
+}
+
+void BalanceMainTanks() {
+  constexpr double kLeastGallons = 574;
+  constexpr double kBalancedWithin = 10;
+  constexpr double kRate = 0.5;
+  const double left_excess = ReadFuelTankLeftMainGallons() - ReadFuelTankRightMainGallons();
+  const bool selected = IsOn("ZX_OH_FUEL_BALANCE_Button");
+  const bool possible = !IsEitherCentrePumpOn() && !IsOn("ZX_OH_FUEL_ARM_Button") && LowerMainTank() >= kLeastGallons &&
+                        std::abs(left_excess) >= kBalancedWithin;
+  WriteNamed("ZX_OH_Annun_FBB_FAULT", selected && !possible);
+  if (!selected || !possible || std::abs(left_excess) <= kBalancedWithin) return;
+  const double to_right = std::copysign(kRate, left_excess);
+  MoveFuel({.left = -to_right, .right = to_right});
+}
+
+// Engine start: the host's engines burn far too much at low speeds.
+
+constexpr double kCorrectedBelowN1 = 50;
+
+bool IsStarting(Side engine) { return ReadEngineN1(engine) > 10 && ReadEngineN1(engine) < kCorrectedBelowN1; }
+
+// Pounds an hour; never positive.
+double StartFuelFlowCorrection(double n1) {
+  constexpr double kFadedAtKt = 150;
+  if (n1 > kCorrectedBelowN1) return 0;
+  const double base = n1 >= 19 ? 100 * (n1 - kCorrectedBelowN1) : -163.16 * n1;
+  const double correction = base * std::max(0.0, kFadedAtKt - ReadTrueAirspeed()) / kFadedAtKt;
+  const bool longest = airframe.variant_code == 10;
+  if (!HasSecondEngineFamily()) return std::max(1.5 * correction, longest ? -4100.0 : -3700.0);
+  return longest ? std::max(1.45 * correction, -3900.0) : std::max(1.4 * correction, -3700.0);
+}
+
+// What was burnt but not shown goes back.
+void ReturnStartFuel(PerSide<double> start_fuel_correction) {
+  constexpr double kPoundsAnHourPerGallonASecond = 23833;
+  const double left = -start_fuel_correction.left / kPoundsAnHourPerGallonASecond;
+  const double right = -start_fuel_correction.right / kPoundsAnHourPerGallonASecond;
+  if (ReadFuelTankCenterGallons() <= 1 || !IsEitherCentrePumpOn()) return MoveFuel({.left = left, .right = right});
+  MoveFuel(IsCentrePumpOn(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left});
+}
+
+void PublishFuelFlow() {
+  const bool starting = IsStarting(Side::Left) || IsStarting(Side::Right);
+  PerSide<double> correction;
+  for (const Side engine : kSides) {
+    if (starting) correction[engine] = StartFuelFlowCorrection(ReadEngineN1(engine));
+    WriteNamed(kFuelSides[engine].fuel_flow, std::max(0.0, ReadEngineFuelFlow(engine) + correction[engine]));
+  }
+  if (starting && AtStep(4)) ReturnStartFuel(correction);
+}
+
+}  // namespace
+
+void UpdateFuelSystem() {
+  if (AtStep(2)) {
+    for (const Side engine : kSides) SelectFeed(engine);
+    ScavengeCentreTank();
+    Jettison();
+  }
+  if (AtStep(10)) BurnApuFuel();
+  if (AtStep(16)) BalanceMainTanks();
+  PublishFuelFlow();
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,121 @@
+// The cabin's altitude and its two outflow valves. The cabin is updated once a second.
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/laws/flaps.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/systems/systems.h"
+
+namespace k40::fbw {
+namespace {
+
+// The cabin's altitude by the aircraft's, in feet.
+constexpr Breakpoint kCabinSchedule[] = {{0, 0},        {5000, 600},   {10000, 1100}, {15000, 1500}, {20000, 1900},
+                                         {25000, 2200}, {30000, 3500}, {35000, 5000}, {40000, 6000}, {45000, 6000}};
+constexpr double kPsiPerFoot = 0.000268;
+constexpr double kHighestPsi = 9.4;
+constexpr double kFlyingAboveKt = 80;
+
+struct OutflowValve {
+  const char* auto_button;
+  const char* manual_switch;
+  const char* percent_open;
+  double closure = 0;   // percent closed, as commanded
+  double position = 0;  // percent closed
+};
+OutflowValve ofv_fwd{"ZX_OH_OV_FWD_Button", "ZX_OH_OV_FWD_Switch_CLICKED", "zx_cabin_fwd_ofv"};
+OutflowValve ofv_aft{"ZX_OH_OV_AFT_Button", "ZX_OH_OV_AFT_Switch_CLICKED", "zx_cabin_aft_ofv"};
+
+double cabin_altitude = 0;    // feet
+double cabin_rate = 0;        // feet a minute
+double cabin_dp_command = 0;  // psi
+double cabin_dp = 0;
+
+bool IsManual(const OutflowValve& valve) { return ReadNamed(valve.auto_button) == 0; }
+bool IsPackOn() { return ReadNamed("ZX_OH_AC_LPACK_Button") == 1 || ReadNamed("ZX_OH_AC_RPACK_Button") == 1; }
+
+void DriveManually(OutflowValve& valve) {
+  constexpr int kOpen = 1;
+  constexpr int kClose = 2;
+  constexpr double kStep = 2;
+  if (!IsManual(valve)) return;
+  const double held = ReadNamed(valve.manual_switch);
+  if (held == kClose && valve.closure <= 100 - kStep) valve.closure += kStep;
+  if (held == kOpen && valve.closure >= kStep) valve.closure -= kStep;
+}
+
+void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; }
+
+// The limits are in feet a second.
+void MoveCabin(double target, double most_down, double most_up) {
+  const double change = std::clamp(target - cabin_altitude, -most_down, most_up);
+  cabin_altitude += change;
+  cabin_rate = change * 60;
+  cabin_dp_command = std::abs(ReadIndicatedAltitude() - cabin_altitude) * kPsiPerFoot;
+}
+
+void FollowSchedule() {
+  constexpr double kFastestFpm = 900;
+  constexpr double kUnpressurisedBelowFt = 3000;
+  constexpr int kLandingFlapDetent = 6;
+  const double altitude = ReadIndicatedAltitude();
+  const double height = ReadHeightOverGroundFeet();
+  const double scheduled = Interpolate(kCabinSchedule, altitude);
+  MoveCabin(height < kUnpressurisedBelowFt ? std::max(altitude, scheduled) : scheduled, kFastestFpm / 60,
+            kFastestFpm / 60);
+  cabin_dp_command = std::min(cabin_dp_command, kHighestPsi);
+  if (height <= 15) return CloseValves(flaps.flap_lever_index == kLandingFlapDetent ? 0 : 80);
+  ofv_aft.closure = 25 + (kFastestFpm - cabin_rate) * 0.04;
+  ofv_fwd.closure = 20 + (kFastestFpm - cabin_rate) * 0.035;
+}
+
+void ControlAutomatically() {
+  const bool flying = ReadIndicatedAirspeed() > kFlyingAboveKt;
+  if (IsPackOn() && flying) return FollowSchedule();
+  if (IsPackOn()) {
+    CloseValves(0);
+    MoveCabin(ReadIndicatedAltitude(), 50, 50);
+    cabin_dp_command = 0;
+  } else if (flying) {
+    CloseValves(100);
+    MoveCabin(ReadIndicatedAltitude(), 5, 5);  // it leaks
+  }
+}
+
+// The cabin climbs faster with the valves open, and descends faster with them closed.
+void FollowValves() {
+  constexpr double kFastest = 20;
+  const double closed = (ofv_fwd.closure + ofv_aft.closure) / 200;
+  const double altitude = ReadIndicatedAltitude();
+  MoveCabin(altitude - closed * std::max(altitude, 5000.0), closed * kFastest, (1 - closed) * kFastest);
+}
+
+double RoundTo(double value, double step) { return std::floor(value / step + 0.5) * step; }
+
+void PublishCabin() {
+  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1);
+  WriteNamed("zx_cabin_rate", RoundTo(cabin_rate, 10));
+  WriteNamed("zx_cabin_dp", cabin_dp);
+  for (OutflowValve* valve : {&ofv_fwd, &ofv_aft}) {
+    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10);
+    WriteNamed(valve->percent_open, 100 - valve->position);
+  }
+  WriteNamed("zx_cabin_alt", RoundTo(cabin_altitude, 100));
+}
+
+}  // namespace
+
+void UpdatePressurisation() {
+  DriveManually(ofv_aft);
+  DriveManually(ofv_fwd);
+  if (!AtStep(14)) return;
+  if (!IsManual(ofv_fwd) && !IsManual(ofv_aft)) {
+    ControlAutomatically();
+  } else if (IsPackOn()) {
+    FollowValves();
+  }
+  PublishCabin();
+}
+
+}  // namespace k40::fbw

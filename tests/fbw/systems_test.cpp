@@ -1,0 +1,228 @@
+#include "fbw/systems/systems.h"
+
+#include <cstring>
+
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/systems/view.h"
+#include "platform/host_internals.h"
+#include "server_rig.h"
+
+namespace k40::fbw {
+namespace {
+
+class Systems : public ServerRig {
+ protected:
+  static void SwitchOn(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) WriteNamed(button, 1);
+  }
+
+  static double ClickHandle(const std::string& handle, int click) {
+    WriteNamed(handle + "_clicked", click);
+    RunAtStep(UpdateFireHandles, 8);
+    return ReadNamed(handle);
+  }
+
+  void Fill(double centre, double left, double right) { SetFuelTankGallons(centre, left, right); }
+  void ExpectTanks(double centre, double left, double right) {
+    EXPECT_NEAR(ReadFuelTankCenterGallons(), centre, 1e-4);
+    EXPECT_NEAR(ReadFuelTankLeftMainGallons(), left, 1e-4);
+    EXPECT_NEAR(ReadFuelTankRightMainGallons(), right, 1e-4);
+  }
+};
+
+constexpr int kTurn = 1;
+constexpr int kPull = 2;
+
+TEST_F(Systems, AnEngineFireUnlocksTheHandleWhoseTurnsAlternateBetweenTheBottles) {
+  const char* handle = "ZX_AFT_ENG2_FIRE_HNDL";
+  Set(Token::Burning2, 1);
+  EXPECT_EQ(ClickHandle(handle, kPull), 0);
+  Set(Token::Fire2, 1);
+  EXPECT_EQ(ClickHandle(handle, kPull), 3);
+  EXPECT_EQ(ClickHandle(handle, kTurn), 2);
+  EXPECT_EQ(ReadNamed("ZX_AFT_ENGBTL_1_Annun"), 1);
+  EXPECT_EQ(ReadNamed("ZX_AFT_ENGBTL_2_Annun"), 0);
+  EXPECT_EQ(ClickHandle(handle, kTurn), 3);
+  EXPECT_EQ(ClickHandle(handle, kTurn), 4);
+  EXPECT_EQ(ReadNamed("ZX_AFT_ENGBTL_2_Annun"), 1);
+  EXPECT_EQ(ClickHandle(handle, kPull), 0);
+  EXPECT_EQ(TakeKeys(), (Keys{{KeyEvent::FuelShut2, 1}, {KeyEvent::FireBottle, 12}, {KeyEvent::FireBottle, 12}}));
+}
+
+TEST_F(Systems, TheApuBottlePutsOutTheFireForGoodInTheNinthSecond) {
+  Set(Token::FireApu, 1);
+  RunSeconds(UpdateFireHandles, 20);
+  ClickHandle("ZX_OH_APU_FIRE_HNDL", kPull);
+  ClickHandle("ZX_OH_APU_FIRE_HNDL", kTurn);
+  RunSeconds(UpdateFireHandles, 8);
+  EXPECT_EQ(ReadNamed("zx_apu_fire"), 1);
+  for (int second = 0; second < 2; ++second) {
+    RunSeconds(UpdateFireHandles, 1);
+    EXPECT_EQ(ReadNamed("zx_apu_fire"), 0);
+  }
+}
+
+TEST_F(Systems, RollingUnplugsExternalPowerAndAWeakStartIsExplainedOnce) {
+  schedule.startup_seconds = 31;
+  SwitchOn({"EXT_POWER_AVAIL", "ZX_OH_ENG_R_START_Switch"});
+  WriteNamed("power_level", 5);
+  Set(Token::ForwardSpeed, -5);
+  RunSeconds(UpdateElectricalGlue, 3);
+  EXPECT_EQ(ReadNamed("EXT_POWER_AVAIL"), 0);
+  EXPECT_EQ(ReadNamed("power_avail"), 1);
+  ASSERT_EQ(bench.tips.size(), 2u);
+  EXPECT_TRUE(Contains(bench.tips[1], "not sufficient to start engines"));
+}
+
+TEST_F(Systems, TheParkingBrakeLetsGoWithoutAnyPower) {
+  Set(Token::ParkBrake, 32767);
+  for (const auto& [seconds, towing, released] : {std::tuple{40, 0, 0u}, {41, 1, 0u}, {41, 0, 1u}}) {
+    schedule.startup_seconds = seconds;
+    WriteNamed("ZX_OH_TOWER_PWR_Button", towing);
+    RunSeconds(ReleaseUnpoweredParkingBrake, 1);
+    EXPECT_EQ(TakeSent().size(), released);
+  }
+}
+
+TEST_F(Systems, BrakesHeatOnTheirOwnSideAndCoolFastestInTheAirflow) {
+  Set(Token::StaticTemp, 15);
+  Set(Token::ForwardSpeed, 100 * 1.68781);
+  Set(Token::BrakeLeft, 12500);
+  RunSeconds(UpdateBrakeTemperatures, 10);
+  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 115 * 0.0102, 1e-6);
+  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp3"), 0.15, 1e-6);
+  SetHeight(500);
+  Set(Token::GearLever, 16383);
+  RunSeconds(UpdateBrakeTemperatures, 1);
+  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 113.3 * 0.0102, 1e-6);
+}
+
+TEST_F(Systems, AnEngineWithoutPumpsIsCrossfedOrStarvesWithTheNoseHigh) {
+  schedule.startup_seconds = 50;
+  Fly(250, 39000);
+  Fill(5000, 5500, 5500);
+  Set(Token::Feed1, 2);
+  Set(Token::Feed2, 6);
+  SwitchOn({"ZX_OH_CNTRPUMP_R_Button"});
+  const auto feed = [&](double pitch) {
+    Set(Token::PitchDown, pitch);
+    RunAtStep(UpdateFuelSystem, 2);
+    return TakeKeys();
+  };
+  EXPECT_EQ(feed(-3), Keys{});
+  EXPECT_EQ(feed(-3.3), (Keys{{KeyEvent::Feed1Off, 0}}));
+  Set(Token::Feed1, 0);
+  EXPECT_EQ(feed(-3), Keys{});
+  EXPECT_EQ(feed(-2.1), (Keys{{KeyEvent::Feed1Left, 2}}));
+  SwitchOn({"ZX_OH_FUEL_CROSSFEED_Button"});
+  EXPECT_EQ(feed(-9), (Keys{{KeyEvent::Feed1Centre, 6}}));
+  Fill(0, 5500, 5500);
+  EXPECT_EQ(feed(-9), (Keys{{KeyEvent::Feed1Right, 3}, {KeyEvent::Feed2Right, 3}}));
+}
+
+TEST_F(Systems, JettisonAndTheApuStopInAPauseAndAtEmptyTanks) {
+  Fly(250, 10000);
+  bench.expressions["(A:TOTAL WEIGHT,pounds)"] = 430000;
+  Fill(1000, 1, 3000);
+  SwitchOn({"ZX_OH_FUEL_ARM_Button", "ZX_OH_NZL_L_Button", "ZX_OH_CNTRPUMP_L_Button"});
+  WriteNamed("zx_apu_rpm", 100);
+  host_state.host_paused = true;
+  RunSeconds(UpdateFuelSystem, 1);
+  ExpectTanks(1000, 1, 3000);
+  host_state.host_paused = false;
+  RunSeconds(UpdateFuelSystem, 1);
+  ExpectTanks(995.66, 0, 2998.44);
+}
+
+TEST_F(Systems, BalancingMovesFuelToTheLighterSideUntilItReportsAFault) {
+  Fill(0, 2989, 3000.5);
+  SwitchOn({"ZX_OH_FUEL_BALANCE_Button"});
+  RunSeconds(UpdateFuelSystem, 2);
+  EXPECT_EQ(ReadNamed("ZX_OH_Annun_FBB_FAULT"), 0);
+  RunSeconds(UpdateFuelSystem, 2);
+  ExpectTanks(0, 2990, 2999.5);
+  EXPECT_EQ(ReadNamed("ZX_OH_Annun_FBB_FAULT"), 1);
+}
+
+TEST_F(Systems, FuelThatAStartBurnsBeyondTheShownFlowIsReturned) {
+  Fill(0, 1000, 1000);
+  Set(Token::Fan2, 25);
+  Set(Token::JetFlow2, 5000);
+  RunSeconds(UpdateFuelSystem, 1);
+  EXPECT_EQ(ReadNamed("zx_eng2_fuel_flow"), 1300);
+  ExpectTanks(0, 1000, 1000 + 3700.0 / 23833);
+}
+
+TEST_F(Systems, TheCabinFollowsItsScheduleAndHoldsItsTop) {
+  SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
+  Fly(250, 35000);
+  RunSeconds(UpdatePressurisation, 10);
+  EXPECT_EQ(ReadNamed("zx_cabin_rate"), 900);
+  EXPECT_NEAR(ReadNamed("zx_cabin_dp"), 1, 1e-9);
+  RunSeconds(UpdatePressurisation, 400);
+  EXPECT_EQ(ReadNamed("zx_cabin_alt"), 5000);
+  EXPECT_NEAR(ReadNamed("zx_cabin_dp"), 8.04, 1e-9);
+  EXPECT_NEAR(ReadNamed("zx_cabin_aft_ofv"), 39, 1e-9);
+  Fly(250, 47000);
+  RunSeconds(UpdatePressurisation, 400);
+  EXPECT_EQ(ReadNamed("zx_cabin_alt"), 6000);
+  EXPECT_NEAR(ReadNamed("zx_cabin_dp"), 9.4, 1e-9);
+}
+
+TEST_F(Systems, ManualValvesSetHowFastTheCabinClimbs) {
+  SwitchOn({"ZX_OH_AC_RPACK_Button"});
+  Fly(250, 30000);
+  RunSeconds(UpdatePressurisation, 1);
+  EXPECT_EQ(ReadNamed("zx_cabin_rate"), 1200);
+  WriteNamed("ZX_OH_OV_FWD_Switch_CLICKED", 2);
+  RunSeconds(UpdatePressurisation, 1);
+  EXPECT_EQ(ReadNamed("zx_cabin_fwd_ofv"), 90);
+  RunSeconds(UpdatePressurisation, 10);
+  EXPECT_EQ(ReadNamed("zx_cabin_fwd_ofv"), 0);
+  EXPECT_EQ(ReadNamed("zx_cabin_rate"), 600);
+}
+
+TEST_F(Systems, TheViewChoosesWhichSoundsAreHeard) {
+  host_state.host_sound_on = true;
+  for (const auto& [view, paused, inside, outside] :
+       {std::tuple{2, false, 0, -5000}, {1, false, -5000, 0}, {1, true, -5000, -5000}}) {
+    host_state.view_code = view;
+    host_state.host_paused = paused;
+    RunSeconds(UpdateViewVolumes, 1);
+    EXPECT_EQ(sound_volumes.master_sound_volume, inside);
+    EXPECT_EQ(sound_volumes.rat_apu_volume, outside);
+  }
+}
+
+struct FakeMemory final : HostInternals {
+  std::map<std::uintptr_t, std::uint32_t> words;
+  std::map<std::uintptr_t, double> numbers;
+
+  std::optional<std::uintptr_t> ModuleBase(std::string_view) override { return 1000000; }
+  bool WriteCode(std::uintptr_t, std::uint8_t) override { return false; }
+  bool ReadMemory(std::uintptr_t address, std::span<std::byte> bytes) override {
+    if (words.contains(address)) std::memcpy(bytes.data(), &words[address], sizeof(std::uint32_t));
+    if (numbers.contains(address)) std::memcpy(bytes.data(), &numbers[address], sizeof(double));
+    return words.contains(address) || numbers.contains(address);
+  }
+};
+
+TEST_F(Systems, TheEyePointIsFollowedThroughTheHostsMemory) {
+  FakeMemory memory;
+  memory.words = {{1166104, 0x1000}, {0x10D0, 0x2000}, {0x2010, 2},     {0x2020, 0x3000},
+                  {0x305C, 0x4000},  {0x304C, 3},      {0x400C, 0x5000}};
+  memory.numbers = {{0x5048, Radians(10 / kFeetPerNm / 60)}, {0x5050, 0}};  // ten feet north
+  services.internals = &memory;
+  host_state.host_build = 61637;
+  RunSteps(UpdateViewPosition, 4);
+  EXPECT_EQ(ReadNamed("ZX_DeltaY"), 4);
+  Set(Token::HeadingTrue, 90);
+  RunSeconds(UpdateViewPosition, 1);
+  EXPECT_NEAR(ReadNamed("ZX_DeltaX"), -10, 0.05);
+  memory.words.erase(0x2020);
+  RunSeconds(UpdateViewPosition, 1);
+  EXPECT_NEAR(ReadNamed("ZX_DeltaX"), -10, 0.05);
+}
+
+}  // namespace
+}  // namespace k40::fbw
