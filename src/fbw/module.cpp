@@ -7,7 +7,7 @@
 #include "fbw/sounds/sound_effects.h"
 #include "panels/ground_service_gauge.h"
 #include "panels/tcas_gauge.h"
-#include "panels/tcp_gauges.h"
+#include "panels/tcp/gauges.h"
 
 namespace k40::fbw {
 

@@ -1,15 +1,38 @@
 #include "panels/frequency_memory.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "platform/system.h"
+#include "support/files.h"
+#include "support/numbers.h"
+#include "support/text.h"
 
 namespace k40::fbw {
+namespace {
+
+std::string FrequencyFile() { return ProductPath("TCP\\zxk40_tcp.cfg"); }
+std::string KeyOf(int slot) { return Format("Freq%d", slot + 1); }
+
+void ReadFrequencyLine(std::string line) {
+  if (const auto equals = line.find('='); equals != line.npos) line[equals] = ' ';
+  const auto words = SplitWords(line);
+  for (int slot = 0; slot < Count(tcp_stored_freq); ++slot) {
+    if (EqualsIgnoringCase(Field(words, 0), KeyOf(slot))) tcp_stored_freq[slot] = LeadingNumber(Field(words, 1));
+  }
+}
+
+}  // namespace
 
 void LoadTcpFrequencies() {
-  // PENDING
+  const auto lines = ReadLines(FrequencyFile());
+  if (!lines) return;
+  for (const std::string& line : *lines) ReadFrequencyLine(line);
 }
 
 void SaveTcpFrequencies() {
-  // PENDING
+  std::string contents;
+  for (int slot = 0; slot < Count(tcp_stored_freq); ++slot) {
+    if (tcp_stored_freq[slot] != 0) contents += KeyOf(slot) + Format("=%6.3f\n", tcp_stored_freq[slot]);
+  }
+  if (!SaveFile(FrequencyFile(), contents)) host->system->Log("The stored frequencies could not be saved.");
 }
 
 }  // namespace k40::fbw

@@ -9,6 +9,7 @@
 #include "efb/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
+#include "interface/ccr_reset.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
 
@@ -50,7 +51,7 @@ TEST_F(OverheadSwitchTest, AFlatBatteryLeavesTheHostDarkUntilItIsReset) {
   OnBatteryButton();
   EXPECT_FALSE(ReadFlag(Token::BatteryOn)) << "switching off must not toggle a host that is already off";
 
-  MoveInCockpit("ZX_OH_CCR_L_Button", 1);
+  MoveInCockpit(kCcrButton, kCcrLawsReset);  // as the second module hands it on
   OnBatteryButton();
   EXPECT_TRUE(ReadFlag(Token::BatteryOn));
 }

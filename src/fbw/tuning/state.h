@@ -37,6 +37,7 @@ struct TcpScreen {
 // Screen 1 is element 0.
 inline std::array<TcpScreen, 3> tcp_screens = {
     {{.tcp_page = TcpPage::VhfRadios}, {.tcp_page = TcpPage::Cabin}, {.tcp_page = TcpPage::Transponder}}};
+inline int NumberOf(const TcpScreen& screen) { return static_cast<int>(&screen - tcp_screens.data()) + 1; }
 
 enum class VhfRadio { Left = 0, Centre = 1, Right = 2 };
 enum class CabinCall { None = 0, Door = 1, PaCall = 2, GroundCrew = 3, GalleyForward = 4 };

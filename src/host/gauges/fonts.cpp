@@ -20,6 +20,7 @@ struct Substitute {
   double cap_height;
   char blank = ' ';
   double punctuation_shift = 0;  // B612 Mono sets its stops at the left of their cell, which tears numbers apart
+  bool lacks_plus = false;       // seven segments make none
 };
 
 // The displays are laid out for 0.6 em a character, and B612 Mono advances 0.65.
@@ -32,7 +33,7 @@ constexpr Substitute kSubstitutes[] = {
     {"Arial", "Liberation Sans", 1, 1, 0.905, 0.69},
     {"Arial Narrow", "Liberation Sans Narrow", 1, 1, 0.905, 0.69},
     {"Courier New", "Liberation Mono", 1, 1, 0.83, 0.66},
-    {"Quartz", "DSEG7 Classic", 0.68, 0.72, 0.86, 0.72, '!'},  // whose '!' is a blank as wide as a digit
+    {"Quartz", "DSEG7 Classic", 0.68, 0.72, 0.86, 0.72, '!', 0, true},  // whose '!' is a blank as wide as a digit
 };
 
 constexpr double kPadding = 1.0 / 6;
@@ -90,6 +91,16 @@ std::vector<cairo_glyph_t> LayOut(cairo_t* cr, std::string_view latin1, char bla
   return glyphs;
 }
 
+// Turns the minus that stands at `origin` into a plus.
+void CrossMinus(cairo_t* cr, cairo_glyph_t origin) {
+  cairo_text_extents_t minus;
+  cairo_glyph_extents(cr, &origin, 1, &minus);
+  const Point centre{origin.x + minus.x_bearing + minus.width / 2, origin.y + minus.y_bearing + minus.height / 2};
+  const Point half{0.4 * minus.height, minus.width / 2};
+  cairo_rectangle(cr, centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void ShowText(cairo_t* cr, const Recording::Text& text, std::string_view family, std::string_view latin1) {
@@ -101,13 +112,14 @@ void ShowText(cairo_t* cr, const Recording::Text& text, std::string_view family,
   cairo_set_font_options(cr, FontOptions());
   cairo_set_font_matrix(cr, &scale);
 
-  std::vector<cairo_glyph_t> glyphs = LayOut(cr, latin1, font.blank);
+  std::vector<cairo_glyph_t> glyphs = LayOut(cr, font.lacks_plus ? ReplaceAll(latin1, "+", "-") : latin1, font.blank);
   const double drop = text.anchor == Anchor::Top ? font.baseline : font.cap_height / 2;
   const Point start = text.at + Point{Indent(cr, text, glyphs), drop * text.size};
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const bool is_stop = Contains(".,:;", latin1.substr(i, 1));
     glyphs[i].x += start.x + (is_stop ? font.punctuation_shift * text.size : 0);
     glyphs[i].y += start.y;
+    if (font.lacks_plus && latin1[i] == '+') CrossMinus(cr, glyphs[i]);
   }
   cairo_show_glyphs(cr, glyphs.data(), Count(glyphs));
 }

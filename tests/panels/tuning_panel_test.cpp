@@ -1,0 +1,180 @@
+#include <map>
+
+#include "fbw/tuning/state.h"
+#include "fixture/flight_deck.h"
+#include "panels/tcp/fields.h"
+#include "support/text.h"
+
+namespace k40::fbw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kFile = "Veltrane/ZXK40/TCP/zxk40_tcp.cfg";
+constexpr const char* kFirst = "TCP_Screen_1";
+constexpr const char* kSecond = "TCP_Screen_2";
+constexpr const char* kThird = "TCP_Screen_3";
+
+class TuningPanel : public FlightDeck {
+ protected:
+  void PowerUp() {
+    Start();
+    AwaitScreens();
+  }
+  void AwaitScreens() {
+    ASSERT_TRUE(WaitUntil([&] { return bool(Shows(kThird, "XPDR CODE")); }, 30));
+  }
+
+  // Clicks the named keys, and types any other word.
+  void Press(std::string_view words, const char* keypad = "TCP") {
+    static const std::map<std::string_view, Point> kKeys = {
+        {"VHF", {70, 30}},   {"HF", {130, 30}},    {"SAT", {200, 30}},  {"CAB", {260, 30}},   {"GPWS", {330, 30}},
+        {"WXR", {390, 30}},  {"XPDR", {450, 30}},  {"NAV", {480, 440}}, {"MENU", {480, 490}}, {"OFF", {455, 565}},
+        {"XFR", {265, 445}}, {"NEXT", {335, 560}}, {"UP", {410, 450}},  {"DOWN", {410, 490}}, {"CLR", {180, 580}},
+        {"L1", {30, 165}},   {"L2", {30, 220}},    {"L3", {30, 280}},   {"L4", {30, 338}},    {"R1", {505, 165}},
+        {"R2", {505, 220}},  {"R3", {505, 280}},   {"R4", {505, 338}}};
+    for (const std::string_view word : SplitWords(words)) {
+      if (kKeys.contains(word)) {
+        Click(keypad, kKeys.at(word).x, kKeys.at(word).y);
+        continue;
+      }
+      for (const char typed : word) {
+        const int place = static_cast<int>(std::string_view("123456789.0").find(typed));
+        Click(keypad, 70 + 55 * (place % 3), 430 + 50 * (place / 3));
+      }
+    }
+  }
+};
+
+TEST_F(TuningPanel, AFrequencyIsTunedStoredAndFoundAfterARestart) {
+  PowerUp();
+  Press("1215");
+  EXPECT_EQ(FindText(kFirst, "121.5").value().text, "121.5");
+  Press("R1");
+  EXPECT_TRUE(Shows(kFirst, "     121.500"));
+  Press("XFR L4");
+  EXPECT_EQ(FindText(kFirst, "121.500").value().text, "121.500");
+  EXPECT_EQ(ColorOf(kFirst, "STORE ACTIVE"), kTcpGreen);
+  EXPECT_EQ(FileText(kFile), "Freq1=121.500\n");
+  Wait(1.2);
+  EXPECT_EQ(ColorOf(kFirst, "STORE ACTIVE"), kTcpWhite);
+  Restart();
+  AwaitScreens();
+  Press("NEXT");
+  EXPECT_TRUE(ShowsAll(kFirst, {"2/2", "121.500", "-------"}));
+}
+
+TEST_F(TuningPanel, LoadedFrequenciesAreMatchedAndSteppedThrough) {
+  PutFile(kFile, "Freq1=121.500\r\nfreq2 = 118.275xyz\n;Freq3=130\nFreq9=131\nFreq4\n");
+  PowerUp();
+  Press("118275 R1");
+  EXPECT_TRUE(Shows(kFirst, "STBY-2/2"));
+  Press("DOWN UP UP DOWN");
+  EXPECT_THAT(Sent(KeyEvent::PutVhfStandby1), ElementsAre(0x11827, 0x12150, 0x11827));
+}
+
+TEST_F(TuningPanel, TheStoredListKeepsNoGaps) {
+  PutFile(kFile, "Freq1=121.500\nFreq2=122.800\n");
+  PowerUp();
+  Press("VHF 119 L4");
+  EXPECT_TRUE(Shows(kFirst, "INVALID ENTRY"));
+  Press("CLR L2 CLR");
+  EXPECT_TRUE(Shows(kFirst, "CLEAR"));
+  Press("L1");
+  EXPECT_EQ(FileText(kFile), "Freq1=119.000\nFreq2=122.800\n");
+}
+
+TEST_F(TuningPanel, EntriesAreCheckedBeforeTheyReachARadio) {
+  struct Case {
+    const char* keys;
+    KeyEvent event;
+    std::vector<int> sent;  // none: it is refused
+  };
+  const Case cases[] = {
+      {"VHF 13695 L1", KeyEvent::PutVhfStandby1, {0x13695}},
+      {"VHF 136951 L1", KeyEvent::PutVhfStandby1, {}},
+      {"VHF 118 R3", KeyEvent::PutVhfStandby2, {0x11800}},
+      {"NAV NAV R1 1103 L1", KeyEvent::TuneNav2, {0x11030}},
+      {"NAV NAV 118 L1", KeyEvent::TuneNav1, {}},
+      {"NAV NEXT 360 L2", KeyEvent::PutCourse2, {360}},
+      {"NAV NEXT 3605 L2", KeyEvent::PutCourse1, {}},
+      {"XPDR 7700 L1", KeyEvent::PutSquawk, {0x7700}},
+      {"XPDR 7800 L1", KeyEvent::PutSquawk, {}},
+      {"XPDR 12345 L1", KeyEvent::PutSquawk, {}},
+      {"XPDR L1", KeyEvent::PutSquawk, {}},
+  };
+  PowerUp();
+  for (const Case& entry : cases) {
+    tcp_screens[0] = {.tcp_page = TcpPage::Menu};
+    Forget();
+    Press(entry.keys);
+    EXPECT_EQ(Sent(entry.event), entry.sent) << entry.keys;
+    EXPECT_EQ(bool(Shows(kFirst, "INVALID ENTRY")), entry.sent.empty()) << entry.keys;
+  }
+}
+
+TEST_F(TuningPanel, EachKeypadHasItsOwnPageAndMessagesButCallsAreShared) {
+  PowerUp();
+  Press("VHF L2 XFR", "tcp3");
+  EXPECT_TRUE(Shows(kThird, "FUNCTION INACTIVE"));
+  EXPECT_FALSE(Shows(kFirst, "FUNCTION INACTIVE"));
+  EXPECT_THAT(Sent(KeyEvent::SwapVhf1), IsEmpty());
+  Press("L2", "tcp2");
+  EXPECT_TRUE(Shows(kFirst, "PA CALL"));
+  EXPECT_TRUE(Shows(kThird, "PA CALL"));
+  EXPECT_TRUE(Shows(kSecond, "END CALL"));
+  Press("L4", "tcp2");
+  EXPECT_FALSE(Shows(kFirst, "PA CALL"));
+}
+
+TEST_F(TuningPanel, RadarAndGroundProximitySettingsArePublished) {
+  PowerUp();
+  Press("GPWS R1");
+  EXPECT_EQ(ColorOf(kFirst, "  OVRD      "), kTcpGreen);
+  EXPECT_EQ(Get("ZX_tcp1_FLAP_OVRD"), 1);
+  Press("MENU R2 L1 L1 L1 L1 L4 R4 L4 R3", "tcp3");
+  EXPECT_TRUE(ShowsAll(kThird, {"FO GAIN", "+3", "-0.25\xB0", "MAP", "wx+t"}));
+  EXPECT_EQ(Get("zx_wxr_capt_gain"), 3);
+  EXPECT_EQ(Get("zx_wxr_capt_tilt"), -0.25);
+  EXPECT_EQ(Get("zx_wxr_capt_man"), 1);
+  EXPECT_EQ(Get("zx_wxr_capt_mode"), 2);
+}
+
+TEST_F(TuningPanel, TheSecondSatelliteCallIsMadeBesideItsPromptAndRunsItsCourse) {
+  PowerUp();
+  Press("SAT L3");
+  EXPECT_TRUE(ShowsAll(kFirst, {"PREEMPT", "END CALL"}));
+  for (const auto& [seconds, status] : {std::pair{5, "DIALING"}, {10, "RINGING"}, {40, "CALL FAIL"}, {7, "READY"}}) {
+    Wait(seconds);
+    EXPECT_TRUE(Shows(kFirst, std::string("SAT-2:") + status));
+  }
+}
+
+TEST_F(TuningPanel, ThePositionCrossesTheEquatorAndCarriesItsMinutes) {
+  PowerUp();
+  Press("NAV");
+  PutInFlight({0, -122.9999}, 5000, 90, 250);
+  Wait(1.1);
+  EXPECT_TRUE(Shows(kFirst,
+                    "N00\xB0"
+                    "0.0 W123\xB0"
+                    "0.0"));
+}
+
+TEST_F(TuningPanel, TheBatteryWakesOnlyTheFirstScreenWhichCanBeSwitchedOff) {
+  StartCold();
+  EXPECT_FALSE(Shows(kFirst, "VHF"));
+  Set("ZX_OH_ELE_BAT_Button", 1);
+  ASSERT_TRUE(WaitUntil([&] { return bool(Shows(kFirst, "VHF")); }, 120));
+  EXPECT_FALSE(Shows(kFirst, "DATA"));
+  Wait(10);
+  EXPECT_TRUE(Shows(kFirst, "DATA"));
+  EXPECT_FALSE(Shows(kSecond, "CABIN"));
+  Press("OFF");
+  Wait(2);
+  EXPECT_FALSE(Shows(kFirst, "VHF"));
+}
+
+}  // namespace
+}  // namespace k40::fbw
