@@ -188,14 +188,14 @@ void DrawThrust(CduScreen& screen) {
   screen.EntryBox({34, 74, 15, 12});
   const int celsius = UplinkPending() ? UplinkedTemperature() : takeoff_ref.sel_temp;
   screen.Data(L2, celsius != kNoSelTemp ? Format("%d", celsius) : "--");
-  screen.Large({48, 76}, kCduCelsius);
+  screen.Large({50, 76}, kCduCelsius);
 
   std::string rating = ThrustRatingName(thrust_lim.thrust_rating);
   if (thrust_lim.thrust_rating == ThrustRating::To) {
-    if (takeoff_ref.sel_temp != kNoSelTemp) screen.Large({64, 76}, "D-");
+    if (takeoff_ref.sel_temp != kNoSelTemp) screen.Large({67, 76}, "D-");
     if (thrust_lim.takeoff_derate > 0) rating += std::to_string(thrust_lim.takeoff_derate);
   }
-  screen.Large({76, 76}, rating);
+  screen.Large({79, 76}, rating);
 }
 
 void DrawTrim(CduScreen& screen) {
@@ -204,7 +204,7 @@ void DrawTrim(CduScreen& screen) {
   if (UplinkPending() && UplinkHasCg()) return screen.Data(L3, Format("%.0f", efb_takeoff.efb_to_cg));
   if (takeoff_ref.takeoff_cg <= 0) return screen.Cells({35, 104}, 2);
   screen.Data(L3, Format("%.0f", takeoff_ref.takeoff_cg));
-  screen.Large({50, 104}, Format("%% %2.2f", takeoff_ref.takeoff_stab_trim));
+  screen.Large({52, 104}, Format("%% %2.2f", takeoff_ref.takeoff_stab_trim));
 }
 
 // A speed that the crew set stands out by its size.
@@ -261,7 +261,7 @@ void DrawHeight(CduScreen& screen, const HeightLine& line) {
   screen.Label(line.key, line.label);
   screen.EntryBox({210, y - 2, 28, 12});
   screen.Large({210, y}, Format("%4d", line.feet));
-  screen.Small({239, y + 2}, "FT");
+  screen.Small({241, y + 2}, "FT");
 }
 
 void DrawWind(CduScreen& screen) {
@@ -274,8 +274,8 @@ void DrawWind(CduScreen& screen) {
 
 void DrawWindComponent(CduScreen& screen, double x, double knots, std::string_view letter) {
   screen.canvas.Text(Format("%.0f", std::abs(knots)), {x + 16, 132}, Bold(10), Align::Right);
-  screen.Small({x + 16, 134}, "KT");
-  screen.Large({x + 26, 132}, letter);
+  screen.Small({x + 18, 134}, "KT");
+  screen.Large({x + 28, 132}, letter);
 }
 
 void DrawRunwayWind(CduScreen& screen) {
@@ -289,7 +289,7 @@ void DrawRunwayWind(CduScreen& screen) {
   const double takeoff_tailwind_component = -CosDeg(off_the_nose) * takeoff_ref.takeoff_wind_speed;
   const double takeoff_crosswind_component = SinDeg(off_the_nose) * takeoff_ref.takeoff_wind_speed;
   DrawWindComponent(screen, 34, takeoff_tailwind_component, takeoff_tailwind_component > 0 ? "T" : "H");
-  DrawWindComponent(screen, 72, takeoff_crosswind_component, takeoff_crosswind_component < 0 ? "L" : "R");
+  DrawWindComponent(screen, 74, takeoff_crosswind_component, takeoff_crosswind_component < 0 ? "L" : "R");
 }
 
 void DrawHeightsPage(CduScreen& screen) {

@@ -57,7 +57,7 @@ void DrawTemperatures(CduScreen& screen) {
   screen.EntryBox({34, 46, 32, 12});
   screen.Data(L1, takeoff_ref.sel_temp != kNoSelTemp ? Format("%d", takeoff_ref.sel_temp) : "---");
   screen.Large({52, 48}, kCduCelsius);
-  screen.Large({66, 48}, Format("/%d%s", Round(flight.static_air_temp), kCduCelsius));
+  screen.Large({68, 48}, Format("/%d%s", Round(flight.static_air_temp), kCduCelsius));
 }
 
 void DrawThrustReference(CduScreen& screen) {

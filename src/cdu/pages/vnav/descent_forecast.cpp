@@ -83,7 +83,7 @@ void DrawLevel(CduScreen& screen, int row, DescForecastWind& level) {
   screen.Large({185, y}, WindFigure(level.direction));
   screen.Large({203, y}, "\xB0/");
   screen.Large({217, y}, WindFigure(level.speed));
-  screen.Small({240, y + 2}, "KT");
+  screen.Small({241, y + 2}, "KT");
 }
 
 }  // namespace
