@@ -32,9 +32,22 @@ bool IsListed(Entries entries, const NavFix& airport) {
 
 bool IsNoAlternate(const NavFix& airport) { return !IsListed(AlternateEntries(), airport); }
 
+bool IsRouteAirport(const std::string& ident) {
+  return ident == route.route_origin || ident == route.route_destination;
+}
+
+// An airport listed before the route was entered may since have become its origin or destination.
+void StartAfreshIfRouteAirportListed() {
+  const auto is_stale = [](const AlternateEntry& entry) { return !entry.crew_entered && IsRouteAirport(entry.ident); };
+  if (std::ranges::none_of(AlternateEntries(), is_stale)) return;
+  for (AlternateEntry& entry : AlternateEntries()) {
+    if (!entry.crew_entered) entry = {};
+  }
+}
+
 bool IsNewAlternate(const NavFix& airport) {
-  return airport.longest_runway_ft >= kShortestAlternateRunwayFt && airport.ident != route.route_origin &&
-         airport.ident != route.route_destination && IsNoAlternate(airport);
+  return airport.longest_runway_ft >= kShortestAlternateRunwayFt && !IsRouteAirport(airport.ident) &&
+         IsNoAlternate(airport);
 }
 
 // The airport goes before the first farther entry. Those behind it move down, passing over the crew's own.
@@ -71,7 +84,10 @@ void FillByDistance(Entries entries, bool (*qualifies)(const NavFix&)) {
 
 }  // namespace
 
-void BuildAlternateList() { FillByDistance(AlternateEntries(), IsNewAlternate); }
+void BuildAlternateList() {
+  StartAfreshIfRouteAirportListed();
+  FillByDistance(AlternateEntries(), IsNewAlternate);
+}
 
 bool EnterAlternate(int number, std::string_view ident) {
   const NavFix* airport = navdata.airport_list.Find(ident);

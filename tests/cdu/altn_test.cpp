@@ -28,6 +28,15 @@ TEST_F(AltnPages, AnEnteredAlternateShowsItsTimeAndFuel) {
   EXPECT_TRUE(Shows("1 / 4") && Shows("ZZCC") && Shows("0010z/35.9"));
 }
 
+TEST_F(AltnPages, TheAirportsOfANewRouteLeaveTheList) {
+  Press(Altn);
+  EXPECT_TRUE(Shows("ZZAA"));
+  EnterAirports();
+  Press(Altn);
+  EXPECT_FALSE(Shows("ZZAA") || Shows("ZZBB"));
+  EXPECT_EQ(alternates.alternate_list[1].ident, "ZZCC");
+}
+
 TEST_F(AltnPages, InhibitsChangeOnlyWhenEveryNamedAirportExists) {
   Press(Altn);
   const std::pair<const char*, const char*> cases[] = {

@@ -83,6 +83,18 @@ TEST_F(RteData, AWindAndATemperatureWaitForExec) {
   EXPECT_EQ(ActiveLeg(2).wind_layers[3], (WindLayer{30000, 270, 45}));
 }
 
+TEST_F(RteData, ADeletedLayerLeavesTheOthersInPlace) {
+  route.active_route_legs[1].wind_layers = {{{}, {35000, 0, 0}, {24000, 0, 0}, {17000, 0, 0}}};
+  Press(R1);
+  Delete(L1);
+  EXPECT_FALSE(IsRouteModified());
+  Delete(L3);
+  EXPECT_TRUE(Shows("MOD") && Shows("FL350") && Shows("17000"));
+  EXPECT_FALSE(Shows("FL240") || Shows("DELETE"));
+  Press(L6);
+  EXPECT_TRUE(Shows("FL240"));
+}
+
 TEST_F(RteData, SteppingLeavesTheDestinationsWindPageForGood) {
   Press(R5);
   EXPECT_TRUE(Shows("ZZBB") && Shows("5/4"));

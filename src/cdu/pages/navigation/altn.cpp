@@ -16,9 +16,9 @@ constexpr double kSlowestEstimateKt = 75;
 
 void DrawField(CduScreen& screen, CduKeyCode key, std::string_view label, std::string_view text,
                Color color = White()) {
-  const int width = 6 * Count(text) + 3;
+  const int width = 6 * Count(text) + 2;
   screen.Label(key, label);
-  screen.EntryBox({IsLeftKey(key) ? 34 : 253 - width, CduDataY(RowOf(key)) - 1, width, 12});
+  screen.EntryBox({IsLeftKey(key) ? 34 : 251 - width, CduDataY(RowOf(key)) - 1, width, 12});
   screen.Data(key, text, color);
 }
 

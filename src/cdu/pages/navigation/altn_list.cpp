@@ -72,7 +72,7 @@ void DrawAlternates(CduScreen& screen) {
   screen.Small({40, 147}, "ALTN");
   screen.Data(L5, "<REQUEST");
   screen.Label(R5, "ALTN INHIBIT");
-  screen.EntryBox({195, 159, 57, 12});
+  screen.EntryBox({195, 159, 56, 12});
   screen.Data(R5, Format("%4s/%4s", altn_inhibits.altn_inhibit_1.c_str(), altn_inhibits.altn_inhibit_2.c_str()));
   screen.Label(L6, "  WXR");
   screen.Data(L6, "<REQUEST");
