@@ -37,6 +37,8 @@ struct NdSettings {
   bool nd_centering_mode = false;         // PICK WPT is armed
   bool nd_pick_request = false;           // served and cleared by the map cursor's drawing
   LatLon nd_picked_pos;                   // latitude 0: nothing picked
+
+  bool ShowsVor(Side receiver) const { return receiver == Side::Left ? nd_vorl_on : nd_vorr_on; }
 };
 inline PerSide<NdSettings> nd_settings;
 

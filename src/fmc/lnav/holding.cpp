@@ -95,8 +95,7 @@ void DropHold(int number) {
 }
 
 void UpdateHoldPattern(HoldRecord& hold) {
-  CaptureVariation(hold);
-  if (hold.leg_mode == HoldLegMode::Timed) hold.leg_dist = holding.hold_speed / 60.0 * hold.leg_time;
+  RefreshHold(hold);
   if (!lnav.lnav_engaged) return;
   LayOutRacetrack(hold);
   if (hold.active_leg != route.stpos) return;
@@ -122,6 +121,11 @@ void DropPassedHolds() {
 }
 
 }  // namespace
+
+void RefreshHold(HoldRecord& hold) {
+  CaptureVariation(hold);
+  if (hold.leg_mode == HoldLegMode::Timed) hold.leg_dist = holding.hold_speed / 60.0 * hold.leg_time;
+}
 
 void UpdateHolds() {
   if (route.hold_list.empty() || route.hold_list.front().active_leg == 0) return;

@@ -40,6 +40,18 @@ const RouteLeg& ActiveWaypoint() { return ActiveLeg(ActiveWaypointIndex()); }
 
 bool IsFlyingVectors() { return ActiveWaypoint().id == kVectorsId; }
 
+CrossTrack MeasureCrossTrack() {
+  const LatLon waypoint = ActiveWaypoint().pos;
+  const DistanceCourse leg = GreatCircleDistanceCourse(lnav.segment.from, waypoint);
+  const DistanceCourse direct = GreatCircleDistanceCourse(flight.plane_pos, waypoint);
+
+  // Where the aircraft would be on the leg with the same distance to go. A long leg's course changes along the way, so
+  // the side is judged against the course at that point.
+  const LatLon on_track = PointFromCourseDistance(lnav.segment.from, leg.course, leg.distance - direct.distance);
+  return {std::min(DistanceNm(on_track, flight.plane_pos), kMostCrossTrackNm),
+          TurnDirection(direct.course, TrueCourse(on_track, waypoint))};
+}
+
 void ComputeActiveLegGeometry() {
   if (!HasActiveLeg()) {
     lnav.cross_track_error = kNoCrossTrack;
@@ -48,13 +60,9 @@ void ComputeActiveLegGeometry() {
   const LatLon waypoint = ActiveWaypoint().pos;
   const DistanceCourse leg = GreatCircleDistanceCourse(lnav.segment.from, waypoint);
   const DistanceCourse direct = GreatCircleDistanceCourse(flight.plane_pos, waypoint);
-
-  // Where the aircraft would be on the leg with the same distance to go.
-  const LatLon on_track = PointFromCourseDistance(lnav.segment.from, leg.course, leg.distance - direct.distance);
-  lnav.cross_track_error = std::min(DistanceNm(on_track, flight.plane_pos), kMostCrossTrackNm);
-
-  // A long leg's course changes along the way, so the side is judged against the course at that point.
-  lnav.cross_track_side = TurnDirection(direct.course, TrueCourse(on_track, waypoint));
+  const CrossTrack cross_track = MeasureCrossTrack();
+  lnav.cross_track_error = cross_track.error;
+  lnav.cross_track_side = cross_track.side;
   lnav.leg_turn_dir = Other(lnav.cross_track_side);
   lnav.leg_course_diff = std::abs(direct.course - leg.course);
   lnav.to_wpt_turn_dir = TurnDirection(flight.plane_hdg, ToMagnetic(leg.course));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/leg.h"
+#include "support/side.h"
 
 namespace k40::deck {
 
@@ -12,6 +13,14 @@ const RouteLeg& ActiveWaypoint();
 
 // On a vectors leg the guidance holds the leg's heading instead of tracking to its waypoint.
 bool IsFlyingVectors();
+
+struct CrossTrack {
+  double error = 0;         // NM
+  Side side = Side::Right;  // of the track, where the aircraft is
+};
+
+// From the active leg, as it is now.
+CrossTrack MeasureCrossTrack();
 
 // Refreshes the cross-track error and the turn directions in `lnav`.
 void ComputeActiveLegGeometry();

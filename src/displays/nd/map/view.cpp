@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "fmc/flight_data.h"
@@ -19,6 +20,11 @@ MapProjection TrackUp(double units_per_nm) { return {flight.plane_pos, flight.tr
 
 double MapUpTrack() {
   return !heading_reference.hdg_ref_switch || heading_reference.heading_ref_true ? flight.true_track : flight.mag_track;
+}
+
+bool FollowsLateralPath() {
+  const auto is_path = [](LatMode mode) { return mode == LatMode::Lnav || mode == LatMode::Loc || mode == LatMode::Fac; };
+  return is_path(autoflight.ap_lat_mode) || is_path(autoflight.ap_lat_mode_armed);
 }
 
 LatLon PlanCentre(Side side) {

@@ -24,11 +24,28 @@ struct NdMapView {
   Point Place(LatLon position) const { return projection.Place(position); }
 };
 
+// A table with a row for each of the four MAP formats.
+template <typename Row>
+struct PerMapFormat {
+  Row expanded;
+  Row centred;
+  Row expanded_vsd;
+  Row centred_vsd;
+
+  constexpr const Row& Of(const NdMapView& view) const {
+    if (view.vsd) return view.centred ? centred_vsd : expanded_vsd;
+    return view.centred ? centred : expanded;
+  }
+};
+
 NdMapView NdMapViewOf(DuWindow window);
 NdMapView MiniMapView(Side side, double radius, double range_nm);
 
 // The track at the top of the compass: magnetic or true, by the heading reference.
 double MapUpTrack();
+
+// LNAV, LOC or FAC is engaged or armed, so the VSD's swath lies along the route.
+bool FollowsLateralPath();
 
 // The side's own map centre, else its PLAN centre leg, else the aircraft.
 LatLon PlanCentre(Side side);

@@ -1,0 +1,33 @@
+// The parts of the route layer.
+#pragma once
+
+#include <string>
+
+#include "displays/nd/map/view.h"
+#include "displays/palette.h"
+
+namespace k40::deck {
+
+// How far from the map's reference each route is worked out.
+inline double ActiveReachNm(const NdMapView& view) { return 3 * view.range_nm + 10; }
+inline double ModifiedReachNm(const NdMapView& view) { return 1.5 * view.range_nm + 10; }
+
+// The active route is shown from two legs before the active one.
+int FirstShownLeg();
+
+// The modified route is shown from the From point of the leg that will be active, which stands in for leg `index`.
+struct ModifiedStart {
+  int index = 0;
+  std::string id;
+  LatLon pos;
+};
+ModifiedStart StartOfModifiedRoute();
+
+void DrawActiveLegs(Canvas& canvas, const NdMapView& view);
+void DrawModifiedLegs(Canvas& canvas, const NdMapView& view);
+void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view);
+void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view);
+void DrawRouteAirports(Canvas& canvas, const NdMapView& view);
+void DrawNdRunwayCenterlines(Canvas& canvas, const MapProjection& map);
+
+}  // namespace k40::deck

@@ -1,0 +1,85 @@
+#include "displays/nd/route/parts.h"
+#include "displays/nd/route/route_layers.h"
+#include "fmc/lnav/leg_geometry.h"
+#include "fmc/state.h"
+#include "navdata/geodesy.h"
+#include "route/state.h"
+#include "route/walk.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kLongestRunwayRangeNm = 40;
+constexpr double kHoldAimNm = 2;
+constexpr Color kDiagnosticYellow{255, 255, 0};
+constexpr Color kJoinGreen{91, 229, 167};
+
+// A diagnostic: the legs without their turns.
+void DrawDirectLines(Canvas& canvas, const NdMapView& view) {
+  const int first = FirstShownLeg();
+  for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(first).pos, first + 1, FpCnt())) {
+    const LatLon from = stretch.leg == route.stpos ? lnav.segment.from : stretch.from;
+    canvas.Line(view.Place(from), view.Place(stretch.to), {Dimmed(kDiagnosticYellow), 1, kDashed});
+  }
+}
+
+LatLon AimPoint() {
+  if (!holding.InPattern() || route.hold_list.empty()) return lnav.lnav_aim;
+  const double course = Wrap360(holding.hold_heading_display + route.hold_list.front().mag_var);
+  return PointFromCourseDistance(flight.plane_pos, course, kHoldAimNm);
+}
+
+// A diagnostic: where LNAV steers.
+void DrawAimingLines(Canvas& canvas, const NdMapView& view) {
+  const Point aircraft = view.Place(flight.plane_pos);
+  const Pen aim{Dimmed(kDiagnosticYellow), 2};
+  if (lnav.lnav_init_mode) {
+    const Point join = view.Place(lnav.lnav_join_trk_pos);
+    canvas.Line(aircraft, join, {Dimmed(kJoinGreen), 2});
+    canvas.Ellipse(Rect::Around(join, 5), aim);
+  }
+  canvas.Line(aircraft, view.Place(AimPoint()), aim);
+}
+
+void DrawNdVnavMarkers(Canvas& canvas, const NdMapView& view) {
+  if (route.bod_pos > FpCnt() || perf.cruise_alt <= 0) return;
+  const auto mark = [&](const char* text, LatLon position) {
+    const Point at = view.Place(position);
+    canvas.Text(text, at + Point{8, -7}, Bold(9, nominal::kGreen));
+    canvas.Ellipse({at.x - 3, at.y - 4, 6, 6}, nominal::kGreen);
+  };
+  if (!vnav.toc) mark("T/C", predictions.toc_pos);
+  if (predictions.step_pos.lat != 0) mark("S/C", predictions.step_pos);
+  if (!vnav.init_tod) mark("T/D", predictions.tod_pos);
+}
+
+bool ShowsModifiedRoute() {
+  return ModifiedLegCount() > 0 && (route.fms_fpln_active == RouteState::Entered || RouteAwaitsExec());
+}
+
+bool ShowsRunways(const NdMapView& view) {
+  const bool has_route = FpCnt() > 0 || ModifiedLegCount() > 0;
+  return has_route && view.range_nm >= config.MinExtRwyRange && view.range_nm <= kLongestRunwayRangeNm;
+}
+
+}  // namespace
+
+void DrawNdRoute(Canvas& canvas, const NdMapView& view) {
+  if (HasActiveRoute() && HasActiveLeg()) {
+    if (config.DrawDirectRteLines) DrawDirectLines(canvas, view);
+    DrawActiveLegs(canvas, view);
+    DrawActiveWaypoints(canvas, view);
+  }
+  if (ShowsModifiedRoute()) {
+    DrawModifiedLegs(canvas, view);
+    DrawModifiedWaypoints(canvas, view);
+  }
+  if (ShowsRunways(view)) DrawNdRunwayCenterlines(canvas, view.projection);
+  DrawRouteAirports(canvas, view);
+  if (!HasActiveLeg()) return;
+  if (config.DrawLnavAimingPoint && lnav.lnav_engaged) DrawAimingLines(canvas, view);
+  if (!view.IsPlan()) DrawNdVnavMarkers(canvas, view);
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,90 @@
+#include "displays/nd/route/turn_curves.h"
+
+#include <algorithm>
+
+#include "fmc/headings.h"
+#include "navdata/geodesy.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr int kFirstStepDeg = 5;
+constexpr int kStepDeg = 10;
+constexpr int kLastStepDeg = 350;
+constexpr int kOnCourseWithinDeg = 30;
+
+constexpr int NextStep(int degrees) { return degrees == kFirstStepDeg ? kStepDeg : degrees + kStepDeg; }
+
+std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& turn) {
+  const int sense = turn.direction == Side::Right ? 1 : -1;
+  const double to_centre = turn.inbound_course + 90 * sense;
+  const LatLon centre = PointFromCourseDistance(start, Wrap360(to_centre), radius_nm);
+  const auto point_at = [&](int degrees) {
+    return PointFromCourseDistance(centre, Wrap360(to_centre + 180 + degrees * sense), radius_nm);
+  };
+  const bool long_way_round = TurnDirection(turn.inbound_course, TrueCourse(turn.waypoint, turn.next)) != turn.direction;
+
+  std::vector<LatLon> arc{start};
+  int angle = turn.angle;
+  for (int step = kFirstStepDeg; step <= kLastStepDeg; step = NextStep(step)) {
+    if (step >= angle) {
+      const LatLon end = point_at(angle);
+      const HeadingChange rest = TurnDirectionAndAngle(TrueCourse(arc.back(), end), TrueCourse(end, turn.next));
+      const bool overshot = rest.side != turn.direction && !long_way_round;
+      if (rest.angle <= kOnCourseWithinDeg || overshot) {
+        arc.push_back(end);
+        break;
+      }
+      angle = step + 1;
+    }
+    arc.push_back(point_at(step));
+  }
+  return arc;
+}
+
+void DrawArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens) {
+  std::vector<Point> points;
+  points.reserve(arc.size());
+  for (const LatLon position : arc) points.push_back(map.Place(position));
+  canvas.Spline(points, pens.line);
+  if (pens.swath) canvas.Spline(points, *pens.swath);
+}
+
+}  // namespace
+
+RouteTurn TurnAt(LatLon leg_start, LatLon waypoint, LatLon next, double radius_nm) {
+  const double inbound = TrueCourse(leg_start, waypoint);
+  const HeadingChange change = TurnDirectionAndAngle(inbound, TrueCourse(waypoint, next));
+  return {leg_start, waypoint, next, inbound, change.side, Truncate(change.angle), radius_nm};
+}
+
+std::vector<LatLon> FlyOverArc(const RouteTurn& turn) { return ArcFrom(turn.waypoint, turn.radius_nm, turn); }
+
+std::vector<LatLon> FlyByArc(const RouteTurn& turn) {
+  const DistanceCourse inbound = GreatCircleDistanceCourse(turn.leg_start, turn.waypoint);
+  const double radius = std::min(turn.radius_nm, inbound.distance / 2);
+  const double anticipation = turn.angle < 90 ? radius * turn.angle / 100 : radius;
+  return ArcFrom(PointFromCourseDistance(turn.leg_start, inbound.course, inbound.distance - anticipation), radius, turn);
+}
+
+void DrawRouteLine(Canvas& canvas, Point from, Point to, const RoutePens& pens) {
+  canvas.Line(from, to, pens.line);
+  if (pens.swath) canvas.Line(from, to, *pens.swath);
+}
+
+LatLon DrawRouteCurve(Canvas& canvas, const MapProjection& map, const RouteTurn& turn, const RoutePens& pens) {
+  const std::vector<LatLon> arc = FlyOverArc(turn);
+  DrawArc(canvas, map, arc, pens);
+  return arc.back();
+}
+
+LatLon DrawRouteCurveSegments(Canvas& canvas, const MapProjection& map, Point from, const RouteTurn& turn,
+                              const RoutePens& pens) {
+  const std::vector<LatLon> arc = FlyByArc(turn);
+  DrawRouteLine(canvas, from, map.Place(arc.front()), pens);
+  DrawArc(canvas, map, arc, pens);
+  return arc.back();
+}
+
+}  // namespace k40::deck

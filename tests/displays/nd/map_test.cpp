@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "controls/state/efis.h"
+#include "controls/state/electrical.h"
+#include "displays/drawn_picture.h"
+#include "displays/nd/display.h"
+#include "displays/nd/map/view.h"
+#include "displays/nd/route/route_layers.h"
+#include "displays/nd/route/turn_curves.h"
+#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/palette.h"
+#include "fixture/flight_deck.h"
+#include "fmc/state.h"
+#include "navdata/geodesy.h"
+#include "route/state.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr DuWindow kHalf{DisplayUnit::CaptInboard, Half::Left};
+constexpr DuWindow kFull{DisplayUnit::CaptInboard, Half::Full};
+
+// On the equator a minute of either coordinate is a mile.
+LatLon At(double north_nm, double east_nm = 0) { return {north_nm / 60, 10 + east_nm / 60}; }
+
+RouteLeg Leg(const char* id, double north_nm, double east_nm = 0) {
+  RouteLeg leg;
+  leg.id = id;
+  leg.pos = At(north_nm, east_nm);
+  leg.alt = 5000;
+  return leg;
+}
+
+// Northbound at At(0), on a 40 NM map of 7.5 units a mile.
+void Fly(RouteLegs legs, int active_leg) {
+  irs.left.aligned = true;
+  efis[Side::Capt].rng_nm = 40;
+  flight.plane_pos = At(0);
+  route.active_route_legs = route.modified_route_legs = std::move(legs);
+  route.fms_fpln_active = RouteState::Active;
+  route.stpos = route.modified_stpos = active_leg;
+  const RouteLeg& from = LegAt(route.active_route_legs, active_leg - 1);
+  lnav.segment = route.modified_lnav_segment = {from.id, from.pos, ActiveLeg(active_leg).id, ActiveLeg(active_leg).pos};
+}
+
+std::optional<Pen> LineBetween(LatLon from, LatLon to) {
+  const NdMapView view = NdMapViewOf(kHalf);
+  const DrawnPicture picture([&](Canvas& canvas) { DrawNdRoute(canvas, view); });
+  return picture.PenThrough({view.Place(from), view.Place(to)});
+}
+
+DrawnPicture Draw(void (*part)(Canvas&, DuWindow), DuWindow window = kHalf) {
+  return DrawnPicture([&](Canvas& canvas) { part(canvas, window); });
+}
+
+TEST(NdMapView, EachFormatPutsAPointAheadAtItsOwnScale) {
+  struct Case {
+    DuWindow window;
+    bool centred, vsd;
+    Point expected;
+  };
+  Fly({Leg("A", -5), Leg("B", 10)}, 1);
+  flight.true_track = 90;
+  for (const Case& c : {Case{kHalf, false, false, {141, 281}}, Case{kHalf, true, false, {141, 168}},
+                        Case{kHalf, false, true, {141, 190}}, Case{kHalf, true, true, {141, 135.5}},
+                        Case{kFull, true, false, {282, 163}}, Case{kFull, true, true, {282, 113}}}) {
+    efis[Side::Capt].nd_ctr_on = c.centred;
+    nd_settings[Side::Capt].nd_vsd_on = c.vsd;
+    const NdMapView view = NdMapViewOf(c.window);
+    const Point at = view.layout.origin + view.Place(At(0, 10));
+    EXPECT_NEAR(at.x, c.expected.x, 0.01);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01);
+    EXPECT_NEAR(DistanceNm(view.projection.PositionAt(view.Place(At(7, -3))), At(7, -3)), 0, 0.001);
+  }
+}
+
+TEST(NdMapView, PlanCentreFallsBackToTheAircraftAndRangeIsNeverZero) {
+  Fly({Leg("A", -5), Leg("B", 10), DiscontinuityLeg(), Leg("C", 30)}, 1);
+  NdSettings& nd = nd_settings[Side::Capt];
+  for (const auto& [leg, centre] : {std::pair{1, At(10)}, {0, At(0)}, {2, At(0)}, {17, At(0)}}) {
+    nd.nd_plan_center_leg = leg;
+    EXPECT_EQ(PlanCentre(Side::Capt), centre) << leg;
+  }
+  nd.nd_map_center = At(50);
+  EXPECT_EQ(PlanCentre(Side::Capt), At(50));
+  efis[Side::Capt].rng_nm = 0;
+  EXPECT_EQ(NdMapViewOf(kHalf).projection.units_per_nm, 600);
+}
+
+TEST(NdRoute, LinesTellTheRoutesStateAndLeaveGaps) {
+  Fly({Leg("A", -5), Leg("B", 10), DiscontinuityLeg(), Leg("C", 20), Leg("D", 25), Leg("E", 30), Leg("F", 35)}, 1);
+  route.active_route_legs[5].via = kViaMissedApproach;
+  EXPECT_EQ(LineBetween(At(-5), At(10)), Pen(Magenta(), 2));
+  EXPECT_FALSE(LineBetween(At(10), At(20)));
+  EXPECT_FALSE(LineBetween(At(10), {}));
+  EXPECT_EQ(LineBetween(At(25), At(30)), Pen(Cyan(), 2));
+  EXPECT_FALSE(LineBetween(At(30), At(35)));
+  EXPECT_EQ(Draw(DrawNdMap).Find("B").color, Magenta());
+
+  route.fms_fpln_active = RouteState::Entered;
+  EXPECT_EQ(LineBetween(At(-5), At(10)), Pen(Cyan(), 1, kDashed));
+  EXPECT_EQ(Draw(DrawNdMap).Find("B").color, White());
+}
+
+TEST(NdRoute, AModificationEnRouteStartsAtTheActiveLeg) {
+  Fly({Leg("A", -30), Leg("B", -20), Leg("C", -10), Leg("D", 10), Leg("E", 20)}, 3);
+  route.fms_fpln_active = RouteState::Modified;
+  route.modified_route_legs.pop_back();
+  EXPECT_EQ(LineBetween(At(-10), At(10)), Pen(Cyan(), 1, kDashed));
+  EXPECT_EQ(LineBetween(At(-10), At(-20)), Pen(Magenta(), 2));
+  EXPECT_EQ(LineBetween(At(10), At(20)), Pen(Magenta(), 2));
+}
+
+TEST(NdRoute, ALongLegIsShownThoughBothEndsAreFarAway) {
+  Fly({Leg("A", -600), Leg("B", -300), Leg("C", 300)}, 2);
+  EXPECT_EQ(LineBetween(At(-300), At(300)), Pen(Magenta(), 2));
+}
+
+TEST(NdRoute, TheActiveLegStartsAtTheEndOfTheTurnUnlessItIsADirectTo) {
+  Fly({Leg("A", -10, -20), Leg("B", -10), Leg("C", 30)}, 2);
+  lnav.segment.from_id = kViaDirect;
+  Draw(DrawNdMap);
+  EXPECT_EQ(lnav.segment.from, At(-10));
+
+  lnav.segment.from_id = "B";
+  Draw(DrawNdMap);
+  EXPECT_TRUE(lnav.segment.from_moved);
+  EXPECT_NEAR(DistanceNm(lnav.segment.from, At(-10 + TurnRadiusFromSpeedAltitude(180, 5000))), 0, 0.15);
+}
+
+TEST(NdRoute, EtasPassOverDiscontinuitiesAndCarry) {
+  Fly({Leg("A", -5), Leg("B", 24.4), DiscontinuityLeg(), Leg("C", 49)}, 1);
+  nd_settings[Side::Capt].nd_data_on = true;
+  flight.ground_speed = 150;
+  sim_clock.zulu_hour = 23;
+  sim_clock.zulu_minute = 50;
+  EXPECT_TRUE(Draw(DrawNdMap).Has("2359Z"));
+  EXPECT_TRUE(Draw(DrawNdMap).Has("0009Z"));
+}
+
+TEST(NdRoute, AnyActiveLegIndexCanBeDrawn) {
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Menu;
+  for (const int active : {0, 7, kNoLeg}) {
+    Fly({DiscontinuityLeg(), Leg("B", 10), Leg("C", 20)}, active);
+    EXPECT_EQ(Draw(DrawVsd).Has("C"), active == 0);
+    EXPECT_EQ(Draw(DrawNdMap).Has("C"), active == 0);
+  }
+}
+
+TEST(TurnCurves, StartWhereTheKindOfWaypointSaysAndKeepTheirDirection) {
+  RouteTurn turn = TurnAt(At(-10), At(0), At(1, 100), 1);
+  turn.angle = 90;
+  const std::vector<LatLon> over = FlyOverArc(turn);
+  EXPECT_EQ(over.size(), 11u);
+  EXPECT_NEAR(DistanceNm(over.back(), At(1, 1)), 0, 0.001);
+
+  turn.direction = Side::Left;  // the long way round
+  const std::vector<LatLon> around = FlyOverArc(turn);
+  EXPECT_GT(around.size(), 24u);
+  for (std::size_t i = 1; i < around.size(); ++i) EXPECT_LT(DistanceNm(around[i - 1], around[i]), 0.18);
+
+  const RouteTurn shallow = TurnAt(At(-10), At(0), PointFromCourseDistance(At(0), 40.5, 50), 2);
+  EXPECT_NEAR(DistanceNm(FlyByArc(shallow).front(), At(-0.8)), 0, 0.001);
+}
+
+TEST(NdHolds, ATimedHoldTakesItsLengthFromTheHoldSpeed) {
+  Fly({Leg("A", -5), Leg("B", 0), Leg("C", 20)}, 1);
+  HoldRecord& hold = route.hold_list.emplace_back();
+  hold.active_leg = 1;
+  hold.leg_time = 1.5;
+  hold.pattern[0].pos = At(0);
+  holding.hold_speed = 240;
+  const DrawnPicture picture([](Canvas& canvas) { DrawNdHoldingPatterns(canvas, NdMapViewOf(kHalf)); });
+  EXPECT_EQ(hold.leg_dist, 6);
+  EXPECT_EQ(picture.PenThrough({{0.57 * 67.5, 0.8 * 67.5}}), Pen(Magenta(), 2));
+}
+
+TEST(Vsd, ShowsScalesRestrictionsAndTerrainAlongTheRoute) {
+  Fly({Leg("A", -5), Leg("B", 2.5), DiscontinuityLeg(), Leg("C", 7.5)}, 1);
+  efis[Side::Capt].rng_nm = 10;
+  host_ap.apalt = 5000;
+  flight.plane_alt = 4000;
+  RouteLeg& b = route.active_route_legs[1];
+  RouteLeg& c = route.active_route_legs[3];
+  b.restr_code = c.restr_code = Restriction::Altitude;
+  b.restr_type = AltitudeRule::AtOrAbove;
+  b.alt_restr = 11000;
+  c.restr_type = AltitudeRule::Window;
+  c.alt_restr = 0;
+  c.alt_above = 9000;
+  c.alt_below = 12000;
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Menu;
+  vsd_route_terrain = {{At(-4), 9000, 1}, {At(1), 0, 1}, {At(5.02), 4000, 3}};
+
+  const DrawnPicture picture = Draw(DrawVsd);
+  EXPECT_EQ(picture.TextAt({0, 291}) + picture.TextAt({16, 294}), " 5000");
+  EXPECT_EQ(picture.TextAt({162, 412}) + "," + picture.TextAt({266, 412}), "5,10");
+  EXPECT_EQ(picture.Find("11000A").color, Magenta());
+  EXPECT_NEAR(picture.Find("90A120B").at.x, 82 - 16 + 156 - 9, 0.01);
+  // The peak behind the aircraft would be red.
+  EXPECT_EQ(picture.FillThrough({{82 + 88, 400}}), Amber());
+}
+
+TEST(NdDataBlocks, HeaderAndDeviation) {
+  Fly({Leg("A", -5), Leg("B", 121)}, 1);
+  flight.ground_speed = 480;
+  flight.radio_altitude = flight.plane_alt = 10000;
+  flight.wind_direction = 270;
+  flight.wind_speed = 25;
+  flight.mgvar = 10;
+  sim_clock.zulu_hour = 23;
+  sim_clock.zulu_minute = 50;
+  vnav.tod = true;
+  vnav.dist_from_tod_to_bod = 50;
+  vnav.desc_grad_alt = 11234.5;
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Menu;
+  terrain_awareness.nd[Side::Capt] = {12650, 9450};
+
+  const DrawnPicture picture = Draw(DrawNdDataBlocks);
+  for (const char* text : {"0005.1", "    121.0", "260\xB0/ 25", "360"}) EXPECT_TRUE(picture.Has(text)) << text;
+  EXPECT_EQ(picture.Find("126").color, (Color{241, 1, 1}));
+  EXPECT_EQ(picture.Find("094").color, Green());
+  EXPECT_EQ(Draw(DrawNdDataBlocks, kFull).TextAt({282 + 252, 356 - 67}), " 1230");
+}
+
+}  // namespace
+}  // namespace k40::deck
