@@ -60,7 +60,8 @@ void DrawFrames(Canvas& canvas, DuWindow window, std::span<const KeyFrame> keys)
 void FrameMenuLine(Canvas& canvas, DuWindow window, int left, std::span<const int> tops) {
   for (const int top : tops) {
     const DuZone zone{left, left + kMenuLine.width, top, top + kMenuLine.height};
-    if (window.CursorIn(zone)) return DrawCursorFrame(canvas, window, zone, {left, top, kMenuLine.width, kMenuLine.height});
+    if (window.CursorIn(zone))
+      return DrawCursorFrame(canvas, window, zone, {left, top, kMenuLine.width, kMenuLine.height});
   }
 }
 

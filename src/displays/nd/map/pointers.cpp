@@ -60,8 +60,7 @@ void DrawVorLeftPointer(Canvas& canvas, const NdMapView& view) {
 
 void DrawVorRightPointer(Canvas& canvas, const NdMapView& view) {
   constexpr Point kHead[] = {{-6, 0}, {-6, -5}, {-3, -5}, {-3, -25}, {0, -30}, {3, -25}, {3, -5}, {6, -5}, {6, 0}};
-  constexpr Point kTail[] = {{0, 0},   {3, 5},   {3, 20},  {8, 25},  {8, 30},
-                             {0, 25},  {-8, 30}, {-8, 25}, {-3, 20}, {-3, 5}};
+  constexpr Point kTail[] = {{0, 0}, {3, 5}, {3, 20}, {8, 25}, {8, 30}, {0, 25}, {-8, 30}, {-8, 25}, {-3, 20}, {-3, 5}};
   const int base = PointersOf(view).vor_r_bases;
   canvas.Translate({0, -base});
   canvas.Polygon(kHead, {Green(), 2});

@@ -23,7 +23,9 @@ double MapUpTrack() {
 }
 
 bool FollowsLateralPath() {
-  const auto is_path = [](LatMode mode) { return mode == LatMode::Lnav || mode == LatMode::Loc || mode == LatMode::Fac; };
+  const auto is_path = [](LatMode mode) {
+    return mode == LatMode::Lnav || mode == LatMode::Loc || mode == LatMode::Fac;
+  };
   return is_path(autoflight.ap_lat_mode) || is_path(autoflight.ap_lat_mode_armed);
 }
 

@@ -96,7 +96,8 @@ class RouteLine {
   // Passes over a leg that is not shown: one at a gap, the way back from a missed approach, or one far off the map.
   bool SkipIfHidden(int index) {
     const RouteLeg& before = legs_[index - 1];
-    const bool far = NearestToOrigin(end_, view_.Place(legs_[index].pos)) > view_.projection.units_per_nm * ActiveReachNm(view_);
+    const bool far =
+        NearestToOrigin(end_, view_.Place(legs_[index].pos)) > view_.projection.units_per_nm * ActiveReachNm(view_);
     const bool closing = before.IsMissedApproach() && index == LastIndex(legs_);
     if (!far && !closing && !BreaksLine(before) && !BreaksLine(legs_[index])) return false;
     MoveTo(legs_[index].pos);
@@ -108,8 +109,10 @@ class RouteLine {
     const RouteLeg& leg = legs_[index];
     const RouteLeg& next = LegAt(legs_, index + 1);
     if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return std::nullopt;
-    if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg))) return std::nullopt;
-    if (view_.projection.DistanceTo(leg.pos) >= reach_nm || IsFarOut(end_) || IsFarOut(view_.Place(leg.pos))) return std::nullopt;
+    if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg)))
+      return std::nullopt;
+    if (view_.projection.DistanceTo(leg.pos) >= reach_nm || IsFarOut(end_) || IsFarOut(view_.Place(leg.pos)))
+      return std::nullopt;
 
     RouteTurn turn = TurnAt(LegStart(index), leg.pos, next.pos, radius_nm);
     if (turn.angle < kLeastTurnDeg || radius_nm > DistanceNm(leg.pos, next.pos)) return std::nullopt;

@@ -23,7 +23,8 @@ std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& tur
   const auto point_at = [&](int degrees) {
     return PointFromCourseDistance(centre, Wrap360(to_centre + 180 + degrees * sense), radius_nm);
   };
-  const bool long_way_round = TurnDirection(turn.inbound_course, TrueCourse(turn.waypoint, turn.next)) != turn.direction;
+  const bool long_way_round =
+      TurnDirection(turn.inbound_course, TrueCourse(turn.waypoint, turn.next)) != turn.direction;
 
   std::vector<LatLon> arc{start};
   int angle = turn.angle;
@@ -65,7 +66,8 @@ std::vector<LatLon> FlyByArc(const RouteTurn& turn) {
   const DistanceCourse inbound = GreatCircleDistanceCourse(turn.leg_start, turn.waypoint);
   const double radius = std::min(turn.radius_nm, inbound.distance / 2);
   const double anticipation = turn.angle < 90 ? radius * turn.angle / 100 : radius;
-  return ArcFrom(PointFromCourseDistance(turn.leg_start, inbound.course, inbound.distance - anticipation), radius, turn);
+  return ArcFrom(PointFromCourseDistance(turn.leg_start, inbound.course, inbound.distance - anticipation), radius,
+                 turn);
 }
 
 void DrawRouteLine(Canvas& canvas, Point from, Point to, const RoutePens& pens) {

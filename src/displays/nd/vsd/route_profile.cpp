@@ -28,7 +28,8 @@ struct Marker {
   std::optional<double> PlaceOn(const RouteStretch& stretch) {
     if (!ahead) return std::nullopt;
     const DistanceCourse way = GreatCircleDistanceCourse(stretch.from, position);
-    if (way.distance > stretch.distance_nm || AngleDifference(way.course, stretch.true_course) >= 90) return std::nullopt;
+    if (way.distance > stretch.distance_nm || AngleDifference(way.course, stretch.true_course) >= 90)
+      return std::nullopt;
     ahead = false;
     return way.distance;
   }
@@ -132,7 +133,7 @@ class ProfileWalk {
   const bool marked_ = HasActiveRoute() && !vnav.tod;
   Marker toc_{predictions.toc_pos, marked_ && !vnav.toc};
   Marker tod_{predictions.tod_pos, marked_};
-  Marker step_{predictions.step_pos, marked_ && predictions.step_pos.lat != 0};
+  Marker step_{predictions.step_pos, marked_&& predictions.step_pos.lat != 0};
 };
 
 }  // namespace

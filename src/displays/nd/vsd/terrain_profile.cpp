@@ -67,7 +67,8 @@ auto FirstSampleAhead(const RouteStretch& active) {
 }
 
 void TraceRoute(Skyline& skyline) {
-  const std::vector<RouteStretch> stretches = WalkRoute(route.active_route_legs, flight.plane_pos, route.stpos, FpCnt());
+  const std::vector<RouteStretch> stretches =
+      WalkRoute(route.active_route_legs, flight.plane_pos, route.stpos, FpCnt());
   if (stretches.empty()) return;
   auto sample = FirstSampleAhead(stretches.front());
   double flown_nm = 0;
