@@ -201,6 +201,12 @@ TEST(Vsd, ShowsScalesRestrictionsAndTerrainAlongTheRoute) {
   EXPECT_EQ(picture.FillThrough({{82 + 88, 400}}), Amber());
 }
 
+TEST(Vsd, KeepsItsAltitudeScaleInCruiseAtShortRange) {
+  efis[Side::Capt].rng_nm = 2;
+  flight.plane_alt = 35000;
+  for (const char* text : {"34", "35", "2.5"}) EXPECT_TRUE(Draw(DrawVsd).Has(text)) << text;
+}
+
 TEST(NdDataBlocks, HeaderAndDeviation) {
   Fly({Leg("A", -5), Leg("B", 121)}, 1);
   flight.ground_speed = 480;
