@@ -1,5 +1,6 @@
 #include "host/simulator.h"
 
+#include "host/cockpit/gauges.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -48,7 +49,7 @@ Simulator::~Simulator() { Unload(); }
 void Simulator::Load(std::vector<Module> modules) {
   Unload();
   modules_ = std::move(modules);
-  std::vector<Gauge> gauges;
+  std::vector<Gauge> gauges = {OutsideGauge(*this), LeversGauge(*this), SwitchesGauge(*this)};
   for (const Module& module : modules_) {
     for (Import* import = module.imports; import->id != 0; ++import) {
       if (import->id == kHostImportId) import->host = &services;

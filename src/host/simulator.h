@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/aircraft/simulated_aircraft.h"
+#include "host/cockpit/yoke.h"
 #include "host/events/event_bus.h"
 #include "host/gauges/panel.h"
 #include "host/module_file.h"
@@ -50,6 +51,7 @@ class Simulator {
   SimulatedAircraft aircraft;
   Panel panel;
   EventBus events;
+  Yoke yoke{events};
   HostSystem system;
   SoundDesk sound;
   PcKeyboard keyboard;

@@ -60,6 +60,10 @@ void Mouse::Wheel(const Gauge& gauge, Point at, bool up) {
   Tell(Find(gauge.mouse_rects, {}, at, event), at, event);
 }
 
+bool Mouse::Takes(const Gauge& gauge, Point at, MouseFlags events) {
+  return Find(gauge.mouse_rects, {}, at, events).has_value();
+}
+
 Cursor Mouse::CursorAt(const Gauge& gauge, Point at) {
   const auto hit = Find(gauge.mouse_rects, {}, at, mouse::kEitherClick);
   return hit ? hit->rect->cursor : Cursor::None;

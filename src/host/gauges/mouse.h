@@ -15,6 +15,7 @@ class Mouse {
   void Hold(double seconds);
   void Release();
   static void Wheel(const Gauge& gauge, Point at, bool up);
+  static bool Takes(const Gauge& gauge, Point at, MouseFlags events);
   static Cursor CursorAt(const Gauge& gauge, Point at);
 
   struct Hit {

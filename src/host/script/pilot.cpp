@@ -182,8 +182,7 @@ Image Pilot::Picture(std::string_view name) {
   if (name == "deck") return PaintLayout(simulator_.panel, DeckLayout());
   const Size size = GaugeNamed(name).gauge().size;
   const int scale = std::clamp(kLargestShotSide / std::max({size.width, size.height, 1}), 1, 4);
-  const Slot whole{name, {0, 0, size.width * scale, size.height * scale}};
-  return PaintLayout(simulator_.panel, {{size.width * scale, size.height * scale}, {&whole, 1}});
+  return PaintGauge(GaugeNamed(name), scale);
 }
 
 void Pilot::Shot(std::string_view gauge_or_deck, const std::string& file) {

@@ -1,12 +1,177 @@
 #include "host/window/window.h"
 
-#include "host/usage_error.h"
+#include <backends/imgui_impl_sdl.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "host/script/script.h"
+#include "host/window/speaker.h"
+#include "host/window/widgets.h"
+#include "support/units.h"
 
 namespace k40::sim {
+namespace {
 
-void FlyInWindow(Options, const std::string&) {
-  // PENDING
-  throw UsageError("there is no window yet: give --headless");
+// Keeps the ticks to the wall clock.
+class Metronome {
+ public:
+  // After a slow frame, the next ticks follow at once and undrawn until the time is made up.
+  bool IsBehind() const { return Clock::now() > due_ + kTick; }
+
+  void WaitForTick() {
+    std::this_thread::sleep_until(due_);
+    due_ = std::max(due_ + kTick, Clock::now() - kMostMadeUp);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kTick = std::chrono::microseconds(1'000'000 / kTicksPerSecond);
+  static constexpr auto kMostMadeUp = std::chrono::milliseconds(500);
+
+  Clock::time_point due_ = Clock::now();
+};
+
+// Ends a script that is still running.
+struct WindowClosed {};
+
+SDL_SystemCursor ShapeOf(Cursor cursor) {
+  if (cursor == Cursor::None) return SDL_SYSTEM_CURSOR_ARROW;
+  return cursor == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_SIZENS;
+}
+
+void FlyUntilClosed(Simulator& simulator, const std::string& script) {
+  constexpr int kMostTicksUndrawn = 3;
+  Window window(simulator);
+  Metronome metronome;
+  int undrawn = 0;
+  const auto between_ticks = [&] {
+    window.TakeInput();
+    if (window.IsClosed()) throw WindowClosed();
+    undrawn = metronome.IsBehind() && undrawn < kMostTicksUndrawn ? undrawn + 1 : 0;
+    if (undrawn == 0) window.Draw();
+    metronome.WaitForTick();
+  };
+
+  Pilot pilot(simulator);
+  pilot.after_tick = [&] {
+    // The user's pause holds the script too.
+    for (between_ticks(); window.IsPausedByUser(); between_ticks()) simulator.Tick();
+  };
+  if (!script.empty()) RunScriptFile(simulator, pilot, script);
+  while (true) pilot.Frames(1);
+}
+
+}  // namespace
+
+Window::Window(Simulator& simulator)
+    : simulator_(simulator),
+      stage_(simulator.panel, screen_.renderer()),
+      flight_keys_(simulator),
+      typing_(simulator.keyboard) {
+  StyleWidgets();
+}
+
+void Window::TakeInput() {
+  for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+  stage_.Hold(1.0 / kTicksPerSecond);
+  stage_.FollowPanelWindows();
+  flight_keys_.BeforeTick();
+  typing_.BeforeTick();
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_MOUSEMOTION: stage_.MovePointer({event.motion.x, event.motion.y}); break;
+    case SDL_MOUSEBUTTONDOWN: OnMouseDown(event.button); break;
+    case SDL_MOUSEBUTTONUP: stage_.Release(); break;
+    case SDL_MOUSEWHEEL:
+      for (int notch = 0; notch < std::abs(event.wheel.y); ++notch) stage_.TurnWheel(event.wheel.y > 0);
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) OnKeyDown(event.key.keysym);
+      break;
+    case SDL_KEYUP:
+      flight_keys_.OnKeyUp(event.key.keysym.sym);
+      typing_.OnKey(event.key.keysym.sym, false);
+      break;
+    default: break;
+  }
+}
+
+void Window::OnMouseDown(const SDL_MouseButtonEvent& click) {
+  if (click.y < kBarHeight || std::exchange(help_shown_, false)) return;
+  stage_.MovePointer({click.x, click.y});
+  if (click.button == SDL_BUTTON_LEFT) stage_.Press(mouse::kLeftClick, click.clicks == 2);
+  if (click.button == SDL_BUTTON_RIGHT) stage_.Press(mouse::kRightClick, false);
+  if (click.button == SDL_BUTTON_MIDDLE) stage_.ToggleEnlarged();
+}
+
+void Window::OnKeyDown(const SDL_Keysym& key) {
+  if (simulator_.keyboard.IsCaptured()) {
+    typing_.OnKey(key.sym, true);
+    const bool for_window =
+        (key.mod & KMOD_CTRL) || key.sym == SDLK_ESCAPE || key.sym == SDLK_F11 || key.sym == SDLK_F12;
+    if (for_window) ObeyWindowKey(key.sym);
+  } else if (!(key.mod & (KMOD_ALT | KMOD_GUI)) && !ObeyWindowKey(key.sym)) {
+    flight_keys_.OnKeyDown(key.sym, key.mod & KMOD_SHIFT);
+  }
+}
+
+bool Window::ObeyWindowKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_SPACE: stage_.ToggleEnlarged(); break;
+    case SDLK_p:
+    case SDLK_PAUSE: TogglePause(); break;
+    case SDLK_F11: screen_.ToggleFullScreen(); break;
+    case SDLK_h:
+    case SDLK_F12: help_shown_ = !help_shown_; break;
+    case SDLK_ESCAPE:
+      if (!std::exchange(help_shown_, false)) stage_.ShowView(stage_.IsEnlarged() ? stage_.view() : 0);
+      break;
+    default:
+      if (key < SDLK_1 || key > SDLK_9) return false;
+      stage_.ShowView(key - SDLK_1);
+  }
+  return true;
+}
+
+void Window::TogglePause() {
+  paused_by_user_ = !simulator_.aircraft.Snapshot().clock.paused;
+  simulator_.SetPaused(paused_by_user_);
+}
+
+void Window::Draw() {
+  screen_.BeginFrame();
+  const BarClicks clicks = DrawBar(simulator_, stage_.view());
+  if (clicks.view) stage_.ShowView(*clicks.view);
+  if (clicks.pause) TogglePause();
+  if (clicks.help) help_shown_ = !help_shown_;
+
+  const Size size = screen_.PixelSize();
+  stage_.Draw({0, kBarHeight, size.width, std::max(size.height - kBarHeight, 1)});
+  DrawNotices(simulator_, stage_.IsEnlarged());
+  if (help_shown_) DrawHelp();
+  screen_.SetCursor(ShapeOf(stage_.CursorAtPointer()));
+  screen_.EndFrame();
+}
+
+void FlyInWindow(Options options, const std::string& script) {
+  Speaker speaker;
+  options.speaker = speaker.IsOpen() ? &speaker : nullptr;
+  options.real_time = true;
+  std::vector<Module> modules = LoadModules(options.root);
+  Simulator simulator(options);
+  simulator.Load(std::move(modules));
+  simulator.RunStartUp();
+  try {
+    FlyUntilClosed(simulator, script);
+  } catch (const WindowClosed&) {
+    // The way every flight ends.
+  }
 }
 
 }  // namespace k40::sim

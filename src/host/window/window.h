@@ -3,8 +3,41 @@
 #include <string>
 
 #include "host/simulator.h"
+#include "host/window/flight_keys.h"
+#include "host/window/stage.h"
+#include "host/window/typing.h"
 
 namespace k40::sim {
+
+// The flight deck on the desktop. The simulator's modules must be loaded, and stay so while this lives.
+class Window {
+ public:
+  explicit Window(Simulator& simulator);
+
+  // Once between two ticks.
+  void TakeInput();
+  void Draw();
+
+  bool IsClosed() const { return closed_; }
+  bool IsPausedByUser() const { return paused_by_user_; }
+  const Stage& stage() const { return stage_; }
+
+ private:
+  void OnEvent(const SDL_Event& event);
+  void OnMouseDown(const SDL_MouseButtonEvent& click);
+  void OnKeyDown(const SDL_Keysym& key);
+  bool ObeyWindowKey(SDL_Keycode key);
+  void TogglePause();
+
+  Simulator& simulator_;
+  Screen screen_;
+  Stage stage_;
+  FlightKeys flight_keys_;
+  Typing typing_;
+  bool help_shown_ = false;
+  bool paused_by_user_ = false;
+  bool closed_ = false;
+};
 
 // Flies in the window until the user closes it, after the script if there is one.
 void FlyInWindow(Options options, const std::string& script);

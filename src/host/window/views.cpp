@@ -1,0 +1,83 @@
+#include "host/window/views.h"
+
+namespace k40::sim {
+namespace {
+
+using enum Mount;
+
+constexpr Size kStage{1920, 1044};
+
+constexpr Slot kCaptain[] = {
+    {"CAPT_CANC_RECALL_BUTTON", {20, 50, 190, 158}},
+    {"DSP_CAPT", {226, 8, 500, 251}},
+    {"AP_MCP", {736, 8, 1166, 251}},
+    {"du1", {18, 298, 730, 549}, Bezel},
+    {"du2", {774, 298, 730, 549}, Bezel},
+    {"LEVERS", {1524, 286, 388, 572}},
+    {"OUTSIDE", {18, 876, 280, 157}, Bezel},
+    {"standby", {330, 868, 172, 170}},
+    {"CAPT_DU_MODE", {520, 868, 102, 170}},
+    {"CAPT_CLOCK_BUTTON", {650, 920, 64, 64}},
+    {"WINTOG", {774, 868, 730, 170}},
+    {"GEAR_AUTOBRAKE", {1524, 864, 388, 176}},
+};
+
+constexpr Slot kFlightManagement[] = {
+    {"MFK_CAPT", {8, 122, 220, 800}},      {"du5", {244, 152, 984, 740}, Bezel}, {"MFK_FO", {1244, 122, 220, 800}},
+    {"du2", {1482, 134, 422, 317}, Bezel}, {"DSP_CAPT", {1472, 470, 442, 222}},  {"du3", {1482, 712, 422, 317}, Bezel},
+};
+
+constexpr Slot kOverhead[] = {
+    {"OVERHEAD", {30, 6, 988, 1032}},      {"du2", {1050, 20, 652, 490}, Bezel},
+    {"du3", {1050, 536, 652, 490}, Bezel}, {"CAPT_CANC_RECALL_BUTTON", {1724, 10, 188, 156}},
+    {"ENG_START", {1724, 176, 188, 563}},
+};
+
+constexpr Slot kPedestal[] = {
+    {"TCP", {8, 8, 490, 560}},
+    {"tcp3", {504, 8, 490, 560}},
+    {"tcp2", {1000, 8, 490, 560}},
+    {"LEVERS", {1498, 8, 416, 560}},
+    {"du2", {20, 590, 584, 439}, Bezel},
+    {"du5", {630, 590, 584, 439}, Bezel},
+    {"ENG_START", {1240, 578, 156, 460}},
+    {"GEAR_AUTOBRAKE", {1410, 578, 274, 460}},
+};
+
+constexpr Slot kFlightBags[] = {
+    {"CAPT_EFB_PW", {100, 10, 800, 1024}},
+    {"efb_fo", {1020, 10, 800, 1024}},
+};
+
+constexpr Slot kHeadUp[] = {
+    {"OUTSIDE", {18, 18, 1420, 798}, Bezel},   {"AP_MCP", {290, 834, 880, 206}},
+    {"du1", {1466, 18, 438, 329}, Bezel},      {"LEVERS", {1456, 366, 458, 600}},
+    {"GEAR_AUTOBRAKE", {1190, 834, 124, 206}}, {"CAPT_CANC_RECALL_BUTTON", {100, 866, 170, 141}},
+};
+
+constexpr Slot kGroundServices[] = {
+    {"ZX_CONTROLPANEL", {200, 12, 680, 1020}},
+    {"du2", {1000, 20, 652, 490}, Bezel},
+    {"du3", {1000, 536, 652, 490}, Bezel},
+};
+
+constexpr Slot kSwitches[] = {{"SWITCHES", {12, 12, 1896, 1020}}};
+
+}  // namespace
+
+std::span<const View> Views() {
+  static const View kViews[] = {
+      {"Flight deck", DeckLayout()},
+      {"Captain", {kStage, kCaptain, 272}},
+      {"CDU", {kStage, kFlightManagement}, 4102},
+      {"Overhead", {kStage, kOverhead}, 5015},
+      {"Pedestal", {kStage, kPedestal}, 5014},
+      {"Flight bags", {kStage, kFlightBags}, 4103},
+      {"Head-up", {kStage, kHeadUp}},
+      {"Ground", {kStage, kGroundServices}, 5013},
+      {"Switches", {kStage, kSwitches}},
+  };
+  return kViews;
+}
+
+}  // namespace k40::sim

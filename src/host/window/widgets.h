@@ -1,0 +1,25 @@
+// What the window says for itself, in Dear ImGui.
+#pragma once
+
+#include <optional>
+
+#include "host/simulator.h"
+
+namespace k40::sim {
+
+inline constexpr int kBarHeight = 36;
+
+struct BarClicks {
+  std::optional<int> view;
+  bool pause = false;
+  bool help = false;
+};
+
+void StyleWidgets();
+// The tabs, the pause and rate buttons and the help button along the top.
+BarClicks DrawBar(Simulator& simulator, int shown_view);
+// The modules' tips and the window's own notices, along the bottom.
+void DrawNotices(Simulator& simulator, bool enlarged);
+void DrawHelp();
+
+}  // namespace k40::sim

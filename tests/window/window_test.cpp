@@ -1,0 +1,116 @@
+// The window on SDL's dummy drivers, worked by the events that a desktop would send.
+#include "host/window/window.h"
+
+#include <cstdlib>
+
+#include "fixture/flight_deck.h"
+#include "host/window/speaker.h"
+#include "host/window/widgets.h"
+
+namespace k40 {
+namespace {
+
+class InWindow : public FlightDeck {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Start();
+    window.emplace(simulator());
+    window->Draw();
+    pilot().after_tick = [this] { window->TakeInput(); };
+  }
+
+  void Tap(SDL_Keycode key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{.key = {.type = type, .keysym = {.sym = key}}};
+      SDL_PushEvent(&event);
+    }
+  }
+
+  // On a gauge of the view that is shown, in its own units.
+  void ClickOn(std::string_view gauge, Point at) {
+    window->Draw();
+    Size size;
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &size.width, &size.height);
+    const sim::Layout& layout = sim::Views()[window->stage().view()].layout;
+    const Rect stage = sim::FitInside({0, sim::kBarHeight, size.width, size.height - sim::kBarHeight}, layout.size);
+    const Rect face =
+        sim::Arrange(simulator().panel, *std::ranges::find(layout.slots, gauge, &sim::Slot::gauge))[0].area;
+    const Point in_layout = face.Corner() + at * (face.width / pilot().GaugeNamed(gauge).gauge().size.width);
+    const Point pixel = stage.Corner() + in_layout * (stage.width / layout.size.width);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = Round(pixel.x), .y = Round(pixel.y)}};
+      SDL_PushEvent(&event);
+    }
+    Frames(4);
+  }
+
+  std::string_view ViewName() const { return sim::Views()[window->stage().view()].name; }
+
+  std::optional<sim::Window> window;
+};
+
+TEST_F(InWindow, ClicksAndKeysReachTheAircraftAndItCloses) {
+  ClickOn("LEVERS", {396, 62 + 45 * 3});
+  Wait(1);
+  EXPECT_EQ(Get("ZX_Flaps_Handle_Index"), 3);
+  Tap(SDLK_F6);
+  Tap(SDLK_b);
+  Wait(1);
+  EXPECT_EQ(Get("ZX_Flaps_Handle_Index"), 2);
+  EXPECT_EQ(Get("sim.parking_brake"), 0);
+
+  Set("sim.fire_left", 1);
+  Tap(SDLK_9);
+  Frames(1);
+  ClickOn("SWITCHES", {400, 525});
+  EXPECT_TRUE(WaitUntil([&] { return Get("sim.engine_left") == 0; }, 3)) << "the fire handle shuts the engine down";
+
+  SDL_Event quit{SDL_QUIT};
+  SDL_PushEvent(&quit);
+  Frames(1);
+  EXPECT_TRUE(window->IsClosed());
+}
+
+TEST_F(InWindow, FollowsThePanelWindowsThatTheModulesToggle) {
+  ClickOn("ENG_START", {110, 130});  // TCP SHOW
+  EXPECT_EQ(ViewName(), "Pedestal");
+  ClickOn("TCP", {520, 18});  // its close box
+  EXPECT_EQ(ViewName(), "Flight deck");
+
+  ClickOn("WINTOG", {45, 47});  // the captain's outboard display
+  EXPECT_TRUE(window->stage().IsEnlarged());
+  Tap(SDLK_ESCAPE);
+  Frames(1);
+  EXPECT_FALSE(window->stage().IsEnlarged());
+  EXPECT_FALSE(simulator().panel.IsVisible(4098));
+}
+
+TEST_F(InWindow, KeysTappedWithinOneTickReachTheCduInOrderAndFlyNothing) {
+  ClickOn("du5", {140, 212});  // the scratchpad
+  for (const char key : std::string_view("zbb1.a")) Tap(key);
+  Wait(1);
+  EXPECT_TRUE(Shows("du5", "ZBB1.A"));
+  EXPECT_EQ(Get("sim.parking_brake"), 1);
+}
+
+TEST(Speaker, PlaysOnADeviceAndIsNoErrorWithoutOne) {
+  setenv("SDL_AUDIODRIVER", "none such", 1);
+  EXPECT_FALSE(sim::Speaker().IsOpen());
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sim::Speaker speaker;
+  const auto clip = std::make_shared<SoundClip>(SoundClip{"tone", 1, 11'025, 8, std::vector<std::uint8_t>(1001, 128)});
+  const auto first = speaker.MakeVoice(clip);
+  const auto second = speaker.MakeVoice(clip);
+  first->Play(true);
+  EXPECT_TRUE(first->IsPlaying());
+  first->Stop();
+  second->Play(true);
+  first->Stop();  // its channel is now the second's
+  EXPECT_FALSE(first->IsPlaying());
+  EXPECT_TRUE(second->IsPlaying());
+}
+
+}  // namespace
+}  // namespace k40
