@@ -62,6 +62,11 @@ struct GearAndFlaps {
 };
 inline GearAndFlaps gear_and_flaps;
 
+inline constexpr double kGearLegLocked = 16000;  // from here on a leg is down and locked
+
+// Degrees, both edges together.
+inline double FlapAngleSum() { return gear_and_flaps.te_flaps_angle + gear_and_flaps.le_flaps_angle; }
+
 // The values dialled on the mode control panel, and the flags of the host's own autopilot.
 struct HostAutopilot {
   double apalt = 0;           // ft

@@ -46,6 +46,8 @@ void PublishFlightDeckSwitches() {
       {"ZX_MAIN_PFD_MFD_L_Switch", glareshield.pfd_mfd_l_switch_pos},
       {"ZX_MCP_L_RANGE_Knob", efis[Side::Capt].rng_knob},
       {"ZX_MCP_R_RANGE_Knob", efis[Side::Fo].rng_knob},
+      {"ZX_MCP_L_BAROSET_Knob", efis[Side::Capt].baroset_units},
+      {"ZX_MCP_R_BAROSET_Knob", efis[Side::Fo].baroset_units},
       {"ZX_AFT_FD_DOOR_Switch", 1},
       {"ZX_AFT_OBS_Audio_Switch", 1},
       {"ZX_THQ_Altn_flpas_Switch", 1},

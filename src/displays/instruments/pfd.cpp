@@ -8,12 +8,4 @@ void DrawPfd(Canvas& canvas, DuWindow window, bool compact) {
   // PENDING
 }
 
-void DrawPfdMiniMap(Canvas& canvas, DuWindow window, bool compact) {
-  // PENDING
-}
-
-void DrawPfdMiniMapLabels(Canvas& canvas, DuWindow window, bool compact) {
-  // PENDING
-}
-
 }  // namespace k40::deck

@@ -105,7 +105,8 @@ void StepSpools(const AircraftState& aircraft, Engine& engine, double seconds) {
 void StepReadings(const AircraftState& aircraft, Engine& engine, double seconds) {
   const Air& air = aircraft.air_data.air;
   const double power = Power(aircraft, engine);
-  engine.egt = Lag(engine.egt, engine.burning ? 420 + 400 * power : air.celsius, seconds, engine.burning ? 4 : 40);
+  const double egt_rise = aircraft.engine_family == EngineFamily::Morland ? 350 : 400;  // its limits are lower too
+  engine.egt = Lag(engine.egt, engine.burning ? 420 + egt_rise * power : air.celsius, seconds, engine.burning ? 4 : 40);
   engine.oil_celsius = Lag(engine.oil_celsius, engine.burning ? 80 + 35 * power : air.celsius, seconds, 90);
   engine.oil_psi = engine.n2 * 0.85;
   engine.flow_pph = FuelFlow(aircraft, engine);

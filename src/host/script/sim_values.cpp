@@ -122,6 +122,7 @@ const SimValue kSimValues[] = {
     {"gear", GET(a.actuators.gear), SET(a.actuators.gear = a.controls.gear_down = v != 0)},
     {"speedbrake", GET(a.controls.speedbrake)},
     {"autobrake", GET(a.actuators.autobrake)},
+    {"rudder_trim", GET(Degrees(a.controls.rudder_trim_rad)), SET(a.controls.rudder_trim_rad = Radians(v))},
     {"parking_brake", FLAG(controls.parking_brake)},
     {"baro", NUMBER(switches.baro_hpa)},
     {"mcp_speed", GET(a.autopilot.speed_kt), SET(a.autopilot.speed_kt = Round(v))},

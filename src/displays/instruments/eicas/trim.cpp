@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cmath>
+
+#include "cdu/performance_state.h"
+#include "controls/state/flight_phase.h"
+#include "controls/state/hydraulics.h"
+#include "core/sim_readers.h"
+#include "displays/instruments/eicas/elements.h"
+#include "interface/own_aircraft.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kStabUnitsPerStep = 0.3806818181818182;  // of the pointer, one canvas unit a step
+constexpr double kRudderRadiansPerUnit = 0.010266470588235294;
+constexpr double kRudderRadiansPerStep = 0.0087265;
+
+bool HasJustLiftedOff() {
+  constexpr int kShownSeconds = 60;
+  return phase_flags.airborne_passes < kShownSeconds && landing_gear.eicas_gear_transit_timer == 0;
+}
+
+bool AreControlLawsDegraded() { return IsAnyEicasPosted({"PRI FLIGHT COMPUTERS", "FLIGHT CONTROL MODE"}); }
+
+// The last quarter unit that the trim has gone beyond.
+double QuarterUnits(double trim) {
+  const double whole = Truncate(trim);
+  return whole + std::max(0.0, std::ceil((trim - whole) * 4) - 1) / 4;
+}
+
+}  // namespace
+
+void DrawStabilizerTrim(Canvas& canvas) {
+  constexpr FixedText kLetters[] = {{"S", {101, 53}}, {"T", {101, 63}}, {"A", {101, 73}}, {"B", {101, 83}}};
+  constexpr FixedText kEnds[] = {{"ND", {72, 43}}, {"NU", {72, 88}}};
+  constexpr Rect kTakeoffBand{91, 55, 6, 17};
+  const bool on_ground = IsOnGround();
+  const bool taking_off = on_ground || (HasJustLiftedOff() && landing_gear.eicas_gear_display_state == 0);
+  if (!taking_off && !AreControlLawsDegraded() && !IsEicasPosted("STABILIZER CUTOUT")) return;
+
+  canvas.Lines({{85, 48}, {90, 48}, {90, 92}, {85, 92}}, EicasPen());
+  if (on_ground) canvas.FillRectangle(kTakeoffBand, Green());
+  DrawTexts(canvas, kLetters, EicasFont(8, LabelCyan()));
+  DrawTexts(canvas, kEnds, EicasFont(8));
+  if (takeoff_ref.takeoff_stab_trim > 0) {
+    canvas.Text(Format("%.2f", takeoff_ref.takeoff_stab_trim), {56, 54}, EicasFont(8, Magenta()));
+  }
+
+  const double trim = QuarterUnits(flight_controls.elev_trim_ind);
+  const Color color = on_ground && IsInTakeoffTrimBand(trim) ? Green() : White();
+  canvas.Text(Format("%5.2f", trim), {53, 65}, EicasFont(10, color));
+  canvas.Rectangle({51, 62, 30, 14}, EicasPen(color));
+  const int y = Truncate(trim / kStabUnitsPerStep + 49);
+  const bool in_band = on_ground && y >= kTakeoffBand.y && y <= kTakeoffBand.Bottom();
+  canvas.FillPolygon({{90, y}, {85, y - 5}, {85, y + 5}}, in_band ? Green() : White());
+}
+
+void DrawRudderTrim(Canvas& canvas) {
+  constexpr double kNoticeableUnits = 0.2;
+  constexpr double kCentredUnits = 0.01;
+  const double radians = ReadRudderTrim();
+  const double units = radians / kRudderRadiansPerUnit;
+  const bool wanted = IsOnGround() || HasJustLiftedOff() || std::abs(units) > kNoticeableUnits ||
+                      AreControlLawsDegraded() || IsAnyEicasPosted({"ENG SHUTDOWN L", "ENG SHUTDOWN R"});
+  if (!wanted) return;
+
+  if (units < -kCentredUnits) canvas.Text("L", {130, 55}, EicasFont(10));
+  if (units > kCentredUnits) canvas.Text("R", {166, 55}, EicasFont(10));
+  canvas.Text(Format("%4.1f", std::abs(units)), {138, 55}, EicasFont(10));
+  canvas.Rectangle({140, 52, 20, 14}, EicasPen());
+  canvas.Lines({{130, 76}, {130, 82}, {172, 82}, {172, 76}}, EicasPen());
+  canvas.Line({150, 76}, {150, 82}, EicasPen());
+  canvas.Text("RUDDER TRIM", {125, 85}, EicasFont(8, LabelCyan()));
+  const int x = Truncate(radians / kRudderRadiansPerStep + 150);
+  canvas.FillPolygon({{x, 75}, {x + 5, 70}, {x - 5, 70}}, White());
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,113 @@
+#include "displays/instruments/eicas.h"
+
+#include "cdu/performance_state.h"
+#include "controls/state.h"
+#include "displays/drawn_picture.h"
+#include "displays/instruments/eicas/elements.h"
+#include "displays/instruments/state.h"
+#include "fixture/flight_deck.h"
+#include "fmc/flight_data.h"
+
+namespace k40::deck {
+namespace {
+
+using Eicas = FlightDeck;
+
+DrawnPicture Picture() { return DrawnPicture(DrawEicas); }
+
+TEST_F(Eicas, WeightsAndTemperaturesFollowTheAircraftAndTheUnit) {
+  Start();
+  Run("set sim.fuel_left 20000\nset sim.fuel_right 20000\nset sim.fuel_center 0\nset sim.gross_weight 340000\n"
+      "set sim.temperature 20\nwait 3");
+  EXPECT_TRUE(ShowsAll("du2", {"340.0", " 40.0", "LBS X", "+20C", "+12C", "DOWN", " 21"}));
+  config.WeightUnit = "KGS";
+  Run("set sim.temperature -50\nwait 1");
+  EXPECT_TRUE(ShowsAll("du2", {"154.2", " 18.1", "KGS X", "-50C", "-33C"}));
+  EXPECT_FALSE(Shows("du2", "TPR"));
+}
+
+TEST_F(Eicas, HeaderShowsRatingDerateAndReversers) {
+  options.engines = sim::EngineFamily::Morland;
+  Start();
+  takeoff_ref.sel_temp = -5;
+  thrust_lim.takeoff_derate = 2;
+  for (const char* text : {"D-", "TO", "2", "-5 c", "TPR"}) EXPECT_TRUE(Picture().Has(text)) << text;
+
+  Event("THROTTLE1_SET", -3000);
+  ASSERT_TRUE(WaitUntil([] { return Picture().Has("REV"); }, 3));
+  EXPECT_EQ(Picture().Find("REV").color, Amber());
+  Wait(4);
+  EXPECT_EQ(Picture().Find("REV").color, Green());
+  EXPECT_EQ(Picture().TextAt({125, 13}), "");
+}
+
+class EicasFlaps : public FlightDeck {
+ protected:
+  void RunThrough(int variant, std::initializer_list<const char*> detents) {
+    options.variant = variant;
+    Start();
+    const auto command_color = [](const char* detent) {
+      for (const auto& label : Picture().Labels()) {
+        if (label.text == detent && label.at.x == 230) return label.color;
+      }
+      return kTransparent;
+    };
+    for (const char* detent : detents) {
+      Event("FLAPS_INCR");
+      EXPECT_TRUE(WaitUntil([&] { return command_color(detent) == Magenta(); }, 3)) << detent;
+      Wait(20);
+      EXPECT_EQ(command_color(detent), Green()) << detent << " at " << FlapAngleSum();
+    }
+  }
+};
+
+TEST_F(EicasFlaps, EveryDetentTurnsGreen) { RunThrough(8, {"1", "5", "15", "20", "25", "30"}); }
+TEST_F(EicasFlaps, EveryStretchedDetentTurnsGreen) {
+  RunThrough(9, {"1", "5", "10", "15", "17", "18", "20", "25", "30"});
+}
+
+TEST_F(Eicas, GearShowsUpForAWhileAfterRetraction) {
+  Start();
+  Run("set sim.altitude 3000\nset sim.airspeed 200\nwait 2\nevent GEAR_UP\nwait 3");
+  EXPECT_TRUE(Picture().Has("GEAR"));
+  EXPECT_EQ(Picture().TextAt({206, 151}), "");
+  EXPECT_TRUE(WaitUntil([] { return Picture().TextAt({214, 151}) == "UP"; }, 40));
+  EXPECT_TRUE(WaitUntil([] { return !Picture().Has("GEAR"); }, 11));
+}
+
+TEST_F(Eicas, StabilizerReadsInQuartersAndIsGreenInItsBand) {
+  Start();
+  for (const auto& [trim, text, green] :
+       {std::tuple{5.3, " 5.25", true}, {5.8, " 5.75", true}, {2.9, " 2.75", false}}) {
+    flight_controls.elev_trim_ind = trim;
+    EXPECT_EQ(Picture().Find(text).color, green ? Green() : White()) << trim;
+  }
+}
+
+TEST_F(Eicas, MemosSinkToTheBottomAndAFullPageIsFlagged) {
+  StartHostOnly();
+  crew_alerts.eicas_warnings = {{"W"}};
+  crew_alerts.eicas_cautions = {{"HIDDEN", true}, {"C"}};
+  crew_alerts.eicas_memos = {{"M1"}, {"M2"}};
+  const DrawnPicture few(DrawCrewAlertMessages);
+  EXPECT_EQ(few.Find("C").at, Point(163, 12));
+  EXPECT_EQ(few.Find("M1").at, Point(163, 99));
+
+  crew_alerts.eicas_warnings.assign(12, {"W"});
+  const DrawnPicture many(DrawCrewAlertMessages);
+  EXPECT_TRUE(many.Has("PG 1"));
+  EXPECT_EQ(many.Labels().size(), 12U);
+}
+
+TEST(EngineModels, TprScaleAndVibration) {
+  EXPECT_NEAR(ConvertN1ToTprScale(100, 320), 93.37, 0.01);
+  EXPECT_NEAR(ConvertN1ToTprScale(100, 0), 86.70, 0.01);
+  EXPECT_NEAR(ComputeEngineVibration(Side::Left, false, 25), 0.15, 0.01);
+  for (const auto& [n2, vibration] : {std::pair{25.0, 3.47}, {29.4, 4.03}, {40, 2.32}, {60, 0.7}}) {
+    EXPECT_NEAR(ComputeEngineVibration(Side::Left, true, n2), vibration, 0.01) << n2;
+  }
+  EXPECT_EQ(ComputeEngineVibration(Side::Right, true, 29.4), 4.0);
+}
+
+}  // namespace
+}  // namespace k40::deck
