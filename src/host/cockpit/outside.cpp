@@ -131,19 +131,41 @@ void DrawRunways(Canvas& canvas, const Eye& eye, const Scenery& scenery) {
   }
 }
 
+// Right across the picture, between two heights.
+Rect Band(double from, double to) { return Rect::Between({-kBeyondTheFrame, from}, {kBeyondTheFrame, to}); }
+
+// Both the sky and the haze are shaded in steps, as a gradient brush does not turn with the horizon.
+void DrawSky(Canvas& canvas, double horizon) {
+  constexpr int kSteps = 60;
+  constexpr double kStepHeight = 4;
+  canvas.FillRectangle(Band(horizon - kBeyondTheFrame, horizon), kZenith);
+  for (int step = 1; step <= kSteps; ++step) {
+    const auto mix = [part = 1.0 * step / kSteps](std::uint8_t from, std::uint8_t to) {
+      return static_cast<std::uint8_t>(std::lerp(from, to, part));
+    };
+    const Color color{mix(kZenith.r, kHaze.r), mix(kZenith.g, kHaze.g), mix(kZenith.b, kHaze.b)};
+    const double top = horizon - (kSteps + 1 - step) * kStepHeight;
+    canvas.FillRectangle(Band(top, top + kStepHeight + 2), color);
+  }
+}
+
+void DrawHaze(Canvas& canvas, double horizon, double height_ft) {
+  constexpr int kLayers = 12;
+  const double depth = std::clamp(height_ft / 15, 5.0, 70.0);
+  for (int layer = 1; layer <= kLayers; ++layer) {
+    canvas.FillRectangle(Band(horizon, horizon + depth * layer / kLayers), kHaze.WithAlpha(18));
+  }
+}
+
 void DrawOutside(Canvas& canvas, const AircraftState& aircraft, const Scenery& scenery) {
   const Eye eye(aircraft.motion, aircraft.air_data.ground_ft);
-  const auto band = [horizon = eye.HorizonY()](double from, double to) {
-    return Rect::Between({-kBeyondTheFrame, horizon + from}, {kBeyondTheFrame, horizon + to});
-  };
+  const double horizon = eye.HorizonY();
   canvas.Clip(Rect{0, 0, kSize.width, kSize.height});
   canvas.RotateAbout(kBoresight, -aircraft.motion.bank);
-  canvas.FillRectangle(band(-kBeyondTheFrame, -259), kZenith);
-  canvas.FillRectangle(band(-260, 1), {kZenith, Pattern::Gradient, kHaze});
-  canvas.FillRectangle(band(0, kBeyondTheFrame), kFields[0]);
+  DrawSky(canvas, horizon);
+  canvas.FillRectangle(Band(horizon, horizon + kBeyondTheFrame), kFields[0]);
   DrawFields(canvas, eye);
-  const double haze_depth = std::clamp(eye.height_ft() / 10, 6.0, 90.0);
-  canvas.FillRectangle(band(0, haze_depth), {kHaze.Scaled(0.85), Pattern::Gradient, kHaze.WithAlpha(0)});
+  DrawHaze(canvas, horizon, eye.height_ft());
   DrawRunways(canvas, eye, scenery);
 }
 
