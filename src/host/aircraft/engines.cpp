@@ -77,12 +77,19 @@ double ThrustAboveIdle(const AircraftState& aircraft, const Engine& engine) {
 }
 
 // Pounds an hour, fitted to the flows that the flight management computer predicts.
+// Slow and near idle, a simulator's turbine burns far too much. The flight deck counts on that: it takes the surplus
+// off the indicated flow and puts it back into the tanks.
+double IdleSurplusFlow(const AircraftState& aircraft, const Engine& engine) {
+  const double at_rest = std::clamp(std::min(245 * engine.n1, 150 * (50 - engine.n1)), 0.0, 3700.0);
+  return at_rest * std::max(0.0, 1 - aircraft.air_data.true_kt / 150);
+}
+
 double FuelFlow(const AircraftState& aircraft, const Engine& engine) {
   if (!engine.burning) return 0;
   const double idle_flow = (900 + 600 * PressureRatio(aircraft)) * std::min(engine.n2 / kIdleN2, 1.0);
   const double temperature_ratio = PressureRatio(aircraft) / aircraft.air_data.air.density_ratio;
   const double per_pound_of_thrust = std::min(0.3 + 0.45 * aircraft.air_data.mach, 0.48) * temperature_ratio;
-  return idle_flow + per_pound_of_thrust * ThrustAboveIdle(aircraft, engine);
+  return idle_flow + IdleSurplusFlow(aircraft, engine) + per_pound_of_thrust * ThrustAboveIdle(aircraft, engine);
 }
 
 void StepSpools(const AircraftState& aircraft, Engine& engine, double seconds) {

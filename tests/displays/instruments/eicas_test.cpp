@@ -20,6 +20,7 @@ TEST_F(Eicas, WeightsAndTemperaturesFollowTheAircraftAndTheUnit) {
   Run("set sim.fuel_left 20000\nset sim.fuel_right 20000\nset sim.fuel_center 0\nset sim.gross_weight 340000\n"
       "set sim.temperature 20\nwait 3");
   EXPECT_TRUE(ShowsAll("du2", {"340.0", " 40.0", "LBS X", "+20C", "+12C", "DOWN", " 21"}));
+  EXPECT_EQ(Picture().TextAt({20, 208}), "  1.5") << "idle fuel flow";
   config.WeightUnit = "KGS";
   Run("set sim.temperature -50\nwait 1");
   EXPECT_TRUE(ShowsAll("du2", {"154.2", " 18.1", "KGS X", "-50C", "-33C"}));
