@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/config.h"
 #include "support/canvas.h"
 
@@ -17,8 +19,11 @@ inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kYellow{250, 250, 0};
 }  // namespace nominal
 
+// The configuration file may hold any number.
+inline double DisplayBrightness() { return std::clamp(config.DisplayUnitBrightness, 0.0, 1.0); }
+
 // A shade that one page alone uses is a named constant of that page, drawn through this.
-inline Color Dimmed(Color color) { return color.Scaled(config.DisplayUnitBrightness); }
+inline Color Dimmed(Color color) { return color.Scaled(DisplayBrightness()); }
 
 // The display palette, dimmed by the brightness setting. A colour converts to a 1-unit Pen and to a Brush.
 inline Color White() { return Dimmed(nominal::kWhite); }            // values, outlines, idle lines

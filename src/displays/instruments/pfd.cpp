@@ -4,8 +4,4 @@
 
 namespace k40::deck {
 
-void DrawPfd(Canvas& canvas, DuWindow window, bool compact) {
-  // PENDING
-}
-
 }  // namespace k40::deck

@@ -1,0 +1,130 @@
+#include <cmath>
+
+#include "controls/state/autoflight.h"
+#include "controls/state/flight_phase.h"
+#include "displays/instruments/flight/attitude.h"
+#include "displays/instruments/hud/elements.h"
+#include "fmc/flight_data.h"
+#include "fmc/headings.h"
+#include "navdata/geodesy.h"
+#include "route/procedures/selection.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kPathAboveKt = 20;
+constexpr double kSymbolAboveFt = 4;
+constexpr double kSpeedCuesAboveFt = 200;
+constexpr double kGuidanceAboveFt = 50;
+constexpr double kGlideLineAboveFt = 60;
+constexpr double kRadioAltitudeRangeFt = 2500;
+constexpr double kDescendingFpm = -100;
+constexpr double kLargestSpeedErrorKt = 50;
+constexpr double kStallMarginAtStall = 13000;
+constexpr double kStallMarginPerDegree = 1000;
+constexpr double kLimitLineWithinDegrees = 5;
+constexpr double kAimPointFt = 1000;
+constexpr double kGlideLineWithinNm = 10;
+constexpr int kGlideLineWithinDegrees = 50;
+constexpr double kGlideLineDescent = 3.4;  // puts the line through the wings of a symbol on a 3 degree path
+constexpr double kCueDegreesPerRollError = 0.2;
+
+// The place of a direction that lies this many degrees below the horizon.
+double BelowHorizonY(double degrees) { return (degrees - flight.plane_pitch) * HudPitchScale(); }
+
+void DrawSymbol(const Instrument& hud, Point at) {
+  const Pen pen{hud.green, 2};
+  hud.canvas.Ellipse(Rect::Around(at + Point{0, 6}, 8), pen);
+  for (const double side : {-1, 1}) {
+    hud.canvas.Lines({at + Point{side * 7, 10.5}, at + Point{side * 14, 14}, at + Point{side * 24, 14}}, pen);
+  }
+}
+
+// Off the left wing, a unit for a knot: a bar for the speed error and a caret for the acceleration.
+void DrawSpeedCues(const Instrument& hud, Point at) {
+  const Pen pen{hud.green, 2};
+  const double wing_y = at.y + 14;
+  const double error = LimitMagnitude(speed_cues.smoothed_airspeed - host_ap.ap_spdbug, kLargestSpeedErrorKt);
+  const double end_y = std::abs(error) < 1 ? wing_y : wing_y - error;
+  hud.canvas.Polygon({{at.x - 20, wing_y}, {at.x - 25, wing_y}, {at.x - 25, end_y}, {at.x - 20, end_y}}, pen);
+
+  const double caret_y = wing_y - (speed_cues.predicted_speed - speed_cues.smoothed_airspeed);
+  hud.canvas.Lines({{at.x - 35, caret_y - 3}, {at.x - 30, caret_y}, {at.x - 35, caret_y + 3}}, pen);
+}
+
+// The advisory's path is positive for a climb.
+void DrawTcasTarget(const Instrument& hud, double x) {
+  if (tcas_advisory.tcas_advisory_level <= 0 || std::abs(tcas_advisory.tcas_ra_fpa_tgt) >= kNoTcasLimit) return;
+  const Pen pen{hud.green, 2};
+  const Rect box{x - 8, BelowHorizonY(-tcas_advisory.tcas_ra_fpa_tgt) - 14, 80, 40};
+  hud.canvas.Rectangle(box, pen);
+  hud.canvas.Line(box.Corner(), {box.x - 20, box.y - 60}, pen);
+  hud.canvas.Line({box.Right(), box.y}, {box.Right() + 20, box.y - 60}, pen);
+}
+
+// It closes on the symbol as the stall nears.
+void DrawIncidenceLimit(const Instrument& hud, Point at) {
+  const double degrees_left = (flight.stall_margin - kStallMarginAtStall) / kStallMarginPerDegree;
+  if (degrees_left > kLimitLineWithinDegrees) return;
+  const Pen hairline{hud.green, 0.5};
+  const double y = at.y + degrees_left * HudPitchScale();
+  hud.canvas.Line({at.x - 30, y}, {at.x + 30, y}, hairline);
+  for (const double x : {at.x - 30, at.x + 25}) hud.canvas.Rectangle({x, y, 5 * hud.stretch, 5}, hairline);
+}
+
+bool IsOnFinal() {
+  const RunwayRecord* runway = DestinationRunway();
+  if (!runway || flight.radio_altitude <= kGlideLineAboveFt) return false;
+  const LatLon aim = PointFromCourseDistance(runway->pos, runway->course + flight.mgvar, kAimPointFt / kFeetPerNm);
+  const DistanceCourse to_aim = GreatCircleDistanceCourse(flight.plane_pos, aim);
+  return to_aim.distance < kGlideLineWithinNm &&
+         AngleDifference(ToMagnetic(to_aim.course), runway->course) <= kGlideLineWithinDegrees;
+}
+
+void DrawGlideLine(const Instrument& hud, double x) {
+  const double y = BelowHorizonY(kGlideLineDescent);
+  hud.canvas.Line({x - 100, y}, {x + 100, y}, {hud.green, 2, {4, 5}});
+  for (const double label_x : {x - 135, x + 100}) hud.ScaleText("-3.00", {{label_x, y - 4}, 9}, hud.green);
+}
+
+void DrawRadioAltitude(const Instrument& hud, Point at) {
+  if (flight.radio_altitude >= kRadioAltitudeRangeFt) return;
+  hud.ScaleText(Format("%4d", Round(flight.radio_altitude)), {at + Point{-22, 31}, 14}, hud.green);
+
+  const FlashTimers& timers = phase_flags.pfd_hud_flash_timers;
+  const bool noteworthy = timers.altitude_2500 > 0 || flight.radio_altitude < flight.decision_height;
+  const bool lit = timers.decision_height <= 0 || frames.display_frame_slot == 0;
+  if (flight.vert_spd < kDescendingFpm && noteworthy && lit) {
+    hud.canvas.Rectangle({at.x - 22, at.y + 29.5, 44, 15}, hud.green);
+  }
+}
+
+// The pilot flies the flight path symbol onto it.
+void DrawGuidanceCue(const Instrument& hud) {
+  const bool switched_on = autoflight.fd_switch[Side::Capt] || autoflight.fd_switch[Side::Fo];
+  if (!host_ap.flight_director_on || !switched_on || flight.radio_altitude <= kGuidanceAboveFt) return;
+  const double x = (FlightPathDrift() + kCueDegreesPerRollError * FlightDirectorRollError()) * HudPitchScale();
+  const double y = BelowHorizonY(FlightPathDescent() + FlightDirectorPitchError());
+  hud.canvas.Ellipse(Rect::Around({x, y + 6}, 5), {hud.green, 2});
+}
+
+}  // namespace
+
+void DrawHudFlightPath(const Instrument& hud) {
+  const bool moving = flight.ground_speed > kPathAboveKt;
+  const Point path = moving ? Point{FlightPathDrift() * HudPitchScale(), BelowHorizonY(FlightPathDescent())} : Point{};
+  if (moving) {
+    if (flight.radio_altitude > kSymbolAboveFt) DrawSymbol(hud, path);
+    if (flight.radio_altitude > kSpeedCuesAboveFt) DrawSpeedCues(hud, path);
+    DrawTcasTarget(hud, path.x);
+    DrawIncidenceLimit(hud, path);
+  }
+  if (IsOnFinal()) DrawGlideLine(hud, path.x);
+  DrawRadioAltitude(hud, path);
+  DrawGuidanceCue(hud);
+}
+
+}  // namespace k40::deck

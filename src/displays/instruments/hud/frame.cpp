@@ -1,0 +1,76 @@
+#include "controls/state/efis.h"
+#include "displays/instruments/flight/airspeed.h"
+#include "displays/instruments/flight/altitude.h"
+#include "displays/instruments/flight/guidance.h"
+#include "displays/instruments/hud.h"
+#include "displays/instruments/hud/elements.h"
+#include "fmc/flight_data.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr Color kHudGreen{29, 252, 125};
+constexpr InstrumentColors kHudColors{kHudGreen, kHudGreen, kHudGreen, kHudGreen,
+                                      kHudGreen, kHudGreen, kHudGreen, kTransparent};
+constexpr Point kBoresight{240, 150};
+constexpr Point kCentre{240, 205};
+
+void DrawAttitude(const Instrument& hud) {
+  const auto scope = hud.canvas.Save();
+  hud.canvas.Translate(kBoresight);
+  DrawHudLadder(hud);
+  DrawHudAircraftSymbol(hud);
+  DrawHudFlightPath(hud);
+  DrawHudBankScale(hud);
+}
+
+void DrawTapes(const Instrument& hud) {
+  DrawSpeedTape(hud);
+  DrawAltitudeTape(hud);
+  DrawAltitudeReadout(hud);
+  DrawMetricAltitude(hud);
+}
+
+void DrawNumbersForTapes(const Instrument& hud) {
+  const double speed = speed_cues.smoothed_airspeed;
+  if (speed > kLowestShownSpeedKt) hud.Text(Format("%.0f", speed), {{-100, 0}, 14}, hud.green);
+  hud.Text(Format("%dB", Round(flight.plane_alt)), {{60, -15}, 14}, hud.green);
+  hud.Text("AS", {{-220, -140}, 15}, hud.green);
+  hud.Text("ALT", {{190, -142}, 15}, hud.green);
+}
+
+void DrawFlightData(const Instrument& hud) {
+  const auto scope = hud.canvas.Save();
+  hud.canvas.Translate(kCentre);
+  (IsHudDecluttered() ? DrawNumbersForTapes : DrawTapes)(hud);
+  DrawModeAnnunciations(hud);
+  hud.Text(Format("H%03.0f", flight.plane_hdg), {{-13, -128}, 10}, hud.green);
+  hud.Text(Format("%dVS", Truncate(flight.vert_spd / 50) * 50), {{60, IsHudDecluttered() ? 10 : 80}, 14}, hud.green);
+  DrawSelectedSpeed(hud);
+  DrawMachReadout(hud);
+  DrawSelectedAltitude(hud);
+  DrawBaroSetting(hud);
+  if (IsFlightDataValid()) DrawApproachReference(hud);
+  DrawMarkerBeacon(hud);
+  DrawDeviationScales(hud);
+}
+
+}  // namespace
+
+bool IsHudDecluttered() { return glareshield.capt_hud_on; }
+
+void DrawHud(Canvas& canvas) {
+  Instrument hud{kHudColors, canvas, double{kHudWidth} / kHudHeight};
+  hud.is_hud = true;
+  hud.side = Side::Capt;
+
+  DrawAttitude(hud);
+  DrawFlightData(hud);
+  if (!IsHudDecluttered()) DrawHudCompass(hud);
+  DrawHudWind(hud);
+  DrawHudSelectedHeading(hud);
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,67 @@
+#include "displays/instruments/pfd.h"
+
+#include "controls/state/electrical.h"
+#include "displays/instruments/flight/airspeed.h"
+#include "displays/instruments/flight/altitude.h"
+#include "displays/instruments/flight/guidance.h"
+#include "displays/instruments/pfd/elements.h"
+#include "displays/palette.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr Color kPfdMagenta{201, 8, 233};
+
+InstrumentColors PfdColors() {
+  return {.white = White(),
+          .green = Green(),
+          .amber = Amber(),
+          .cyan = Cyan(),
+          .magenta = Dimmed(kPfdMagenta),
+          .magenta_line = Dimmed(kPfdMagenta).WithAlpha(255 * DisplayBrightness()),
+          .red = Red(),
+          .backing = Black()};
+}
+
+Point AttitudeCentre(Half half, bool compact) { return {compact ? 121 : half == Half::Right ? 373 : 191, 128}; }
+
+void DrawAirData(const Instrument& pfd) {
+  DrawSpeedTape(pfd);
+  DrawSelectedSpeed(pfd);
+  DrawMachReadout(pfd);
+  DrawAltitudeTape(pfd);
+  DrawAltitudeReadout(pfd);
+  DrawSelectedAltitude(pfd);
+  DrawPfdVerticalSpeed(pfd);
+  DrawPfdLandingAltitudeFlag(pfd);
+}
+
+}  // namespace
+
+void DrawPfd(Canvas& canvas, DuWindow window, bool compact) {
+  Instrument pfd{PfdColors(), canvas, double{kDuWidth} / kDuHeight};
+  pfd.compact = compact;
+  if (window.IsOutboard()) pfd.side = window.PilotSide();
+  canvas.Translate(AttitudeCentre(window.half, compact));
+
+  DrawPfdAttitude(pfd);
+  DrawPfdPullUp(pfd);
+  if (electrical.power_level >= kBatteryPower && IsAttitudeStarted()) DrawPfdRadioAltitude(pfd);
+  if (IsFlightDataValid()) {
+    DrawAirData(pfd);
+    DrawApproachReference(pfd);
+  } else {
+    DrawPfdFailureFlags(pfd);
+  }
+  DrawMetricAltitude(pfd);
+  DrawPfdBankScale(pfd);
+  DrawModeAnnunciations(pfd);
+  DrawBaroSetting(pfd);
+  DrawPfdMinimums(pfd);
+  if (IsAnyIrsAligned()) {
+    DrawDeviationScales(pfd);
+    DrawMarkerBeacon(pfd);
+  }
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "controls/state/autoflight.h"
+#include "controls/state/efis.h"
+#include "controls/state/electrical.h"
+#include "controls/state/flight_phase.h"
+#include "core/state.h"
+#include "displays/drawn_picture.h"
+#include "displays/instruments/hud.h"
+#include "displays/instruments/pfd.h"
+#include "displays/instruments/standby.h"
+#include "displays/palette.h"
+#include "fixture/flight_deck.h"
+#include "fmc/state.h"
+#include "navdata/airports.h"
+#include "route/procedures/selection.h"
+#include "route/state.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr Point kPfdCentre{373, 128};
+constexpr Point kBoresight{240, 150};
+constexpr Color kPfdMagenta{201, 8, 233};
+
+DrawnPicture Pfd(DisplayUnit unit = DisplayUnit::CaptOutboard) {
+  return DrawnPicture([unit](Canvas& canvas) { DrawPfd(canvas, {unit, Half::Right}, false); });
+}
+DrawnPicture Hud() { return DrawnPicture(DrawHud); }
+Point OnPfd(double x, double y) { return kPfdCentre + Point{x, y}; }
+
+// The figures that stand level in a readout's window, from left to right.
+std::string Reading(const DrawnPicture& picture, Rect middle_row) {
+  std::string reading;
+  for (const DrawnPicture::Label& label : picture.Labels()) {
+    if (middle_row.Contains(label.at)) reading += label.text;
+  }
+  return reading;
+}
+
+// Started in level flight and then left standing, so that what a test sets stays as it is.
+class FlightDisplays : public FlightDeck {
+  void SetUp() override {
+    Start();
+    PutInFlight({47.6, -122.3}, 3000, 180, 200);
+    Wait(3);
+    flight.plane_pitch = flight.plane_bank = flight.vert_spd = flight.drift_angle = 0;
+    host_ap.flight_director_on = autoflight.fd_switch[Side::Capt] = true;
+  }
+};
+
+TEST_F(FlightDeck, PfdShowsFlagsUntilItHasStarted) {
+  StartCold();
+  Set("ZX_OH_ELE_BAT_Button", 1);
+  Wait(2);
+  Set("ZX_OH_ELE_EXT_FWD_L_Button", 1);
+  Wait(4);
+  EXPECT_TRUE(ShowsAll("du1", {"ATT", "F/D", "RA"}));
+  EXPECT_FALSE(Pfd().Has("80"));
+  Wait(10);
+  EXPECT_FALSE(Pfd().Has("ATT"));
+  EXPECT_TRUE(Pfd().Has("80"));
+}
+
+TEST_F(FlightDeck, AnUnknownAircraftHasOnlyTheStandbyDisplay) {
+  PutFile("SimObjects/Airplanes/Veltrane K40/Aircraft.cfg", "[fltsim.0]\ntitle=Other\nsim=zxk40-8\nmodel=ge\npanel=\n");
+  Start();
+  Wait(2);
+  for (const char* gauge : {"du1", "du2", "du3", "du4", "du5", "hud"}) EXPECT_FALSE(Shows(gauge, "")) << gauge;
+  EXPECT_TRUE(Shows("standby", "STD"));
+}
+
+TEST_F(FlightDeck, StandbyBaroFollowsItsUnitKey) {
+  Start();
+  Set("sim.baro", 1020);
+  Wait(1);
+  EXPECT_TRUE(ShowsAll("standby", {"30.12", "IN"}));
+  Set("ZX_MAIN_SPFD_HPIN_Button", 1);
+  Wait(2);
+  EXPECT_TRUE(ShowsAll("standby", {"1020", "HPA"}));
+  Set("sim.baro", 1013.25);
+  Wait(1);
+  EXPECT_TRUE(Shows("standby", "STD"));
+}
+
+TEST_F(FlightDisplays, ModesAndStatusAreAnnunciated) {
+  autoflight.ap_engaged = autoflight.at_armed = {true, true};
+  autoflight.at_mode = AtMode::Mach;
+  autoflight.ap_lat_mode = LatMode::Lnav;
+  autoflight.ap_vert_mode = VertMode::VnavPth;
+  for (const char* text : {"SPD", "LNAV", "VNAV PTH", "A/P"}) EXPECT_TRUE(Pfd().Has(text) && Hud().Has(text)) << text;
+
+  autoflight.at_armed.right = false;
+  autoflight.ap_lat_mode = LatMode::Loc;
+  autoflight.ap_vert_mode = VertMode::GlideSlope;
+  autoflight.ap_vert_mode_armed = VertMode::VnavSpd;
+  autoflight.ap_lat_mode_armed = static_cast<LatMode>(14);
+  EXPECT_TRUE(Pfd().Has("L-MACH"));
+  EXPECT_EQ(Pfd().Find("VNAV").color, White());
+  EXPECT_FALSE(Pfd().Has("LAND 3"));
+  Set("sim.radio_altitude", 1400);
+  EXPECT_TRUE(Pfd().Has("LAND 3"));
+}
+
+TEST_F(FlightDisplays, HeightsAndRatesAreShownInSteps) {
+  flight.radio_altitude = 1234;
+  flight.vert_spd = -1250;
+  host_ap.apalt = 5000;
+  const DrawnPicture pfd = Pfd();
+  for (const char* text : {"1220", " 5", "000"}) EXPECT_TRUE(pfd.Has(text)) << text;
+  EXPECT_GT(pfd.Find("1200").at.y, kPfdCentre.y + 70);
+  EXPECT_TRUE(pfd.PenThrough({OnPfd(160, 0), OnPfd(145, 33)}));
+  EXPECT_TRUE(Hud().Has("1234") && Hud().Has("-1250VS"));
+}
+
+TEST_F(FlightDisplays, DrumsCarryOnlyDuringTheLastStep) {
+  const std::pair<double, const char*> speeds[] = {{12, "30"}, {99, "99"}, {99.95, "100"}, {249.95, "250"}};
+  for (const auto& [knots, reading] : speeds) {
+    speed_cues.smoothed_airspeed = knots;
+    EXPECT_EQ(Reading(Pfd(), Rect{-128, -1.5, 26, 3}.Moved(kPfdCentre)), reading);
+  }
+  const std::pair<double, const char*> altitudes[] = {
+      {0, "000"}, {540, "0540"}, {9980, "9980"}, {9999.5, "10000"}, {35020, "35020"}, {-1260, "1260"}};
+  for (const auto& [feet, reading] : altitudes) {
+    flight.plane_alt = feet;
+    EXPECT_EQ(Reading(Pfd(), Rect{102, -1, 35, 2}.Moved(kPfdCentre)), reading);
+    for (const DrawnPicture& picture : {Pfd(), Hud(), DrawnPicture(DrawStandbyDisplay)}) {
+      EXPECT_EQ(picture.Has("-"), feet < 0) << feet;
+    }
+  }
+}
+
+TEST_F(FlightDisplays, FlapMarksFollowTheNearestDetent) {
+  Set("sim.flap_detent", 2);  // the host gives 4681.14 for flaps 5
+  phase_flags.climb_descent_state = ClimbDescent::Climbing;
+  EXPECT_TRUE(Pfd().Has("5") && Pfd().Has("UP"));
+  EXPECT_FALSE(Pfd().Has("15"));
+  airframe.aircraft_model = "K40-9";  // for which that is no exact detent, and nearest to flaps 10
+  EXPECT_EQ(Pfd().Find("5").color, Green());
+
+  airframe.aircraft_model = "K40-8";
+  Set("sim.flap_detent", 5);
+  phase_flags.climb_descent_state = ClimbDescent::Descending;
+  EXPECT_TRUE(Pfd().Has("UP") && Pfd().Has("25") && Hud().Has("25"));
+  EXPECT_FALSE(Hud().Has("UP") || Pfd().Has("15"));
+}
+
+TEST_F(FlightDisplays, TakeoffSpeedsAreMarkedOnTheRunway) {
+  flight.radio_altitude = 0;
+  perf.vr = 0;
+  EXPECT_TRUE(Pfd().Has("NO"));
+  perf.v1 = 0;
+  perf.vr = 150;
+  perf.v2 = 160;
+  EXPECT_TRUE(Pfd().Has("R"));
+  EXPECT_EQ(perf.v1, 150);
+  perf.v1 = 145;
+  EXPECT_TRUE(Pfd().Has("V1") && Pfd().Has("VR"));
+  flight.radio_altitude = 30;
+  EXPECT_FALSE(Pfd().Has("V1"));
+}
+
+TEST_F(FlightDisplays, BaroTurnsAmberOnTheWrongSideOfTheTransition) {
+  glareshield.baro_std_on = true;
+  host_ap.apalt = 15000;
+  EXPECT_EQ(Pfd().Find("STD").color, Amber());
+  host_ap.apalt = 20000;
+  EXPECT_EQ(Pfd().Find("STD").color, Green());
+
+  glareshield.baro_std_on = false;
+  flight.plane_alt = 25000;
+  efis[Side::Capt].baroset_units = BaroUnits::Hectopascals;
+  EXPECT_EQ(Pfd().Find("HPA").color, Amber());
+  EXPECT_TRUE(Pfd(DisplayUnit::CaptInboard).Has("IN"));
+}
+
+TEST_F(FlightDisplays, FlightDirectorRisesToANoseUpCommandOnOutboardUnitsOnly) {
+  autoflight.fd_pitch = -5;
+  autoflight.fd_bank = -40;
+  for (int drawing = 0; drawing < 200; ++drawing) Pfd();
+  EXPECT_TRUE(Pfd().PenThrough({OnPfd(-45, -15), OnPfd(45, -15)}));
+  EXPECT_TRUE(Pfd().PenThrough({OnPfd(60, -45), OnPfd(60, 45)}));
+  EXPECT_FALSE(Pfd(DisplayUnit::CaptInboard).PenThrough({OnPfd(60, -45), OnPfd(60, 45)}));
+}
+
+TEST_F(FlightDisplays, TcasCuesLieAboveTheAircraftForAClimb) {
+  tcas_advisory.tcas_advisory_level = 2;
+  const auto target_box_at = [](double y) { return Hud().PenThrough({kBoresight + Point{72, y - 14}}).has_value(); };
+  EXPECT_FALSE(target_box_at(-kNoTcasLimit * 22.5));
+
+  flight.plane_pitch = -2;
+  tcas_advisory.tcas_ra_pitch_min = 6;
+  tcas_advisory.tcas_ra_fpa_tgt = 4;
+  EXPECT_EQ(Pfd().PenThrough({OnPfd(15, -12), OnPfd(30, 48)}), Pen(Red(), 2));
+  EXPECT_TRUE(target_box_at(-45));
+}
+
+TEST_F(FlightDisplays, IlsShowsItsStationAndNeedles) {
+  nav_signals = {.nav1_loc_deviation = 127, .nav1_gs_deviation = -127, .nav1_loc_flag = true, .nav1_gs_flag = true};
+  nav_signals.nav1_signal = 1;
+  ils_tuning.ilsfreq = 11030;
+  EXPECT_TRUE(Pfd().Has("ILS") && Pfd().Has("DME ---"));
+  EXPECT_EQ(Pfd().FillThrough({OnPfd(34, 113), OnPfd(34, 121)}), kPfdMagenta);
+  EXPECT_EQ(Pfd().FillThrough({OnPfd(71, -34), OnPfd(79, -34)}), kPfdMagenta);
+}
+
+TEST_F(FlightDisplays, StaleSelectionsAndZeroSpeedsDrawNothingWild) {
+  route.fms_fpln_active = RouteState::Active;
+  route.stpos = selection.fms_dest_rwy_pos = selection.fms_appr_row = 40;
+  airports.fmc_departure_airport.icao = "KSEA";
+  autoflight.ap_lat_mode = LatMode::Fac;
+  nav_signals.nav1_signal = flight.ground_speed = 0;
+  const Canvas canvas = [] {
+    Canvas drawn;
+    drawn.Begin({kHudWidth, kHudHeight});
+    DrawHud(drawn);
+    DrawPfd(drawn, {DisplayUnit::CaptOutboard, Half::Left}, true);
+    return drawn;
+  }();
+  for (const Vertex& vertex : canvas.recording().vertices) ASSERT_TRUE(std::isfinite(vertex.at.x + vertex.at.y));
+  EXPECT_TRUE(Pfd().Has("FMC"));
+}
+
+TEST_F(FlightDisplays, BrightnessStopsAtFull) {
+  config.DisplayUnitBrightness = 0.5;
+  EXPECT_EQ(Pfd().Find("FMC").color, (Color{111, 115, 116}));
+  config.DisplayUnitBrightness = 3;
+  EXPECT_EQ(Pfd().Find("FMC").color, nominal::kWhite);
+}
+
+TEST_F(FlightDisplays, DeclutteredHudHasNumbersForTapes) {
+  speed_cues.smoothed_airspeed = 203;
+  flight.plane_alt = 3010;
+  EXPECT_TRUE(Hud().Has("220"));
+  glareshield.capt_hud_on = true;
+  EXPECT_FALSE(Hud().Has("220"));
+  EXPECT_TRUE(Hud().Has("203") && Hud().Has("3010B") && Hud().Has("SEL"));
+}
+
+}  // namespace
+}  // namespace k40::deck
