@@ -13,7 +13,7 @@ void FlyTheApproach(test::Rig& rig) {
   rig.PutInFlight({47.53, -122.3075}, 1700, 180, 150);
   rig.Set("sim.bank", 12);
   rig.Set("sim.vertical_speed", -750);
-  rig.Set("sim.flap_detent", 6);
+  rig.Event("FLAPS_DOWN");
   rig.Wait(5);
 }
 

@@ -73,8 +73,8 @@ struct TcasAdvisory {
   int tcas_advisory_level = 0;            // 0 none, 1 traffic, 2 resolution
   double tcas_ra_vs_min = -kNoTcasLimit;  // ft/min
   double tcas_ra_vs_max = kNoTcasLimit;
-  double tcas_ra_fpa_tgt = kNoTcasLimit;  // degrees
-  double tcas_ra_pitch_min = -kNoTcasLimit;
+  double tcas_ra_fpa_tgt = kNoTcasLimit;     // degrees, climbing positive
+  double tcas_ra_pitch_min = -kNoTcasLimit;  // attitude in degrees, nose UP positive
   double tcas_ra_pitch_max = kNoTcasLimit;
 };
 inline TcasAdvisory tcas_advisory;

@@ -2,6 +2,4 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
 
-namespace k40::deck {
-
-}  // namespace k40::deck
+namespace k40::deck {}  // namespace k40::deck

@@ -55,7 +55,9 @@ TEST_F(FlightDeck, PfdShowsFlagsUntilItHasStarted) {
   StartCold();
   Set("ZX_OH_ELE_BAT_Button", 1);
   Wait(2);
-  Set("ZX_OH_ELE_EXT_FWD_L_Button", 1);
+  Set("ext_power_avail", 1);
+  Wait(1);
+  Set("ZX_OH_FWDEXTPWR_RIGHT_Button", 1);
   Wait(4);
   EXPECT_TRUE(ShowsAll("du1", {"ATT", "F/D", "RA"}));
   EXPECT_FALSE(Pfd().Has("80"));
@@ -121,8 +123,8 @@ TEST_F(FlightDisplays, DrumsCarryOnlyDuringTheLastStep) {
     speed_cues.smoothed_airspeed = knots;
     EXPECT_EQ(Reading(Pfd(), Rect{-128, -1.5, 26, 3}.Moved(kPfdCentre)), reading);
   }
-  const std::pair<double, const char*> altitudes[] = {
-      {0, "000"}, {540, "0540"}, {9980, "9980"}, {9999.5, "10000"}, {35020, "35020"}, {-1260, "1260"}};
+  const std::pair<double, const char*> altitudes[] = {{0, "000"},        {540, "0540"},    {9980, "9980"},
+                                                      {9999.5, "10000"}, {35020, "35020"}, {-1260, "1260"}};
   for (const auto& [feet, reading] : altitudes) {
     flight.plane_alt = feet;
     EXPECT_EQ(Reading(Pfd(), Rect{102, -1, 35, 2}.Moved(kPfdCentre)), reading);
@@ -133,7 +135,12 @@ TEST_F(FlightDisplays, DrumsCarryOnlyDuringTheLastStep) {
 }
 
 TEST_F(FlightDisplays, FlapMarksFollowTheNearestDetent) {
-  Set("sim.flap_detent", 2);  // the host gives 4681.14 for flaps 5
+  const auto extend_flaps = [this](int detents) {
+    for (int i = 0; i < detents; ++i) Run("event FLAPS_INCR");
+    Wait(2);
+  };
+  Set("sim.airspeed", 150);
+  extend_flaps(2);
   phase_flags.climb_descent_state = ClimbDescent::Climbing;
   EXPECT_TRUE(Pfd().Has("5") && Pfd().Has("UP"));
   EXPECT_FALSE(Pfd().Has("15"));
@@ -141,7 +148,7 @@ TEST_F(FlightDisplays, FlapMarksFollowTheNearestDetent) {
   EXPECT_EQ(Pfd().Find("5").color, Green());
 
   airframe.aircraft_model = "K40-8";
-  Set("sim.flap_detent", 5);
+  extend_flaps(3);
   phase_flags.climb_descent_state = ClimbDescent::Descending;
   EXPECT_TRUE(Pfd().Has("UP") && Pfd().Has("25") && Hud().Has("25"));
   EXPECT_FALSE(Hud().Has("UP") || Pfd().Has("15"));

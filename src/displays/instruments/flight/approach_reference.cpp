@@ -2,6 +2,7 @@
 
 #include "controls/state/autoflight.h"
 #include "controls/state/radios.h"
+#include "core/sim_readers.h"
 #include "displays/instruments/flight/guidance.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
@@ -29,7 +30,7 @@ std::string WithCourse(const std::string& name, double course) { return Format("
 Reference LocalizerReference() {
   const bool ils_tuned = ils_tuning.ilsfreq > 0;
   const RunwayRecord* runway = ils_tuned && route.stpos != kNoLeg ? DestinationRunway() : nullptr;
-  return {.approach = WithCourse(ils_tuned ? receivers.ils_ident : receivers.vor.left.ident,
+  return {.approach = WithCourse(ils_tuned ? receivers.ils_ident : ReadNavIdent(Side::Left),
                                  runway ? runway->course : nav_signals.nav_course.left),
           .distance = nav_signals.nav1_dme > 0 ? Format("DME %3.1f", nav_signals.nav1_dme) : "DME ---",
           .source = ils_tuned ? "ILS" : "FMC"};

@@ -24,12 +24,9 @@ struct Annunciation {
 };
 
 constexpr Annunciation<AtMode> kThrustModes[] = {
-    {AtMode::Spd, "SPD", -65, -64, -64, -63},
-    {AtMode::Mach, "MACH", -69, -68, -68, -66},
-    {AtMode::Idle, "IDLE", -69, -68, -68, -66},
-    {AtMode::ThrRef, "THR REF", -77, -72, -78, -73},
-    {AtMode::Hold, "HOLD", -69, -68, -68, -66},
-    {AtMode::ThrDescending, "THR", -65, -64, -64, -64},
+    {AtMode::Spd, "SPD", -65, -64, -64, -63},         {AtMode::Mach, "MACH", -69, -68, -68, -66},
+    {AtMode::Idle, "IDLE", -69, -68, -68, -66},       {AtMode::ThrRef, "THR REF", -77, -72, -78, -73},
+    {AtMode::Hold, "HOLD", -69, -68, -68, -66},       {AtMode::ThrDescending, "THR", -65, -64, -64, -64},
     {AtMode::ThrClimbing, "THR", -65, -64, -64, -64},
 };
 
@@ -48,16 +45,11 @@ constexpr Annunciation<LatMode> kRollModes[] = {
 };
 
 constexpr Annunciation<VertMode> kPitchModes[] = {
-    {VertMode::Alt, "ALT", 45, 48, 47, 49},
-    {VertMode::VerticalSpeed, "V/S", 45, 48, 45, 46},
-    {VertMode::Fpa, "FPA", 45, 48, 45, 47},
-    {VertMode::FlchSpd, "FLCH", 44, 45, 43, 45},
-    {VertMode::VnavSpd, "VNAV SPD", 32, 46, 32, 44},
-    {VertMode::VnavPth, "VNAV PTH", 32, 36, 32, 34},
-    {VertMode::GlideSlope, "G/S", 45, 48, 45, 47},
-    {VertMode::Flare, "FLARE", 44, 45, 39, 42},
-    {VertMode::Toga, "TO/GA", 44, 45, 39, 42},
-    {VertMode::GlidePath, "G/P", 45, 46, 45, 47},
+    {VertMode::Alt, "ALT", 45, 48, 47, 49},          {VertMode::VerticalSpeed, "V/S", 45, 48, 45, 46},
+    {VertMode::Fpa, "FPA", 45, 48, 45, 47},          {VertMode::FlchSpd, "FLCH", 44, 45, 43, 45},
+    {VertMode::VnavSpd, "VNAV SPD", 32, 46, 32, 44}, {VertMode::VnavPth, "VNAV PTH", 32, 36, 32, 34},
+    {VertMode::GlideSlope, "G/S", 45, 48, 45, 47},   {VertMode::Flare, "FLARE", 44, 45, 39, 42},
+    {VertMode::Toga, "TO/GA", 44, 45, 39, 42},       {VertMode::GlidePath, "G/P", 45, 46, 45, 47},
 };
 
 struct Layout {

@@ -130,7 +130,8 @@ void DrawFlapSpeeds(const Instrument& instrument, const Layout& layout) {
   if (speed_cues.smoothed_airspeed <= kLowestShownSpeedKt || flight.plane_alt >= kFlapMarksBelowFt) return;
   const int detent = FlapDetent();
   for (const FlapMark& mark : kFlapMarks) {
-    if (IsShown(mark, detent, instrument.is_hud)) DrawMark(instrument, layout.flap, mark.label, FlapSpeeds().*mark.speed);
+    if (IsShown(mark, detent, instrument.is_hud))
+      DrawMark(instrument, layout.flap, mark.label, FlapSpeeds().*mark.speed);
   }
 }
 

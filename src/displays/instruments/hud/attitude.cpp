@@ -12,7 +12,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr double kConformalPitch = 7;    // degrees up to which the ladder lies on the outside view
+constexpr double kConformalPitch = 7;     // degrees up to which the ladder lies on the outside view
 constexpr double kConformalScale = 22.5;  // units per degree
 constexpr double kScaleLossPerDegree = 0.55;
 constexpr double kSmallestScale = 6;
@@ -74,7 +74,8 @@ void DrawRecoveryChevron(const Instrument& hud, int rung) {
 
 double HudPitchScale() {
   const double excess = std::abs(flight.plane_pitch) - kConformalPitch;
-  return std::max(excess <= 0 ? config.HUDPixelsPerDeg : kConformalScale - kScaleLossPerDegree * excess, kSmallestScale);
+  return std::max(excess <= 0 ? config.HUDPixelsPerDeg : kConformalScale - kScaleLossPerDegree * excess,
+                  kSmallestScale);
 }
 
 void DrawHudHeadingBug(const Instrument& hud, Point notch) {

@@ -69,7 +69,8 @@ void DrawLadder(const Instrument& pfd) {
 }
 
 void DrawAircraftSymbol(const Instrument& pfd) {
-  if (config.FlightDirectorDualCue) return DrawAircraftWings(pfd, {.root = 26, .tip = 60, .half_thickness = 2, .drop = 10});
+  if (config.FlightDirectorDualCue)
+    return DrawAircraftWings(pfd, {.root = 26, .tip = 60, .half_thickness = 2, .drop = 10});
   for (const double side : {-1, 1}) {
     const Point wing[] = {{0, 0}, {side * 40, 10}, {side * 20, 10}};
     pfd.canvas.FillPolygon(wing, pfd.backing);

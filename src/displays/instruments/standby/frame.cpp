@@ -69,7 +69,8 @@ void DrawIndex(const Instrument& standby, Points outline) {
 
 void DrawBankScale(const Instrument& standby) {
   for (const int bank : {10, 20, 30, 45, 60}) {
-    for (const int angle : {-bank, bank}) DrawRadialTick(standby.canvas, angle, 30, bank == 30 ? 38 : 34, standby.white);
+    for (const int angle : {-bank, bank})
+      DrawRadialTick(standby.canvas, angle, 30, bank == 30 ? 38 : 34, standby.white);
   }
   DrawIndex(standby, {{0, -30}, {2, -26}, {-2, -26}});
 }
@@ -119,13 +120,13 @@ void DrawApproachScales(const Instrument& standby) {
 void DrawBaroSetting(const Instrument& standby) {
   const auto write = [&](const std::string& text, double x) { standby.Text(text, {{x, -43.2}, 8}, standby.green); };
   if (flight.baro_setting_mb >= kLowestStandardHpa && flight.baro_setting_mb < kAboveStandardHpa) {
-    write("STD", 14);
+    write("STD", 13);
   } else if (standby_display.stby_baro_units == StandbyBaroUnits::Inches) {
     write(Format("%2.2f", flight.baro_setting_inhg), -7);
     write("IN", 18.5);
   } else {
     write(Format("%4.0f", flight.baro_setting_mb), -8);
-    write("HPA", 14);
+    write("HPA", 13.5);
   }
 }
 
