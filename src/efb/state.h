@@ -29,12 +29,21 @@ enum class EfbPage {
 // The bezel keys beside the screen, numbered 1 to 16.
 enum class EfbKey { None = 0, L1, L2, L3, L4, L5, L6, L7, L8, R1, R2, R3, R4, R5, R6, R7, R8 };
 
-// What each pilot's unit has of its own.
+enum class ChartListKind { None = 0, Departure = 1, Arrival = 2 };
+
+// The text field of a performance page that the letter pad types for.
+enum class EfbField { None = 0, Wind = 1, Oat = 2, Qnh = 3, TakeoffWeight = 4, LandingWeight = 5, VrefAdd = 6, Cg = 7 };
+
+// What each pilot's unit has of its own. Positions are in canvas units.
 struct EfbUnit {
   bool power = true;
-  EfbKey key = EfbKey::None;  // pending until the next frame
-  int touch_x = 0;            // the last touch, in canvas units
+  EfbKey key = EfbKey::None;                            // pending until the next frame
+  ChartListKind chart_list_pick = ChartListKind::None;  // likewise
+  int touch_x = 0;                                      // the pointer, where it was last seen on the screen
   int touch_y = 0;
+  bool dragging = false;  // from the first drag event until the release
+  int drag_x = 0;         // the latest point of the drag
+  int drag_y = 0;
 };
 
 // Both units show the same page.
@@ -44,14 +53,23 @@ struct Efb {
   EfbPage efb_return_page = EfbPage::MainMenu;
   double efb_brightness = 1.0;  // 0 to 1
   std::string efb_entry;        // typed on the letter pad
+  EfbField efb_entry_field = EfbField::None;
   bool efb_keyboard_shown = false;
+
+  // The airports whose terminal charts are listed, and whether their boxes are being typed into.
+  std::string efb_chart_origin;
+  std::string efb_chart_destination;
+  bool efb_origin_edit = false;
+  bool efb_destination_edit = false;
 
   // Pending until the page on screen takes them.
   bool efb_redirect_pressed = false;
   bool efb_xfr_pressed = false;
   bool efb_pgup_pressed = false;
   bool efb_pgdn_pressed = false;
-  bool efb_enter_pressed = false;
+  bool efb_enter_pressed = false;  // for one frame only
+  bool efb_wheel_up_pending = false;
+  bool efb_wheel_down_pending = false;
 };
 inline Efb efb;
 

@@ -1,11 +1,17 @@
 #include "efb/touch.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include "controls/state/sounds.h"
+#include "efb/pages.h"
 
 namespace k40::deck {
 
 void OnEfbClick(int x, int y, Side side, EfbTouch mode) {
-  // PENDING
+  if (const EfbPageRoutines* page = CurrentEfbPage()) page->touch({x, y, side, mode});
+}
+
+void RaiseEfbKey(Side side, EfbKey key) {
+  efb.unit[side].key = key;
+  sounds.click_sound_request = ClickCode::LineSelectKey;
 }
 
 }  // namespace k40::deck

@@ -9,10 +9,19 @@
 #include "core/gauges/display_picture.h"
 #include "core/module.h"
 #include "core/remote_viewers.h"
+#include "efb/pictures.h"
+#include "platform/pictures.h"
 #include "platform/system.h"
+#include "support/files.h"
 
 namespace k40::deck {
 namespace {
+
+// Decoding is slow, so it happens between two visits to the module's state.
+void DecodePicture(const std::string& path) {
+  const std::shared_ptr<const Picture> picture = host->pictures->Load(RealPath(path));
+  edge.Enter("decoded picture", [&] { StoreEfbPicture(path, picture); });
+}
 
 // One placed display gauge. The host arms a pass with each frame, and the render thread makes it.
 class DisplayGauge {
@@ -32,13 +41,16 @@ class DisplayGauge {
 
     bool recorded = false;
     bool viewer_waits = false;
+    std::vector<std::string> wanted_pictures;
     edge.Enter("render pass", [&] {
       rest_seconds_ = SecondsBetweenPasses();
       recorded = RecordDisplayPicture(canvas_, display_kind_);
       viewer_waits = TakeRemoteRefresh(display_kind_);
+      wanted_pictures = TakeWantedEfbPictures();
     });
     if (recorded) surface_->Present(canvas_.recording());
     if (viewer_waits) SendRemotePicture(display_kind_, *surface_);
+    for (const std::string& path : wanted_pictures) DecodePicture(path);
     surface_ready_ = false;
     return rest_seconds_;
   }

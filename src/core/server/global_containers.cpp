@@ -5,6 +5,7 @@
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
 #include "displays/units/checklists/state.h"
+#include "efb/pictures.h"
 #include "efb/state.h"
 #include "fmc/messages.h"
 #include "fmc/state.h"
@@ -37,6 +38,7 @@ void FreeGlobalContainers() {
   Reset(message_queues, lnav, progress, fix_info_entries);
   Reset(crew_alerts, checklists, weather_radar);
   Reset(datalink, reminders, efb_charts);
+  ForgetEfbPictures();
 }
 
 }  // namespace k40::deck

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "efb/frame.h"
+
+namespace k40::deck {
+
+// The pad, with the frame around the key under the pointer. Pages draw it last, while efb_keyboard_shown is set.
+void DrawEfbLetterPad(const EfbFrame& frame);
+
+// Types the touched key, if any, into efb_entry.
+void OnEfbKeyboardTouch(const EfbClick& click);
+
+}  // namespace k40::deck
