@@ -26,11 +26,12 @@ struct Substitute {
 // The displays are laid out for 0.6 em a character, and B612 Mono advances 0.65.
 constexpr double kDisplayNarrowing = 0.6 / 0.65;
 constexpr double kEicasNarrowing = 0.48 / 0.65;  // five digits of size 13 fill a box of 35
+constexpr double kEfbNarrowing = 0.76;           // a capital takes about half an em
 
 constexpr Substitute kSubstitutes[] = {
     {"VeltraneK40DispL", "B612 Mono", kDisplayNarrowing, 1, 0.92, 0.73, ' ', 0.16},  // also for every unknown family
     {"VeltraneK40EICAS", "B612 Mono", kEicasNarrowing, 1, 0.92, 0.73, ' ', 0.13},
-    {"VeltraneK40EFB", "Liberation Sans", 1, 1, 0.905, 0.69},
+    {"VeltraneK40EFB", "Liberation Sans", kEfbNarrowing, 1, 0.905, 0.69},
     {"B612", "B612", 1, 1, 0.92, 0.73},
     {"Arial", "Liberation Sans", 1, 1, 0.905, 0.69},
     {"Arial Narrow", "Liberation Sans Narrow", 1, 1, 0.905, 0.69},
