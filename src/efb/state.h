@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "efb/chart_item.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -72,14 +71,6 @@ struct Efb {
   bool efb_wheel_down_pending = false;
 };
 inline Efb efb;
-
-// The item lists hold their items from element 0.
-struct EfbCharts {
-  std::vector<ChartItem> efb_sid_items;
-  std::vector<ChartItem> efb_star_items;
-  std::vector<ChartItem> efb_approach_items;
-};
-inline EfbCharts efb_charts;
 
 // An empty text means that nothing has been chosen.
 struct EfbTakeoff {

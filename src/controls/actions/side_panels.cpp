@@ -6,7 +6,7 @@
 #include "datalink/state.h"
 #include "displays/units/clicks/dispatch.h"
 #include "displays/units/state.h"
-#include "efb/state.h"
+#include "efb/bezel/keys.h"
 #include "fmc/flight_data.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
@@ -22,32 +22,10 @@ constexpr int kChecklistRowPitch = 30;
 
 constexpr Point kIntoCduKey{3, 3};  // from its corner
 
-void PressEfbKey(bool& pressed) {
-  pressed = true;
-  sounds.click_sound_request = ClickCode::LineSelectKey;
-}
-
 }  // namespace
 
-void OnEfbKey(Side side, int key) {
-  efb.unit[side].key = static_cast<EfbKey>(key);
-  sounds.click_sound_request = ClickCode::LineSelectKey;
-}
-
-void OnEfbRedirectKey() { PressEfbKey(efb.efb_redirect_pressed); }
-
-void OnEfbXfrKey() { PressEfbKey(efb.efb_xfr_pressed); }
-
-void OnEfbPageUpKey() { PressEfbKey(efb.efb_pgup_pressed); }
-
-void OnEfbPageDownKey() { PressEfbKey(efb.efb_pgdn_pressed); }
-
-void OnEfbPowerButton(Side side) { efb.unit[side].power = !efb.unit[side].power; }
-
 void OnEfbLeftBrightnessKnob(Click click) {
-  if (click == Click::Other) return;
-  StepBrightness(efb.efb_brightness, click);
-  WriteNamed("ZX_EFB_L_DSPL_Button", 0);
+  if (click != Click::Other) StepEfbBrightness(StepOf(click));
 }
 
 void OnCommCancelKey() {

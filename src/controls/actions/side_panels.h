@@ -7,13 +7,6 @@
 
 namespace k40::deck {
 
-// L1 to L8 are 1 to 8, R1 to R8 are 9 to 16.
-void OnEfbKey(Side side, int key);
-void OnEfbRedirectKey();
-void OnEfbXfrKey();
-void OnEfbPageUpKey();
-void OnEfbPageDownKey();
-void OnEfbPowerButton(Side side);
 void OnEfbLeftBrightnessKnob(Click click);
 
 void OnCommCancelKey();

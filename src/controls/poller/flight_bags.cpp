@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/actions/side_panels.h"
 #include "controls/poller/groups.h"
+#include "efb/bezel/keys.h"
 #include "efb/charts.h"
-#include "efb/state.h"
+#include "efb/touch.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -18,16 +18,12 @@ struct BezelKey {
   void (*action)();
 };
 
-void OpenMainMenu() { efb.efb_page = EfbPage::MainMenu; }
-void PageOrPanUp() { efb.efb_page == EfbPage::ChartList ? OnEfbPageUpKey() : EfbChartPanUp(); }
-void PageOrPanDown() { efb.efb_page == EfbPage::ChartList ? OnEfbPageDownKey() : EfbChartPanDown(); }
-
 constexpr BezelKey kTopKeys[] = {
-    {"ZX_EFB_L_MENU_Button", OpenMainMenu},
-    {"ZX_EFB_R_MENU_Button", OpenMainMenu},
+    {"ZX_EFB_L_MENU_Button", OnEfbMenuKey},
+    {"ZX_EFB_R_MENU_Button", OnEfbMenuKey},
     {"ZX_EFB_L_REDIRECT_Button", OnEfbRedirectKey},
     {"ZX_EFB_R_REDIRECT_Button", OnEfbRedirectKey},
-    {"ZX_EFB_L_PGUP_Button", PageOrPanUp},
+    {"ZX_EFB_L_PGUP_Button", OnEfbUpKey},
     {"ZX_EFB_L_PGDN_Button", OnEfbPageDownKey},
     {"ZX_EFB_R_PGUP_Button", OnEfbPageUpKey},
     {"ZX_EFB_R_PGDN_Button", OnEfbPageDownKey},
@@ -39,7 +35,7 @@ constexpr BezelKey kTopKeys[] = {
 
 constexpr BezelKey kChartKeys[] = {
     {"ZX_EFB_L_ZOOMIN_Button", EfbChartZoomIn}, {"ZX_EFB_L_ZOOMOUT_Button", EfbChartZoomOut},
-    {"ZX_EFB_L_UP_Button", PageOrPanUp},        {"ZX_EFB_L_DN_Button", PageOrPanDown},
+    {"ZX_EFB_L_UP_Button", OnEfbUpKey},         {"ZX_EFB_L_DN_Button", OnEfbDownKey},
     {"ZX_EFB_L_LFT_Button", EfbChartPanLeft},   {"ZX_EFB_L_RGT_Button", EfbChartPanRight},
 };
 
@@ -67,7 +63,7 @@ void PollFlightBags() {
   PollBezelKeys(kTopKeys);
   for (const Side side : kSides) {
     for (int index = 0; index < Count(kLineKeys[side]); ++index) {
-      if (TakePress(kLineKeys[side][index])) OnEfbKey(side, index + 1);
+      if (TakePress(kLineKeys[side][index])) RaiseEfbKey(side, static_cast<EfbKey>(index + 1));
     }
   }
   PollBezelKeys(kChartKeys);

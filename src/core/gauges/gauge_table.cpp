@@ -7,7 +7,7 @@
 #include "core/server/server.h"
 #include "displays/instruments/hud.h"
 #include "displays/units/clicks/dispatch.h"
-#include "efb/bezel.h"
+#include "efb/bezel/bezel.h"
 #include "support/numbers.h"
 
 namespace k40::deck {

@@ -9,6 +9,7 @@
 #include "controls/state/sounds.h"
 #include "displays/units/clicks/dispatch.h"
 #include "displays/units/state.h"
+#include "efb/bezel/keys.h"
 #include "efb/charts.h"
 #include "efb/state.h"
 #include "efb/touch.h"
@@ -54,8 +55,6 @@ constexpr char kNumbers[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char kEdits[] = {kKeypadSp, kKeypadDel, '/', kKeypadClr};
 
-constexpr double kEfbBrightnessStep = 0.1;
-
 void PressKeypadKey(Side side, int code) {
   if (code < kFormatKeys) return;
   if (HasIndex(kFormats, code - kFormatKeys)) OnLowerMfdKey(side, kFormats[code - kFormatKeys]);
@@ -81,34 +80,20 @@ void ProcessCduInput(const CduEventData& event, Side side) {
   if (IsOnScreen(event) || side == Side::Capt) remote_viewers.cdu_remote_refresh = true;
 }
 
-void PressBezelKey(bool& pressed) {
-  pressed = true;
-  sounds.click_sound_request = ClickCode::LineSelectKey;
-}
-
-void StepEfbBrightness(double step) {
-  efb.efb_brightness = std::clamp(efb.efb_brightness + step, 0.0, 1.0);
-  WriteNamed("ZX_EFB_L_DSPL_Button", 0);
-}
-
 void PressEfbKey(int code) {
-  EfbUnit& unit = efb.unit[Side::Capt];
   if (code >= kEfbLineKeys && code < kEfbZoomIn) {
-    unit.key = static_cast<EfbKey>(code - kEfbLineKeys + 1);
-    sounds.click_sound_request = ClickCode::LineSelectKey;
-    return;
+    return RaiseEfbKey(Side::Capt, static_cast<EfbKey>(code - kEfbLineKeys + 1));
   }
-  const bool on_chart_list = efb.efb_page == EfbPage::ChartList;
   switch (code) {
-    case kEfbMenu: efb.efb_page = EfbPage::MainMenu; return;
-    case kEfbRedirect: return PressBezelKey(efb.efb_redirect_pressed);
-    case kEfbPageUp: return on_chart_list ? PressBezelKey(efb.efb_pgup_pressed) : EfbChartPanUp();
-    case kEfbPageDown: return on_chart_list ? PressBezelKey(efb.efb_pgdn_pressed) : EfbChartPanDown();
-    case kEfbXfr: return PressBezelKey(efb.efb_xfr_pressed);
-    case kEfbEnter: return PressBezelKey(efb.efb_enter_pressed);
-    case kEfbPower: unit.power = !unit.power; return;
-    case kEfbBrighter: return StepEfbBrightness(kEfbBrightnessStep);
-    case kEfbDimmer: return StepEfbBrightness(-kEfbBrightnessStep);
+    case kEfbMenu: return OnEfbMenuKey();
+    case kEfbRedirect: return OnEfbRedirectKey();
+    case kEfbPageUp: return OnEfbUpKey();
+    case kEfbPageDown: return OnEfbDownKey();
+    case kEfbXfr: return OnEfbXfrKey();
+    case kEfbEnter: return OnEfbEnterKey();
+    case kEfbPower: return OnEfbPowerButton(Side::Capt);
+    case kEfbBrighter: return StepEfbBrightness(1);
+    case kEfbDimmer: return StepEfbBrightness(-1);
     case kEfbZoomIn: return EfbChartZoomIn();
     case kEfbZoomOut: return EfbChartZoomOut();
     case kEfbUp: return EfbChartPanUp();
