@@ -1,4 +1,4 @@
-# The simulator root: the sample files beside both modules.
+# The simulator root: the sample files and the sounds beside both modules.
 
 file(GLOB_RECURSE root_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/root/*)
 add_custom_command(
@@ -8,5 +8,16 @@ add_custom_command(
   DEPENDS ${root_files}
   COMMENT "Copying the sample root"
   VERBATIM)
-add_custom_target(root ALL DEPENDS ${PROJECT_BINARY_DIR}/root.stamp)
+
+set(sound_generator ${PROJECT_SOURCE_DIR}/tools/make_sounds.sh)
+set(sound_manifest ${PROJECT_SOURCE_DIR}/assets/sounds.txt)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/sounds.stamp
+  COMMAND bash ${sound_generator} ${sound_manifest} ${K40_ROOT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/sounds.stamp
+  DEPENDS ${sound_generator} ${sound_manifest}
+  COMMENT "Making the sounds"
+  VERBATIM)
+
+add_custom_target(root ALL DEPENDS ${PROJECT_BINARY_DIR}/root.stamp ${PROJECT_BINARY_DIR}/sounds.stamp)
 add_dependencies(root zxk40 ZXK40_2)

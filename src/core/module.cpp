@@ -1,6 +1,7 @@
 #include "core/module.h"
 
 #include "cdu/pc_keyboard.h"
+#include "controls/sounds/sound_manager.h"
 #include "core/remote_viewers.h"
 #include "core/server/global_containers.h"
 #include "core/sim_requests.h"
@@ -46,6 +47,7 @@ void ModuleDeinit() {
   CloseSimConnection();
   CloseRemoteViewers();
   ReleaseKeyboardDevice();
+  ReleaseSounds();
   module_state.sound_device_ready = false;
   FreeGlobalContainers();
   module_state.config_loaded = false;

@@ -1,32 +1,119 @@
 #include "controls/sounds/sound_manager.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
+#include <utility>
+
+#include "controls/sounds/announcements.h"
+#include "controls/sounds/channels.h"
+#include "controls/sounds/ground_proximity.h"
+#include "controls/state/electrical.h"
+#include "core/config.h"
+#include "core/state.h"
+#include "platform/aircraft.h"
 
 namespace k40::deck {
+namespace {
 
+constexpr std::pair<ClickCode, const char*> kClicks[] = {
+    {ClickCode::Sign, "ZXK40 Sign.wav"},
+    {ClickCode::SwitchKnob, "ZXK40 Switch Knob.wav"},
+    {ClickCode::LineSelectKey, "ZXK40 LSK.wav"},
+    {ClickCode::CursorClick, "ZXK40 Cursor Click.wav"},
+    {ClickCode::GuardOpen, "ZXK40 Switch Guard Open.wav"},
+    {ClickCode::GuardClose, "ZXK40 Switch Guard close.wav"},
+    {ClickCode::CoverOpen, "ZXK40 Switch Cover Open.wav"},
+    {ClickCode::CoverClose, "ZXK40 Switch Cover close.wav"},
+    {ClickCode::FuelRun, "ZXK40 Fuel Run.wav"},
+    {ClickCode::PilotBrief, "ZXCAS\\ZXK40_PF_Pilot Brief.wav"},
+    {ClickCode::WelcomeBrief, "ZXCAS\\ZXK40_PF_Welcome.wav"},
+    {ClickCode::ParkBrakeRelease, "ZXK40 Park Brake Rls.wav"},
+    {ClickCode::QuietStart, "ZXK40 Flightdeck Env Quiet Start.wav"},
+    {ClickCode::CrewAlertChime, "ZXK40 Crew Alert Chime.wav"},
+    {ClickCode::ParkBrakeSet, "ZXK40 Park Brake.wav"},
+};
+
+struct AmbienceLoop {
+  Ambience ambience;
+  SoundSlot slot;
+  const char* sound;
+  int& countdown;
+};
+
+constexpr AmbienceLoop kAmbienceLoops[] = {
+    {Ambience::BatteryOnly, SoundSlot::EnvBatOnly, "ZXK40 Flightdeck Env Bat Only.wav", sounds.env_bat_only_timeout},
+    {Ambience::Quiet, SoundSlot::EnvQuiet, "ZXK40 Flightdeck Env Quiet.wav", sounds.env_quiet_delay},
+    {Ambience::Loud, SoundSlot::EnvLoud, "ZXK40 Flightdeck Env Loud.wav", sounds.env_loud_delay},
+};
+
+const AmbienceLoop* LoopOf(Ambience ambience) {
+  for (const AmbienceLoop& loop : kAmbienceLoops) {
+    if (loop.ambience == ambience) return &loop;
+  }
+  return nullptr;
+}
+
+void ClickSound() {
+  const ClickCode request = std::exchange(sounds.click_sound_request, ClickCode::None);
+  if (request == ClickCode::Sign && !electrical.ac_pwr && !ReadFlag(Token::BatteryOn)) return;
+  if (request == ClickCode::PilotBrief) sounds.pilot_brief_played = true;
+  if (request == ClickCode::WelcomeBrief) sounds.welcome_brief_played = true;
+  for (const auto& [code, sound] : kClicks) {
+    if (code == request) StartSound(SoundSlot::Click, sound);
+  }
+}
+
+void StartWarning(std::string_view sound, Playback playback) {
+  if (!std::exchange(sounds.warning_sound_playing, true)) StartSound(SoundSlot::Alert, sound, playback);
+}
+
+void PlayAlertAural() {
+  switch (std::exchange(sounds.alert_sound_class, AlertSound::None)) {
+    case AlertSound::Warning: StartWarning("ZXK40 EICAS A.wav", Playback::Loop); break;
+    case AlertSound::AutopilotDisconnect: StartWarning("ZXK40 EICAS AP Disc.wav", Playback::Once); break;
+    case AlertSound::Caution:
+      sounds.caution_sound_played = true;
+      StartSound(SoundSlot::Alert, "ZXK40 EICAS B.wav");
+      break;
+    case AlertSound::FireBell: StartSound(SoundSlot::Alert, "ZXK40 Fire Bell.wav"); break;
+    case AlertSound::None: break;
+  }
+}
+
+void PlayFlightDeckAmbience() {
+  const AmbienceLoop* loop = LoopOf(std::exchange(sounds.ambience_request, Ambience::None));
+  if (!loop) return;
+  if (loop->ambience == Ambience::BatteryOnly) sounds.env_bat_only_timeout = kBatteryAmbienceSeconds;
+  StartSound(loop->slot, loop->sound, Playback::Loop);
+}
+
+}  // namespace
+
+// A request whose group is switched off stays pending. The terrain voice can't be switched off.
 void UpdateSounds() {
-  // PENDING
+  if (!module_state.sound_device_ready) return;
+  if (config.PlayCockpitSounds) {
+    if (config.PlayGpwsSounds && callouts.gpws_holdoff == 0) PlayGpwsAlerts();
+    if (config.PlayGpwsSounds && callouts.altitude_callout_holdoff == 0) PlayAltitudeCallouts();
+    if (callouts.crew_callout_holdoff == 0) PlayCrewCallouts();
+    if (callouts.crew_callout_holdoff == 0 && callouts.cabin_announcement_holdoff == 0) PlayCabinAnnouncements();
+    if (config.PlayEventSounds) ClickSound();
+    if (config.PlayWarningSounds) PlayAlertAural();
+    PlayFlightDeckAmbience();
+  }
+  PlayTerrainVoice();
 }
 
-void StopAlertSound() {
-  // PENDING
-}
+void StopAlertSound() { ChannelOf(SoundSlot::Alert).Stop(); }
 
 void StopSound(Ambience ambience) {
-  // PENDING
+  const AmbienceLoop* loop = LoopOf(ambience);
+  if (!loop || !module_state.sound_device_ready) return;
+  ChannelOf(loop->slot).Stop();
+  loop->countdown = 0;
 }
 
 bool IsAmbiencePlaying(Ambience ambience) {
-  // PENDING
-  return {};
-}
-
-void ResetAltitudeCalloutFlags() {
-  // PENDING
-}
-
-void RearmAltitudeCallouts() {
-  // PENDING
+  const AmbienceLoop* loop = LoopOf(ambience);
+  return loop && ChannelOf(loop->slot).HoldsSound();
 }
 
 }  // namespace k40::deck

@@ -13,9 +13,7 @@ void StopAlertSound();
 void StopSound(Ambience ambience);
 bool IsAmbiencePlaying(Ambience ambience);
 
-// Arms the minimums call-outs and those from 500 ft down again.
-void ResetAltitudeCalloutFlags();
-// Once a second: arms the height call-outs again after a climb or a landing.
-void RearmAltitudeCallouts();
+// At shut-down: silences everything and gives the voices back to the host.
+void ReleaseSounds();
 
 }  // namespace k40::deck

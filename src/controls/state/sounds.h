@@ -31,6 +31,8 @@ enum class AlertSound { None = 0, Caution = 1, Warning = 5, AutopilotDisconnect 
 enum class Ambience { None = 0, BatteryOnly = 25, Quiet = 28, Loud = 29 };
 enum class CrewCalloutRequest { None = 0, StartingEngines = 33 };
 
+inline constexpr int kBatteryAmbienceSeconds = 180;
+
 // A request is one value: a second one in the same frame replaces the first.
 struct Sounds {
   ClickCode click_sound_request = ClickCode::None;

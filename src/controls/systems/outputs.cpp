@@ -1,6 +1,6 @@
 #include "controls/systems/outputs.h"
 
-#include "controls/sounds/sound_manager.h"
+#include "controls/sounds/ground_proximity.h"
 #include "controls/state/efis.h"
 #include "controls/state/flight_phase.h"
 #include "controls/systems/aircraft/aircraft.h"

@@ -123,6 +123,12 @@ void CloseSoundEffects();
 void PlayEffect(SoundEffect effect);
 void StopSlot(SoundSlot slot);
 
+// Cuts the slot's sound short and plays the one that follows it.
+inline void ReplaceSound(SoundSlot slot, SoundEffect effect) {
+  StopSlot(slot);
+  PlayEffect(effect);
+}
+
 // Plays a file of the TCAS sound folder, such as "Traffic Traffic.wav".
 void PlayTcasVoice(std::string_view file);
 

@@ -10,6 +10,7 @@ inline constexpr double kBatteryPowerCode = 4;
 inline constexpr double kAcPowerCode = 170;
 
 inline double ReadPowerLevel() { return ReadNamed("power_level"); }
+inline bool HasMainBusPower() { return ReadPowerLevel() >= 180; }  // wipers, fans and pumps
 
 // The panels wake with the captain's inboard display, which has started at a count of 90.
 inline double ReadDisplayStartUpCount() { return ReadNamed("capt_inb_startup_cnt"); }

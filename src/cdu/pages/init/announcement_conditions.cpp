@@ -18,28 +18,11 @@ namespace {
 
 constexpr double kEngineTurningN2 = 10;
 constexpr double kEngineRunningN2 = 50;
-constexpr double kLinedUpNm = 0.032916;    // 200 ft
-constexpr double kNearRunwayNm = 0.28;     // 1700 ft
 constexpr double kFarFromRunwayNm = 0.56;  // 3400 ft
 
 bool Airborne() { return !flight.on_ground; }
 bool NoRoute() { return route.stpos == kNoLeg; }
 bool BrakeReleased() { return gear_and_flaps.parking_brake_pos == 0; }
-bool EntryDoorOpen() { return doors.door_1l_open || doors.door_2l_open; }
-bool EngineTurning() { return std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) > kEngineTurningN2; }
-bool EnginesRunning() { return std::min(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) >= kEngineRunningN2; }
-
-bool ServiceDoorOpen() {
-  return doors.door_2l_open || doors.door_2r_open || doors.fwd_cargo_door_open || doors.aft_cargo_door_open ||
-         doors.bulk_cargo_door_open;
-}
-
-bool ChecklistOpen(ChecklistPage page, int items) {
-  for (int item = 1; item <= items; ++item) {
-    if (!checklists[page].IsClosed(item)) return true;
-  }
-  return false;
-}
 
 std::string Spacing(int seconds) { return seconds > 0 ? Format("Spacing %d secs rem", seconds) : ""; }
 
@@ -69,21 +52,21 @@ constexpr auto kAlways = [] { return true; };
 constexpr Wait kCrewWaits[] = {
     {0, Airborne, "Aircraft On Ground"},
     {0, [] { return flight.ground_speed >= 10; }, "Groundspeed < 10 kts"},
-    {0, EngineTurning, "Shutdown Engines"},
-    {0, [] { return !EntryDoorOpen(); }, "Open L1 or L2 Door"},
+    {0, IsAnyEngineTurning, "Shutdown Engines"},
+    {0, [] { return !IsEntryDoorOpen(); }, "Open L1 or L2 Door"},
     {1, BrakeReleased, "Set Parking Brake"},
     {1, Airborne, "Aircraft On Ground"},
-    {1, EngineTurning, "Shutdown Engines"},
+    {1, IsAnyEngineTurning, "Shutdown Engines"},
     {1, NoRoute, "Set/Load Fplan/Route"},
-    {1, [] { return !EntryDoorOpen(); }, "Open L1 and L2 Doors"},
-    {2, EngineTurning, "Shutdown Engines"},
-    {2, EntryDoorOpen, "Close L1 and L2 Doors"},
+    {1, [] { return !IsEntryDoorOpen(); }, "Open L1 and L2 Doors"},
+    {2, IsAnyEngineTurning, "Shutdown Engines"},
+    {2, IsEntryDoorOpen, "Close L1 and L2 Doors"},
     {2, NoRoute, "Set/Load Fplan/Route"},
-    {2, [] { return ChecklistOpen(ChecklistPage::Preflight, 4); }, "Compl Preflt Chkl"},
-    {3, [] { return !EnginesRunning(); }, "Start Engines"},
+    {2, [] { return HasOpenItem(ChecklistPage::Preflight, 4); }, "Compl Preflt Chkl"},
+    {3, [] { return !AreEnginesStarted(); }, "Start Engines"},
     {3, NoRoute, "Set/Load Fplan/Route"},
-    {3, [] { return ChecklistOpen(ChecklistPage::BeforeStart, 8); }, "Compl Bef Start Chkl"},
-    {4, [] { return ChecklistOpen(ChecklistPage::BeforeTaxi, 5); }, "Compl Bef Taxi Chkl"},
+    {3, [] { return HasOpenItem(ChecklistPage::BeforeStart, 8); }, "Compl Bef Start Chkl"},
+    {4, [] { return HasOpenItem(ChecklistPage::BeforeTaxi, 5); }, "Compl Bef Taxi Chkl"},
     {4, Airborne, "Aircraft On Ground"},
     {4, [] { return flight.ground_speed <= 5 || flight.ground_speed >= 70; }, "Gsp btwn 5 and 70 kt"},
     {5, [] { return flight.ground_speed >= 70; }, "Taxi speed < 70 kts"},
@@ -120,14 +103,14 @@ constexpr Wait kCabinWaits[] = {
     {0, NoRoute, "Set/Load Fplan/Route"},
     {0, [] { return !HasActiveRoute(); }, "Exec Fplan/Route"},
     {1, Airborne, "Aircraft On Ground"},
-    {1, [] { return !EntryDoorOpen(); }, "Open L1 or L2 Door"},
+    {1, [] { return !IsEntryDoorOpen(); }, "Open L1 or L2 Door"},
     {1, NoRoute, "Set/Load Fplan/Route"},
     {1, BrakeReleased, "Set Parking Brake"},
     {2, Airborne, "Aircraft On Ground"},
-    {2, EntryDoorOpen, "Close L1 and L2 Doors"},
+    {2, IsEntryDoorOpen, "Close L1 and L2 Doors"},
     {2, BrakeReleased, "Set Parking Brake"},
     {3, Airborne, "Aircraft On Ground"},
-    {3, ServiceDoorOpen, "Close all Doors"},
+    {3, IsServiceDoorOpen, "Close all Doors"},
     {4, Airborne, "Aircraft On Ground"},
     {4, [] { return flight.ground_speed < 5 || flight.ground_speed > 70; }, "Gsp btwn 5 & 70 kts"},
     {5, [] { return flight.radio_altitude < 6500; }, "RA > 6500"},
@@ -179,6 +162,22 @@ std::string CrewCalloutCondition() {
 
 std::string CabinAnnouncementCondition() {
   return ConditionOf(kCabinSequence, callouts.annuncement_mode, callouts.cabin_announcement_holdoff);
+}
+
+bool IsEntryDoorOpen() { return doors.door_1l_open || doors.door_2l_open; }
+bool IsAnyEngineTurning() { return std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) > kEngineTurningN2; }
+bool AreEnginesStarted() { return std::min(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) >= kEngineRunningN2; }
+
+bool IsServiceDoorOpen() {
+  return doors.door_2l_open || doors.door_2r_open || doors.fwd_cargo_door_open || doors.aft_cargo_door_open ||
+         doors.bulk_cargo_door_open;
+}
+
+bool HasOpenItem(ChecklistPage page, int items) {
+  for (int item = 1; item <= items; ++item) {
+    if (!checklists[page].IsClosed(item)) return true;
+  }
+  return false;
 }
 
 double NmToRunway(const RunwayRecord& runway) { return DistanceNm(flight.plane_pos, runway.pos); }

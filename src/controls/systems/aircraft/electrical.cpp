@@ -24,7 +24,6 @@ constexpr int kApuShare = 450;
 
 constexpr Electrical kWarmedUp;
 constexpr int kLowerUnitRestartCount = 50;
-constexpr int kBatteryAmbienceSeconds = 180;
 constexpr int kQuietStartSeconds = 10;
 constexpr int kQuietAmbienceSeconds = 12;
 constexpr int kLoudAmbienceSeconds = 20;

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "fbw/autoflight/state.h"
+#include "fbw/host_link.h"
+#include "fbw/readers.h"
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/sounds/sound_logic.h"
+#include "fbw/systems/power.h"
+
+namespace k40::fbw {
+namespace {
+
+// The equipment fans' count of seconds, and what happens at which.
+constexpr int kSystemsStart = 1;
+constexpr int kFansRestart = 30;
+constexpr int kFansSpinUp = 36;
+constexpr int kRecirculationAfter = 38;
+constexpr int kFansRunning = 42;
+
+int battery_hum_count = 0;
+bool battery_hum_on = false;
+bool electric_hum_on = false;
+int fan_count = 0;
+bool fans_on = false;
+bool fans_off_played = false;
+
+struct RecirculationFan {
+  const char* pack_button;
+  SoundSlot slot;
+  SoundEffect start;
+  SoundEffect running;
+  SoundEffect shut;
+  int recirc_count = 0;
+};
+
+RecirculationFan recirculation_fans[] = {
+    {"ZX_OH_AC_LPACK_Button", SoundSlot::FdRecircLeft, SoundEffect::FdRecircLeftStart, SoundEffect::FdRecircLeftOn,
+     SoundEffect::FdRecircLeftShut},
+    {"ZX_OH_AC_RPACK_Button", SoundSlot::FdRecircRight, SoundEffect::FdRecircRightStart, SoundEffect::FdRecircRightOn,
+     SoundEffect::FdRecircRightShut},
+};
+
+// A sound that plays once, and not again until it has been rearmed.
+class Latch {
+ public:
+  void Update(SoundEffect effect, bool due, bool rearm) {
+    if (due && !std::exchange(played_, true)) PlayEffect(effect);
+    if (rearm) played_ = false;
+  }
+
+ private:
+  bool played_ = false;
+};
+
+Latch oxygen_test_latch;
+Latch altitude_alert_latch;
+Latch first_bank_angle_latch;
+Latch second_bank_angle_latch;
+Latch screaming_latch;
+Latch start_callout_latch;
+int bank_angle_seconds = 0;  // of the whole flight
+
+bool IsInCockpit() { return host_state.view_code == kVirtualCockpitView; }
+bool MayStartHum() { return IsInCockpit() && !host_state.host_paused; }
+bool AreBothEnginesBurning() { return IsEngineBurning(Side::Left) && IsEngineBurning(Side::Right); }
+
+// An engine start takes the power of the fans.
+bool IsStartSelected() {
+  return ReadNamed("ZX_OH_ENG_L_START_Switch") == 0 || ReadNamed("ZX_OH_ENG_R_START_Switch") == 0;
+}
+
+void UpdateBatteryHum() {
+  constexpr int kSteadyAfterSeconds = 3;
+  if (ReadPowerLevel() <= kBatteryPowerCode) {
+    if (std::exchange(battery_hum_count, 0) > 0) StopSlot(SoundSlot::FdBattery);
+    battery_hum_on = false;
+    return;
+  }
+  battery_hum_count = std::min(battery_hum_count + 1, kSteadyAfterSeconds);
+  if (battery_hum_count == 1 && IsInCockpit()) PlayEffect(SoundEffect::FdBatOnStart);
+  if (battery_hum_count == kSteadyAfterSeconds && MayStartHum() && !std::exchange(battery_hum_on, true)) {
+    PlayEffect(SoundEffect::FdBatOnIdle);
+  }
+}
+
+void UpdateElectricalHum() {
+  constexpr double kHumsFromPower = 10;
+  if (ReadPowerLevel() >= kHumsFromPower || ReadNamed("EXT_POWER_AVAIL") == 1) {
+    if (MayStartHum() && !std::exchange(electric_hum_on, true)) PlayEffect(SoundEffect::FdElectric);
+  } else if (std::exchange(electric_hum_on, false)) {
+    StopSlot(SoundSlot::FdElectric);
+  }
+}
+
+void UpdateEquipmentFans() {
+  if (!HasMainBusPower()) {
+    if (!std::exchange(fans_on, false)) return;
+    ReplaceSound(SoundSlot::FdFans, SoundEffect::FdFansOff);
+    fan_count = 0;
+    return;
+  }
+
+  if (!IsStartSelected()) fan_count = std::min(fan_count + 1, kFansRunning);
+  if (AreBothEnginesBurning()) fan_count = std::max(fan_count, kFansRestart);
+  if (fan_count == kSystemsStart && IsInCockpit()) PlayEffect(SoundEffect::FdSysStart);
+
+  if (IsStartSelected()) {
+    if (std::exchange(fans_on, false)) StopSlot(SoundSlot::FdFans);
+    if (std::exchange(fans_off_played, true)) return;
+    PlayEffect(SoundEffect::FdFansOff);
+    fan_count = kFansRestart;
+  } else if (fan_count == kFansSpinUp) {
+    PlayEffect(SoundEffect::FdFansStart);
+  } else if (fan_count == kFansRunning && !std::exchange(fans_on, true)) {
+    PlayEffect(SoundEffect::FdFans);
+    fans_off_played = false;
+  }
+}
+
+void UpdateRecirculationFan(RecirculationFan& fan) {
+  constexpr int kRunning = 2;
+  if (!HasMainBusPower() || IsStartSelected() || ReadNamed(fan.pack_button) == 0) {
+    if (std::exchange(fan.recirc_count, 0) != 0) ReplaceSound(fan.slot, fan.shut);
+  } else if (fan_count > kRecirculationAfter && fan.recirc_count < kRunning) {
+    if (++fan.recirc_count == kRunning) {
+      ReplaceSound(fan.slot, fan.running);
+    } else {
+      PlayEffect(fan.start);
+    }
+  }
+}
+
+void SoundOxygenTest() {
+  const bool pressed = ReadNamed("ZX_OXYGEN_TEST_Switch01") != 0;
+  oxygen_test_latch.Update(SoundEffect::OxygenSystemTest, pressed, !pressed);
+}
+
+void SoundAltitudeAlert() {
+  constexpr double kNearFt = 700;
+  const double to_go_ft = std::abs(ReadIndicatedAltitude() - ReadAutopilotAltitudeLock());
+  const bool approaching = autoflight.vert_mode == VertMode::GlideSlope ||
+                           autoflight.vert_mode == VertMode::GlidePath || ReadGearPosition() != 0;
+  altitude_alert_latch.Update(SoundEffect::AltAcq, to_go_ft < kNearFt && !approaching, to_go_ft > kNearFt);
+}
+
+void CallBankAngle() {
+  constexpr double kRecoveredBelow = 30;
+  constexpr double kSteepAbove = 35;
+  constexpr double kSteeperAbove = 40;
+  const double bank = std::abs(ReadBankAngle());
+  if (bank > kSteepAbove) bank_angle_seconds = std::min(bank_angle_seconds + 1, 10);
+  first_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteepAbove, bank < kRecoveredBelow);
+  second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteeperAbove && bank_angle_seconds > 5,
+                                 bank < kRecoveredBelow);
+}
+
+void FrightenPassengers() {
+  const double bank = std::abs(ReadBankAngle());
+  screaming_latch.Update(SoundEffect::ScreamingPax, bank > 65, bank < 20);
+}
+
+void CallEngineStartOnPushback() {
+  constexpr double kMovingFps = 3;
+  const double speed = ReadLongitudinalSpeed();
+  const bool engines_off = !IsEngineBurning(Side::Left) && !IsEngineBurning(Side::Right);
+  start_callout_latch.Update(SoundEffect::PfStartEngs, speed < -kMovingFps && engines_off && !IsSlewActive(),
+                             speed > kMovingFps && AreBothEnginesBurning());
+}
+
+}  // namespace
+
+void UpdateFlightDeckSounds() {
+  if (AtStep(7)) {
+    UpdateBatteryHum();
+    UpdateElectricalHum();
+    UpdateEquipmentFans();
+    for (RecirculationFan& fan : recirculation_fans) UpdateRecirculationFan(fan);
+  }
+  if (AtStep(5, 10, 15)) SoundOxygenTest();
+  if (AtStep(14)) {
+    CallBankAngle();
+    CallEngineStartOnPushback();
+  }
+  if (AtStep(15)) {
+    SoundAltitudeAlert();
+    FrightenPassengers();
+  }
+}
+
+}  // namespace k40::fbw

@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <utility>
+
+#include "fbw/host_link.h"
+#include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "fbw/sounds/sound_effects.h"
+#include "fbw/sounds/sound_logic.h"
+#include "fbw/systems/power.h"
+#include "fbw/systems/systems.h"
+
+namespace k40::fbw {
+namespace {
+
+enum class MachineSound { Silent, Starting, Running, RunningDown };
+using enum MachineSound;
+
+MachineSound rat_sound = Silent;
+MachineSound hyd_pump_sound = Silent;
+MachineSound apu_sound = Silent;
+bool spoiler_sound_on = false;
+
+// Seconds.
+int hyd_pump_demand = 0;
+double post_start_seconds = 0;
+int apu_sound_count = 0;
+int gear_drag_count = 0;
+
+constexpr int kHydPumpSpinUpSeconds = 5;
+
+// It starts only when it is seen from outside.
+void UpdateRamAirTurbineSound() {
+  constexpr double kTurnsAboveKt = 60;
+  const bool deployed = ReadNamed("ZX_OH_Annun_RAT_UNLKD") == 1;
+  if (rat_sound == Running) {
+    if (deployed && ReadIndicatedAirspeed() >= kTurnsAboveKt) return;
+    ReplaceSound(SoundSlot::Rat, SoundEffect::RatOff);
+    rat_sound = Silent;
+  } else if (deployed && ReadIndicatedAirspeed() > kTurnsAboveKt && ReadNamed("zx_view") != kVirtualCockpitView) {
+    PlayEffect(rat_sound == Silent ? SoundEffect::RatStart : SoundEffect::RatOn);
+    rat_sound = rat_sound == Silent ? Starting : Running;
+  }
+}
+
+bool RunsAfterEngineStart() {
+  constexpr double kStartedAboveN1 = 16;
+  constexpr double kRunSeconds = 180;
+  const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
+  post_start_seconds = engines_started ? std::min(post_start_seconds + ReadSimulationRate(), kRunSeconds) : 0;
+  return engines_started && post_start_seconds < kRunSeconds;
+}
+
+bool HasHydraulicLoad() {
+  const bool taking_off =
+      std::max(ReadThrustLever(Side::Left), ReadThrustLever(Side::Right)) > 10000 && ReadFlapsHandlePosition() > 50;
+  const bool near_runway =
+      (ReadGearPosition() > 8000 || ReadHeightOverGroundFeet() < 1000) && ReadIndicatedAirspeed() > 40;
+  const bool reversing = std::max(ReadReverser(Side::Left), ReadReverser(Side::Right)) > 5;
+  return taking_off || near_runway || reversing;
+}
+
+void CountHydPumpDemand() {
+  const bool demand = RunsAfterEngineStart() || HasHydraulicLoad();
+  hyd_pump_demand = demand ? std::min(hyd_pump_demand + 1, kHydPumpSpinUpSeconds) : 0;
+}
+
+void UpdateHydPumpSound() {
+  if (!HasMainBusPower() || hyd_pump_demand == 0) {
+    if (std::exchange(hyd_pump_sound, Silent) == Silent) return;
+    ReplaceSound(SoundSlot::CabinHydPump, SoundEffect::CabinHydPumpShutdown);
+  } else if (hyd_pump_demand == 1) {
+    if (std::exchange(hyd_pump_sound, Starting) != Starting) PlayEffect(SoundEffect::CabinHydPumpStartup);
+  } else if (hyd_pump_demand == kHydPumpSpinUpSeconds) {
+    if (std::exchange(hyd_pump_sound, Running) != Running) PlayEffect(SoundEffect::CabinHydPumpIdle);
+  }
+}
+
+void UpdateApuSound() {
+  constexpr int kStartSeconds = 56;
+  constexpr double kOnSpeedAboveRpm = 96;
+  constexpr double kRunningDownBelowRpm = 94;
+  const double rpm = apu.apu_rpm_sample;
+  if (rpm == 0) {
+    if (std::exchange(apu_sound, Silent) != Silent) StopSlot(SoundSlot::Apu);
+    apu_sound_count = 0;
+  }
+  if (rpm <= 0) return;
+
+  apu_sound_count = std::min(apu_sound_count + 1, kStartSeconds);
+  if (apu_sound_count < kStartSeconds) {
+    if (std::exchange(apu_sound, Starting) != Starting) PlayEffect(SoundEffect::ApuStart);
+  } else if (rpm > kOnSpeedAboveRpm) {
+    if (std::exchange(apu_sound, Running) != Running) PlayEffect(SoundEffect::ApuIdle);
+  } else if (rpm < kRunningDownBelowRpm) {
+    if (std::exchange(apu_sound, RunningDown) != RunningDown) ReplaceSound(SoundSlot::Apu, SoundEffect::ApuShutdown);
+  }
+}
+
+// It grows with the speed and the deflection.
+void UpdateSpoilerSound() {
+  constexpr double kRaisedAbove = 10;
+  constexpr double kHeardAboveKt = 150;
+  constexpr double kFaintest = -3000;
+  const double deflection = ReadSpoilerDeflection(Side::Left);
+  const double excess_kt = ReadIndicatedAirspeed() - kHeardAboveKt;
+  if (std::min(deflection, ReadSpoilerDeflection(Side::Right)) > kRaisedAbove && excess_kt > 0) {
+    sound_volumes.spoiler_volume = kFaintest + excess_kt * deflection * 0.2 * 0.008;
+    ApplySoundVolumes();
+    if (!std::exchange(spoiler_sound_on, true)) PlayEffect(SoundEffect::Spoiler);
+  } else if (std::exchange(spoiler_sound_on, false)) {
+    sound_volumes.spoiler_volume = kInaudible;
+    StopSlot(SoundSlot::Spoiler);
+  }
+}
+
+void UpdateGearDragSound() {
+  constexpr int kInAirflowAbovePercent = 20;
+  constexpr double kHeardAboveKt = 110;
+  if (ReadGearCenterPosition() > kInAirflowAbovePercent && ReadIndicatedAirspeed() > kHeardAboveKt) {
+    gear_drag_count = std::min(gear_drag_count + 1, 10);
+    if (gear_drag_count == 2) PlayEffect(SoundEffect::GearDragIn);
+    if (gear_drag_count == 3) PlayEffect(SoundEffect::GearDragOn);
+  } else if (std::exchange(gear_drag_count, 0) != 0) {
+    ReplaceSound(SoundSlot::GearDrag, SoundEffect::GearDragOut);
+  }
+}
+
+}  // namespace
+
+void UpdateSystemSounds() {
+  UpdateRamAirTurbineSound();
+  if (AtStep(1)) CountHydPumpDemand();
+  if (AtStep(1, 10)) UpdateHydPumpSound();
+  if (AtStep(1)) UpdateApuSound();
+  if (AtStep(2, 6, 9, 12, 15, 17)) UpdateSpoilerSound();
+  if (AtStep(12)) UpdateGearDragSound();
+}
+
+}  // namespace k40::fbw
