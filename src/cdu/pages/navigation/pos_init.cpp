@@ -2,6 +2,7 @@
 
 #include "cdu/navigation_state.h"
 #include "cdu/page.h"
+#include "cdu/pages/navigation/position_line.h"
 #include "controls/state/electrical.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
@@ -100,12 +101,6 @@ void SetInertialPosition(Cdu& cdu) {
   cdu.ClearEntry();
 }
 
-void DrawPosition(CduScreen& screen, Point at, LatLon position) {
-  const LatLonText text = CduPositionText(position);
-  screen.Large(at, text.lat);
-  screen.Large(at + Point{53, 0}, text.lon);
-}
-
 void DrawReferenceAirport(CduScreen& screen) {
   screen.Label(L2, "REF AIRPORT");
   screen.EntryBox({34, 74, 28, 12});
@@ -114,7 +109,7 @@ void DrawReferenceAirport(CduScreen& screen) {
   } else {
     screen.Dashes({33, 75}, "----");
   }
-  if (nearest.ref_airport_pos.lat != 0) DrawPosition(screen, {143, 76}, nearest.ref_airport_pos);
+  if (nearest.ref_airport_pos.lat != 0) DrawCduPosition(screen, {143, 76}, nearest.ref_airport_pos);
 }
 
 void DrawGate(CduScreen& screen) {
@@ -124,7 +119,7 @@ void DrawGate(CduScreen& screen) {
     if (reference_gate.gate_name.empty()) screen.Large({40, 104}, "---");
   }
   screen.Data(L3, reference_gate.gate_name);
-  if (reference_gate.gate_pos.lat != 0) DrawPosition(screen, {143, 104}, reference_gate.gate_pos);
+  if (reference_gate.gate_pos.lat != 0) DrawCduPosition(screen, {143, 104}, reference_gate.gate_pos);
 }
 
 void DrawInertialPosition(CduScreen& screen) {
@@ -132,7 +127,7 @@ void DrawInertialPosition(CduScreen& screen) {
   screen.Offer(R5, IsAligning(Side::Left));
   if (!IsAligning(Side::Left)) return;
   screen.EntryBox({140, 158, 112, 12});
-  if (pos_init.set_inertial_pos) return DrawPosition(screen, {141, 160}, *pos_init.set_inertial_pos);
+  if (pos_init.set_inertial_pos) return DrawCduPosition(screen, {141, 160}, *pos_init.set_inertial_pos);
   screen.Large({141, 160}, "---\xB0--.- ----\xB0--.-");
 }
 
@@ -149,13 +144,13 @@ void DrawPosInit(CduScreen& screen) {
 
   screen.Large({120, 25}, "POS  INIT");
   screen.Label(R1, "LAST POS");
-  DrawPosition(screen, {143, 48}, flight.plane_pos);
+  DrawCduPosition(screen, {143, 48}, flight.plane_pos);
   DrawReferenceAirport(screen);
   DrawGate(screen);
   screen.Label(L4, "UTC");
   screen.Data(L4, Format("%02.0f%02.0fz", sim_clock.zulu_hour, sim_clock.zulu_minute));
   screen.Label(R4, "GPS  POS");
-  DrawPosition(screen, {143, 132}, flight.plane_pos);
+  DrawCduPosition(screen, {143, 132}, flight.plane_pos);
   DrawInertialPosition(screen);
 
   screen.Dashes({34, 173}, "--------------------------------");

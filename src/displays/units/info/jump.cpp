@@ -1,0 +1,131 @@
+#include "displays/units/info/jump.h"
+
+#include <algorithm>
+
+#include "controls/state/autoflight.h"
+#include "core/sim_requests.h"
+#include "fmc/distances.h"
+#include "fmc/fuel.h"
+#include "fmc/performance/atmosphere.h"
+#include "fmc/predictions/top_points.h"
+#include "fmc/reposition.h"
+#include "fmc/state.h"
+#include "fmc/vnav/crossing_point.h"
+#include "navdata/geodesy.h"
+#include "platform/key_events.h"
+#include "route/holds.h"
+#include "route/state.h"
+#include "route/walk.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kLowestJumpFt = 100;
+constexpr double kShortJumpSpeedKt = 250;
+constexpr double kMeanDescentSpeedShare = 0.75;
+constexpr int kFrameSlotAfterJump = 7;
+
+struct JumpTarget {
+  LatLon pos;
+  double altitude_ft = 0;
+  double speed_kt = 0;
+  int next_leg = 0;  // the waypoint to fly to from there
+  bool past_toc = false;
+  bool past_tod = false;
+};
+
+bool HasHoldToFly() { return !route.hold_list.empty() && holding.hold_entered; }
+
+void DropFirstHold() {
+  if (!HasHoldToFly()) return;
+  holding.hold_entered = false;
+  DeleteHold(1);
+  holding.hold_leg = 0;
+}
+
+double MeanSpeedOver(double distance_nm) {
+  if (vnav.tod) return predictions.descent_tas_estimate * kMeanDescentSpeedShare;
+  const double climb_nm = std::max(progress.dist_to_toc, 0.0);
+  if (distance_nm <= climb_nm) return kShortJumpSpeedKt;
+  return (predictions.climb_tas_estimate * climb_nm + predictions.cruise_tas_estimate * (distance_nm - climb_nm)) /
+         distance_nm;
+}
+
+// The waypoint before the next one becomes active, and the guidance is asked to pass it at its next step.
+void AdvanceRoute(const JumpTarget& target) {
+  if ((target.past_toc && !vnav.toc) || (target.past_tod && !vnav.tod)) vnav.last_tod_elev = perf.cruise_alt;
+  vnav.toc = vnav.toc || target.past_toc || target.past_tod;
+  vnav.tod = vnav.tod || target.past_tod;
+  route.stpos = PreviousWaypoint(route.active_route_legs, target.next_leg).value_or(0);
+  FindNextCrossingPoint();
+  lnav.sequence_request = true;
+  frames.display_frame_slot = kFrameSlotAfterJump;
+}
+
+void Jump(const JumpTarget& target) {
+  const double destination_fuel = PredictFuelAtDestination(TotalFuelWeight());
+  const double distance = DistanceNm(flight.plane_pos, target.pos);
+  const double speed = MeanSpeedOver(distance);
+  AdvanceRoute(target);
+
+  const RepositionFuel fuel = ComputeRepositionFuel(target.pos, distance, speed, destination_fuel);
+  AdvanceClockForReposition(distance, speed);
+  autoflight.ap_button_request = true;
+  SendKeyEvent(KeyEvent::BeforeJump);
+  RequestReposition({.position = target.pos,
+                     .reposition_alt_ft = target.altitude_ft,
+                     .reposition_heading = TrueCourse(target.pos, ActiveLeg(target.next_leg).pos),
+                     .reposition_speed_kt = target.speed_kt,
+                     .fuel_request_mains_gal = fuel.fuel_request_mains_gal.value_or(0),
+                     .fuel_request_center_gal = fuel.fuel_request_center_gal});
+}
+
+void JumpToTop(const JumpTarget& top) {
+  if (top.next_leg == 0 || top.pos.lat == 0 || top.altitude_ft < kLowestJumpFt) return;
+  DropFirstHold();
+  Jump(top);
+}
+
+// 0 when there is none.
+int LegAfterTopOfDescent() {
+  int found = 0;
+  for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt())) {
+    if (stretch.distance_nm >= DistanceNm(predictions.tod_pos, stretch.to)) found = stretch.leg;
+  }
+  return found;
+}
+
+}  // namespace
+
+void JumpToTopOfClimb() {
+  const int next = FindTocLegIndex();
+  const double altitude = perf.cruise_alt;
+  JumpToTop({predictions.toc_pos, altitude, CasFromMach(ActiveLeg(next).mach_restr, altitude), next});
+}
+
+void JumpToTopOfDescent() {
+  const int next = LegAfterTopOfDescent();
+  const double altitude = perf.cruise_alt;
+  const RouteLeg& before = ActiveLeg(PreviousWaypoint(route.active_route_legs, next).value_or(0));
+  JumpToTop({predictions.tod_pos, altitude, CasCorrection(before.ias_restr, altitude), next, true});
+}
+
+void JumpToLeg(int index) {
+  const RouteLeg& leg = ActiveLeg(index);
+  const auto next = NextWaypoint(route.active_route_legs, index);
+  if (!leg.HasPosition() || !next || leg.alt < kLowestJumpFt) return;
+  if (HasHoldToFly()) holding.hold_exit_state = HoldExit::ExitNow;
+
+  const LatLon origin = ActiveLeg(0).pos;
+  const LatLon destination = ActiveLeg(FpCnt()).pos;
+  const bool in_cruise = leg.alt == perf.cruise_alt;
+  Jump({.pos = leg.pos,
+        .altitude_ft = leg.alt,
+        .speed_kt = in_cruise ? CasFromMach(leg.mach_restr, leg.alt) : CasCorrection(leg.ias_restr, leg.alt),
+        .next_leg = *next,
+        .past_toc = DistanceNm(origin, leg.pos) > DistanceNm(origin, predictions.toc_pos),
+        .past_tod = predictions.tod_pos.lat != 0 &&
+                    DistanceNm(predictions.tod_pos, destination) > DistanceNm(leg.pos, destination)});
+}
+
+}  // namespace k40::deck
