@@ -5,8 +5,8 @@
 #include "fbw/mcp_panel/gauge.h"
 #include "fbw/server.h"
 #include "fbw/sounds/sound_effects.h"
-#include "panels/ground_service_gauge.h"
-#include "panels/tcas_gauge.h"
+#include "panels/ground_service/gauge.h"
+#include "panels/tcas/gauge.h"
 #include "panels/tcp/gauges.h"
 
 namespace k40::fbw {

@@ -35,7 +35,8 @@ Simulator::Simulator(const Options& options)
                .pictures = &pictures,
                .downloads = &downloads,
                .shared_memory = &shared_memory,
-               .sound = &sound} {
+               .sound = &sound,
+               .traffic = &traffic} {
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);

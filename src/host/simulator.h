@@ -16,6 +16,7 @@
 #include "host/services/posix_shared_memory.h"
 #include "host/services/sound_desk.h"
 #include "host/services/variable_store.h"
+#include "host/world/air_traffic.h"
 #include "host/world/traffic_runways.h"
 
 namespace k40::sim {
@@ -54,6 +55,7 @@ class Simulator {
   Yoke yoke{events};
   HostSystem system;
   SoundDesk sound;
+  AirTraffic traffic{aircraft};
   PcKeyboard keyboard;
   PictureDecoder pictures;
   HttpDownloads downloads;

@@ -9,6 +9,7 @@
 #include "host/aircraft/readings.h"
 #include "host/aircraft/receivers.h"
 #include "host/usage_error.h"
+#include "host/world/air_traffic.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -90,6 +91,7 @@ void SimulatedAircraft::Tick() {
     ++clock.ticks;
     clock.elapsed_seconds += seconds;
     clock.utc_seconds += seconds;
+    StepTraffic(state_, seconds);
     StepActuators(state_, seconds);
     StepEngines(state_, seconds);
     StepMotion(state_, seconds);

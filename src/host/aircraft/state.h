@@ -188,6 +188,16 @@ struct Clock {
   bool paused = false;
 };
 
+struct Intruder {
+  bool present = false;
+  LatLon position;
+  double placed_at_bearing = 0;  // from the user's nose
+  double altitude_ft = 0;
+  double heading = 0;  // degrees true
+  double speed_kt = 0;
+  double climb_fpm = 0;
+};
+
 struct AircraftState {
   int variant = 8;
   EngineFamily engine_family = EngineFamily::Arvon;
@@ -202,6 +212,7 @@ struct AircraftState {
   Switches switches;
   HostAutopilot autopilot;
   Radios radios;
+  std::array<Intruder, 8> intruders;
   AirportRunways traffic_runways;
 };
 

@@ -156,9 +156,15 @@ const SimValue& Find(std::string_view name) {
 
 }  // namespace
 
-double GetSimValue(Simulator& simulator, std::string_view name) { return simulator.aircraft.With(Find(name).get); }
+double GetSimValue(Simulator& simulator, std::string_view name) {
+  return simulator.aircraft.With([&](Plane a) {
+    const std::optional<double> of_traffic = TrafficValue(a, name, std::nullopt);
+    return of_traffic ? *of_traffic : Find(name).get(a);
+  });
+}
 
 void SetSimValue(Simulator& simulator, std::string_view name, double value) {
+  if (simulator.aircraft.With([&](Plane a) { return TrafficValue(a, name, value); })) return;
   const SimValue& row = Find(name);
   if (!row.set) throw UsageError("sim." + std::string(name) + " can only be read");
   simulator.aircraft.Change([&](AircraftState& state, Scenery&) { row.set(state, value); });

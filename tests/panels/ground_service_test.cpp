@@ -1,0 +1,72 @@
+#include "fixture/flight_deck.h"
+
+namespace k40 {
+namespace {
+
+using testing::ElementsAre;
+
+class GroundService : public FlightDeck {
+ protected:
+  void SetUp() override { Start(); }
+  void Press(double x, double y) { Click("ZX_CONTROLPANEL", x, y); }
+
+  bool IsRed(int x, int y) {
+    const sim::Image picture = pilot().Picture("ZX_CONTROLPANEL");
+    const int scale = picture.PixelSize().width / 300;
+    const Color color = picture.PixelAt(x * scale, y * scale);
+    return color.r > 2 * color.b;
+  }
+};
+
+TEST_F(GroundService, ATimedDoorBlinksOpenAndIsLockedAtSpeed) {
+  EXPECT_FALSE(IsRed(49, 289));
+  Press(80, 289);
+  EXPECT_EQ(Get("DoorL3"), 1);
+  for (const int frames : {40, 18}) {
+    Frames(frames);
+    EXPECT_TRUE(IsRed(49, 289));
+  }
+  Set("sim.ground_speed", 19.5);  // 10 m/s
+  Press(80, 289);
+  EXPECT_EQ(Get("DoorL3"), 1);
+}
+
+TEST_F(GroundService, AnExitIsMovedByTheHostAndFollowedWhenOthersMoveIt) {
+  Press(80, 90);
+  EXPECT_THAT(Sent(KeyEvent::DoorPrefix), ElementsAre(0));
+  EXPECT_THAT(Sent(KeyEvent::PickDoor0), ElementsAre(0));
+  Wait(5);
+  EXPECT_TRUE(IsRed(49, 90));
+
+  Event(KeyEvent::DoorPrefix);
+  Event(KeyEvent::PickDoor0);
+  for (const int seconds : {5, 1}) {
+    Wait(seconds);
+    EXPECT_FALSE(IsRed(49, 90));
+  }
+}
+
+TEST_F(GroundService, PowerAndChocksGoWhenTheAircraftMoves) {
+  Press(80, 60);
+  Press(230, 60);
+  Wait(2);
+  EXPECT_EQ(Get("EXT_POWER_AVAIL") + Get("ZX_WheelChocks"), 2);
+  Set("sim.ground_speed", 3);
+  Wait(2);
+  Press(80, 60);
+  EXPECT_EQ(Get("EXT_POWER_AVAIL") + Get("ZX_WheelChocks"), 0);
+}
+
+TEST_F(GroundService, TheCabinSceneKeepsItsColourThroughABrightnessChange) {
+  const struct {
+    Point click;
+    double scene;
+  } steps[] = {{{20, 425}, 30}, {{275, 420}, 33}, {{140, 430}, 13}, {{160, 430}, 23}, {{258, 440}, 25}};
+  for (const auto& [click, scene] : steps) {
+    Press(click.x, click.y);
+    EXPECT_EQ(Get("ZX_Cabin_Light"), scene);
+  }
+}
+
+}  // namespace
+}  // namespace k40
