@@ -9,8 +9,9 @@ namespace k40::sim {
 namespace {
 
 constexpr std::pair<std::string_view, double Intruder::*> kPlainValues[] = {
-    {"bearing", &Intruder::placed_at_bearing}, {"altitude", &Intruder::altitude_ft},     {"heading", &Intruder::heading},
-    {"speed", &Intruder::speed_kt},            {"vertical_speed", &Intruder::climb_fpm},
+    {"bearing", &Intruder::placed_at_bearing}, {"altitude", &Intruder::altitude_ft},
+    {"heading", &Intruder::heading},           {"speed", &Intruder::speed_kt},
+    {"vertical_speed", &Intruder::climb_fpm},
 };
 
 double Distance(const Motion& own, Intruder& intruder, std::optional<double> change) {

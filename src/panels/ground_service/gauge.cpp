@@ -33,10 +33,18 @@ constexpr double kBrightestStep = 30;
 
 // A ground-service add-on expects to find these.
 constexpr const char* kAddOnVariables[] = {
-    "FSDT_GSX_AIRCRAFT_EXIT_1_TOGGLE",    "FSDT_GSX_AIRCRAFT_EXIT_2_TOGGLE",  "FSDT_GSX_AIRCRAFT_EXIT_3_TOGGLE",
-    "FSDT_GSX_AIRCRAFT_EXIT_4_TOGGLE",    "FSDT_GSX_AIRCRAFT_SERVICE_1_TOGGLE", "FSDT_GSX_AIRCRAFT_SERVICE_2_TOGGLE",
-    "FSDT_GSX_AIRCRAFT_CARGO_1_TOGGLE",   "FSDT_GSX_AIRCRAFT_CARGO_2_TOGGLE", "FSDT_GSX_JETWAY_POWER",
-    "FSDT_GSX_DEBOARDING_STATE",          "FSDT_GSX_BOARDING_STATE",          "FSDT_GSX_CATERING_STATE",
+    "FSDT_GSX_AIRCRAFT_EXIT_1_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_EXIT_2_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_EXIT_3_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_EXIT_4_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_SERVICE_1_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_SERVICE_2_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_CARGO_1_TOGGLE",
+    "FSDT_GSX_AIRCRAFT_CARGO_2_TOGGLE",
+    "FSDT_GSX_JETWAY_POWER",
+    "FSDT_GSX_DEBOARDING_STATE",
+    "FSDT_GSX_BOARDING_STATE",
+    "FSDT_GSX_CATERING_STATE",
     "FSDT_GSX_DISABLE_DOORS_MSG",
 };
 
@@ -102,7 +110,8 @@ std::vector<MouseRect> ClickBoxes() {
   };
   for (Door& door : doors) boxes.push_back(PushBox(door.click_box, [&door] { OnDoorClick(door); }));
   for (const CargoLight& light : kCargoLights) boxes.push_back(PushBox(light.lamp, [&light] { Flip(light.variable); }));
-  for (const Swatch& s : kBrightnessSwatches) boxes.push_back(PushBox(s.box, [&s] { OnCabinBrightnessClick(s.value); }));
+  for (const Swatch& s : kBrightnessSwatches)
+    boxes.push_back(PushBox(s.box, [&s] { OnCabinBrightnessClick(s.value); }));
   for (const Swatch& s : kColourSwatches) boxes.push_back(PushBox(s.box, [&s] { OnCabinColourClick(s.value); }));
   return boxes;
 }

@@ -46,7 +46,8 @@ void AnnounceTraffic() {
 void AnnounceResolution(double height_ft) {
   ResolutionVoices& voices = tcas.voices;
   switch (tcas.tcas_ra_sense) {
-    case AdvisorySense::MonitorVerticalSpeed: return SayOnce(voices.tcas_mvs_voice_played, "Monitor Vertical Speed.wav");
+    case AdvisorySense::MonitorVerticalSpeed:
+      return SayOnce(voices.tcas_mvs_voice_played, "Monitor Vertical Speed.wav");
     case AdvisorySense::LevelOff: return SayOnce(voices.tcas_level_off_voice_played, "Level Off Level Off.wav");
     case AdvisorySense::Climb: return SayOnce(voices.tcas_climb_voice_played, "Climb Climb.wav");
     case AdvisorySense::Descend:

@@ -57,7 +57,8 @@ void ChooseSensitivityLevel() {
 }
 
 Closure ClosureWith(const TrafficTarget& target, double distance_nm) {
-  const double knots = ReadGroundSpeedMps() * kKnotsPerMps - CosDeg(ReadTrueHeading() - target.heading) * target.gnd_speed;
+  const double knots =
+      ReadGroundSpeedMps() * kKnotsPerMps - CosDeg(ReadTrueHeading() - target.heading) * target.gnd_speed;
   const double fpm = target.vert_speed - ReadVerticalSpeedFpm();
   // Whole feet, so that traffic at our own level counts as level with us.
   const double above_ft = std::round(ReadIndicatedAltitude() - target.altitude);
@@ -82,7 +83,8 @@ void ComputeResolutionAdvisory() {
   const double above_ft = std::round(altitude - intruder.traffic_alt);
   const bool pass_above = above_ft > 0 || (above_ft == 0 && intruder.traffic_vs <= 0);
   const double margin = kSensitivities[tcas.tcas_sensitivity_level].margin_ft;
-  tcas.tcas_ra_alt = intruder.traffic_alt + intruder.traffic_vs / 60 * kLookAheadSeconds + (pass_above ? margin : -margin);
+  tcas.tcas_ra_alt =
+      intruder.traffic_alt + intruder.traffic_vs / 60 * kLookAheadSeconds + (pass_above ? margin : -margin);
 
   if (pass_above) {
     const bool clear = altitude >= tcas.tcas_ra_alt;
