@@ -5,6 +5,7 @@
 #include "core/sim_readers.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
+#include "displays/units/synoptics/symbols.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -75,10 +76,6 @@ constexpr GeneratorColumn kGenerators[] = {
 constexpr const char* kShedForSecondStart[] = {"AIR", "CABIN LOADS", "EXT LIGHTS", "MISC HEATERS"};
 constexpr const char* kShedForFirstStart[] = {"AIR",          "WINDOW HEAT", "EXT LIGHTS",  "COMM/NAV",
                                               "CABIN LIGHTS", "FUEL",        "MISC HEATERS"};
-
-Pen FlowPen() { return {Green(), 4}; }
-Pen IdlePen() { return {White(), 2}; }
-Pen StatePen(bool active) { return {active ? Green() : White(), 2}; }
 
 bool IsRunning(Side engine) { return ReadEngineN2(engine) >= kEngineRunningN2; }
 
@@ -160,10 +157,7 @@ void DrawGeneratorControl(Canvas& canvas, const GeneratorColumn& column) {
 void DrawGeneratorDrive(Canvas& canvas, const GeneratorColumn& column) {
   const Rect box{column.drive_x, 288, 26, 26};
   if (electrical.gen[column.engine][column.number].drvdisc_button) {
-    const Pen fault{Amber(), 2};
-    canvas.Rectangle(box, fault);
-    canvas.Line(box.Corner(), {box.Right(), box.Bottom()}, fault);
-    canvas.Line({box.x, box.Bottom()}, {box.Right(), box.y}, fault);
+    DrawCrossedBox(canvas, box);
   } else {
     canvas.Rectangle(box, StatePen(IsRunning(column.engine)));
   }
@@ -171,11 +165,8 @@ void DrawGeneratorDrive(Canvas& canvas, const GeneratorColumn& column) {
 }
 
 std::span<const char* const> ShedLoads() {
-  const bool starting = engine_controls.left.start_selector == StartSelector::Start ||
-                        engine_controls.right.start_selector == StartSelector::Start;
-  const auto running = std::ranges::count_if(kSides, IsRunning);
-  if (!starting || running == 2) return {};
-  if (running == 1) return kShedForSecondStart;
+  if (!IsSheddingLoad()) return {};
+  if (std::ranges::any_of(kSides, IsRunning)) return kShedForSecondStart;
   return kShedForFirstStart;
 }
 
@@ -195,6 +186,12 @@ void DrawBatteries(Canvas& canvas) {
 }
 
 }  // namespace
+
+bool IsSheddingLoad() {
+  const bool starting = engine_controls.left.start_selector == StartSelector::Start ||
+                        engine_controls.right.start_selector == StartSelector::Start;
+  return starting && !std::ranges::all_of(kSides, IsRunning);
+}
 
 void DrawElecSynoptic(Canvas& canvas) {
   DrawExternalPower(canvas);

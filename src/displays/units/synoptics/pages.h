@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "support/canvas.h"
 
 namespace k40::deck {
@@ -17,5 +19,15 @@ void DrawFctlSynoptic(Canvas& canvas);
 void DrawEfisDspPage(Canvas& canvas);
 void DrawMaintPage(Canvas& canvas);
 void DrawCbPage(Canvas& canvas);
+
+// Shown on ELEC and AIR: an engine start is taking the power.
+bool IsSheddingLoad();
+
+// Shown on HYD and STAT.
+struct HydraulicReading {
+  int press_psi;
+  double quantity;  // 1 is a full reservoir
+};
+std::array<HydraulicReading, 3> HydraulicReadings();  // left, centre, right
 
 }  // namespace k40::deck

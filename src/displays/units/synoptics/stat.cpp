@@ -1,6 +1,5 @@
 #include "controls/state/cabin.h"
 #include "controls/state/electrical.h"
-#include "controls/state/hydraulics.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
 #include "support/text.h"
@@ -9,7 +8,6 @@ namespace k40::deck {
 namespace {
 
 constexpr double kFontSize = 8;
-constexpr double kQuantityPerPsi = 0.00001;  // fluid that a pressurised system draws from its reservoir
 constexpr double kApuShownFromRpm = 9.5;
 constexpr double kLeftCoolingQuantity = 0.99;
 constexpr double kRightCoolingQuantity = 1.00;
@@ -42,9 +40,13 @@ void DrawGroup(Canvas& canvas, const Group& group) {
   canvas.Text(group.title.text, group.title.at, Bold(kFontSize, BrightCyan()));
 }
 
-void DrawHydraulicSystem(Canvas& canvas, int x, double full_quantity, int press_psi) {
-  canvas.Text(Format("%1.2f", full_quantity - press_psi * kQuantityPerPsi), {x, 105}, Bold(kFontSize));
-  canvas.Text(Format("%4d", press_psi), {x, 117}, Bold(kFontSize));
+void DrawHydraulics(Canvas& canvas) {
+  int x = 88;
+  for (const HydraulicReading& system : HydraulicReadings()) {
+    canvas.Text(Format("%1.2f", system.quantity), {x, 105}, Bold(kFontSize));
+    canvas.Text(Format("%4d", system.press_psi), {x, 117}, Bold(kFontSize));
+    x += 68;
+  }
 }
 
 void DrawApu(Canvas& canvas) {
@@ -63,9 +65,7 @@ void DrawStatPage(Canvas& canvas) {
   for (const Group& group : kGroups) DrawGroup(canvas, group);
   DrawTexts(canvas, kLabels, Bold(kFontSize, BrightCyan()));
 
-  DrawHydraulicSystem(canvas, 88, 1.02, hydraulics.sys_press.left);
-  DrawHydraulicSystem(canvas, 156, 1.01, hydraulics.hydr_c_sys_press);
-  DrawHydraulicSystem(canvas, 224, 1.02, hydraulics.sys_press.right);
+  DrawHydraulics(canvas);
   DrawApu(canvas);
   canvas.Text(Format("%4.0f", cabin.crew_oxygen_psi), {77, 204}, Bold(kFontSize));
   canvas.Text(Format("%.2f", kLeftCoolingQuantity), {145, 204}, Bold(kFontSize));
