@@ -79,6 +79,8 @@ void Simulator::RunStartUp() {
 
 void Simulator::Tick() {
   aircraft.Tick();
+  const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
+  weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
   events.Deliver();
   panel.Serve(Service::PreUpdate);

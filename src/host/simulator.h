@@ -18,6 +18,7 @@
 #include "host/services/variable_store.h"
 #include "host/world/air_traffic.h"
 #include "host/world/traffic_runways.h"
+#include "host/world/weather_add_on.h"
 
 namespace k40::sim {
 
@@ -62,6 +63,7 @@ class Simulator {
   PosixSharedMemory shared_memory;
   TrafficRunways traffic_runways{aircraft};
   GpsPlanFile gps_plan;
+  WeatherAddOn weather_add_on{system.UserDataFolder(), aircraft.scenery()};
   Host services;
 
  private:

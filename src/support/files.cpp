@@ -1,6 +1,7 @@
 #include "support/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +71,13 @@ bool IsPlainFileName(std::string_view name) {
 bool FileExists(std::string_view path) {
   std::error_code error;
   return fs::is_regular_file(RealPath(path), error);
+}
+
+std::optional<std::int64_t> FileWriteTime(std::string_view path) {
+  std::error_code error;
+  const fs::file_time_type written = fs::last_write_time(RealPath(path), error);
+  if (error) return std::nullopt;
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)).time_since_epoch().count();
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ std::string ProductPath(std::string_view relative);
 bool IsPlainFileName(std::string_view name);
 
 bool FileExists(std::string_view path);
+std::optional<std::int64_t> FileWriteTime(std::string_view path);  // seconds since 1970 UTC
 std::optional<std::string> ReadFile(std::string_view path);
 std::optional<std::vector<std::string>> ReadLines(std::string_view path);
 

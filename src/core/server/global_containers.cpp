@@ -2,6 +2,7 @@
 
 #include "cdu/navigation_state.h"
 #include "datalink/state.h"
+#include "datalink/wind_uplink.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
 #include "displays/units/checklists/state.h"
@@ -37,7 +38,7 @@ void FreeGlobalContainers() {
   Reset(stored_files, route, runway_data, waypoint_entry, selection, procedure_items, approach_reposition);
   Reset(message_queues, lnav, progress, fix_info_entries);
   Reset(crew_alerts, checklists, weather_radar);
-  Reset(datalink, reminders, efb_charts);
+  Reset(datalink, reminders, station_wind_records, efb_charts);
   ForgetEfbPictures();
 }
 

@@ -27,7 +27,7 @@ void OpenWindPage(Cdu& cdu, int leg) {
 
 void RequestWinds(Cdu& cdu) {
   BeginRouteEdit();
-  if (!UplinkRouteWinds(cdu.side)) return RejectEntry(cdu, Message::WeatherDataNotFound, "INVALID WIND DATA UPLINK");
+  if (!UplinkRouteWinds()) return RejectEntry(cdu, Message::WeatherDataNotFound, "INVALID WIND DATA UPLINK");
   phase_flags.wind_uplink_delay = kUplinkSeconds;
   route_pages.wind_uplink_cdu = cdu.side;
 }
