@@ -81,7 +81,7 @@ void DrawItems(Canvas& canvas, ChecklistPage page, DuWindow window) {
     const ChecklistItem& item = items[row];
     DrawItem(canvas, item, ItemStates(page)[row], y);
     if (checklists[page].chkl_current == row + 1) {
-      canvas.Rectangle({26, y, item.box_width + 8, item.box_height}, {White(), 2});
+      canvas.Rectangle({26, y, 253, item.box_height}, {White(), 2});
     }
     const int extra = std::string_view(item.text).find('\n') == std::string_view::npos ? 0 : kSecondLineHeight;
     DrawChecklistCursorBox(canvas, window, {1, 281, y - 5, y + 21 + extra}, {1, y - 5, 278, 26 + extra});

@@ -65,7 +65,7 @@ bool AreFuelPumpsOff() {
 
 constexpr ChecklistItem kPreflight[] = {
     {"Oxygen.....................Tested, 100%"},
-    {"Flight\nInstruments...Heading ___, Altimeter ___", nullptr, 245, 30},
+    {"Flight\nInstruments...Heading ___, Altimeter ___", nullptr, 30},
     {"Parking brake.......................Set", [] { return gear_and_flaps.parking_brake_pos != 0; }},
     {"FUEL CONTROL switches............CUTOFF", AreFuelControlsCutOff},
 };
@@ -123,7 +123,7 @@ constexpr ChecklistItem kShutdown[] = {
     {"Fuel pumps...........................Off", AreFuelPumpsOff},
     {"Flaps.................................UP", [] { return FlapAngleSum() < kFlapsUpAtGate; }},
     {"Parking brake........................___"},
-    {"FUEL CONTRL switches..............CUTOFF", AreFuelControlsCutOff, 240, 30},
+    {"FUEL CONTRL switches..............CUTOFF", AreFuelControlsCutOff, 30},
     {"Weather radar........................Off", [] { return true; }},
 };
 

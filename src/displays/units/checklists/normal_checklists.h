@@ -9,8 +9,7 @@ namespace k40::deck {
 struct ChecklistItem {
   const char* text;
   bool (*is_done)() = nullptr;  // a closed-loop item is ticked by the aircraft, any other by the crew
-  int box_width = 240;          // of the frame around the current item
-  int box_height = 18;
+  int box_height = 18;          // of the frame around the current item
 };
 
 struct NormalChecklist {

@@ -65,9 +65,9 @@ constexpr FixedText kLabels[] = {
     {"LOWER", {174, 215}},       {"RECIRC", {173, 222}},
     {"TRIM HEAT", {94, 271}},    {"FLTDECK + B + D", {79, 279}},
     {"TRIM HEAT", {168, 271}},   {"FLTDECK + A + C", {154, 279}},
-    {"L PACK", {11, 309}},       {"L", {94, 309}},
+    {"L PACK", {19, 296}},       {"L", {94, 309}},
     {"TRIM AIR", {132, 309}},    {"R", {192, 309}},
-    {"R PACK", {256, 309}},      {"CABIN AIR COMPRESSOR", {108, 348}},
+    {"R PACK", {246, 296}},      {"CABIN AIR COMPRESSOR", {108, 348}},
     {"L1", {34, 368}},           {"L2", {69, 368}},
     {"R1", {218, 368}},          {"R2", {246, 368}},
 };
