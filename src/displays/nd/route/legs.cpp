@@ -160,7 +160,7 @@ RoutePens PensOfActiveLeg(const NdMapView& view, int index) {
 
 }  // namespace
 
-int FirstShownLeg() { return std::max(route.stpos - 2, 0); }
+int FirstMapLeg() { return std::max(route.stpos - 2, 0); }
 
 ModifiedStart StartOfModifiedRoute() {
   const int active = ModifiedActiveLegIndex();
@@ -173,9 +173,9 @@ ModifiedStart StartOfModifiedRoute() {
 
 void DrawActiveLegs(Canvas& canvas, const NdMapView& view) {
   RouteLine line(canvas, view, route.active_route_legs, lnav.segment);
-  line.MoveTo(ActiveLeg(FirstShownLeg()).pos);
+  line.MoveTo(ActiveLeg(FirstMapLeg()).pos);
   line.DrawDepartureTurn(PredictedTurnRadius(ActiveLeg(1)), ActivePens(view));
-  for (int index = FirstShownLeg() + 1; index <= FpCnt(); ++index) {
+  for (int index = FirstMapLeg() + 1; index <= FpCnt(); ++index) {
     if (index == route.stpos) StartActiveLeg(line);
     if (line.SkipIfHidden(index)) continue;
     const RouteLeg& leg = ActiveLeg(index);

@@ -13,7 +13,7 @@ inline double ActiveReachNm(const NdMapView& view) { return 3 * view.range_nm + 
 inline double ModifiedReachNm(const NdMapView& view) { return 1.5 * view.range_nm + 10; }
 
 // The active route is shown from two legs before the active one.
-int FirstShownLeg();
+int FirstMapLeg();
 
 // The modified route is shown from the From point of the leg that will be active, which stands in for leg `index`.
 struct ModifiedStart {

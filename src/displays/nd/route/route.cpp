@@ -17,7 +17,7 @@ constexpr Color kJoinGreen{91, 229, 167};
 
 // A diagnostic: the legs without their turns.
 void DrawDirectLines(Canvas& canvas, const NdMapView& view) {
-  const int first = FirstShownLeg();
+  const int first = FirstMapLeg();
   for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(first).pos, first + 1, FpCnt())) {
     const LatLon from = stretch.leg == route.stpos ? lnav.segment.from : stretch.from;
     canvas.Line(view.Place(from), view.Place(stretch.to), {Dimmed(kDiagnosticYellow), 1, kDashed});

@@ -59,7 +59,7 @@ void DrawAirport(Canvas& canvas, const NdMapView& view, const RouteLeg& leg, Air
 
 // The From point stands in for the first leg shown.
 void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
-  const int first = FirstShownLeg();
+  const int first = FirstMapLeg();
   for (int index = first; index <= FpCnt(); ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
