@@ -67,7 +67,7 @@ constexpr Rect LineKeyBox(int index) {
 
 void PaintBezel(Canvas& canvas) {
   artwork::DrawPlate(canvas, FaceOf(kBezelSize), 4);
-  artwork::DrawWindow(canvas, kScreen.Grown(3));
+  canvas.FillRoundedRectangle(kScreen.Grown(5), 5, artwork::kFrame);
   for (const FunctionKey& key : kFunctionKeys) {
     artwork::DrawKey(canvas, key.box, key.name, 7.5);
     if (!key.draw_sign) continue;

@@ -58,7 +58,7 @@ void DrawChartPlanView(Canvas& canvas, const ChartLayout& layout, const ChartCon
 void EndChartPage(const EfbFrame& frame) {
   constexpr Rect kButton{0, 370, 50, 20};
   frame.canvas.FillRectangle(kButton, efb_charts.view.efb_center_on_aircraft ? ChartGreen() : EfbDimmed(kButtonBlue));
-  frame.canvas.Text("Center On\nAircraft", {1, 373}, ChartFont(8, ChartPaper()));
+  frame.canvas.Text("Center On\nAircraft", {1, 371}, ChartFont(8, ChartPaper()));
   frame.TouchOutline(kButton, kCenterOnAircraftBand);
 
   if (std::exchange(efb.efb_xfr_pressed, false)) config.EfbNiteChart = !config.EfbNiteChart;

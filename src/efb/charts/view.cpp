@@ -15,6 +15,7 @@ namespace {
 constexpr double kSmallestZoomRange = 2;
 constexpr double kLargestZoomRange = 600;
 constexpr int kPanStep = 5;
+constexpr int kBottomMargin = 20;
 
 constexpr PanRule kArrivalPanX{160, 150, 10, 160, 308};
 constexpr PanRule kArrivalPanY{230, 110, 120, 110, 340};
@@ -92,9 +93,17 @@ Fit FitProcedure(const ChartLayout& layout, LatLon centre) {
   }
 }
 
-double AutomaticPan(const PanRule& rule, double least, double most) {
+double PanAlong(const PanRule& rule, double least, double most) {
   if (least < -rule.reach_before) return rule.near_edge - least;
   return most > rule.reach_after ? rule.far_edge - most : rule.usual;
+}
+
+Point AutomaticPan(const ChartLayout& layout, Rect extent) {
+  const double x = PanAlong(layout.pan_x, extent.x, extent.Right());
+  double y = PanAlong(layout.pan_y, extent.y, extent.Bottom());
+  // A tall arrival would otherwise end, with its airport, below the plan view.
+  if (y + extent.Bottom() > layout.plan.Bottom()) y = layout.plan.Bottom() - kBottomMargin - extent.Bottom();
+  return {std::trunc(x), std::trunc(y)};
 }
 
 void Pan(Point by) { efb_charts.view.efb_chart_pan_target = efb_charts.view.efb_chart_pan + by; }
@@ -122,8 +131,7 @@ ChartView UpdateChartView(const ChartLayout& layout, LatLon default_centre) {
   if (view.efb_chart_scale_target == 0) {
     const auto [range, extent] = FitProcedure(layout, centre);
     view.efb_chart_scale = range;
-    view.efb_chart_pan = {std::trunc(AutomaticPan(layout.pan_x, extent.x, extent.Right())),
-                          std::trunc(AutomaticPan(layout.pan_y, extent.y, extent.Bottom()))};
+    view.efb_chart_pan = AutomaticPan(layout, extent);
   }
   if (view.efb_chart_pan_target != Point{}) view.efb_chart_pan = view.efb_chart_pan_target;
   view.last_drawn = {.reference = centre, .units_per_nm = layout.units_per_range / view.efb_chart_scale};
