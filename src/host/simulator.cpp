@@ -36,7 +36,9 @@ Simulator::Simulator(const Options& options)
                .downloads = &downloads,
                .shared_memory = &shared_memory,
                .sound = &sound,
-               .traffic = &traffic} {
+               .terrain = &relief,
+.weather_radar = &storms,
+.traffic = &traffic} {
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);

@@ -17,6 +17,8 @@
 #include "host/services/sound_desk.h"
 #include "host/services/variable_store.h"
 #include "host/world/air_traffic.h"
+#include "host/world/relief.h"
+#include "host/world/storms.h"
 #include "host/world/traffic_runways.h"
 #include "host/world/weather_add_on.h"
 
@@ -57,6 +59,8 @@ class Simulator {
   HostSystem system;
   SoundDesk sound;
   AirTraffic traffic{aircraft};
+  Relief relief{aircraft};
+  Storms storms{aircraft};
   PcKeyboard keyboard;
   PictureDecoder pictures;
   HttpDownloads downloads;

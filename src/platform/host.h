@@ -17,7 +17,7 @@ class Sound;
 class System;
 class Terrain;
 class Traffic;
-class WeatherRadar;
+class RadarSource;
 class Windows;
 
 // All that a module can ask of the world. Each service is declared in its own header in this folder.
@@ -37,7 +37,7 @@ struct Host {
   // These are null when the host lacks them.
   Sound* sound = nullptr;
   Terrain* terrain = nullptr;
-  WeatherRadar* weather_radar = nullptr;
+  RadarSource* weather_radar = nullptr;
   Traffic* traffic = nullptr;
   GpsPlan* gps_plan = nullptr;
   RunwaysInUse* runways_in_use = nullptr;

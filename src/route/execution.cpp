@@ -8,7 +8,7 @@
 #include "controls/state.h"
 #include "core/sim_readers.h"
 #include "core/state.h"
-#include "displays/nd/terrain.h"
+#include "displays/nd/terrain/terrain.h"
 #include "fmc/logs/flight_log.h"
 #include "fmc/predictions/step_climb.h"
 #include "fmc/state.h"

@@ -6,6 +6,7 @@
 #include "controls/systems/aircraft/aircraft.h"
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/flight/flight.h"
+#include "displays/nd/terrain/terrain.h"
 #include "controls/systems/timers.h"
 #include "core/config.h"
 #include "core/remote_viewers.h"
@@ -34,6 +35,7 @@ void UpdateCockpitSystems() {
   if (const auto input = TakeRemoteInput()) ProcessExternalInput(*input);
   CountDownFrameTimers();
   SweepWeatherRadar();
+  ContinueTerrainSampling();
   RunStartSequences();
   ChargeBattery();
   AlignInertialReferences();

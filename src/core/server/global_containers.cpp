@@ -5,6 +5,7 @@
 #include "datalink/wind_uplink.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
+#include "displays/nd/terrain/terrain.h"
 #include "displays/units/checklists/state.h"
 #include "efb/charts/state.h"
 #include "efb/pictures.h"
@@ -34,6 +35,7 @@ void Reset(State&... state) {
 
 void FreeGlobalContainers() {
   FreeNavdata();
+  ForgetTerrain();
   Reset(airports, alternates, airport_surface, airport_surface_role);
   Reset(stored_files, route, runway_data, waypoint_entry, selection, procedure_items, approach_reposition);
   Reset(message_queues, lnav, progress, fix_info_entries);

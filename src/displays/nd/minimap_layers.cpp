@@ -1,13 +1,12 @@
 #include "displays/nd/minimap_layers.h"
 
+#include "displays/nd/layers/layers.h"
 #include "displays/nd/route/route_layers.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // PENDING
 
 namespace k40::deck {
 
 void DrawMiniMapTerrain(Canvas& canvas, double radius, double range_nm) {
-  // PENDING
+  DrawNdTerrain(canvas, MiniMapView(Side::Capt, radius, range_nm));
 }
 
 void DrawMiniMapRoute(Canvas& canvas, Side side, double radius, double range_nm) {
@@ -16,12 +15,8 @@ void DrawMiniMapRoute(Canvas& canvas, Side side, double radius, double range_nm)
   DrawNdHoldingPatterns(canvas, view);
 }
 
-void DrawNdAltitudeRangeArc(Canvas& canvas, double units_per_nm) {
-  // PENDING
-}
-
 void DrawTcasTraffic(Canvas& canvas, double radius, double range_nm) {
-  // PENDING
+  DrawTcasTraffic(canvas, MiniMapView(Side::Capt, radius, range_nm));
 }
 
 }  // namespace k40::deck

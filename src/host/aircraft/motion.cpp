@@ -6,6 +6,7 @@
 #include "host/aircraft/dynamics/aerodynamics.h"
 #include "host/aircraft/dynamics/rigid_body.h"
 #include "host/aircraft/dynamics/wheels.h"
+#include "host/world/relief.h"
 #include "support/numbers.h"
 #include "support/units.h"
 
@@ -26,7 +27,7 @@ void UpdateAirData(AircraftState& aircraft, Scenery& scenery) {
   Motion& motion = aircraft.motion;
   AirData& data = aircraft.air_data;
   scenery.CentreOn(motion.position);
-  data.ground_ft = scenery.GroundFeet(motion.position);
+  data.ground_ft = ElevationFeet(aircraft, scenery, motion.position);
   data.variation = scenery.Variation(motion.position);
   if (motion.on_ground) motion.altitude_ft = data.ground_ft;
   data.air = AirAt(aircraft.weather, motion.altitude_ft);

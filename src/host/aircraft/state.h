@@ -188,6 +188,13 @@ struct Clock {
   bool paused = false;
 };
 
+// A round piece of high ground or of rain; none while its radius is 0.
+struct Patch {
+  LatLon centre;
+  double radius_nm = 0;
+  double strength = 0;  // a hill's feet above the sea, or a storm's raw radar intensity up to 255
+};
+
 struct Intruder {
   bool present = false;
   LatLon position;
@@ -213,6 +220,8 @@ struct AircraftState {
   HostAutopilot autopilot;
   Radios radios;
   std::array<Intruder, 8> intruders;
+  Patch hill;
+  Patch storm;
   AirportRunways traffic_runways;
 };
 

@@ -64,6 +64,24 @@ cairo_pattern_t* Gradient(cairo_t* cr, const Brush& brush) {
   return pattern;
 }
 
+// An upright ellipse with a soft edge, into a surface of one byte a pixel.
+void Stamp(cairo_surface_t* mask, Point centre, Point radius) {
+  if (!(radius.x > 0 && radius.y > 0)) return;
+  unsigned char* const pixels = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const int right = std::min(cairo_image_surface_get_width(mask), Truncate(centre.x + radius.x + 1));
+  const int bottom = std::min(cairo_image_surface_get_height(mask), Truncate(centre.y + radius.y + 1));
+  for (int y = std::max(0, Truncate(centre.y - radius.y)); y < bottom; ++y) {
+    const double down = (y + 0.5 - centre.y) * radius.x / radius.y;
+    for (int x = std::max(0, Truncate(centre.x - radius.x)); x < right; ++x) {
+      const double across = x + 0.5 - centre.x;
+      const double cover = std::clamp(radius.x + 0.5 - std::sqrt(across * across + down * down), 0.0, 1.0);
+      unsigned char& pixel = pixels[y * stride + x];
+      pixel = std::max(pixel, static_cast<unsigned char>(cover * 255));
+    }
+  }
+}
+
 class Player {
  public:
   Player(const Recording& recording, Image& image, Rect area)
@@ -86,8 +104,8 @@ class Player {
     switch (command.op) {
       case Op::Stroke: return Stroke(vertices, recording_.pens[command.style]);
       case Op::Fill: return Fill(vertices, recording_.brushes[command.style]);
-      case Op::FillRectangles: return FillBoxes(vertices, recording_.brushes[command.style].color, false);
-      case Op::FillEllipses: return FillBoxes(vertices, recording_.brushes[command.style].color, true);
+      case Op::FillRectangles: return FillRectangles(vertices, recording_.brushes[command.style].color);
+      case Op::FillEllipses: return FillEllipses(vertices, recording_.brushes[command.style].color);
       case Op::Text: return Write(recording_.texts[command.style]);
       case Op::Image: return Show(static_cast<const Image&>(*recording_.pictures[command.style]), vertices);
       case Op::Clip: return Clip(vertices, false);
@@ -196,32 +214,34 @@ class Player {
     cairo_fill(cr_);
   }
 
-  void FillBoxes(Vertices pairs, Color color, bool rounded) {
+  // Each pair is a corner and a size.
+  void ForEachBox(Vertices pairs, const auto& use) const {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
       const Rect box = Rect::Between(pairs[i].at, pairs[i].at + pairs[i + 1].at);
-      if (!InReach(box.Corner()) || !InReach({box.Right(), box.Bottom()})) continue;
-      if (rounded) {
-        TraceDot(box);
-      } else {
-        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-      }
+      if (InReach(box.Corner()) && InReach({box.Right(), box.Bottom()})) use(box);
     }
+  }
+
+  void FillRectangles(Vertices pairs, Color color) {
+    ForEachBox(pairs, [this](Rect box) { cairo_rectangle(cr_, box.x, box.y, box.width, box.height); });
     SetColor(cr_, color);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   }
 
-  // Batched ellipses are small, and a polygon with a corner every two pixels is as good and much quicker.
-  void TraceDot(Rect box) {
-    const int corners = std::clamp(Round(kPi * box.width * pixels_per_unit_ / 2), 6, 64);
-    cairo_new_sub_path(cr_);
-    for (int corner = 0; corner < corners; ++corner) {
-      const double angle = 2 * kPi * corner / corners;
-      cairo_line_to(cr_, box.Centre().x + box.width / 2 * std::cos(angle),
-                    box.Centre().y + box.height / 2 * std::sin(angle));
-    }
-    cairo_close_path(cr_);
+  // Cairo is slow at thousands of small curves, so they are stamped into a mask, which it then paints through.
+  void FillEllipses(Vertices pairs, Color color) {
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> mask(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, Round(area_.Right()), Round(area_.Bottom())), cairo_surface_destroy);
+    const Point pixels_per_unit{std::hypot(to_pixels_.xx, to_pixels_.yx), std::hypot(to_pixels_.xy, to_pixels_.yy)};
+    ForEachBox(pairs, [&](Rect box) {
+      Stamp(mask.get(), to_pixels_(box.Centre()), {box.width / 2 * pixels_per_unit.x, box.height / 2 * pixels_per_unit.y});
+    });
+    cairo_surface_mark_dirty(mask.get());
+    cairo_identity_matrix(cr_);
+    SetColor(cr_, color);
+    cairo_mask_surface(cr_, mask.get(), 0, 0);
   }
 
   void Write(const Recording::Text& text) {

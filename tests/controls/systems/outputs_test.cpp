@@ -7,9 +7,9 @@
 #include "controls/state.h"
 #include "core/config.h"
 #include "displays/instruments/state.h"
-#include "displays/nd/radar_grid.h"
+#include "displays/nd/radar/grid.h"
 #include "displays/nd/state.h"
-#include "displays/nd/weather_radar.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "displays/units/info/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
@@ -315,13 +315,13 @@ TEST_F(PeriodicOutputs, TheRunwaysInUseComeFromTheHost) {
 
 TEST_F(PeriodicOutputs, ANewRadarPictureIsLaidOutAndSweptInFiveSeconds) {
   radar_delivery = {.width = 4, .height = 2, .radar_cells = std::vector<RadarCell>(8)};
-  radar_delivery.radar_cells[6].level = 36;
+  radar_delivery.radar_cells[6].level = Rain::Moderate;
   weather_radar.radar_cell_count = 9;  // more than there are
   weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
   weather_radar.upd_wxr_hdg = 75;
   nd_settings[Side::Fo].nd_wxr_on = NdLayer::Menu;
   IndexWeatherRadarGrid();
-  EXPECT_EQ(wxr_layer2_grid[2][3].level, 36);
+  EXPECT_EQ(wxr_layer2_grid[2][3].level, Rain::Moderate);
   EXPECT_EQ(weather_radar.wxr_first_sweep, (PerSide<bool>{false, true}));
 
   RunFrames(89);

@@ -2,8 +2,8 @@
 #include "controls/systems/flight/flight.h"
 #include "controls/systems/readings.h"
 #include "displays/nd/state.h"
-#include "displays/nd/terrain.h"
-#include "displays/nd/weather_radar.h"
+#include "displays/nd/terrain/terrain.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "fmc/flight_data.h"
 #include "fmc/performance/altitudes.h"
 

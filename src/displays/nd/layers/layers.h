@@ -7,7 +7,7 @@ namespace k40::deck {
 
 // The layers of the map, from the lowest. Each draws with the map origin at (0, 0), inside the clip in force, and
 // leaves transform and clip as it found them. The caller decides whether a layer is shown.
-void DrawNdWeatherRadar(Canvas& canvas, const NdMapView& view, DuWindow window);
+void DrawNdWeatherRadar(Canvas& canvas, const NdMapView& view);
 void DrawNdTerrain(Canvas& canvas, const NdMapView& view);
 void DrawAirportSurfaceMap(Canvas& canvas, const NdMapView& view);
 void DrawNdVors(Canvas& canvas, const NdMapView& view);

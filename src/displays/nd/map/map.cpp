@@ -18,12 +18,12 @@ constexpr double kLongestStationRangeNm = 640;
 constexpr double kLongestWaypointRangeNm = 40;
 constexpr double kDescendingFpm = -200;
 
-void DrawRadarAndTerrain(Canvas& canvas, const NdMapView& view, DuWindow window) {
+void DrawRadarAndTerrain(Canvas& canvas, const NdMapView& view) {
   if (view.IsPlan() || view.range_nm < kShortestPictureRangeNm || !IsAnyIrsAligned()) return;
   if (IsOn(view.settings().nd_wxr_on)) {
     const auto scope = canvas.Save();
     canvas.Clip(view.layout.clip.Outline());
-    DrawNdWeatherRadar(canvas, view, window);
+    DrawNdWeatherRadar(canvas, view);
   }
   if (IsOn(view.settings().nd_terr_on)) {
     const auto scope = canvas.Save();
@@ -86,7 +86,7 @@ void DrawPlanPointers(Canvas& canvas, const NdMapView& view, DuPoint cursor) {
 void DrawNdMap(Canvas& canvas, DuWindow window) {
   const NdMapView view = NdMapViewOf(window);
   canvas.Translate(view.layout.origin);
-  DrawRadarAndTerrain(canvas, view, window);
+  DrawRadarAndTerrain(canvas, view);
   DrawAirportSurface(canvas, view);
   DrawCompass(canvas, view);
   DrawNavigationLayers(canvas, view);

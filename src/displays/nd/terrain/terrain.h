@@ -12,6 +12,10 @@ void SampleTrackTerrain();
 // Rebuilds the VSD's terrain profile along the active route.
 void SampleFlightPlanTerrain();
 
+// The samplers only order their work. This does a share of it each tick, so that no tick takes long.
+void ContinueTerrainSampling();
+void ForgetTerrain();
+
 // The look-ahead check; its results are in `terrain_awareness`.
 void CheckTerrainAhead();
 

@@ -1,9 +1,9 @@
-#include "displays/nd/radar_grid.h"
+#include "displays/nd/radar/grid.h"
 
 #include <algorithm>
 
 #include "displays/nd/state.h"
-#include "displays/nd/weather_radar.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "support/numbers.h"
 
 namespace k40::deck {
@@ -14,7 +14,9 @@ void LayOutCells() {
   if (width < 1 || width > kMostRadarColumns) return;
   const std::vector<RadarCell>& cells = radar_delivery.radar_cells;
   const int count = std::min({weather_radar.radar_cell_count, Count(cells), width * kMostRadarRows});
-  for (int index = 0; index < count; ++index) wxr_layer2_grid[1 + index / width][1 + index % width] = cells[index];
+  for (int first = 0; first < count; first += width) {
+    std::copy_n(&cells[first], std::min(width, count - first), &wxr_layer2_grid[1 + first / width][1]);
+  }
 }
 
 void StartSweep() {
@@ -30,6 +32,8 @@ void StartSweep() {
 }
 
 }  // namespace
+
+void CopyRadarLayer2ToLayer1() { wxr_layer1_grid = wxr_layer2_grid; }
 
 void IndexWeatherRadarGrid() {
   LayOutCells();

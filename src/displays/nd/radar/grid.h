@@ -7,13 +7,14 @@
 
 namespace k40::deck {
 
-// A quarter of a nautical mile square.
+enum class Rain : std::uint8_t { None = 0, Light = 25, Moderate = 36, Heavy = 55, Turbulent = 65 };
+
+inline constexpr int kRadarCellsPerNm = 4;
+
 struct RadarCell {
-  std::int16_t x = 0;         // cells right of the track line
-  std::int16_t y = 0;         // 0 for the nearest row, negative farther ahead
-  std::uint8_t level = 0;     // 0 none, 25 light, 36 moderate, 55 heavy, 65 turbulence
-  std::uint8_t shape = 0;     // the outline that it is painted with
-  std::uint8_t underlay = 0;  // palette colour of a square under the outline; 0 none
+  Rain level = Rain::None;
+  std::uint8_t shape = 0;      // which of the cell painter's outlines it has
+  Rain underlay = Rain::None;  // whose colour fills the square under the outline
 };
 
 // The last delivery, row by row from the nearest, each row from the left. `radar_cell_count` of the cells are valid.
@@ -27,7 +28,8 @@ inline RadarDeliveryCells radar_delivery;
 inline constexpr int kMostRadarRows = 640;
 inline constexpr int kMostRadarColumns = 1280;
 
-// [row][column], both from 1. The margins around the picture are there for the shaping rules to read.
+// [row][column], both from 1; the track line runs left of column `width / 2 + 1`.
+// The margins around the picture are there for the shaping rules to read.
 using RadarGrid = std::array<std::array<RadarCell, kMostRadarColumns + 5>, kMostRadarRows + 5>;
 inline RadarGrid wxr_layer1_grid;
 inline RadarGrid wxr_layer2_grid;

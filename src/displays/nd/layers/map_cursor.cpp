@@ -1,0 +1,68 @@
+#include <utility>
+
+#include "cdu/state.h"
+#include "displays/nd/layers/layers.h"
+#include "displays/palette.h"
+#include "navdata/geodesy.h"
+#include "navdata/nearby.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kPickRadiusNm = 1;
+
+// Only what is on the map can be picked. At equal distances a waypoint goes before an airport, and that before a station.
+const NavFix* NearestShownPoint(const NdSettings& nd, LatLon position) {
+  const std::pair<bool, const NearbyList*> layers[] = {
+      {nd.nd_wpt_on, &nearby.map_fixes}, {nd.nd_apt_on, &nearby.map_airports}, {nd.nd_sta_on, &nearby.map_navaids}};
+  const NavFix* nearest = nullptr;
+  double nearest_nm = kPickRadiusNm;
+  for (const auto& [shown, list] : layers) {
+    if (!shown) continue;
+    for (const NavFix* point : list->points) {
+      const double distance = DistanceNm(position, point->pos);
+      if (distance >= nearest_nm) continue;
+      nearest = point;
+      nearest_nm = distance;
+    }
+  }
+  return nearest;
+}
+
+// "N4705.3", "W12218.1"
+std::string AngleEntry(double degrees, int degree_digits, char positive, char negative) {
+  const int tenths = Round(std::abs(degrees) * 600);
+  return Format("%c%0*d%02d.%d", degrees < 0 ? negative : positive, degree_digits, tenths / 600, tenths % 600 / 10,
+                tenths % 10);
+}
+
+void DrawTag(Canvas& canvas, std::string_view text, Point corner) {
+  canvas.FillRectangle({corner.x, corner.y, 6 * Count(text) + 3, 10}, Black());
+  canvas.Text(text, corner, Regular(10));
+}
+
+void DrawPickCursor(Canvas& canvas, Point at, const NavFix* point) {
+  DrawTag(canvas, point ? point->ident : "LAT", at - Point{10, 15});
+  if (!point) DrawTag(canvas, "LONG", at + Point{-10, 5});
+  canvas.Line(at - Point{0, 5}, at + Point{0, 5}, {Magenta(), 2});
+  canvas.Line(at - Point{5, 0}, at + Point{5, 0}, {Magenta(), 2});
+}
+
+}  // namespace
+
+void DrawNdMapCursor(Canvas& canvas, const NdMapView& view, Point pointer) {
+  NdSettings& nd = nd_settings[view.side];
+  const LatLon position = view.projection.PositionAt(pointer);
+  if (std::exchange(nd.nd_cursor_center_request, false)) nd.nd_map_center = position;
+
+  const NavFix* point = nd.nd_centering_mode ? NearestShownPoint(nd, position) : nullptr;
+  if (nd.nd_centering_mode) DrawPickCursor(canvas, pointer, point);
+  if (!std::exchange(nd.nd_pick_request, false)) return;
+  nd.nd_picked_pos = position;
+  cdus[view.side].scratchpad =
+      point ? point->ident : AngleEntry(position.lat, 2, 'N', 'S') + AngleEntry(position.lon, 3, 'E', 'W');
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <tuple>
+
+#include "controls/state/radios.h"
+#include "core/config.h"
+#include "core/module.h"
+#include "displays/nd/map/view.h"
+#include "displays/nd/radar/grid.h"
+#include "displays/nd/radar/weather_radar.h"
+#include "fmc/flight_data.h"
+#include "platform/radar_source.h"
+#include "support/files.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+using Intensities = std::span<const std::uint8_t>;
+
+constexpr int kRadarRangeMetres = 296320;  // 160 NM
+constexpr double kTurbulenceMode = 1;
+constexpr int kWholeCellShapes = 5;
+
+Rain LevelOf(int raw) {
+  const int echo = Truncate((raw / 4) * (1 + 0.25 * radar_controls.wxr_gain_value));
+  if (radar_controls.wxr_mode_value == kTurbulenceMode && echo > 70) return Rain::Turbulent;
+  if (echo > 52) return Rain::Heavy;
+  if (echo >= 36) return Rain::Moderate;
+  return echo >= (radar_controls.wxr_manual_mode ? 22 : 29) ? Rain::Light : Rain::None;
+}
+
+void DumpDelivery(int n, Intensities raw) {
+  constexpr char kBanner[] = "****************** BEGIN LOG ***************\n";
+  std::string log = Format("%sArraySize = %dX%d = [%d]\nx=%d,y=%d\nplane_lat=%.6f\nplane_lon=%.6f\n%s\n", kBanner, 2 * n, n,
+                           Count(raw), -n, 0, flight.plane_pos.lat, flight.plane_pos.lon, kBanner);
+  std::string bytes;
+  for (int i = 0; i < Count(raw); ++i) {
+    log += Format("rawData[%d]=%-3d , x=%-3d,y=%-3d\n", i, raw[i], i % (2 * n) - n, -(i / (2 * n)));
+    bytes += Format("%d\n", raw[i]);
+  }
+  std::ignore = SaveFile(RootPath("asnwxdata.txt"), log);
+  std::ignore = SaveFile(RootPath("rawdata.txt"), bytes);
+}
+
+// Scattered, but the same for a cell each time, so that the picture does not shimmer.
+std::uint8_t RaggedShape(std::size_t index) { return 1 + (index * 2654435761U >> 13) % kWholeCellShapes; }
+
+// Of a picture larger than the grid, the middle of the nearest rows is kept.
+void StoreDelivery(int n, Intensities raw) {
+  const std::size_t raw_width = n > 0 ? 2 * static_cast<std::size_t>(n) : 0;
+  if (n <= 0 || raw.size() / raw_width < static_cast<std::size_t>(n)) n = 0;
+  if (config.LogAsnWxr && n > 0) DumpDelivery(n, raw);
+  std::array<Rain, 256> levels;
+  for (int value = 0; value < Count(levels); ++value) levels[value] = LevelOf(value);
+
+  RadarDeliveryCells& delivery = radar_delivery;
+  delivery.height = std::min(n, kMostRadarRows);
+  delivery.width = 2 * delivery.height;
+  weather_radar.radar_cell_count = delivery.width * delivery.height;
+  delivery.radar_cells.resize(weather_radar.radar_cell_count);
+  RadarCell* cell = delivery.radar_cells.data();
+  for (int row = 0; row < delivery.height; ++row) {
+    const std::size_t first = row * raw_width + (n - delivery.height);
+    for (std::size_t at = first, end = first + delivery.width; at < end; ++at) {
+      const Rain level = levels[raw[at]];
+      *cell++ = level == Rain::None ? RadarCell{} : RadarCell{level, RaggedShape(at)};
+    }
+  }
+  if (weather_radar.wxr_callbk_flg == RadarDelivery::None) weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
+  weather_radar.upd_wxr_hdg = MapUpTrack();
+}
+
+void RadarDataCallback(int n, Intensities raw) {
+  edge.Enter("radar delivery", [&] { StoreDelivery(n, raw); });
+}
+
+}  // namespace
+
+void RegisterRadarFeed(double heading_deg, double tilt_deg) {
+  if (!host->weather_radar) return;
+  host->weather_radar->Request(Truncate(heading_deg), kRadarRangeMetres, static_cast<float>(tilt_deg), RadarDataCallback);
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <map>
+
+#include "core/config.h"
+#include "core/state.h"
+#include "displays/nd/layers/layers.h"
+#include "displays/nd/radar/cell_painter.h"
+#include "displays/nd/radar/shaping.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kOutlinesBelowNm = 40;
+constexpr double kEverySecondRowFromNm = 160;
+constexpr double kEverySecondColumnFromNm = 320;
+constexpr double kCellOverlap = 0.5;  // canvas units, so that no seams show
+
+// The part of the grid that lies within the range.
+struct CellWindow {
+  explicit CellWindow(const NdMapView& view)
+      : rows(std::min(radar_delivery.height, Truncate(view.range_nm * kRadarCellsPerNm))),
+        track_column(radar_delivery.width / 2 + 1),
+        first_column(track_column - rows),
+        end_column(track_column + rows),
+        row_step(view.range_nm >= kEverySecondRowFromNm ? 2 : 1),
+        column_step(view.range_nm >= kEverySecondColumnFromNm ? 2 : 1),
+        cell_size(view.projection.units_per_nm / kRadarCellsPerNm) {}
+
+  Rect BoxOf(int row, int column, int end) const {
+    return {(column - track_column) * cell_size, (2 - row - row_step) * cell_size, (end - column) * cell_size + kCellOverlap,
+            row_step * cell_size + kCellOverlap};
+  }
+
+  int rows, track_column, first_column, end_column, row_step, column_step;
+  double cell_size;
+};
+
+// One pass over the newest picture. Gaps go on being filled after the shaping has ended.
+void RefineLayer2(const CellWindow& window) {
+  int& passes = weather_radar.l2_wxr_sh_upd_cnt;
+  const bool shaping = passes < kRadarShapingPasses && ++passes < kRadarShapingPasses;
+  for (int row = 1; row < window.rows; row += window.row_step) {
+    const auto& cells = wxr_layer2_grid[row];
+    for (int column = window.first_column; column < window.end_column; column += window.column_step) {
+      if (cells[column].level != Rain::None) {
+        if (shaping) ShapeRadarCell(wxr_layer2_grid, row, column);
+      } else if (cells[column - 1].level != Rain::None || cells[column + 1].level != Rain::None) {
+        FillRadarGap(wxr_layer2_grid, row, column);
+      }
+    }
+  }
+}
+
+// A run of plain squares of one colour is one rectangle.
+void DrawCells(Canvas& canvas, const RadarGrid& grid, const CellWindow& window, bool outlines) {
+  const auto is_plain = [outlines](const RadarCell& cell) { return !outlines || cell.shape == 0; };
+  std::map<Rain, std::vector<Rect>> runs;
+  std::vector<std::pair<Rect, RadarCell>> outlined;
+  for (int row = 1; row < window.rows; row += window.row_step) {
+    const auto& cells = grid[row];
+    for (int column = window.first_column, end = 0; column < window.end_column; column = end) {
+      const RadarCell& cell = cells[column];
+      end = column + window.column_step;
+      if (cell.level == Rain::None) continue;
+      if (!is_plain(cell)) {
+        outlined.emplace_back(window.BoxOf(row, column, end), cell);
+        continue;
+      }
+      while (end < window.end_column && cells[end].level == cell.level && is_plain(cells[end])) end += window.column_step;
+      runs[cell.level].push_back(window.BoxOf(row, column, end));
+    }
+  }
+  for (const auto& [level, boxes] : runs) canvas.FillRectangles(boxes, RainColor(level));
+  for (const auto& [square, cell] : outlined) PaintRadarCell(canvas, square, cell);
+}
+
+// Between two angles of the sweep, which runs from 0 on the left to 180 on the right.
+void DrawLayer(Canvas& canvas, const NdMapView& view, const RadarGrid& grid, double layer_track, int from, int to) {
+  const double radius = !view.centred ? 300 : view.full_size ? 150 : 100;
+  const auto scope = canvas.Save();
+  canvas.Clip(Path().Pie(Rect::Around({}, radius), 180 + from, to - from));
+  canvas.Rotate(layer_track - MapUpTrack());
+  DrawCells(canvas, grid, CellWindow(view), view.range_nm < kOutlinesBelowNm);
+}
+
+}  // namespace
+
+void DrawNdWeatherRadar(Canvas& canvas, const NdMapView& view) {
+  const WeatherRadar& radar = weather_radar;
+  const bool on_this_display =
+      config.DUWxrDisplay == 0 || config.DUWxrDisplay == static_cast<int>(module_state.display_being_drawn);
+  if (!on_this_display || radar.radar_cell_count == 0 || !radar.wxr_data_ready[view.side]) return;
+
+  const int sweep = radar.wxr_sweep_angle;
+  if (!radar.wxr_first_sweep[view.side]) DrawLayer(canvas, view, wxr_layer1_grid, radar.l1_wxr_hdg, sweep, 180);
+  if (sweep > 0 || radar.l2_wxr_sh_upd_cnt < kRadarShapingPasses) RefineLayer2(CellWindow(view));
+  if (sweep > 0) DrawLayer(canvas, view, wxr_layer2_grid, radar.l2_wxr_hdg, 0, sweep);
+}
+
+}  // namespace k40::deck

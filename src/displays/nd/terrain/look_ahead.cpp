@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "displays/nd/state.h"
+#include "displays/nd/terrain/samples.h"
+#include "displays/nd/terrain/terrain.h"
+#include "fmc/flight_data.h"
+#include "navdata/geodesy.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kLookAheadNm = 10;
+constexpr double kStepNm = 0.25;
+constexpr double kSlowestKt = 30;
+constexpr double kAirportGroundFt = 400;  // ground this little above the nearest airport is where one lands
+constexpr double kCautionSeconds = 40;
+constexpr double kWarningSeconds = 30;
+
+struct Conflict {
+  double terrain_ft;
+  double seconds;
+};
+
+std::optional<Conflict> FirstConflict() {
+  const double knots = std::max(flight.ground_speed, kSlowestKt);
+  for (double nm = kStepNm; nm < kLookAheadNm; nm += kStepNm) {
+    const double terrain_ft = GetTerrainElevation(PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, nm));
+    const double seconds = nm / knots * 3600;
+    if (terrain_ft >= flight.plane_alt + flight.vert_spd / 60 * seconds) return Conflict{terrain_ft, seconds};
+  }
+  return std::nullopt;
+}
+
+// A conflict that is still there at the next check calls for the pull-up.
+void RaiseAlert(TerrainSound first_call, int holdoff_seconds) {
+  TerrainAwareness& alert = terrain_awareness;
+  alert.terrain_sound_request = alert.terrain_alert_state == TerrainAlertState::Conflict ? TerrainSound::PullUp : first_call;
+  alert.terrain_alert_state = TerrainAlertState::Conflict;
+  alert.terrain_alert_holdoff = holdoff_seconds;
+}
+
+}  // namespace
+
+void CheckTerrainAhead() {
+  const std::optional<Conflict> conflict = FirstConflict();
+  if (!conflict) {
+    terrain_awareness.terrain_alert_state = TerrainAlertState::None;
+    return;
+  }
+  const bool is_above = flight.plane_alt > conflict->terrain_ft;
+  if (is_above && conflict->terrain_ft < NearestAirportElevation() + kAirportGroundFt) return;
+
+  const double closure = DivideOr(std::abs(conflict->terrain_ft - flight.plane_alt), std::abs(flight.vert_spd) / 60, 0);
+  const auto is_caution = [](double seconds) { return seconds >= kWarningSeconds && seconds <= kCautionSeconds; };
+  if (is_caution(closure) || is_caution(conflict->seconds)) {
+    RaiseAlert(TerrainSound::TerrainTerrain, 3);
+  } else if ((closure > 1 && closure < kWarningSeconds) || (!is_above && conflict->seconds < kWarningSeconds)) {
+    RaiseAlert(TerrainSound::Terrain, 2);
+  }
+}
+
+}  // namespace k40::deck

@@ -1,0 +1,175 @@
+#include "displays/nd/terrain/samples.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "controls/state/efis.h"
+#include "core/config.h"
+#include "displays/nd/terrain/terrain.h"
+#include "fmc/flight_data.h"
+#include "navdata/geodesy.h"
+#include "navdata/nearest.h"
+#include "platform/terrain.h"
+#include "route/state.h"
+#include "route/walk.h"
+#include "support/files.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr int kSamplesPerTick = 1200;
+constexpr double kProfileStepNm = 0.25;
+constexpr double kMiniMapExtentNm = 20;
+constexpr double kTrackProfileRanges = 2.5;
+constexpr double kResampleAfterNm = 0.1;
+constexpr double kResampleAfterDegrees = 1;
+
+using Samples = std::vector<ProfileSample>;
+
+// One set of samples in the making. The set that is shown changes only when it is complete.
+struct TerrainSampler {
+  std::function<std::optional<ProfileSample>(int index)> place;  // nothing after the last one; empty while idle
+  std::function<void(Samples)> deliver;
+  Samples draft;
+
+  // Where it last sampled.
+  std::optional<LatLon> last_pos;
+  double last_hdg = 0;
+  double last_range = 0;
+
+  // When it is, the present place counts as the last from now on.
+  bool IsDue(double range_nm) {
+    const bool unchanged = last_pos && DistanceNm(*last_pos, flight.plane_pos) <= kResampleAfterNm &&
+                           std::abs(Wrap180(flight.plane_hdg - last_hdg)) < kResampleAfterDegrees && range_nm == last_range;
+    if (unchanged) return false;
+    last_pos = flight.plane_pos;
+    last_hdg = flight.plane_hdg;
+    last_range = range_nm;
+    draft.clear();
+    return true;
+  }
+
+  void Work(int& budget) {
+    for (; place && budget > 0; --budget) {
+      if (std::optional<ProfileSample> sample = place(Count(draft))) {
+        sample->terralt = GetTerrainElevation(sample->pos);
+        draft.push_back(*sample);
+      } else {
+        place = nullptr;
+        deliver(std::exchange(draft, {}));
+      }
+    }
+  }
+};
+
+struct Samplers {
+  PerSide<TerrainSampler> nd;
+  TerrainSampler minimap;
+  TerrainSampler track;
+  TerrainSampler flight_plan;
+  bool terrdata_dumped = false;
+};
+Samplers samplers;
+
+void DumpProfile(const char* file, const char* title, const Samples& samples) {
+  if (!config.LogTerrData) return;
+  std::string text = title;
+  for (int index = 0; const ProfileSample& sample : samples) {
+    text += Format("%d %.0f  %.6f %.6f \n", index++, sample.terralt, sample.pos.lat, sample.pos.lon);
+  }
+  std::ignore = SaveFile(RootPath(file), text);
+}
+
+void DumpCaptainsGrid() {
+  if (!config.LogTerrData || std::exchange(samplers.terrdata_dumped, true)) return;
+  std::string text;
+  for (const ProfileSample& sample : nd_terrain_points[Side::Capt].points) {
+    const DistanceCourse way = GreatCircleDistanceCourse(flight.plane_pos, sample.pos);
+    text += Format("%.6f  %.6f  %.1f  %.1f (%.1f) [%.1f] [%03.0f] *%.1f*\n", sample.pos.lat, sample.pos.lon, sample.terralt,
+                   0.0, config.TerrainFloor, way.distance, way.course, flight.plane_alt - sample.terralt);
+  }
+  std::ignore = SaveFile(RootPath("terrdata.txt"), text);
+}
+
+void SampleGrid(TerrainSampler& sampler, TerrainGrid& shown, double extent_nm) {
+  if (!sampler.IsDue(extent_nm)) return;
+  const TerrainGrid grid{flight.plane_pos, flight.true_track, extent_nm};
+  sampler.place = [grid](int index) -> std::optional<ProfileSample> {
+    if (index == TerrainGrid::kSampleCount || grid.extent_nm <= 0) return std::nullopt;
+    const Point offset = grid.OffsetOf(index);
+    const double course = grid.course + Degrees(std::atan2(offset.x, offset.y));
+    return ProfileSample{PointFromCourseDistance(grid.origin, course, std::hypot(offset.x, offset.y))};
+  };
+  sampler.deliver = [grid, &shown](Samples samples) {
+    shown = grid;
+    shown.points = std::move(samples);
+    if (&shown == &nd_terrain_points[Side::Capt]) DumpCaptainsGrid();
+  };
+}
+
+}  // namespace
+
+double GetTerrainElevation(LatLon position) {
+  return host->terrain ? host->terrain->ElevationMetres(position.lat, position.lon) * kFeetPerMetre : 0;
+}
+
+double NearestAirportElevation() { return LeadingInt(nearest.nearest_airport_table[1].elevation_text); }
+
+void SampleNdTerrain(Side side) { SampleGrid(samplers.nd[side], nd_terrain_points[side], efis[side].rng_nm); }
+
+void SampleMiniMapTerrain() { SampleGrid(samplers.minimap, minimap_terrain_points, kMiniMapExtentNm); }
+
+void SampleTrackTerrain() {
+  const double range_nm = std::min(std::max(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm), kNdRangesNm.back());
+  if (!samplers.track.IsDue(range_nm)) return;
+  samplers.track.place = [from = flight.plane_pos, course = flight.plane_true_heading,
+                          range_nm](int index) -> std::optional<ProfileSample> {
+    if (index * kProfileStepNm > kTrackProfileRanges * range_nm) return std::nullopt;
+    return ProfileSample{PointFromCourseDistance(from, course, index * kProfileStepNm)};
+  };
+  samplers.track.deliver = [](Samples samples) {
+    vsd_track_terrain = std::move(samples);
+    DumpProfile("def_terrdata.txt", "---------------- Default Terr Data ------------------\n", vsd_track_terrain);
+  };
+}
+
+void SampleFlightPlanTerrain() {
+  vsd_route_terrain.clear();  // its leg numbers are those of the route before
+  samplers.flight_plan.draft.clear();
+  samplers.flight_plan.place = [stretches = WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt()), next = 0,
+                                flown_nm = 0.0](int) mutable -> std::optional<ProfileSample> {
+    if (next == Count(stretches)) return std::nullopt;
+    const RouteStretch& stretch = stretches[next];
+    const ProfileSample sample{PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg};
+    const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
+    flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
+    next += ends_stretch;
+    return sample;
+  };
+  samplers.flight_plan.deliver = [](Samples samples) {
+    vsd_route_terrain = std::move(samples);
+    DumpProfile("fpln_terrdata.txt", "---------------- FPLN Terr Data ------------------\n", vsd_route_terrain);
+  };
+}
+
+void ContinueTerrainSampling() {
+  int budget = kSamplesPerTick;
+  for (TerrainSampler* sampler :
+       {&samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap, &samplers.flight_plan}) {
+    sampler->Work(budget);
+  }
+}
+
+void ForgetTerrain() {
+  samplers = {};
+  nd_terrain_points = {};
+  minimap_terrain_points = {};
+  vsd_route_terrain = vsd_track_terrain = {};
+}
+
+}  // namespace k40::deck
