@@ -37,8 +37,8 @@ Simulator::Simulator(const Options& options)
                .shared_memory = &shared_memory,
                .sound = &sound,
                .terrain = &relief,
-.weather_radar = &storms,
-.traffic = &traffic} {
+               .weather_radar = &storms,
+               .traffic = &traffic} {
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);

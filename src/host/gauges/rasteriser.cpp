@@ -233,10 +233,12 @@ class Player {
   // Cairo is slow at thousands of small curves, so they are stamped into a mask, which it then paints through.
   void FillEllipses(Vertices pairs, Color color) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> mask(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, Round(area_.Right()), Round(area_.Bottom())), cairo_surface_destroy);
+        cairo_image_surface_create(CAIRO_FORMAT_A8, Round(area_.Right()), Round(area_.Bottom())),
+        cairo_surface_destroy);
     const Point pixels_per_unit{std::hypot(to_pixels_.xx, to_pixels_.yx), std::hypot(to_pixels_.xy, to_pixels_.yy)};
     ForEachBox(pairs, [&](Rect box) {
-      Stamp(mask.get(), to_pixels_(box.Centre()), {box.width / 2 * pixels_per_unit.x, box.height / 2 * pixels_per_unit.y});
+      Stamp(mask.get(), to_pixels_(box.Centre()),
+            {box.width / 2 * pixels_per_unit.x, box.height / 2 * pixels_per_unit.y});
     });
     cairo_surface_mark_dirty(mask.get());
     cairo_identity_matrix(cr_);

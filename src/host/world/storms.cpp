@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRows = 640;
 constexpr Patch kStandingStorms[] = {
-    {{46.95, -122.95}, 9, 255}, {{46.35, -122.05}, 7, 200}, {{46.20, -123.15}, 11, 240},
+    {{46.95, -122.95}, 9, 255},  {{46.35, -122.05}, 7, 200},  {{46.20, -123.15}, 11, 240},
     {{44.70, -122.10}, 12, 255}, {{41.90, -123.10}, 14, 230},
 };
 
@@ -35,9 +35,11 @@ void Storms::Request(int magnetic_heading, int range_metres, float /*tilt*/, Del
   const double cells_per_nm = kRows * kMetresPerNm / std::max(range_metres, 1);
   intensities_.assign(2 * kRows * kRows, 0);
   const auto add = [&](const Patch& storm) {
-    const double off_nose = TrueBearing(state.motion.position, storm.centre) - magnetic_heading - state.air_data.variation;
+    const double off_nose =
+        TrueBearing(state.motion.position, storm.centre) - magnetic_heading - state.air_data.variation;
     const double cells = DistanceNm(state.motion.position, storm.centre) * cells_per_nm;
-    Rain(intensities_, cells * SinDeg(off_nose), cells * CosDeg(off_nose), storm.radius_nm * cells_per_nm, storm.strength);
+    Rain(intensities_, cells * SinDeg(off_nose), cells * CosDeg(off_nose), storm.radius_nm * cells_per_nm,
+         storm.strength);
   };
   std::ranges::for_each(kStandingStorms, add);
   if (state.storm.radius_nm > 0) add(state.storm);

@@ -1,9 +1,9 @@
 #include "controls/state.h"
 #include "controls/systems/flight/flight.h"
 #include "controls/systems/readings.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/terrain.h"
-#include "displays/nd/radar/weather_radar.h"
 #include "fmc/flight_data.h"
 #include "fmc/performance/altitudes.h"
 

@@ -69,7 +69,8 @@ class SurfacePainter {
       const Point from = taxi_points_.at(path.start);
       const Point to = taxi_points_.at(path.end);
       const Point along = to - from;
-      const Point aside = Point{-along.y, along.x} * DivideOr(path.width_ft / 2 * per_foot_, std::hypot(along.x, along.y), 0);
+      const Point aside =
+          Point{-along.y, along.x} * DivideOr(path.width_ft / 2 * per_foot_, std::hypot(along.x, along.y), 0);
       if (path.width_ft <= 0) canvas_.Line(from, to, nominal::kAmber);
       canvas_.FillPolygon({from - aside, from + aside, to + aside, to - aside},
                           IsNamed(path.name, highlighted) ? nominal::kAmber : kTaxiway);

@@ -33,7 +33,8 @@ void DrawDistanceCircle(Canvas& canvas, const NdMapView& view, Point fix, double
 void DrawRadial(Canvas& canvas, const NdMapView& view, LatLon fix, double radial) {
   const double scale = view.projection.units_per_nm;
   const double fix_nm = view.projection.DistanceTo(fix);
-  const double label_at = std::max(kNearestRadialLabel, fix_nm > view.range_nm ? (fix_nm + view.range_nm) / 2 * scale : 0);
+  const double label_at =
+      std::max(kNearestRadialLabel, fix_nm > view.range_nm ? (fix_nm + view.range_nm) / 2 * scale : 0);
   const double bearing = Wrap360(radial + flight.mgvar - view.projection.up);
   const double way = bearing <= 180 ? 1 : -1;  // so that the label reads upright
 

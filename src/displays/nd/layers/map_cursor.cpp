@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kPickRadiusNm = 1;
 
-// Only what is on the map can be picked. At equal distances a waypoint goes before an airport, and that before a station.
+// Only what is on the map can be picked. At equal distances a waypoint goes before an airport, and that before a
+// station.
 const NavFix* NearestShownPoint(const NdSettings& nd, LatLon position) {
   const std::pair<bool, const NearbyList*> layers[] = {
       {nd.nd_wpt_on, &nearby.map_fixes}, {nd.nd_apt_on, &nearby.map_airports}, {nd.nd_sta_on, &nearby.map_navaids}};

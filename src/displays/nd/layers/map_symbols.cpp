@@ -17,7 +17,8 @@ constexpr Point kLobedHexagon[] = {{0, 0},  {4, 0},  {6, 4}, {8, 2}, {6, -2}, {4
 constexpr Point kWideLobedHexagon[] = {{0, 0},  {4, 0},  {6, 4}, {9, 1}, {7, -3}, {4, 0}, {6, 4},   {4, 8},  {0, 8},
                                        {0, 12}, {4, 12}, {4, 8}, {0, 8}, {-2, 4}, {0, 0}, {-3, -3}, {-6, 0}, {-2, 4}};
 constexpr Point kTriangle[] = {{0, 0}, {3, 5}, {-3, 5}};
-constexpr Point kStar[] = {{0, 0}, {1.3, 6.5}, {6.5, 7.8}, {1.3, 9.1}, {0, 14.3}, {-1.3, 9.1}, {-6.5, 7.8}, {-1.3, 6.5}};
+constexpr Point kStar[] = {{0, 0},    {1.3, 6.5},  {6.5, 7.8},  {1.3, 9.1},
+                           {0, 14.3}, {-1.3, 9.1}, {-6.5, 7.8}, {-1.3, 6.5}};
 
 Pen StarPen(SymbolColor color) {
   if (color == SymbolColor::Cyan) return kCyan;
@@ -49,7 +50,9 @@ void DrawMapSymbol(Canvas& canvas, MapSymbolKind kind, SymbolColor color, Point 
       canvas.FillPolygon({{0, 0}, {3, 4}, {0, 8}, {-3, 4}}, white ? kWhite : kTrafficCyan);
       return DrawTrendArrow(canvas, trend, kWhite);
     case TrafficCircle: canvas.FillEllipse({-4, 0, 8, 8}, kAmber); return DrawTrendArrow(canvas, trend, kAmber);
-    case TrafficSquare: canvas.FillRectangle({-4, 0, 8, 8}, kThreatRed); return DrawTrendArrow(canvas, trend, kThreatRed);
+    case TrafficSquare:
+      canvas.FillRectangle({-4, 0, 8, 8}, kThreatRed);
+      return DrawTrendArrow(canvas, trend, kThreatRed);
   }
 }
 

@@ -32,8 +32,8 @@ Rain LevelOf(int raw) {
 
 void DumpDelivery(int n, Intensities raw) {
   constexpr char kBanner[] = "****************** BEGIN LOG ***************\n";
-  std::string log = Format("%sArraySize = %dX%d = [%d]\nx=%d,y=%d\nplane_lat=%.6f\nplane_lon=%.6f\n%s\n", kBanner, 2 * n, n,
-                           Count(raw), -n, 0, flight.plane_pos.lat, flight.plane_pos.lon, kBanner);
+  std::string log = Format("%sArraySize = %dX%d = [%d]\nx=%d,y=%d\nplane_lat=%.6f\nplane_lon=%.6f\n%s\n", kBanner,
+                           2 * n, n, Count(raw), -n, 0, flight.plane_pos.lat, flight.plane_pos.lon, kBanner);
   std::string bytes;
   for (int i = 0; i < Count(raw); ++i) {
     log += Format("rawData[%d]=%-3d , x=%-3d,y=%-3d\n", i, raw[i], i % (2 * n) - n, -(i / (2 * n)));
@@ -79,7 +79,8 @@ void RadarDataCallback(int n, Intensities raw) {
 
 void RegisterRadarFeed(double heading_deg, double tilt_deg) {
   if (!host->weather_radar) return;
-  host->weather_radar->Request(Truncate(heading_deg), kRadarRangeMetres, static_cast<float>(tilt_deg), RadarDataCallback);
+  host->weather_radar->Request(Truncate(heading_deg), kRadarRangeMetres, static_cast<float>(tilt_deg),
+                               RadarDataCallback);
 }
 
 }  // namespace k40::deck

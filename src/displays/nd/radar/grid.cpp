@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displays/nd/state.h"
 #include "displays/nd/radar/weather_radar.h"
+#include "displays/nd/state.h"
 #include "support/numbers.h"
 
 namespace k40::deck {

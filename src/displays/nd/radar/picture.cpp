@@ -28,8 +28,8 @@ struct CellWindow {
         cell_size(view.projection.units_per_nm / kRadarCellsPerNm) {}
 
   Rect BoxOf(int row, int column, int end) const {
-    return {(column - track_column) * cell_size, (2 - row - row_step) * cell_size, (end - column) * cell_size + kCellOverlap,
-            row_step * cell_size + kCellOverlap};
+    return {(column - track_column) * cell_size, (2 - row - row_step) * cell_size,
+            (end - column) * cell_size + kCellOverlap, row_step * cell_size + kCellOverlap};
   }
 
   int rows, track_column, first_column, end_column, row_step, column_step;
@@ -67,7 +67,8 @@ void DrawCells(Canvas& canvas, const RadarGrid& grid, const CellWindow& window, 
         outlined.emplace_back(window.BoxOf(row, column, end), cell);
         continue;
       }
-      while (end < window.end_column && cells[end].level == cell.level && is_plain(cells[end])) end += window.column_step;
+      while (end < window.end_column && cells[end].level == cell.level && is_plain(cells[end]))
+        end += window.column_step;
       runs[cell.level].push_back(window.BoxOf(row, column, end));
     }
   }

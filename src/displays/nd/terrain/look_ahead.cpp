@@ -25,7 +25,8 @@ struct Conflict {
 std::optional<Conflict> FirstConflict() {
   const double knots = std::max(flight.ground_speed, kSlowestKt);
   for (double nm = kStepNm; nm < kLookAheadNm; nm += kStepNm) {
-    const double terrain_ft = GetTerrainElevation(PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, nm));
+    const double terrain_ft =
+        GetTerrainElevation(PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, nm));
     const double seconds = nm / knots * 3600;
     if (terrain_ft >= flight.plane_alt + flight.vert_spd / 60 * seconds) return Conflict{terrain_ft, seconds};
   }
@@ -35,7 +36,8 @@ std::optional<Conflict> FirstConflict() {
 // A conflict that is still there at the next check calls for the pull-up.
 void RaiseAlert(TerrainSound first_call, int holdoff_seconds) {
   TerrainAwareness& alert = terrain_awareness;
-  alert.terrain_sound_request = alert.terrain_alert_state == TerrainAlertState::Conflict ? TerrainSound::PullUp : first_call;
+  alert.terrain_sound_request =
+      alert.terrain_alert_state == TerrainAlertState::Conflict ? TerrainSound::PullUp : first_call;
   alert.terrain_alert_state = TerrainAlertState::Conflict;
   alert.terrain_alert_holdoff = holdoff_seconds;
 }

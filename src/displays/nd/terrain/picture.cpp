@@ -63,8 +63,8 @@ std::string DescribeSamples(const NdMapView& view, const TerrainGrid& grid) {
 void LogGreenDots(const NdMapView& view, const TerrainGrid& grid, int green) {
   static int terr_log_state = 0;
   if (terr_log_state == 0 && green == kLoggedGreenDots) {
-    const std::string head = Format("dr_cnt=(%d)\nclst_apt_elev=(%.0f)\nElevAptId=(%s\n", green, NearestAirportElevation(),
-                                    nearest.nearest_airport_table[1].ident.c_str());
+    const std::string head = Format("dr_cnt=(%d)\nclst_apt_elev=(%.0f)\nElevAptId=(%s\n", green,
+                                    NearestAirportElevation(), nearest.nearest_airport_table[1].ident.c_str());
     if (SaveFile(ProductPath("terr1.log"), head + DescribeSamples(view, grid))) terr_log_state = 1;
   } else if (terr_log_state == 1 && green != kLoggedGreenDots) {
     std::ignore = SaveFile(ProductPath("terr2.log"), Format("dr_cnt=(%d)\n", green) + DescribeSamples(view, grid));
@@ -91,7 +91,8 @@ void DrawNdTerrain(Canvas& canvas, const NdMapView& view) {
     const TerrainExtremes so_far = extremes.value_or(TerrainExtremes{feet, feet});
     extremes = {std::max(so_far.terr_max_ft, feet), std::min(so_far.terr_min_ft, feet)};
   }
-  (view.mini_map ? terrain_awareness.minimap : terrain_awareness.nd[view.side]) = extremes.value_or(TerrainExtremes{0, 0});
+  (view.mini_map ? terrain_awareness.minimap : terrain_awareness.nd[view.side]) =
+      extremes.value_or(TerrainExtremes{0, 0});
   if (!view.mini_map && view.side == Side::Capt) LogGreenDots(view, grid, Count(dots[kClear]));
 
   // The grid is laid on the map as a whole: the aircraft has moved little since it was sampled.

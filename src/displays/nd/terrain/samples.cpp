@@ -45,7 +45,8 @@ struct TerrainSampler {
   // When it is, the present place counts as the last from now on.
   bool IsDue(double range_nm) {
     const bool unchanged = last_pos && DistanceNm(*last_pos, flight.plane_pos) <= kResampleAfterNm &&
-                           std::abs(Wrap180(flight.plane_hdg - last_hdg)) < kResampleAfterDegrees && range_nm == last_range;
+                           std::abs(Wrap180(flight.plane_hdg - last_hdg)) < kResampleAfterDegrees &&
+                           range_nm == last_range;
     if (unchanged) return false;
     last_pos = flight.plane_pos;
     last_hdg = flight.plane_hdg;
@@ -90,8 +91,9 @@ void DumpCaptainsGrid() {
   std::string text;
   for (const ProfileSample& sample : nd_terrain_points[Side::Capt].points) {
     const DistanceCourse way = GreatCircleDistanceCourse(flight.plane_pos, sample.pos);
-    text += Format("%.6f  %.6f  %.1f  %.1f (%.1f) [%.1f] [%03.0f] *%.1f*\n", sample.pos.lat, sample.pos.lon, sample.terralt,
-                   0.0, config.TerrainFloor, way.distance, way.course, flight.plane_alt - sample.terralt);
+    text +=
+        Format("%.6f  %.6f  %.1f  %.1f (%.1f) [%.1f] [%03.0f] *%.1f*\n", sample.pos.lat, sample.pos.lon, sample.terralt,
+               0.0, config.TerrainFloor, way.distance, way.course, flight.plane_alt - sample.terralt);
   }
   std::ignore = SaveFile(RootPath("terrdata.txt"), text);
 }
