@@ -7,7 +7,7 @@
 #include "core/settings/navdata_cycle.h"
 #include "core/settings/setting_line.h"
 #include "core/state.h"
-#include "efb/fuel_file.h"
+#include "efb/dispatch/fuel_file.h"
 #include "fmc/logs/flight_log.h"
 #include "fmc/performance/atmosphere.h"
 #include "fmc/performance_state.h"

@@ -52,11 +52,13 @@ double ReadDecisionHeight() {
 
 double ReadRudderTrim() { return ReadToken(Token::RudderTrimAngle); }
 
+double ReadPayloadStation(int station) {
+  return ReadExpression(Format("(A:Payload Station Weight:%d,pounds)", station));
+}
+
 double ReadPayloadWeight() {
   double pounds = 0;
-  for (int station = 1; station <= kPayloadStations; ++station) {
-    pounds += ReadExpression(Format("(A:Payload Station Weight:%d,pounds)", station));
-  }
+  for (int station = 1; station <= kPayloadStations; ++station) pounds += ReadPayloadStation(station);
   return pounds;
 }
 

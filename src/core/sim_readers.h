@@ -20,6 +20,8 @@ double ReadDecisionHeight();    // ft
 double ReadRudderTrim();        // radians, left negative
 double ReadPayloadWeight();     // lb
 
+double ReadPayloadStation(int station);  // lb, at station 1 to 5
+
 double ReadEngineN2(Side engine);  // percent
 double ReadEngineCorrectedN2(Side engine);
 double ReadOilTemperature(Side engine);  // Celsius

@@ -7,6 +7,8 @@
 // Changes to the simulated aircraft. They are queued, and reach the simulator before its next frame.
 namespace k40::deck {
 
+inline constexpr double kLeastMainTankGal = 15;
+
 struct FuelRequest {
   double left_main_gal = 0;
   double right_main_gal = 0;

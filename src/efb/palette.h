@@ -15,6 +15,8 @@ inline Color EfbCyan() { return EfbDimmed({2, 167, 235}); }      // what is inac
 inline Color EfbMagenta() { return EfbDimmed({255, 19, 213}); }  // what is under the pointer
 inline Color EfbGreen() { return EfbDimmed({0, 250, 0}); }       // what is selected or being typed into
 
+inline constexpr Color kEfbBlack{1, 1, 1};  // behind popups and between keys
+
 // `canvas.Text("ORIGIN", {10, 35}, EfbFont())`. Headings are of size 14, popups of 8 to 10.
 inline TextStyle EfbFont(double size = 11, Color color = EfbWhite()) { return {color, size, true, "VeltraneK40EFB"}; }
 

@@ -43,6 +43,8 @@ struct EfbUnit {
   bool dragging = false;  // from the first drag event until the release
   int drag_x = 0;         // the latest point of the drag
   int drag_y = 0;
+  bool wheel_up_pending = false;  // until the DISPATCH page takes it
+  bool wheel_down_pending = false;
 };
 
 // Both units show the same page.
@@ -67,8 +69,6 @@ struct Efb {
   bool efb_pgup_pressed = false;
   bool efb_pgdn_pressed = false;
   bool efb_enter_pressed = false;  // for one frame only
-  bool efb_wheel_up_pending = false;
-  bool efb_wheel_down_pending = false;
 };
 inline Efb efb;
 
@@ -124,11 +124,14 @@ struct EfbLanding {
 };
 inline EfbLanding efb_landing;
 
+enum class LoadAgentState { Idle = 0, Proposed = 1, Loaded = 2 };  // stored in panel states
+
 struct EfbDispatch {
-  bool get_pax_flag = false;  // the load agent has set the payload; stored in panel states
+  LoadAgentState get_pax_flag = LoadAgentState::Idle;
   bool efb_copy_payload_request = false;
   int efb_fuel_set_flash = 0;  // frames for which the button stays lit
   int efb_payload_set_flash = 0;
+  int efb_copy_feedback = 0;
 };
 inline EfbDispatch efb_dispatch;
 

@@ -23,7 +23,6 @@ namespace k40::deck {
 namespace {
 
 constexpr double kLeastPlanFuelLb = 5;
-constexpr double kLeastMainTankGal = 15;
 
 RouteState StateAfterStep(RouteState state) {
   switch (state) {

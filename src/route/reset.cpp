@@ -65,7 +65,7 @@ void ResetPerformance() {
   perf.init_cruise_alt = 0;
   perf_init.entered_zfw = 0;
   perf_init.fuel_weight_offset = 0;
-  efb_dispatch.get_pax_flag = false;
+  efb_dispatch.get_pax_flag = LoadAgentState::Idle;
   for (Side side : kSides) cdus[side].fms_vnav_page = kVnavClimbPage;
 }
 

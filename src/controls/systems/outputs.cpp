@@ -13,7 +13,7 @@
 #include "datalink/reminders.h"
 #include "displays/nd/terrain/terrain.h"
 #include "displays/units/clicks/external_input.h"
-#include "efb/load_handoff.h"
+#include "efb/dispatch/load_handoff.h"
 #include "efb/state.h"
 #include "fmc/flight_data.h"
 #include "fmc/performance/tables.h"

@@ -75,8 +75,8 @@ void DeliverWindUplink() {
 void CountDownFrameTimers() {
   FlashTimers& flashes = phase_flags.pfd_hud_flash_timers;
   CountDown({&flight_controls.eicas_flap_box_timer, &efb_dispatch.efb_payload_set_flash,
-             &efb_dispatch.efb_fuel_set_flash, &heading_reference.hdg_ref_change_timer, &flashes.mach,
-             &flashes.altitude_2500, &flashes.decision_height});
+             &efb_dispatch.efb_fuel_set_flash, &efb_dispatch.efb_copy_feedback, &heading_reference.hdg_ref_change_timer,
+             &flashes.mach, &flashes.altitude_2500, &flashes.decision_height});
   CountDownGearIndication();
   CountDownCduKeyFlashes();
   CountDownFireTest();

@@ -84,7 +84,7 @@ Keys FlightPlanKeys(SavedRoute& saved) {
       Real("clb_burn_per_nm", predictions.clb_burn_per_nm, 1),
       Real("crz_burn_per_nm", predictions.crz_burn_per_nm, 1),
       Real("des_burn_per_nm", predictions.des_burn_per_nm, 1),
-      Flag("get_pax_flag", efb_dispatch.get_pax_flag),
+      Whole("get_pax_flag", efb_dispatch.get_pax_flag, 0, 2),
       Legs("FPLN", saved.legs),
   };
 }

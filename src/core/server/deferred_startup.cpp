@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
-#include "efb/fuel_file.h"
+#include "efb/dispatch/fuel_file.h"
 #include "fmc/flight_data.h"
 #include "fmc/messages.h"
 #include "navdata/surface/airport_surface.h"

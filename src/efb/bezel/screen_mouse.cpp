@@ -82,8 +82,8 @@ void OnEfbScreenMouse(Side side, ChartTapPoint tap_point, Point at, MouseFlags e
     case mouse::kLeftClick: return OnPress(side, pointer);
     case mouse::kLeftDrag: return OnDrag(side, pointer);
     case mouse::kLeftRelease: return OnRelease(side, tap_point, pointer);
-    case mouse::kWheelUp: return OnWheel(EfbChartZoomIn, efb.efb_wheel_up_pending);
-    case mouse::kWheelDown: return OnWheel(EfbChartZoomOut, efb.efb_wheel_down_pending);
+    case mouse::kWheelUp: return OnWheel(EfbChartZoomIn, unit.wheel_up_pending);
+    case mouse::kWheelDown: return OnWheel(EfbChartZoomOut, unit.wheel_down_pending);
   }
 }
 

@@ -7,6 +7,7 @@ enum class FuelFileSync {
   RewriteUnit = 1,    // rewrites an existing file with the configured weight unit
 };
 
+// The file in the user's data folder through which an outside tool hands over a fuel load. It is never created here.
 void SyncFuelConfigFile(FuelFileSync mode);
 
 }  // namespace k40::deck

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The load agent proposes a payload from passenger statistics, and fuel from the route's predictions.
+namespace k40::deck {
+
+struct LoadAgent {
+  double pax_load_factor = 0;     // percent of the seats
+  double pax_cargo_estimate = 0;  // lb; may be negative
+  std::string plf_source_carrier;
+  std::string plf_source_region;
+  int efb_reserve_minutes = 45;
+  double efb_load_reserve_fuel = 0;  // lb, until SET FUEL TANKS hands it to the flight management computer
+};
+inline LoadAgent load_agent;
+
+// Reads the statistics for this flight, today, and makes the proposal.
+void LoadPassengerLoadFactor(const std::string& origin, const std::string& destination);
+
+// LOAD: puts the proposed payload and, with a predicted route, the block fuel on the load sheet.
+void ComputeZeroFuelWeight();
+
+}  // namespace k40::deck
