@@ -66,4 +66,12 @@ inline bool IsStretchedVariant() { return AircraftVariant() == Variant::Dash9 ||
 
 inline bool HasMorlandEngines() { return airframe.engine_type == "MORLAND 5"; }
 
+inline const char* EngineDesignation() {
+  switch (AircraftVariant()) {
+    case Variant::Dash8: return HasMorlandEngines() ? "MORLAND 5A" : "ARV67";
+    case Variant::Dash9: return HasMorlandEngines() ? "MORLAND 5C" : "ARV70";
+    default: return HasMorlandEngines() ? "MORLAND 5X" : "ARV76";
+  }
+}
+
 }  // namespace k40::deck

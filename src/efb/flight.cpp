@@ -23,31 +23,18 @@ RunwayRecord RunwayOrBlank(const std::vector<RunwayRecord>& runways, const std::
   return runway != runways.end() ? *runway : RunwayRecord{};
 }
 
-// North reads 360.
-double MagneticWindDirection() {
-  const double direction = flight.wind_direction - flight.mgvar;
-  if (direction < 0.5) return direction + 360;
-  return direction >= 360 ? direction - 360 : direction;
-}
-
 void InitializeTakeoff(const std::string& origin) {
   EfbTakeoff& takeoff = efb_takeoff;
-  takeoff.efb_to_airport = origin;
-  LoadPerformanceRunways(PerformanceRunways::Takeoff, origin);
-  SetEfbTakeoffRunway(IsSelected(selection.fms_dep_rwy) ? selection.fms_dep_rwy : takeoff.efb_to_runway);
-  if (takeoff_ref.to_flaps > 0) takeoff.efb_to_flaps = std::to_string(takeoff_ref.to_flaps);
+  CopyRouteToEfbTakeoff(origin);
   takeoff.efb_to_thrust_rating.clear();
   takeoff.efb_to_condition.clear();
   takeoff.efb_to_calculated = false;
   takeoff.efb_to_v1 = takeoff.efb_to_vr = takeoff.efb_to_v2 = 0;
-  SenseEfbTakeoffConditions();
 }
 
 void InitializeLanding(const std::string& destination) {
   efb_landing = {};
-  efb_landing.efb_ldg_airport = destination;
-  LoadPerformanceRunways(PerformanceRunways::Landing, destination);
-  if (IsSelected(selection.fms_arr_rwy)) SetEfbLandingRunway(selection.fms_arr_rwy);
+  CopyRouteToEfbLanding(destination);
 }
 
 }  // namespace
@@ -69,11 +56,9 @@ void InitializeEfbFlight() {
     return;
   }
   if (const std::string origin = EfbRouteOrigin(); !origin.empty()) {
-    efb.efb_chart_origin = origin;
     InitializeTakeoff(origin);
   }
   if (const std::string destination = EfbRouteDestination(); !destination.empty()) {
-    efb.efb_chart_destination = destination;
     InitializeLanding(destination);
   }
   if (EfbHasRoute()) {
@@ -81,6 +66,12 @@ void InitializeEfbFlight() {
     efb.efb_keyboard_shown = false;
   }
   efb.efb_origin_edit = efb.efb_destination_edit = false;
+}
+
+double MagneticWindDirection() {
+  const double direction = flight.wind_direction - flight.mgvar;
+  if (direction < 0.5) return direction + 360;
+  return direction >= 360 ? direction - 360 : direction;
 }
 
 void SenseEfbTakeoffConditions() {
@@ -92,6 +83,21 @@ void SenseEfbTakeoffConditions() {
   takeoff.efb_to_qnh = flight.baro_setting_mb;
   takeoff.efb_to_weight = flight.gross_weight;
   takeoff.efb_to_cg = ReadToken(Token::BalancePoint) * kChordFractionToPercentMac;
+}
+
+void CopyRouteToEfbTakeoff(const std::string& origin) {
+  EfbTakeoff& takeoff = efb_takeoff;
+  efb.efb_chart_origin = takeoff.efb_to_airport = origin;
+  LoadPerformanceRunways(PerformanceRunways::Takeoff, origin);
+  SetEfbTakeoffRunway(IsSelected(selection.fms_dep_rwy) ? selection.fms_dep_rwy : takeoff.efb_to_runway);
+  if (takeoff_ref.to_flaps > 0) takeoff.efb_to_flaps = std::to_string(takeoff_ref.to_flaps);
+  SenseEfbTakeoffConditions();
+}
+
+void CopyRouteToEfbLanding(const std::string& destination) {
+  efb.efb_chart_destination = efb_landing.efb_ldg_airport = destination;
+  LoadPerformanceRunways(PerformanceRunways::Landing, destination);
+  SetEfbLandingRunway(IsSelected(selection.fms_arr_rwy) ? selection.fms_arr_rwy : efb_landing.efb_ldg_runway);
 }
 
 void SetEfbTakeoffRunway(const std::string& designator) {

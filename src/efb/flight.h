@@ -17,6 +17,13 @@ void InitializeEfbFlight();
 // The takeoff page's wind, temperature, QNH, weight and CG from the aircraft's sensors and the CDU.
 void SenseEfbTakeoffConditions();
 
+// The sensed wind's; north reads 360.
+double MagneticWindDirection();
+
+// The airport, also for the charts, and the route's runway. The takeoff page gets flaps and conditions as well.
+void CopyRouteToEfbTakeoff(const std::string& origin);
+void CopyRouteToEfbLanding(const std::string& destination);
+
 // Choose a runway of the page's loaded airport, with its course and, for landing, its length.
 void SetEfbTakeoffRunway(const std::string& designator);
 void SetEfbLandingRunway(const std::string& designator);

@@ -33,6 +33,22 @@ enum class ChartListKind { None = 0, Departure = 1, Arrival = 2 };
 // The text field of a performance page that the letter pad types for.
 enum class EfbField { None = 0, Wind = 1, Oat = 2, Qnh = 3, TakeoffWeight = 4, LandingWeight = 5, VrefAdd = 6, Cg = 7 };
 
+// The list of choices that is open on a performance page.
+enum class EfbPopup {
+  None = 0,
+  Runway = 1,  // of either page
+  TakeoffCondition = 2,
+  LandingCondition = 3,
+  ThrustRating = 4,
+  TakeoffFlaps = 6,
+  LandingFlaps = 7,
+  AntiIce = 9,
+  ApproachCategory = 11,
+  Brakes = 12,
+  Reversers = 13,
+  Spoilers = 14,
+};
+
 // What each pilot's unit has of its own. Positions are in canvas units.
 struct EfbUnit {
   bool power = true;
@@ -56,6 +72,8 @@ struct Efb {
   std::string efb_entry;        // typed on the letter pad
   EfbField efb_entry_field = EfbField::None;
   bool efb_keyboard_shown = false;
+  EfbPopup efb_open_popup = EfbPopup::None;
+  bool efb_send_to_fmc_checked = false;
 
   // The airports whose terminal charts are listed, and whether their boxes are being typed into.
   std::string efb_chart_origin;
@@ -84,9 +102,8 @@ struct EfbTakeoff {
   double efb_to_wind_speed = 0;  // kt
   double efb_to_oat = 0;         // Celsius
   double efb_to_qnh = 0;
-  double efb_to_weight = 0;    // lb
-  double efb_to_cg = 0;        // percent
-  double efb_to_headwind = 0;  // kt
+  double efb_to_weight = 0;  // lb
+  double efb_to_cg = 0;      // percent
 
   bool efb_to_calculated = false;
   int efb_to_v1 = 0;

@@ -10,4 +10,7 @@ void DrawEfbLetterPad(const EfbFrame& frame);
 // Types the touched key, if any, into efb_entry.
 void OnEfbKeyboardTouch(const EfbClick& click);
 
+// Brings the periodic flight management work to within four frames.
+void HurryAfterEfbTouch();
+
 }  // namespace k40::deck

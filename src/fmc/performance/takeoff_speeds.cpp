@@ -8,11 +8,11 @@
 #include "fmc/fuel.h"
 #include "fmc/performance/lookup.h"
 #include "fmc/state.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
 
-constexpr double kKilogramsPerPound = 0.453592;
 constexpr int kDefaultFlaps = 5;
 constexpr double kWetV1ReductionKt = 6;
 

@@ -33,14 +33,6 @@ void EnterDragAndFuelFlow(Cdu& cdu) {
   cdu.ClearEntry();
 }
 
-const char* EngineRating() {
-  switch (AircraftVariant()) {
-    case Variant::Dash8: return HasMorlandEngines() ? "MORLAND 5A" : "ARV67";
-    case Variant::Dash9: return HasMorlandEngines() ? "MORLAND 5C" : "ARV70";
-    default: return HasMorlandEngines() ? "MORLAND 5X" : "ARV76";
-  }
-}
-
 }  // namespace
 
 void DrawIdentPage(CduScreen& screen) {
@@ -54,7 +46,7 @@ void DrawIdentPage(CduScreen& screen) {
   screen.Small({40, 35}, "MODEL");
   screen.Data(L1, airframe.aircraft_model);
   screen.Label(R1, "ENG RATING");
-  screen.Data(R1, EngineRating());
+  screen.Data(R1, EngineDesignation());
   screen.Small({40, 63}, "NAV DATA");
   screen.Data(L2, navdata_cycle.airac_cycle_text);
   screen.Label(R2, "ACTIVE");
