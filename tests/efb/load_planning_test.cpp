@@ -1,12 +1,14 @@
 #include "core/config.h"
 #include "efb/dispatch/fuel_file.h"
 #include "efb/dispatch/load_agent.h"
+#include "efb/dispatch/load_handoff.h"
 #include "efb/dispatch/pax_statistics.h"
 #include "efb/landing_weight.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"
+#include "platform/aircraft.h"
 #include "route/state.h"
 #include "support/text.h"
 
@@ -74,6 +76,23 @@ TEST(LandingWeight, BurnsAtThePaceOfThePhasesAhead) {
   progress.dist_to_dest = 60;
   perf.cost_index_fuel_factor = 0.1;
   EXPECT_NEAR(EstimateLandingWeight(), 400000 - 1680 * 1.1, 0.01);
+}
+
+TEST_F(LoadPlanning, WithoutAFuelDensityTheTanksAreLeftAlone) {
+  struct Silent : Aircraft {
+    double Read(Token) override { return 0; }
+    double Evaluate(std::string_view) override { return 0; }
+    std::string EvaluateText(std::string_view) override { return {}; }
+  } silent;
+  Start();
+  const double left_tank = Get("sim.fuel_left");
+  auto without_density = *host;
+  without_density.aircraft = &silent;
+  const auto real_host = std::exchange(host, &without_density);
+  EXPECT_FALSE(RequestFuelByWeight(100, 100, 100));
+  host = real_host;
+  Frames(1);
+  EXPECT_NEAR(Get("sim.fuel_left"), left_tank, 20);
 }
 
 constexpr char kFuelFile[] = "AppData/Veltrane/zxk40_fuel.cfg";

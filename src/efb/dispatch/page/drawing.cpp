@@ -111,7 +111,7 @@ void DrawReserveRow(const EfbFrame& frame) {
 
 void DrawLoadAgentPopup(const EfbFrame& frame) {
   Canvas& canvas = frame.canvas;
-  canvas.FillRectangle({265, 180, 70, 120}, kEfbBlack);
+  canvas.FillRectangle({265, 180, 70, 135}, kEfbBlack);
   canvas.FillRectangle({265, 180, 70, 15}, Blue());
   canvas.Rectangle({265, 180, 70, 150}, Blue());
   canvas.Rectangle({265, 290, 70, 25}, Blue());
