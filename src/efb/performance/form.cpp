@@ -35,7 +35,7 @@ constexpr SideButton kSideButtons[] = {
     {L7, {5, 357}, {10, 361}, {6, 66, 359, 389}},
     {L8, {5, 410}, {10, 414}, {6, 66, 411, 442}},
     {R1, {275, 41}, {305, 51}, {278, 338, 42, 71}},
-    {R2, {275, 92}, {310, 96}},
+    {R2, {275, 92}, {305, 96}},
     {R3, {275, 145}, {315, 153}},
     {R4, {275, 198}, {315, 208}},
     {R5, {275, 250}, {310, 254}},
@@ -175,7 +175,7 @@ void DrawEntryBox(const EfbFrame& frame, const EfbEntryBox& entry) {
   const std::string typed = is_weight ? efb.efb_entry + " " + WeightUnitText() : efb.efb_entry;
   frame.Text(entry.label, entry.label_at, is_below_form ? kEfbSmallText : 11);
   frame.canvas.Rectangle(entry.box, is_edited ? Pen{EfbGreen(), 3} : Pen{EfbWhite()});
-  frame.Text(is_edited ? typed : entry.value(), is_below_form ? Point{entry.box.x, 247} : Point{105, entry.box.y + 4});
+  frame.Text(is_edited ? typed : entry.value(), is_below_form ? Point{entry.box.x, 247} : Point{105, entry.box.y + 2});
   frame.TouchOutline(entry.box, entry.band);
 }
 

@@ -48,7 +48,7 @@ constexpr PadKey kWideKeys[] = {
 PadKey KeyOfCell(int row, int column) {
   const std::string_view label = kLabels[row][column];
   const Point cell{10 + 42 * column, 295 + 27 * row};
-  const Point indent = label == kClear ? Point{5, -5} : Point{label == kBackspace ? 0 : 10, 0};
+  const Point indent = label == kClear ? Point{5, -8} : Point{label == kBackspace ? 0 : 10, 0};
   const bool is_last_column = column == kColumns - 1;
   const bool is_narrow = row == 2 || (row == 1 && is_last_column);
   return {label,
