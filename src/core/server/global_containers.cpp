@@ -1,7 +1,9 @@
 #include "core/server/global_containers.h"
 
 #include "cdu/navigation_state.h"
+#include "datalink/comm/state.h"
 #include "datalink/state.h"
+#include "datalink/weather/network_files.h"
 #include "datalink/wind_uplink.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
@@ -34,13 +36,14 @@ void Reset(State&... state) {
 }  // namespace
 
 void FreeGlobalContainers() {
+  AbandonNetworkFiles();
   FreeNavdata();
   ForgetTerrain();
   Reset(airports, alternates, airport_surface, airport_surface_role);
   Reset(stored_files, route, runway_data, waypoint_entry, selection, procedure_items, approach_reposition);
   Reset(message_queues, lnav, progress, fix_info_entries);
   Reset(crew_alerts, checklists, weather_radar);
-  Reset(datalink, reminders, station_wind_records, efb_charts);
+  Reset(datalink, comm, reminders, station_wind_records, efb_charts);
   ForgetEfbPictures();
 }
 

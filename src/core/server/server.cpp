@@ -14,6 +14,7 @@
 #include "core/server/named_variables.h"
 #include "core/sim_readers.h"
 #include "core/state.h"
+#include "datalink/weather/network_files.h"
 #include "fmc/flight_data.h"
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/tables.h"
@@ -125,6 +126,7 @@ void RunFrame(const Gauge& gauge) {
     KeepGearLeverDownOnGround();
   }
   TryToRecogniseAircraft();
+  ReceiveNetworkFiles();
 
   // While the 2D panel is shown, its own SERVER gauge runs the cockpit and the virtual cockpit's stands back.
   const bool main_panel_shown = host->windows->IsVisible(kMainPanelWindow);

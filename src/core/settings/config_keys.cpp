@@ -6,6 +6,7 @@
 #include "controls/state/hydraulics.h"
 #include "core/config.h"
 #include "core/state.h"
+#include "datalink/weather/network_files.h"
 #include "fmc/performance_state.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -273,6 +274,9 @@ std::span<const ConfigKey> HandSetConfigKeys() {
       Flag("LdgChecklist", &Config::LdgChecklist),
       Real("VnavDescFPA", &Config::DescFpa),
       Text("DuFont", &Config::DuFont),
+      {"VatsimStatusUrl", [](Value value) { network_settings.VatsimStatusUrl = value; }},
+      {"IvaoStatusUrl", [](Value value) { network_settings.IvaoStatusUrl = value; }},
+      {"NetworkTimeoutSecs", [](Value value) { network_settings.NetworkTimeoutSecs = LeadingNumber(value); }},
       PhaseSpeed("ClimbIas", speeds.climb_ias, config.default_climb_ias),
       PhaseMach("ClimbMach", speeds.climb_mach),
       PhaseSpeed("DescentIas", speeds.descent_ias, config.default_descent_ias),
