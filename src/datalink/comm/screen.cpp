@@ -64,7 +64,7 @@ void CommScreen::InertOption(Point marker_top, std::string_view label) {
 
 void CommScreen::InertKey(Rect box, std::string_view label, Point label_at) {
   canvas.Rectangle(box, {Cyan(), 2});
-  Text(label_at, label, Cyan());
+  Text(label_at + Point{1, 0}, label, Cyan(), 10);  // two lines must clear the frame
 }
 
 void CommScreen::PrintKey() { InertKey({1, 2, 90, 25}, "PRINT", {11, 2}); }

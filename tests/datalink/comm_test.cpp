@@ -1,0 +1,169 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <map>
+#include <thread>
+
+#include "cdu/state.h"
+#include "core/state.h"
+#include "datalink/comm/state.h"
+#include "datalink/reminders.h"
+#include "datalink/state.h"
+#include "datalink/weather/uplinks.h"
+#include "displays/units/state.h"
+#include "fixture/flight_deck.h"
+#include "support/text.h"
+
+namespace k40::deck {
+namespace {
+
+// Serves `pages` on the loopback address. "/endless" never ends, and any other path is never answered.
+class WebServer {
+ public:
+  WebServer() {
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(socket_, any, size) == 0 && listen(socket_, 8) == 0 && getsockname(socket_, any, &size) == 0);
+    url = Format("http://127.0.0.1:%d", ntohs(address.sin_port));
+  }
+  ~WebServer() { shutdown(socket_, SHUT_RDWR); }
+
+  void Serve(std::map<std::string, std::string> pages) {
+    thread_ = std::jthread([this, pages] {
+      for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0;) {
+        char request[2048] = {};
+        if (recv(client, request, sizeof request - 1, 0) <= 0) continue;
+        const std::string path(Field(SplitWords(request), 1));
+        if (!pages.contains(path)) continue;
+        const std::string answer = "HTTP/1.0 200 OK\r\n\r\n" + pages.at(path);
+        while (send(client, answer.data(), answer.size(), MSG_NOSIGNAL) > 0 && path == "/endless") continue;
+        close(client);
+      }
+    });
+  }
+
+  std::string url;
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::jthread thread_;
+};
+
+class CommFormat : public FlightDeck {
+ protected:
+  void SetUp() override {
+    Configure("VatsimStatusUrl=" + server.url + "/status.txt");
+    Start();
+    display_units.du_lower_mode = *ContentOfLayout({DuFormat::Comm, DuFormat::Comm});
+  }
+  void Tap(int x, int y, Side side = Side::Capt) { Click("du5", side == Side::Fo ? x + 283 : x, y); }
+  void Enter(const char* text, int x, int y, Side side = Side::Capt) {
+    cdus[side].scratchpad = text;
+    Tap(x, y, side);
+  }
+  bool Arrives(const std::vector<DatalinkMessage>& list, int ticks = 2000) {
+    for (; ticks > 0 && list.empty(); --ticks, usleep(5000)) Frames(1);
+    return !list.empty();
+  }
+
+  WebServer server;
+  std::vector<DatalinkMessage>& messages = datalink.datalink_messages;
+};
+
+TEST_F(CommFormat, TheFirstOfficerGetsTheWeatherOfHisOwnStations) {
+  PutFile("wx/current_wx_snapshot.txt",
+          "KAAA::KAAA 121753Z 27010KT 10SM FEW030 15/08 A2992::KAAA 1218/1318 27010KT FM130000 30005KT  ::\n");
+  module_state.weather_addon_dir = PathOf("wx");
+  Tap(230, 10, Side::Fo);
+  Tap(230, 100, Side::Fo);
+  Enter("KAAA", 140, 158, Side::Fo);
+  Tap(272, 290, Side::Fo);
+  Tap(20, 380, Side::Fo);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "TAF KAAA 1218/1318 27010KT \n        FM130000 30005KT\n");
+  EXPECT_EQ(messages[1].text, "METAR KAAA 121753Z 27010KT 10SM FEW030\n15/08 A2992\n");
+  EXPECT_TRUE(Heard("Crew Alert Chime") && Shows("du5", "FM130000"));
+
+  messages[0].acknowledged = false;
+  Tap(270, 300, Side::Fo);
+  Tap(40, 10, Side::Fo);
+  Tap(230, 40, Side::Fo);
+  EXPECT_TRUE(Shows("du5", "FM130000"));  // the selected second message has been purged
+}
+
+TEST_F(CommFormat, EachReminderIsLoggedAndNoneComesEarly) {
+  PutInFlight({47, -122}, 5000, 0, 250);
+  Tap(230, 10);
+  Tap(40, 280);
+  Enter("10000", 100, 300);
+  Enter("LIGHTS", 200, 300);
+  Enter("48", 110, 240);
+  Enter("122", 110, 260);
+  reminders.crew_reminders[kWaypointReminderSlot].waypoint_reached = true;
+  Enter("SEA", 100, 220);
+  Wait(4);
+  EXPECT_TRUE(messages.empty());
+  PutInFlight({48.1, -122}, 11000, 0, 250);
+  Wait(7);
+  ASSERT_EQ(datalink.crew_reminder_log.size(), 2u);
+  EXPECT_EQ(messages[0].text, "CROSSING LAT/LON\n\nN48 / W122\n\n");
+  EXPECT_EQ(messages[1].text, "ALTITUDE REACHED\n\n10000 - LIGHTS");
+}
+
+TEST_F(CommFormat, ANetworkAnswersForAtisAndWeather) {
+  server.Serve({{"/status.txt", "url0=" + server.url + "/data\r\nmetar0=" + server.url + "/metar\r\n"},
+                {"/data", "KAAA_ATIS" + std::string(35, ':') + "KAAA INFO B WIND 270 AT 10 RWY 27 IN USE:\n"},
+                {"/metar?id=K%26A", "No METAR"}});
+  Tap(140, 10);
+  Tap(140, 100);
+  Enter("KAAA", 150, 98);
+  Tap(250, 98);
+  Tap(20, 380);
+  ASSERT_TRUE(Arrives(datalink.atis_uplinks));
+  EXPECT_EQ(datalink.atis_uplinks[0].text, "(VATSIM - KAAA_ATIS)\n\nKAAA INFO B WIND 270\nAT 10 RWY 27 IN USE");
+  EXPECT_TRUE(Shows("du1", "ATIS UPLINK"));
+
+  comm.sides[Side::Capt].wx_station[2] = "K&A";
+  UplinkVatsimMetar(Side::Capt);
+  ASSERT_TRUE(Arrives(messages));
+  EXPECT_EQ(messages[0].text, "No METAR\n");
+}
+
+TEST_F(CommFormat, ALongAtisIsPagedAndListsAreSearchedByStation) {
+  std::string atis;
+  for (int word = 0; word < 200; ++word) atis += "ABCDEFGHI ";  // four to a line
+  server.Serve({{"/ivao", "url0=" + server.url + "/data\ntaf0=" + server.url + "/tafs\n"},
+                {"/data", std::string(35, ':') + "voice\xA7KAAA_TWR " + atis + "END"},
+                {"/tafs", "KAAAB NO\nKAAA 27010KT\n"}});
+  network_settings.IvaoStatusUrl = server.url + "/ivao";
+  comm.sides[Side::Capt].atis_airport = "KAAA";
+  UplinkIvaoAtis(Side::Capt);
+  ASSERT_TRUE(Arrives(messages));
+  ASSERT_EQ(datalink.atis_uplinks.size(), 4u);
+  EXPECT_THAT(messages[0].text, AllOf(testing::StartsWith("(IVAO -  KAAA_TWR)\n\n"), testing::EndsWith("...")));
+  EXPECT_EQ(messages[2].title, "ATIS UPLINK PG 3");
+  EXPECT_THAT(messages[2].text, testing::EndsWith("END"));
+
+  messages.clear();
+  comm.sides[Side::Capt].wx_station = {"KBBB", "KAAA"};
+  UplinkIvaoMetarTaf(Side::Capt);
+  ASSERT_TRUE(Arrives(messages));
+  EXPECT_EQ(messages[0].text, "KAAA 27010KT\n");
+}
+
+TEST_F(CommFormat, BadServersPostNothing) {
+  PutFile("Veltrane/ZXK40/Data/vatsim-data.txt", "KAAA_ATIS:OLD\n");
+  server.Serve({{"/endless", std::string(9000, 'x')},
+                {"/garbage", "\xFF\x01url0\n"},
+                {"/local", "url0=file://" + PathOf("Veltrane/ZXK40/Data/vatsim-data.txt")}});
+  for (const char* path : {"/endless", "/garbage", "/local", "/silent"}) {
+    network_settings.VatsimStatusUrl = server.url + path;
+    comm.sides[Side::Capt].atis_airport = "KAAA";
+    UplinkVatsimAtis(Side::Capt);
+    EXPECT_FALSE(Arrives(datalink.atis_uplinks, 30)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace k40::deck
