@@ -83,7 +83,6 @@ inline double ReadBrake(Side side) { return ReadSidedToken(side, Token::BrakeLef
 inline bool IsParkingBrakeSet() { return ReadToken(Token::ParkBrake) != 0; }
 inline int ReadAutobrakeSetting() { return static_cast<int>(ReadToken(Token::AutobrakeStep)); }  // 0 RTO, 1 off, 2..5
 inline bool IsStrobeOn() { return ReadToken(Token::StrobeOn) != 0; }
-inline double ReadExit3OpenPercent() { return ReadExpression("(A:EXIT OPEN:3, Percent over 100)") * 100; }
 
 // The simulation.
 inline double ReadTickCounter() { return ReadToken(Token::TickCount); }

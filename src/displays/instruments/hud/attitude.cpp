@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "displays/instruments/hud/elements.h"
 #include "fmc/flight_data.h"
+#include "fmc/headings.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -41,8 +42,9 @@ void DrawHorizon(const Instrument& hud, double half_width) {
   hud.canvas.Line({-half_width, y}, {half_width, y}, {hud.green, 2});
   hud.canvas.Polygon({{0, y}, {-4, y - 10}, {4, y - 10}}, hud.green);
 
-  const double to_bug = Wrap180(host_ap.ap_heading_bug - flight.plane_hdg);
-  if (std::abs(to_bug) <= 90) DrawHudHeadingBug(hud, {to_bug * kUnitsPerHeadingDegree, y});
+  const HeadingChange to_bug = HeadingBugDifference();
+  const double bug_x = (to_bug.side == Side::Left ? -to_bug.angle : to_bug.angle) * kUnitsPerHeadingDegree;
+  if (to_bug.angle <= 90) DrawHudHeadingBug(hud, {bug_x, y});
   DrawHeadingMarks(hud, y);
 }
 
