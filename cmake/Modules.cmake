@@ -7,6 +7,7 @@ add_library(k40_support STATIC ${support_sources})
 target_precompile_headers(k40_support PRIVATE ${K40_STANDARD_HEADERS})
 
 function(k40_module name exports)
+  string(COMPARE NOTEQUAL "${K40_SANITIZERS}" "" sanitized)  # the commas of the list would split an expression
   k40_sources(sources ${ARGN})
   list(FILTER sources EXCLUDE REGEX "/exports\\.cpp$")
   add_library(${name}_code OBJECT ${sources})
@@ -20,7 +21,7 @@ function(k40_module name exports)
     target_link_options(${name} PRIVATE -static)
   else()
     target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map
-                        $<$<NOT:$<BOOL:${K40_SANITIZERS}>>:LINKER:--no-undefined>)
+                        $<$<NOT:$<BOOL:${sanitized}>>:LINKER:--no-undefined>)
   endif()
 endfunction()
 

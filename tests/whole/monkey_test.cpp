@@ -1,0 +1,151 @@
+// Random but repeatable inputs on the whole flight deck. K40_MONKEY_INPUTS sets how many each case makes, and
+// K40_MONKEY_SEED which.
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "cdu/state.h"
+#include "fixture/flight_deck.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+constexpr int kDefaultInputs = 150;
+constexpr int kInputsBetweenChecks = 25;
+
+constexpr const char* kPageKeys[] = {"INIT_REF", "RTE",     "DEP_ARR", "ALTN", "VNAV", "FIX",  "LEGS", "HOLD",
+                                     "PROG",     "NAV_RAD", "PREV",    "NEXT", "NEXT", "EXEC", "EXEC"};
+constexpr const char* kEntries[] = {
+    "DEL",         "0",      "1",     "5",       "30",      "180",       "360",      "999",          "-1",
+    "99999999999", ".",      "/",     ".84",     "250/",    "/10000",    "FL350",    "/FL240A",      "270/50",
+    "250/8000",    "0/0",    "KSEA",  "KSFO",    "OAK",     "SEA",       "J1",       "16L",          "OAK/-10",
+    "L20",         "110.30", "1230Z", "N47W122", "N90W180", "SEA180/20", "SEA000/0", "SEA090/OAK090"};
+constexpr const char* kLeverEvents[] = {"AXIS_ELEVATOR_SET", "AXIS_AILERONS_SET", "AXIS_RUDDER_SET",
+                                        "AXIS_THROTTLE_SET", "AXIS_SPOILER_SET",  "AXIS_FLAPS_SET"};
+constexpr const char* kButtonEvents[] = {"GEAR_TOGGLE",  "FLAPS_INCR",          "FLAPS_DECR",
+                                         "BRAKES",       "PARKING_BRAKES",      "SPOILERS_ARM_TOGGLE",
+                                         "ELEV_TRIM_UP", "AUTO_THROTTLE_TO_GA", "GoAroundKey"};
+
+int Setting(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : otherwise;
+}
+
+// As printf spells them. The deck's own words are in capitals.
+bool SpellsNonNumber(std::string_view text) {
+  const auto holds_word = [&](std::string_view word) {
+    const std::size_t at = text.find(word), end = at + word.size();
+    const auto is_lower = [&](std::size_t i) { return i < text.size() && text[i] >= 'a' && text[i] <= 'z'; };
+    return at != text.npos && !is_lower(at - 1) && !is_lower(end);
+  };
+  return holds_word("nan") || holds_word("inf") || Contains(text, "2147483648");
+}
+
+struct Situation {
+  const char* name;
+  bool flying;
+  bool routed;
+};
+
+class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> {
+ protected:
+  void Prepare() {
+    Start();
+    if (GetParam().routed) {
+      Cdu("RTE KSEA 1L KSFO 1R 16L 2L DEP_ARR 1L 1L 2L 6R NEXT J1 3L OAK 3R DEP_ARR 2R 1L 1R 2R RTE 6R");
+      Cdu("6R 341 3L 10 4L 350 1R 80 2R EXEC LEGS");
+      ASSERT_TRUE(Shows("du5", "ACT"));
+    }
+    if (GetParam().flying) PutInFlight({47, -122.4}, 12000, 180, 280);
+    Set("sim.frozen", 0);
+    for (const auto& [name, value] : simulator().variables.All()) {
+      if (name.ends_with("_Button") || name.ends_with("_Switch") || name.ends_with("_Knob")) switches_.push_back(name);
+    }
+    for (sim::PlacedGauge& placed : simulator().panel.gauges()) {
+      if (!placed.gauge().mouse_rects.empty()) clickable_.push_back(&placed);
+    }
+  }
+
+  void MakeInput() {
+    const int kind = Below(100);
+    if (kind < 45) return UseCdu();
+    if (kind < 80) return ClickSomewhere();
+    if (kind < 92) return MoveSwitch();
+    if (kind < 96) return Event(AnyOf(kLeverEvents), Below(32767) - 16383);
+    Event(AnyOf(kButtonEvents));
+  }
+
+  void ExpectOnlyNumbers() {
+    for (const auto& [name, value] : simulator().variables.All()) EXPECT_TRUE(std::isfinite(value)) << name;
+    for (sim::PlacedGauge& placed : simulator().panel.gauges()) {
+      for (const sim::DrawnText& drawn : placed.Texts()) {
+        EXPECT_FALSE(SpellsNonNumber(drawn.text)) << placed.gauge().name << " shows " << drawn.text;
+      }
+    }
+  }
+
+ private:
+  int Below(int limit) { return static_cast<int>(random_() % std::max(limit, 1)); }
+  template <typename List>
+  auto AnyOf(const List& list) -> decltype(list[0]) {
+    return list[Below(static_cast<int>(std::size(list)))];
+  }
+
+  void UseCdu() {
+    const Side side = Below(4) == 0 ? Side::Fo : Side::Capt;
+    if (Below(4) == 0) return Cdu(AnyOf(kPageKeys), side);
+    if (Below(2) == 0) Cdu(AnyOf(kEntries), side);
+    const int row = 1 + Below(6);
+    Cdu(Format("%d%c", row, Below(2) == 0 ? 'L' : 'R'), side);
+    // A refused entry would otherwise spoil all that follow.
+    deck::cdus[side].scratchpad.clear();
+    deck::cdus[side].scratchpad_message.clear();
+  }
+
+  // Aims at a mouse rectangle, or small switches would hardly ever be hit.
+  void ClickSomewhere() {
+    const Gauge& gauge = pilot().GaugeNamed(AnyOf(clickable_)->gauge().name).gauge();
+    Point at;
+    Rect box;
+    for (const auto* rects = &gauge.mouse_rects; !rects->empty();) {
+      const MouseRect& rect = AnyOf(*rects);
+      box = rect.box;
+      at = at + Point{box.x, box.y};
+      rects = &rect.children;
+    }
+    at = at + Point{box.width * Below(100) / 100.0, box.height * Below(100) / 100.0};
+    pilot().Click(gauge.name, at, Below(3) == 0 ? mouse::kRightClick : mouse::kLeftClick);
+  }
+
+  void MoveSwitch() {
+    const std::string& name = AnyOf(switches_);
+    Set(name, Below(name.ends_with("_Button") ? 2 : 4));
+    Frames(2);
+  }
+
+  std::mt19937 random_{
+      static_cast<unsigned>(Setting("K40_MONKEY_SEED", 1) * 4 + GetParam().flying * 2 + GetParam().routed)};
+  std::vector<std::string> switches_;
+  std::vector<sim::PlacedGauge*> clickable_;
+};
+
+TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
+  Prepare();
+  const int inputs = Setting("K40_MONKEY_INPUTS", kDefaultInputs);
+  for (int input = 1; input <= inputs && !HasFailure(); ++input) {
+    SCOPED_TRACE(Format("input %d", input));
+    MakeInput();
+    EXPECT_EQ(simulator().system.fault_count(), 0);
+    if (input % kInputsBetweenChecks == 0) ExpectOnlyNumbers();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeDeck, Monkey,
+                         testing::Values(Situation{"Parked", false, false}, Situation{"ParkedWithRoute", false, true},
+                                         Situation{"Flying", true, false}, Situation{"FlyingWithRoute", true, true}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace k40
