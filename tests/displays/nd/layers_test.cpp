@@ -1,0 +1,178 @@
+#include "displays/drawn_picture.h"
+#include "cdu/state.h"
+#include "controls/state/efis.h"
+#include "displays/nd/radar/shaping.h"
+#include "displays/nd/state.h"
+#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/palette.h"
+#include "displays/units/state.h"
+#include "fixture/flight_deck.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr LatLon kOverTheSea{46, -126};
+constexpr Point kAircraft{141, 356};  // in the left half of the captain's inboard unit
+
+class NdLayers : public FlightDeck {
+ protected:
+  void SetUp() override {
+    Start();
+    ASSERT_TRUE(Shows("du2", "PLAN"));
+  }
+
+  void SelectRange(int knob) {
+    while (efis[Side::Capt].rng_knob != knob) {  // it turns a detent at a time
+      Set("ZX_MCP_L_RANGE_Knob", knob);
+      Frames(2);
+    }
+    Wait(2);
+  }
+
+  void PlaceAhead(const std::string& patch, double distance_nm, double radius_nm) {
+    Set("sim." + patch + "_latitude", Get("sim.latitude") + distance_nm / 60);
+    Set("sim." + patch + "_longitude", Get("sim.longitude"));
+    Set("sim." + patch + "_radius", radius_nm);
+  }
+
+  bool Paints(Color color, Rect area) {
+    const sim::Image picture = pilot().Picture("du2");
+    for (int y = 2 * area.y; y < 2 * area.Bottom(); ++y) {
+      for (int x = 2 * area.x; x < 2 * area.Right(); ++x) {
+        if (picture.PixelAt(x, y) == color) return true;
+      }
+    }
+    return false;
+  }
+
+  NdSettings& nd = nd_settings[Side::Capt];
+};
+
+TEST_F(NdLayers, APickedPointGoesToTheScratchpadAndBecomesTheCentre) {
+  PutInFlight({47, -122 - 18.1 / 60}, 10000, 180, 250);
+  Wait(1);
+  Click("du2", 160, 10);
+  Click("du2", 260, 405);
+  EXPECT_TRUE(Shows("du2", "CANCEL"));
+  Click("du2", 141, 93);
+  EXPECT_EQ(cdus[Side::Capt].scratchpad, "N4705.0W12218.1");
+  EXPECT_FALSE(Shows("du2", "CANCEL"));
+  Click("du2", 200, 405);
+  EXPECT_NEAR(nd.nd_map_center.lat, 47 + 5.0 / 60, 1e-6);
+  EXPECT_EQ(cdus[Side::Capt].scratchpad, "");
+
+  // One unit to the side of a long way up is a small angle, but not none.
+  Click("du2", 140, 405);
+  Click("du2", 142, 93);
+  EXPECT_NEAR((nd.nd_map_center.lon + 122 + 18.1 / 60) * 60, 0.0613, 0.001);
+}
+
+TEST_F(NdLayers, AStationIsPickedByItsNameOnlyWhileItIsShown) {
+  nd = {.nd_mode = NdMode::Plan, .nd_sta_on = true, .nd_map_center = {47.44, -122.31}, .nd_centering_mode = true};
+  Click("du2", 141, 213);
+  EXPECT_EQ(std::exchange(cdus[Side::Capt].scratchpad, ""), "SEA");
+  nd.nd_sta_on = false;
+  nd.nd_centering_mode = true;
+  Click("du2", 141, 213);
+  EXPECT_EQ(cdus[Side::Capt].scratchpad, "N4726.4W12218.6");
+}
+
+TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
+  PutInFlight(kOverTheSea, 10000, 0, 150);
+  PlaceAhead("hill", 7, 1);
+  Set("sim.hill_elevation", 12650);
+  nd.nd_terr_on = NdLayer::Menu;
+  Wait(7);
+  EXPECT_TRUE(ShowsAll("du2", {"TERR", "126"}));
+  EXPECT_TRUE(Paints({241, 1, 1}, Rect::Around(kAircraft - Point{12, 210}, 5)));
+  EXPECT_FALSE(Paints({241, 1, 1}, Rect::Around(kAircraft - Point{45, 210}, 5)));
+  EXPECT_EQ(vsd_track_terrain.size(), 101U);
+
+  Set("sim.altitude", 13200);
+  Wait(1);
+  EXPECT_TRUE(Paints({0, 255, 0}, Rect::Around(kAircraft - Point{12, 210}, 5)));
+}
+
+TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {
+  PutInFlight(kOverTheSea, 5000, 0, 300);
+  Set("sim.ground_speed", 360);
+  Set("sim.hill_elevation", 6000);
+  const std::pair<double, const char*> cases[] = {{3.25, "EGPWS Terrain, Terrain.wav"}, {2, "EGPWS Terrain.wav"}, {5, ""}};
+  for (const auto& [distance_nm, call] : cases) {
+    Set("sim.hill_radius", 0);
+    Wait(8);
+    Forget();
+    PlaceAhead("hill", distance_nm + 0.9, 1);
+    Wait(2);
+    EXPECT_EQ(bool(Shows("du1", "PULL UP")), *call != 0) << distance_nm;
+    EXPECT_EQ(bool(Shows("du2", "TERRAIN")), *call != 0) << distance_nm;
+    EXPECT_TRUE(*call == 0 || Heard(call)) << call;
+  }
+}
+
+TEST_F(NdLayers, TrafficLiesAtTheMapsScaleAlsoWhenCentred) {
+  PutInFlight(kOverTheSea, 10000, 0, 250);
+  nd.nd_tfc_on = NdLayer::Menu;
+  Run("set ZX_AFT_Transponder_Knob 4\nset sim.traffic1_altitude 11250\nset sim.traffic1_distance 10");
+  SelectRange(6);  // 40 NM
+  EXPECT_NEAR(FindText("du2", "+12").value().at.y, kAircraft.y - 75 - 12, 0.1);
+  efis[Side::Capt].nd_ctr_on = true;
+  EXPECT_NEAR(DrawnPicture(DisplayUnit::CaptInboard).Find("+12").at.y, 213 - 45 - 12, 0.1);
+  Set("ZX_AFT_Transponder_Knob", 2);
+  Wait(1);
+  EXPECT_FALSE(Shows("du2", "+12"));
+}
+
+TEST_F(NdLayers, TheRadarSweepsFromTheLeftAndColoursByIntensity) {
+  PutInFlight(kOverTheSea, 10000, 0, 250);
+  SelectRange(6);
+  PlaceAhead("storm", 20, 60);  // its core is at full strength
+  Set("sim.storm_intensity", 116.5);
+  nd.nd_wxr_on = NdLayer::Menu;
+  const Rect left = Rect::Around(kAircraft - Point{25, 130}, 3);
+  const Rect right = Rect::Around(kAircraft + Point{25, -130}, 3);
+  ASSERT_TRUE(WaitUntil([] { return weather_radar.wxr_sweep_angle > 88; }, 10));
+  EXPECT_TRUE(Paints({35, 162, 0}, left));
+  EXPECT_FALSE(Paints({35, 162, 0}, right));
+
+  const std::pair<double, Color> levels[] = {{144.5, {187, 191, 18}}, {212.5, {183, 23, 26}}, {88.5, {0, 0, 0}}};
+  for (const auto& [raw, color] : levels) {
+    Set("sim.storm_intensity", raw);
+    Wait(17);
+    EXPECT_TRUE(Paints(color, right)) << raw;
+  }
+}
+
+TEST(RadarShaping, EdgesAreRoundedAndBordersGraded) {
+  using enum Rain;
+  const struct {
+    Rain around;
+    RadarCell before;
+    RadarCell after;
+  } cases[] = {
+      {None, {Light}, {Light, 8}},         {Light, {Light, 3}, {Light, 0}},  {None, {Moderate, 4}, {Light, 0}},
+      {Light, {Moderate}, {Moderate, 1}},  {Moderate, {Heavy}, {Heavy, 1}},  {Light, {Heavy}, {Moderate, 14, Light}},
+      {Light, {None}, {Light, 6}},
+  };
+  RadarGrid& grid = wxr_layer2_grid;
+  for (const auto& [around, before, after] : cases) {
+    grid[5][4] = grid[5][6] = grid[4][5] = grid[6][5] = {around};
+    RadarCell& cell = grid[5][5] = before;
+    (before.level == None ? FillRadarGap : ShapeRadarCell)(grid, 5, 5);
+    EXPECT_EQ(std::tie(cell.level, cell.shape, cell.underlay), std::tie(after.level, after.shape, after.underlay));
+  }
+}
+
+TEST_F(NdLayers, TheAirportMapShowsRunwaysAndBlinksTheOneNamedInAScratchpad) {
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
+  SelectRange(2);
+  EXPECT_TRUE(ShowsAll("du2", {"16L", "34R"}));
+  const Rect ahead{130, 200, 22, 150};
+  EXPECT_FALSE(Paints({201, 1, 1}, ahead));
+  Cdu("R.16L", Side::Fo);
+  EXPECT_TRUE(WaitUntil([&] { return Paints({201, 1, 1}, ahead); }, 1));
+  EXPECT_TRUE(WaitUntil([&] { return !Paints({201, 1, 1}, ahead); }, 1));
+}
+
+}  // namespace
+}  // namespace k40::deck
