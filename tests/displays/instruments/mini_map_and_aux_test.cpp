@@ -3,6 +3,7 @@
 #include "displays/instruments/debug_page.h"
 #include "displays/instruments/pfd.h"
 #include "displays/nd/state.h"
+#include "displays/nd/terrain/samples.h"
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
@@ -38,7 +39,7 @@ TEST_F(MiniMap, LayersFollowTheGlareshieldOnTheOutboardUnit) {
   nd_settings.left.nd_terr_on = NdLayer::Glareshield;
   nd_settings.left.nd_tfc_on = NdLayer::Menu;
   flight.plane_alt = 10000;
-  terrain_awareness.minimap = {12500, 9400};
+  minimap_terrain_points.points = {{.terralt = 12500}, {.terralt = 9400}};
   EXPECT_EQ(Picture().Find("012").color, (Color{241, 1, 1}));
   EXPECT_EQ(Picture().Find("009").color, Green());
   EXPECT_FALSE(Picture().Has("TCAS"));
