@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 
-
 #include "controls/state/efis.h"
 #include "displays/nd/state.h"
 #include "displays/units/composition.h"

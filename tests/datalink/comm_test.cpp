@@ -133,8 +133,9 @@ TEST_F(CommFormat, ANetworkAnswersForAtisAndWeather) {
 TEST_F(CommFormat, ALongAtisIsPagedAndListsAreSearchedByStation) {
   std::string atis;
   for (int word = 0; word < 200; ++word) atis += "ABCDEFGHI ";  // four to a line
+  const std::string empty_fields(35, ':');
   server.Serve({{"/ivao", "url0=" + server.url + "/data\ntaf0=" + server.url + "/tafs\n"},
-                {"/data", std::string(35, ':') + "voice\xA7KAAA_TWR " + atis + "END"},
+                {"/data", empty_fields + "voice\xA7KAAA_TWR " + atis + "END"},
                 {"/tafs", "KAAAB NO\nKAAA 27010KT\n"}});
   network_settings.IvaoStatusUrl = server.url + "/ivao";
   comm.sides[Side::Capt].atis_airport = "KAAA";

@@ -1,6 +1,6 @@
-#include "displays/drawn_picture.h"
 #include "cdu/state.h"
 #include "controls/state/efis.h"
+#include "displays/drawn_picture.h"
 #include "displays/nd/radar/shaping.h"
 #include "displays/nd/state.h"
 #include "displays/nd/vsd/terrain_samples.h"
@@ -97,7 +97,8 @@ TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds)
   PutInFlight(kOverTheSea, 5000, 0, 300);
   Set("sim.ground_speed", 360);
   Set("sim.hill_elevation", 6000);
-  const std::pair<double, const char*> cases[] = {{3.25, "EGPWS Terrain, Terrain.wav"}, {2, "EGPWS Terrain.wav"}, {5, ""}};
+  const std::pair<double, const char*> cases[] = {
+      {3.25, "EGPWS Terrain, Terrain.wav"}, {2, "EGPWS Terrain.wav"}, {5, ""}};
   for (const auto& [distance_nm, call] : cases) {
     Set("sim.hill_radius", 0);
     Wait(8);
@@ -108,6 +109,14 @@ TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds)
     EXPECT_EQ(bool(Shows("du2", "TERRAIN")), *call != 0) << distance_nm;
     EXPECT_TRUE(*call == 0 || Heard(call)) << call;
   }
+}
+
+TEST_F(NdLayers, TheRunwayAheadIsNoConflictThoughALowerAirportIsNearer) {
+  PutInFlight({47.495, -122.3075}, 1000, 180, 150);  // over Seattle's final, abeam the field in the valley
+  Set("sim.vertical_speed", -900);
+  Wait(8);
+  EXPECT_FALSE(Heard("Terrain"));
+  EXPECT_FALSE(Shows("du1", "PULL UP"));
 }
 
 TEST_F(NdLayers, TrafficLiesAtTheMapsScaleAlsoWhenCentred) {
@@ -150,8 +159,8 @@ TEST(RadarShaping, EdgesAreRoundedAndBordersGraded) {
     RadarCell before;
     RadarCell after;
   } cases[] = {
-      {None, {Light}, {Light, 8}},         {Light, {Light, 3}, {Light, 0}},  {None, {Moderate, 4}, {Light, 0}},
-      {Light, {Moderate}, {Moderate, 1}},  {Moderate, {Heavy}, {Heavy, 1}},  {Light, {Heavy}, {Moderate, 14, Light}},
+      {None, {Light}, {Light, 8}},        {Light, {Light, 3}, {Light, 0}}, {None, {Moderate, 4}, {Light, 0}},
+      {Light, {Moderate}, {Moderate, 1}}, {Moderate, {Heavy}, {Heavy, 1}}, {Light, {Heavy}, {Moderate, 14, Light}},
       {Light, {None}, {Light, 6}},
   };
   RadarGrid& grid = wxr_layer2_grid;

@@ -5,7 +5,9 @@
 #include "displays/nd/terrain/terrain.h"
 #include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
+#include "navdata/nearest.h"
 #include "support/numbers.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -14,10 +16,12 @@ constexpr double kLookAheadNm = 10;
 constexpr double kStepNm = 0.25;
 constexpr double kSlowestKt = 30;
 constexpr double kAirportGroundFt = 400;  // ground this little above the nearest airport is where one lands
+constexpr double kAirportRadiusNm = 2;
 constexpr double kCautionSeconds = 40;
 constexpr double kWarningSeconds = 30;
 
 struct Conflict {
+  LatLon place;
   double terrain_ft;
   double seconds;
 };
@@ -25,12 +29,22 @@ struct Conflict {
 std::optional<Conflict> FirstConflict() {
   const double knots = std::max(flight.ground_speed, kSlowestKt);
   for (double nm = kStepNm; nm < kLookAheadNm; nm += kStepNm) {
-    const double terrain_ft =
-        GetTerrainElevation(PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, nm));
+    const LatLon place = PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, nm);
+    const double terrain_ft = GetTerrainElevation(place);
     const double seconds = nm / knots * 3600;
-    if (terrain_ft >= flight.plane_alt + flight.vert_spd / 60 * seconds) return Conflict{terrain_ft, seconds};
+    if (terrain_ft >= flight.plane_alt + flight.vert_spd / 60 * seconds) return Conflict{place, terrain_ft, seconds};
   }
   return std::nullopt;
+}
+
+// On final approach the nearest airport may be a lower one that lies under the path, so the one ahead counts too.
+bool IsLandingGround(const Conflict& conflict) {
+  const auto lies_there = [&](const NavFix& airport) {
+    return DistanceNm(airport.pos, conflict.place) < kAirportRadiusNm &&
+           conflict.terrain_ft < LeadingInt(airport.elevation_text) + kAirportGroundFt;
+  };
+  return conflict.terrain_ft < NearestAirportElevation() + kAirportGroundFt ||
+         std::ranges::any_of(nearest.nearest_airport_table, lies_there);
 }
 
 // A conflict that is still there at the next check calls for the pull-up.
@@ -51,7 +65,7 @@ void CheckTerrainAhead() {
     return;
   }
   const bool is_above = flight.plane_alt > conflict->terrain_ft;
-  if (is_above && conflict->terrain_ft < NearestAirportElevation() + kAirportGroundFt) return;
+  if (is_above && IsLandingGround(*conflict)) return;
 
   const double closure = DivideOr(std::abs(conflict->terrain_ft - flight.plane_alt), std::abs(flight.vert_spd) / 60, 0);
   const auto is_caution = [](double seconds) { return seconds >= kWarningSeconds && seconds <= kCautionSeconds; };
