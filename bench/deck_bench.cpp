@@ -72,6 +72,8 @@ void RasteriseUnit(benchmark::State& state, DisplayUnit unit) {
   for (auto _ : state) sim::Rasterise(canvas.recording(), image, {0, 0, kUnitPixels.width, kUnitPixels.height});
 }
 
+BENCHMARK_CAPTURE(RecordUnit, pfd, DisplayUnit::CaptOutboard)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK_CAPTURE(RasteriseUnit, pfd, DisplayUnit::CaptOutboard)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK_CAPTURE(RecordUnit, terrain_map, DisplayUnit::CaptInboard)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK_CAPTURE(RecordUnit, radar_map, DisplayUnit::FoInboard)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK_CAPTURE(RasteriseUnit, terrain_map, DisplayUnit::CaptInboard)->Unit(benchmark::kMillisecond)->Iterations(100);
