@@ -24,6 +24,8 @@ case "${1:-}" in
     build release
     ;;
   --sanitize)
+    export TSAN_OPTIONS=suppressions=$PWD/tools/thread-sanitizer.supp
+    export LSAN_OPTIONS=suppressions=$PWD/tools/leak-sanitizer.supp
     build asan
     run_tests build/asan
     build tsan test_host
