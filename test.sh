@@ -25,7 +25,7 @@ case "${1:-}" in
     ;;
   --sanitize)
     export TSAN_OPTIONS=suppressions=$PWD/tools/thread-sanitizer.supp
-    export LSAN_OPTIONS=suppressions=$PWD/tools/leak-sanitizer.supp
+    export LSAN_OPTIONS=print_suppressions=0:suppressions=$PWD/tools/leak-sanitizer.supp
     build asan
     run_tests build/asan
     build tsan test_host
