@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs all tests.
+# Installs what is missing, builds (the modules for Windows too), and runs all tests.
 #   --build-only   stop after the build
 #   --sanitize     run the tests under the address, undefined-behaviour and thread sanitizers instead
 set -euo pipefail
@@ -13,15 +13,17 @@ check_format() {
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 }
 
-install_listed_packages
+install_listed_packages packages.txt test-packages.txt
 case "${1:-}" in
   "")
     build release
+    build windows
     check_format
     run_tests build
     ;;
   --build-only)
     build release
+    build windows
     ;;
   --sanitize)
     export TSAN_OPTIONS=suppressions=$PWD/tools/thread-sanitizer.supp

@@ -18,7 +18,17 @@ function(k40_module name exports)
   target_link_libraries(${name} PRIVATE ${name}_code)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${K40_ROOT}/Gauges)
   if(WIN32)
+    # The C++ runtime, libgcc and winpthreads go inside the DLL, so that it needs only the system's DLLs.
     target_link_options(${name} PRIVATE -static)
+    set(checked ${PROJECT_BINARY_DIR}/${name}.exports-checked)
+    add_custom_command(
+      OUTPUT ${checked}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check_dll.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}>
+      COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+      DEPENDS ${name} ${PROJECT_SOURCE_DIR}/tools/check_dll.sh
+      COMMENT "Checking what ${name}.dll exports and needs"
+      VERBATIM)
+    add_custom_target(${name}_exports ALL DEPENDS ${checked})
   else()
     target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map
                         $<$<NOT:$<BOOL:${sanitized}>>:LINKER:--no-undefined>)

@@ -19,9 +19,10 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
+# install_listed_packages [LIST...]: the packages of each list, packages.txt by default
 install_listed_packages() {
   local packages
-  mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+  mapfile -t packages < <(grep -hEv '^(#|$)' "${@:-packages.txt}")
   install_packages "${packages[@]}"
 }
 

@@ -7,8 +7,13 @@
 
 namespace k40 {
 
-// As printf, of any length.
+// As printf, of any length. On Windows the C library's own printf lacks %zu and %lld, so the standard one that
+// MinGW's C++ library turns on is checked against instead.
+#ifdef _WIN32
+[[gnu::format(gnu_printf, 1, 2)]] std::string Format(const char* format, ...);
+#else
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+#endif
 
 // Letter case and character classes are ASCII's, whatever the locale.
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

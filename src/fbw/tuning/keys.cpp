@@ -92,7 +92,8 @@ void PressClear(TcpScreen& screen) {
   } else if (entry.empty()) {
     screen.tcp_clear_mode = !screen.tcp_clear_mode;
   } else {
-    entry.resize(std::min(Count(entry), kLongestEntry - 1) - 1);  // the overwritten place goes with the one before
+    // The overwritten place goes with the one before.
+    entry.erase(std::min<std::size_t>(entry.size(), kLongestEntry - 1) - 1);
   }
 }
 
