@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/files.h"
+#include "support/native_path.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -51,9 +52,10 @@ IndexedFiles::IndexedFiles()
 
 IndexedFile::Version IndexedFile::CurrentVersion() const {
   const std::string path = RealPath(NavdataPath(name_));
+  const std::filesystem::path file = NativePath(path);
   std::error_code missing;
-  return {path, std::filesystem::file_size(path, missing),
-          std::filesystem::last_write_time(path, missing).time_since_epoch().count()};
+  return {path, std::filesystem::file_size(file, missing),
+          std::filesystem::last_write_time(file, missing).time_since_epoch().count()};
 }
 
 std::string IndexedFile::Load() {
@@ -83,7 +85,7 @@ std::vector<std::vector<std::string>> IndexedFile::Sections(const std::string& k
   if (found == sections_.end()) return {};
 
   std::vector<std::vector<std::string>> sections;
-  std::ifstream file(indexed_.path, std::ios::binary);
+  std::ifstream file(NativePath(indexed_.path), std::ios::binary);
   for (const auto [begin, end] : found->second) {
     if (sections.size() == at_most) break;
     std::vector<std::string>& lines = sections.emplace_back();

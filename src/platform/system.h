@@ -29,6 +29,7 @@ struct CrashReporting {
 
 class System {
  public:
+  // In UTF-8, as are all paths of the modules: on Windows they become the system's wide names (support/native_path.h).
   virtual std::string RootFolder() = 0;
   virtual std::string UserDataFolder() = 0;  // empty when there is none
 

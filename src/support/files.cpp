@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/system.h"
+#include "support/native_path.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -23,7 +24,7 @@ std::vector<std::string> SortedNames(const fs::path& folder, bool files_only) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
     std::error_code unreadable;
-    if (!files_only || it->is_regular_file(unreadable)) names.push_back(it->path().filename().string());
+    if (!files_only || it->is_regular_file(unreadable)) names.push_back(PathText(it->path().filename()));
   }
   std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(ToUpper(name), name); });
   return names;
@@ -32,7 +33,7 @@ std::vector<std::string> SortedNames(const fs::path& folder, bool files_only) {
 fs::path ChildIgnoringCase(const fs::path& folder, const fs::path& name) {
   if (Exists(folder / name)) return folder / name;
   for (const std::string& entry : SortedNames(folder.empty() ? "." : folder, false)) {
-    if (EqualsIgnoringCase(entry, name.string())) return folder / entry;
+    if (EqualsIgnoringCase(entry, PathText(name))) return folder / NativePath(entry);
   }
   return folder / name;
 }
@@ -46,15 +47,17 @@ bool Write(const fs::path& path, std::string_view contents, std::ios::openmode m
   return !file.fail();
 }
 
-}  // namespace
-
-std::string RealPath(std::string_view path) {
-  const fs::path given = ReplaceAll(path, "\\", "/");
-  if (Exists(given)) return given.string();
+fs::path RealNativePath(std::string_view path) {
+  const fs::path given = NativePath(ReplaceAll(path, "\\", "/"));
+  if (Exists(given)) return given;
   fs::path real;
   for (const fs::path& part : given) real = ChildIgnoringCase(real, part);
-  return real.string();
+  return real;
 }
+
+}  // namespace
+
+std::string RealPath(std::string_view path) { return PathText(RealNativePath(path)); }
 
 std::string RootPath(std::string_view relative) {
   if (relative.starts_with('\\')) relative.remove_prefix(1);
@@ -70,18 +73,18 @@ bool IsPlainFileName(std::string_view name) {
 
 bool FileExists(std::string_view path) {
   std::error_code error;
-  return fs::is_regular_file(RealPath(path), error);
+  return fs::is_regular_file(RealNativePath(path), error);
 }
 
 std::optional<std::int64_t> FileWriteTime(std::string_view path) {
   std::error_code error;
-  const fs::file_time_type written = fs::last_write_time(RealPath(path), error);
+  const fs::file_time_type written = fs::last_write_time(RealNativePath(path), error);
   if (error) return std::nullopt;
   return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)).time_since_epoch().count();
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {
-  const fs::path real = RealPath(path);
+  const fs::path real = RealNativePath(path);
   std::error_code error;
   const auto size = fs::file_size(real, error);
   std::ifstream file;
@@ -101,8 +104,9 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view path) {
 }
 
 bool SaveFile(std::string_view path, std::string_view contents) {
-  const std::string real = RealPath(path);
-  const std::string draft = real + ".new";
+  const fs::path real = RealNativePath(path);
+  fs::path draft = real;
+  draft += ".new";
   std::error_code error;
   if (Write(draft, contents, std::ios::trunc)) {
     fs::rename(draft, real, error);
@@ -113,18 +117,18 @@ bool SaveFile(std::string_view path, std::string_view contents) {
 }
 
 bool AppendToFile(std::string_view path, std::string_view contents) {
-  return Write(RealPath(path), contents, std::ios::app);
+  return Write(RealNativePath(path), contents, std::ios::app);
 }
 
 bool RemoveFile(std::string_view path) {
   std::error_code error;
-  return fs::remove(RealPath(path), error);
+  return fs::remove(RealNativePath(path), error);
 }
 
-std::vector<std::string> ListFolder(std::string_view folder) { return SortedNames(RealPath(folder), false); }
+std::vector<std::string> ListFolder(std::string_view folder) { return SortedNames(RealNativePath(folder), false); }
 
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix) {
-  std::vector<std::string> names = SortedNames(RealPath(folder), true);
+  std::vector<std::string> names = SortedNames(RealNativePath(folder), true);
   std::erase_if(names, [&](const std::string& name) { return !ToUpper(name).ends_with(ToUpper(suffix)); });
   return names;
 }
