@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "cdu/performance_state.h"
 #include "cdu_fixture.h"
 #include "controls/state/cabin.h"
@@ -56,7 +58,8 @@ TEST_F(InitPages, ASavedPlanIsListedAndLoadsAgain) {
   Put("", R6);
   EXPECT_TRUE(Shows("NO ACTIVE FLIGHT PLAN"));
 
-  for (const std::string& sample : ListFiles(PlanSavingPath(""))) RemoveFile(PlanSavingPath(sample));
+  for (const std::string& sample : ListFiles(PlanSavingPath("")))
+    std::filesystem::remove(RealPath(PlanSavingPath(sample)));
   ActivateRoute();
   const std::string legs = Active();
   Put("", R6);
