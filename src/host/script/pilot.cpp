@@ -152,6 +152,8 @@ void Pilot::Set(std::string_view name, double value) {
 
 double Pilot::Get(std::string_view name) {
   if (name.starts_with(kSimPrefix)) return GetSimValue(simulator_, name.substr(kSimPrefix.size()));
+  // Reading a name creates it with 0, so a misspelt one would pass every expectation of 0.
+  if (!simulator_.variables.Exists(name)) throw UsageError("no one uses the variable \"" + std::string(name) + "\"");
   return simulator_.variables.Get(name);
 }
 
