@@ -152,10 +152,10 @@ void Pilot::Set(std::string_view name, double value) {
 
 double Pilot::Get(std::string_view name) {
   if (name.starts_with(kSimPrefix)) return GetSimValue(simulator_, name.substr(kSimPrefix.size()));
-  // Reading a name creates it with 0, so a misspelt one would pass every expectation of 0.
-  if (!simulator_.variables.Exists(name)) throw UsageError("no one uses the variable \"" + std::string(name) + "\"");
   return simulator_.variables.Get(name);
 }
+
+bool Pilot::Knows(std::string_view name) { return name.starts_with(kSimPrefix) || simulator_.variables.Exists(name); }
 
 // A display in a closed window draws nothing, so turning to it opens the window.
 PlacedGauge& Pilot::GaugeNamed(std::string_view name) {
