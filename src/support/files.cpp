@@ -116,6 +116,11 @@ bool AppendToFile(std::string_view path, std::string_view contents) {
   return Write(RealPath(path), contents, std::ios::app);
 }
 
+bool RemoveFile(std::string_view path) {
+  std::error_code error;
+  return fs::remove(RealPath(path), error);
+}
+
 std::vector<std::string> ListFolder(std::string_view folder) { return SortedNames(RealPath(folder), false); }
 
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix) {

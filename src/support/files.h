@@ -29,6 +29,7 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view path);
 [[nodiscard]] bool SaveFile(std::string_view path, std::string_view contents);
 // For logs.
 bool AppendToFile(std::string_view path, std::string_view contents);
+bool RemoveFile(std::string_view path);
 
 // Sorted names, ignoring case. `ListFiles` leaves out folders, and names without the suffix (in any case).
 std::vector<std::string> ListFolder(std::string_view folder);

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "cdu/performance_state.h"
 #include "cdu_fixture.h"
 #include "controls/state/cabin.h"
@@ -58,8 +56,7 @@ TEST_F(InitPages, ASavedPlanIsListedAndLoadsAgain) {
   Put("", R6);
   EXPECT_TRUE(Shows("NO ACTIVE FLIGHT PLAN"));
 
-  for (const std::string& sample : ListFiles(PlanSavingPath("")))
-    std::filesystem::remove(RealPath(PlanSavingPath(sample)));
+  for (const std::string& sample : ListFiles(PlanSavingPath(""))) RemoveFile(PlanSavingPath(sample));
   ActivateRoute();
   const std::string legs = Active();
   Put("", R6);

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "cdu/state.h"
 #include "core/config.h"
 #include "fmc/messages.h"
@@ -127,7 +125,7 @@ TEST_F(PlanFiles, BothLayoutsOfTheSimulatorsPlansLoadFromTheChosenFolder) {
 }
 
 TEST_F(PlanFiles, TheGpsPlanIsClassifiedAndGivesTheCruiseAltitude) {
-  std::filesystem::remove(PathOf("Flights/GPS.PLN"));
+  RemoveFile(PathOf("Flights/GPS.PLN"));
   ImportGpsFlightPlan(Side::Fo);
   EXPECT_EQ(message_queues.fms_messages[Side::Fo].at(0).key, "NO ACTIVE GPS RTE");
 

@@ -100,7 +100,7 @@ TEST_F(SoundFiles, AReplacedLoopEndsButAOneShotRingsOut) {
   channel.Play("\\missing.wav", kFullVolume);
   EXPECT_FALSE(channel.HoldsSound());
 
-  std::filesystem::remove(PathOf("b.wav"));
+  RemoveFile(PathOf("b.wav"));
   channel.Play("\\b.wav", kFullVolume);
   EXPECT_THAT(Playing(), ElementsAre("a.wav", "b.wav")) << "a file is read only once";
   channel.Release();
