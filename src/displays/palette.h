@@ -35,7 +35,6 @@ inline Color LabelCyan() { return Dimmed({12, 206, 231}); }         // parameter
 inline Color Magenta() { return Dimmed(nominal::kMagenta); }        // targets, the active route, cursor frames
 inline Color Red() { return Dimmed(nominal::kRed); }                // warnings and limits
 inline Color Yellow() { return Dimmed(nominal::kYellow); }
-inline Color PaleBlue() { return Dimmed({107, 164, 214}); }
 inline Color Grey() { return Dimmed({82, 82, 82}); }          // button faces, dial fills, the divider
 inline Color LightGrey() { return Dimmed({161, 161, 161}); }  // lit bevel edges
 inline Color DarkGrey() { return Dimmed({42, 42, 42}); }      // shaded bevel edges

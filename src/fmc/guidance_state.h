@@ -52,10 +52,6 @@ struct Lnav {
 
   double cross_track_error = 0;         // at most 125; kNoCrossTrack without an active leg
   Side cross_track_side = Side::Right;  // the side of the track the aircraft is on
-  Side leg_turn_dir = Side::Right;      // the way to turn to regain the track
-  Side to_wpt_turn_dir = Side::Right;   // the way to turn onto the leg's course
-  double to_wpt_hdg_diff = 0;           // heading to leg course, not folded
-  double leg_course_diff = 0;           // bearing to the waypoint to leg course, not folded
   double xtk_display_error = 0;         // the cross-track values held for a second
   Side xtk_display_side = Side::Right;
 
@@ -122,8 +118,7 @@ struct Vnav {
   bool tod = false;              // the top of descent is passed
   bool init_tod = false;         // ... and the cruise altitude was still the initial one
   bool tod_passed_hint = false;  // the aircraft has turned back at a waypoint in cruise
-  int tod_pass_count = 0;
-  int tod_stpos = 0;  // the active leg when the descent began
+  int tod_stpos = 0;             // the active leg when the descent began
 
   // The crossing point: where the present climb or descent segment ends, at the route's bod_pos.
   int prev_bod_pos = 0;
@@ -144,7 +139,6 @@ struct Vnav {
   double vnav_target_speed = kNoSpeedTarget;  // kt
   double vnav_target_mach = kNoSpeedTarget;
   VnavSpeedRule vnav_lset_code = VnavSpeedRule::None;
-  bool vnav_mach_changed = false;      // lasts until the end of the tick
   bool vnav_speed_restricted = false;  // the climb target is a speed restriction
   bool vnav_speed_target_set = false;  // clear it to have the target chosen afresh
   bool route_change_seen = false;      // a modification was executed with VNAV engaged

@@ -89,7 +89,6 @@ void UpdateFlightManagement() {
   CountDownCalloutHoldoffs();
   SendHostCommands();
   if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();
-  vnav.vnav_mach_changed = false;
   lnav.sequence_request = false;
 }
 

@@ -93,14 +93,4 @@ double TurnRadiusFromSpeedAltitude(double speed_kt, double altitude_ft) {
   return radius_ft(kShallowBank) * 1.32 * kNmPerFoot;
 }
 
-WindSplit WindComponents(double direction, double course, double magnitude) {
-  const double gap = std::abs(direction - course);
-  const double off_nose = gap > 180 ? 360 - gap : gap;
-  const bool from_right = (direction > course) == (gap <= 180);
-  const double angle = (off_nose < 91 ? off_nose : 180 - off_nose) * kRadiansPerDegree;
-  const int cross = static_cast<int>(std::abs(std::sin(angle)) * magnitude);
-  const int along = static_cast<int>(std::abs(std::cos(angle)) * magnitude);
-  return {from_right ? -cross : cross, off_nose <= 90 ? -along : along};
-}
-
 }  // namespace k40::deck

@@ -26,12 +26,4 @@ std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatL
 // In NM.
 double TurnRadiusFromSpeedAltitude(double speed_kt, double altitude_ft);
 
-struct WindSplit {
-  int cross = 0;  // negative for a wind from the right
-  int along = 0;  // negative for a headwind
-};
-
-// Splits a wind blowing from `direction` across and along `course`, truncated toward zero.
-WindSplit WindComponents(double direction, double course, double magnitude);
-
 }  // namespace k40::deck

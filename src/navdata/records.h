@@ -122,11 +122,4 @@ struct Landmark {
   LatLon pos;
 };
 
-// A point that matches an identifier entered on the flight bag.
-struct IdentMatch {
-  std::string ident;
-  std::string name;
-  std::string kind;  // "APT", "VOR", "NDB" or "INT"
-};
-
 }  // namespace k40::deck

@@ -83,7 +83,6 @@ struct Recording {
     Image,           // `pictures[style]`, stretched over the corner and size in `vertices`
     Clip,            // narrows the clip to the inside of `vertices`
     ClipOut,         // narrows it to their outside
-    ResetClip,
     SaveClip,
     RestoreClip,
   };

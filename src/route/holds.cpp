@@ -119,8 +119,6 @@ void DeleteHold(int number) {
   KeepHoldPagesOnAHold();
 }
 
-void DeleteHoldAtLeg(int index) { DeleteHold(HoldAtModifiedLeg(index)); }
-
 void DeleteAllHolds() {
   DeleteHoldsIf([](const HoldRecord&) { return true; });
 }

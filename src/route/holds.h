@@ -11,9 +11,8 @@ int AddHoldAtLeg(int index, int from_index);
 // Takes the hold at modified leg `index`, if any, out of the modification. ERASE brings an executed one back.
 void MarkHoldDeleted(int index);
 
-// Removes a hold from both routes at once, by its number or by its leg in the modified route.
+// Removes a hold from both routes at once, by its number.
 void DeleteHold(int number);
-void DeleteHoldAtLeg(int index);
 void DeleteAllHolds();
 
 // Moves the holds of the modified legs from `first` on by `places`, as their legs have moved.

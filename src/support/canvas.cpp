@@ -177,7 +177,6 @@ void Canvas::Clip(Rect box) { Clip(shape_.Clear().Rectangle(box)); }
 void Canvas::Clip(const Path& path) { Add(Op::Clip, 0, path.vertices()); }
 void Canvas::ClipOut(Rect box) { ClipOut(shape_.Clear().Rectangle(box)); }
 void Canvas::ClipOut(const Path& path) { Add(Op::ClipOut, 0, path.vertices()); }
-void Canvas::ResetClip() { Add(Op::ResetClip); }
 
 void Canvas::Line(Point from, Point to, const Pen& pen) {
   const Vertex ends[] = {{from, Verb::Move}, {to, Verb::Line}};
@@ -197,16 +196,8 @@ void Canvas::Arc(Rect ellipse, double start, double sweep, const Pen& pen) {
   Stroke(shape_.Clear().Arc(ellipse, start, sweep), pen);
 }
 
-void Canvas::Pie(Rect ellipse, double start, double sweep, const Pen& pen) {
-  Stroke(shape_.Clear().Pie(ellipse, start, sweep), pen);
-}
-
 void Canvas::Spline(Points points, const Pen& pen, double tension) {
   Stroke(shape_.Clear().Spline(points, tension), pen);
-}
-
-void Canvas::ClosedSpline(Points points, const Pen& pen, double tension) {
-  Stroke(shape_.Clear().ClosedSpline(points, tension), pen);
 }
 
 void Canvas::Stroke(const Path& path, const Pen& pen) {

@@ -86,7 +86,6 @@ class Canvas {
   void Clip(const Path& path);
   void ClipOut(Rect box);
   void ClipOut(const Path& path);
-  void ResetClip();
 
   void Line(Point from, Point to, const Pen& pen);
   void Lines(Points points, const Pen& pen);
@@ -95,9 +94,7 @@ class Canvas {
   void RoundedRectangle(Rect box, double radius, const Pen& pen);
   void Ellipse(Rect box, const Pen& pen);
   void Arc(Rect ellipse, double start, double sweep, const Pen& pen);
-  void Pie(Rect ellipse, double start, double sweep, const Pen& pen);
   void Spline(Points points, const Pen& pen, double tension = 0.5);
-  void ClosedSpline(Points points, const Pen& pen, double tension = 0.5);
   void Stroke(const Path& path, const Pen& pen);
 
   void FillPolygon(Points points, const Brush& brush);

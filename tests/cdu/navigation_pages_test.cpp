@@ -63,7 +63,6 @@ TEST_F(NavigationPages, ProgressShowsTheSpeedFlownAndTheTrueSideOfTheTrack) {
 
   lnav.cross_track_error = 1.2;
   lnav.cross_track_side = Side::Right;
-  lnav.leg_turn_dir = Side::Left;
   Press(NextPage);
   EXPECT_TRUE(Shows("R 1.2 NM"));
 }

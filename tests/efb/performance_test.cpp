@@ -5,7 +5,6 @@
 #include "efb/performance/computation/landing.h"
 #include "efb/performance/computation/takeoff.h"
 #include "efb/performance/entries.h"
-#include "efb/performance/search/ident_lookup.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "navdata/database.h"
@@ -268,24 +267,6 @@ TEST_F(FlightDeck, TakeoffLimitsFollowRunwayWeatherAndVariant) {
     EXPECT_EQ(efb_takeoff.efb_to_result_thrust, c.thrust);
     EXPECT_EQ(efb_takeoff.efb_to_flaps, c.flaps);
   }
-}
-
-TEST(EfbIdentLookup, ListsEachPlaceOnceInOrderOfKind) {
-  const auto points = [](std::initializer_list<const char*> idents, const char* kind) {
-    std::vector<NavFix> list;
-    for (const char* ident : idents) {
-      list.emplace_back().ident = ident;
-      list.back().kind = kind;
-    }
-    return PointList(list);
-  };
-  navdata.airport_list = points({"ABC", "ABCD", "ABC"}, "APT");
-  navdata.navaid_list = points({"ABC", "ABC"}, "V");
-  navdata.intersection_list = points({"ABC", "XYZ", "ABC"}, "I");
-  std::string kinds;
-  for (const IdentMatch& match : LookupEfbIdent("ABC")) kinds += match.kind + " ";
-  EXPECT_EQ(kinds, "APT VOR INT INT ");
-  EXPECT_TRUE(LookupEfbIdent("AB").empty());
 }
 
 }  // namespace

@@ -178,7 +178,6 @@ TEST_F(RoutePredictions, AFlightPassesEachTopOnceWhereItWasPredicted) {
   };
   ASSERT_TRUE(plane.FlyUntil(follow_profile, 3000));
   EXPECT_EQ(passed, "T/C T/D ");
-  EXPECT_EQ(vnav.tod_pass_count, 1);
 }
 
 }  // namespace

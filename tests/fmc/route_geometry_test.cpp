@@ -63,7 +63,6 @@ TEST(ActiveLegGeometry, CrossTrackKeepsItsSideHalfwayAlongAnOceanLeg) {
     ComputeActiveLegGeometry();
     EXPECT_NEAR(lnav.cross_track_error, 2, 0.01);
     EXPECT_EQ(lnav.cross_track_side, side);
-    EXPECT_EQ(lnav.leg_turn_dir, Other(side));
   }
 }
 

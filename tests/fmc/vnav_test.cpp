@@ -75,7 +75,7 @@ TEST_F(VerticalGuidance, SpeedTargetFollowsTheWholeProfile) {
   flight.indicated_airspeed = 245;
   GuideAt(270, 12000);
   EXPECT_EQ(Target(), 240);
-  EXPECT_EQ(vnav.tod_pass_count, 1);
+  EXPECT_TRUE(vnav.tod);
 }
 
 TEST_F(VerticalGuidance, ClimbFliesTheLowestOfConstraintAndRestrictions) {

@@ -18,7 +18,7 @@ class FlightModel : public FlightDeck {
   void SetFlaps(int detent) {
     Change([&](sim::AircraftState& aircraft) {
       aircraft.controls.flap_detent = detent;
-      sim::SettleActuators(aircraft);
+      sim::StepActuators(aircraft, 600);  // long enough for any of them to arrive
     });
   }
 

@@ -77,6 +77,7 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"wait 1x", "", "test.flight:1: the time must be a number, not \"1x\""},
       {"set sim.height 1", "", "unknown value sim.height"},
       {"event WARP", "", "unknown event \"WARP\""},
+      {"expect ZX_No_Such_Lamp == 0", "", "test.flight:1: no one uses the variable \"ZX_No_Such_Lamp\""},
       {"include test.flight", "", "without end"},
   };
   for (const auto& [script, arguments, complaint] : cases) {

@@ -109,6 +109,21 @@ TEST_F(FlightDeck, TokensAndExpressionsComeInTheHostsUnits) {
   EXPECT_EQ(ReadExpressionText("(A:NAV IDENT:1,string)"), "SEA");
 }
 
+// Switches that only a 3D cockpit would have reach the crew alerts through the switch list.
+TEST_F(FlightDeck, TheSwitchListCutsOutTheStabiliser) {
+  Start();
+  Run(R"(
+    expect-no-text du2 "STABILIZER"
+    click SWITCHES 1412 371
+    expect-text du2 "STABILIZER L2" within 3
+    click SWITCHES 1412 414
+    expect-text du2 "STABILIZER CUTOUT" within 3
+    expect-no-text du2 "STABILIZER L2"
+    click SWITCHES 1270 371
+    expect-no-text du2 "STABILIZER CUTOUT" within 3
+    expect-text du2 "STABILIZER R2" within 3)");
+}
+
 TEST_F(FlightDeck, TheIlsNeedlesPointTheWay) {
   PutNavdata("apts.txt", "XAAA TEST 0 0.01 0 36_6076_0_0_360_110.30_IAAA_360 18_6076_0.016667_0_180_110.30_IBBB_180\n");
   options.at = "XAAA/36";

@@ -41,15 +41,6 @@ TEST(Geodesy, TurnRadiusFollowsItsThreeSpeedBands) {
   EXPECT_NEAR(TurnRadiusFromSpeedAltitude(200, 10000), 1.1964, 1e-4);
 }
 
-TEST(Geodesy, WindComponentsAreSignedAndTruncated) {
-  const int cases[][4] = {{0, 0, 0, -20},  {90, 0, -20, 0},  {270, 0, 20, 0},    {180, 0, 0, 20},
-                          {0, 30, 9, -17}, {0, 120, 17, 10}, {10, 330, -12, -15}};
-  for (const auto& [wind, course, cross, along] : cases) {
-    EXPECT_EQ(WindComponents(wind, course, 20).cross, cross) << wind << " on " << course;
-    EXPECT_EQ(WindComponents(wind, course, 20).along, along) << wind << " on " << course;
-  }
-}
-
 TEST(MagneticModel, GivesTheDeclinationAndRoundsEasterlyOnesUp) {
   const struct {
     LatLon place;

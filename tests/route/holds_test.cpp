@@ -34,7 +34,7 @@ TEST_F(Holds, ANewHoldComesFirstUntilExecPutsItInFlyingOrder) {
   Execute();
   EXPECT_EQ(route.hold_list[0].fix, "BBBBB");
 
-  DeleteHoldAtLeg(2);
+  DeleteHold(1);
   EXPECT_EQ(ActiveLeg(2).hold_pos, 0);
   EXPECT_EQ(ActiveLeg(4).hold_pos, 1);
 }
@@ -72,9 +72,9 @@ TEST_F(Holds, DeletingALaterHoldDoesNotEndTheOneBeingFlown) {
   Execute();
   holding.hold_leg = 2;
   cdus[Side::Fo].fms_page = CduPageId::RteHold;
-  DeleteHoldAtLeg(4);
+  DeleteHold(2);
   EXPECT_TRUE(holding.InPattern());
-  DeleteHoldAtLeg(1);
+  DeleteHold(1);
   EXPECT_FALSE(holding.hold_entered);
   EXPECT_EQ(cdus[Side::Fo].fms_page, CduPageId::Legs);
 }

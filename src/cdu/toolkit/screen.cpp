@@ -92,10 +92,6 @@ void CduScreen::Data(CduKeyCode line_key, std::string_view text, Color color) {
   DrawBesideKey(canvas, line_key, {kLeftEdge, CduDataY(RowOf(line_key))}, text, Bold(kLargeSize, color));
 }
 
-void CduScreen::InverseBox(Point at, int characters) {
-  canvas.FillRectangle({at.x + 2, at.y + 2, 7 * characters, 11}, White());
-}
-
 void CduScreen::Inverse(Point at, std::string_view text) {
   canvas.FillRectangle({at.x + 0.5, at.y + 0.5, kAdvancePerEm * kLargeSize * Count(text) + 2, 11}, White());
   Large(at, text, Black());

@@ -61,9 +61,8 @@ class CduScreen {
   void Label(CduKeyCode line_key, std::string_view text, Color color = White());
   void Data(CduKeyCode line_key, std::string_view text, Color color = White());
 
-  // Inverse video, for a value that waits for EXEC. The box is 7 units a character.
-  void InverseBox(Point at, int characters);
-  void Inverse(Point at, std::string_view text);  // large black text on a box that just holds it
+  // Inverse video, for a value that waits for EXEC: large black text on a box that just holds it.
+  void Inverse(Point at, std::string_view text);
 
   void EntryBox(Rect box);          // behind a field that takes an entry; draw it before the field's text
   void Cells(Point at, int count);  // an empty field that must be filled: 6 by 8 units a character

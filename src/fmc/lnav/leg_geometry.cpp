@@ -57,16 +57,9 @@ void ComputeActiveLegGeometry() {
     lnav.cross_track_error = kNoCrossTrack;
     return;
   }
-  const LatLon waypoint = ActiveWaypoint().pos;
-  const DistanceCourse leg = GreatCircleDistanceCourse(lnav.segment.from, waypoint);
-  const DistanceCourse direct = GreatCircleDistanceCourse(flight.plane_pos, waypoint);
   const CrossTrack cross_track = MeasureCrossTrack();
   lnav.cross_track_error = cross_track.error;
   lnav.cross_track_side = cross_track.side;
-  lnav.leg_turn_dir = Other(lnav.cross_track_side);
-  lnav.leg_course_diff = std::abs(direct.course - leg.course);
-  lnav.to_wpt_turn_dir = TurnDirection(flight.plane_hdg, ToMagnetic(leg.course));
-  lnav.to_wpt_hdg_diff = std::abs(flight.plane_hdg - ToMagnetic(leg.course));
 }
 
 void MeasureActiveLeg() {

@@ -22,7 +22,7 @@ struct CrossTrack {
 // From the active leg, as it is now.
 CrossTrack MeasureCrossTrack();
 
-// Refreshes the cross-track error and the turn directions in `lnav`.
+// Refreshes the cross-track error and side in `lnav`.
 void ComputeActiveLegGeometry();
 
 // Refreshes the distance and bearing to the active waypoint and the active leg's length and course.

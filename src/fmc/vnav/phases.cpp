@@ -74,7 +74,6 @@ bool HasBypassedTod() {
 void PassTopOfDescent() {
   vnav.tod = true;
   if (perf.init_cruise_alt == perf.cruise_alt) vnav.init_tod = true;
-  ++vnav.tod_pass_count;
   ShowVnavPage(kVnavDescentPage);
   vnav.vnav_speed_target_set = false;
   UpdateVnavSpeedTarget();

@@ -43,7 +43,6 @@ void UpdateSpeedMode() {
 void SetMachTarget(double mach, VnavSpeedRule rule) {
   if (vnav.vnav_target_mach == mach) return;
   vnav.vnav_target_mach = mach;
-  vnav.vnav_mach_changed = true;
   vnav.vnav_lset_code = rule;
 }
 

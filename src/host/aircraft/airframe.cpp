@@ -49,6 +49,4 @@ void StepActuators(AircraftState& aircraft, double seconds) {
   if (controls.brake_key_seconds > 0 && (controls.brake_key_seconds -= seconds) <= 0) controls.brakes = {};
 }
 
-void SettleActuators(AircraftState& aircraft) { StepActuators(aircraft, 600); }
-
 }  // namespace k40::sim

@@ -27,7 +27,5 @@ std::string TitleOf(const AircraftState& aircraft);
 
 // Moves flaps, spoilers, gear and exits towards their commands.
 void StepActuators(AircraftState& aircraft, double seconds);
-// Puts them there at once.
-void SettleActuators(AircraftState& aircraft);
 
 }  // namespace k40::sim

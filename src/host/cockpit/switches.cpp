@@ -45,6 +45,7 @@ constexpr Control kOverhead[] = {
     {"INDICATOR LIGHTS", Hold, "TEST", "ZX_annun_ovhd_test"},
     {"DOME LIGHT", Select, "OFF|ON", "ZX_OH_DOME_Knob"},
     {"GROUND POWER", Select, "AWAY|CONNECTED", "ext_power_avail"},
+    {"LANDING ALTITUDE", Select, "AUTO|MAN", "zx_oh_ldg_alt_mode"},
 };
 
 constexpr Control kModeControlPanel[] = {
@@ -84,6 +85,8 @@ constexpr Control kPedestal[] = {
     {"APPROACH SOURCE", Select, "APP L|APP R|MKR", "ZX_AFT_L_AUDIO_APP_Knob"},
     {"OBSERVER AUDIO", Select, "CAPT|NORM|F/O", "ZX_AFT_OBS_Audio_Switch"},
     {"DOOR ACCESS", Select, "UNLKD|AUTO|DENY", "ZX_AFT_FD_DOOR_Switch"},
+    {"STABILIZER L2", Select, "NORM|CUTOUT", "ZX_THQ_Stab_Norm_L2"},
+    {"STABILIZER R2", Select, "NORM|CUTOUT", "ZX_THQ_Stab_Norm_R2"},
 };
 
 struct Group {

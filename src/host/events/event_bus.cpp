@@ -75,10 +75,8 @@ class EventBus::Client final : public Connection {
     bus_.Announce("PositionChanged");
   }
 
-  void SetClientData(std::string_view area, int offset, std::uint8_t value) override {
-    const std::scoped_lock lock(bus_.lock_);
-    bus_.client_data_[{std::string(area), offset}] = value;
-  }
+  // Client data is for network programs running beside a simulator; none runs beside this one.
+  void SetClientData(std::string_view, int, std::uint8_t) override {}
 
   void SaveFlight(std::string_view name) override { bus_.SaveFlight(std::string(name) + ".flt"); }
 
@@ -205,11 +203,6 @@ void EventBus::DeliverKeyEvents() {
 std::vector<EventBus::Tip> EventBus::Tips() {
   const std::scoped_lock lock(lock_);
   return tips_;
-}
-
-int EventBus::ClientData(std::string_view area, int offset) {
-  const std::scoped_lock lock(lock_);
-  return client_data_[{std::string(area), offset}];
 }
 
 }  // namespace k40::sim

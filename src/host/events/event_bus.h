@@ -36,7 +36,6 @@ class EventBus final : public KeyEvents, public Connections {
   void Deliver();
 
   std::vector<Tip> Tips();
-  int ClientData(std::string_view area, int offset);
 
   // For tests: told of each key event that is sent, and of each named event that reaches the aircraft.
   std::function<void(KeyEvent, int value)> on_key_event;
@@ -74,7 +73,6 @@ class EventBus final : public KeyEvents, public Connections {
   std::vector<Listener> subscribers_;
   std::vector<std::pair<Client*, SimMessage>> message_queue_;
   std::map<std::string, int, std::less<>> states_;
-  std::map<std::pair<std::string, int>, int> client_data_;
   std::vector<Tip> tips_;
 };
 

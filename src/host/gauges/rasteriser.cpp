@@ -95,7 +95,6 @@ class Player {
     const Vertices vertices = Vertices(recording_.vertices).subspan(command.vertices.first, command.vertices.count);
     switch (command.op) {
       case Op::Clear: return Clear(recording_.brushes[command.style].color);
-      case Op::ResetClip: return ResetClip();
       case Op::SaveClip: return cairo_save(cr_);
       case Op::RestoreClip: return cairo_restore(cr_);
       default: break;

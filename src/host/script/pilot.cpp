@@ -155,6 +155,8 @@ double Pilot::Get(std::string_view name) {
   return simulator_.variables.Get(name);
 }
 
+bool Pilot::Knows(std::string_view name) { return name.starts_with(kSimPrefix) || simulator_.variables.Exists(name); }
+
 // A display in a closed window draws nothing, so turning to it opens the window.
 PlacedGauge& Pilot::GaugeNamed(std::string_view name) {
   PlacedGauge* gauge = simulator_.panel.Find(name);

@@ -34,6 +34,8 @@ class Pilot {
   // A named variable, or "sim.NAME".
   void Set(std::string_view name, double value);
   double Get(std::string_view name);
+  // Whether the value is a `sim.` one, or a named variable that a module, the cockpit or a `set` has used.
+  bool Knows(std::string_view name);
 
   PlacedGauge& GaugeNamed(std::string_view name);
   std::vector<DrawnText> Texts(std::string_view gauge);

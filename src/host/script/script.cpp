@@ -190,8 +190,15 @@ class Interpreter {
     pilot_.Event(name, line.AtEnd() ? 0 : Truncate(line.TakeNumber("the value")));
   }
 
+  // Reading a name creates it with 0, so a misspelt one would pass every expectation of 0.
+  std::string KnownName(Line& line) {
+    std::string name = line.Take("the name");
+    if (!pilot_.Knows(name)) throw UsageError("no one uses the variable \"" + name + "\"");
+    return name;
+  }
+
   void Expect(Line& line) {
-    const std::string name = line.Take("the name");
+    const std::string name = KnownName(line);
     const std::string relation = line.Take("the comparison");
     const Comparison holds = ComparisonNamed(relation);
     const double value = line.TakeNumber("the value");
@@ -218,7 +225,7 @@ class Interpreter {
   }
 
   void Print(Line& line) {
-    const std::string name = line.Take("the name");
+    const std::string name = KnownName(line);
     std::printf("%s = %.10g\n", name.c_str(), pilot_.Get(name));
   }
 
