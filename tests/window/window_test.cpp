@@ -12,9 +12,11 @@ namespace {
 
 class InWindow : public FlightDeck {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(); }
+
+  void Open(bool cold = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Start();
+    cold ? StartCold() : Start();
     window.emplace(simulator());
     window->Draw();
     pilot().after_tick = [this] { window->TakeInput(); };
@@ -28,7 +30,7 @@ class InWindow : public FlightDeck {
   }
 
   // On a gauge of the view that is shown, in its own units.
-  void ClickOn(std::string_view gauge, Point at) {
+  void ClickOn(std::string_view gauge, Point at, Uint8 button = SDL_BUTTON_LEFT) {
     window->Draw();
     Size size;
     SDL_GetWindowSize(SDL_GetWindowFromID(1), &size.width, &size.height);
@@ -39,7 +41,7 @@ class InWindow : public FlightDeck {
     const Point in_layout = face.Corner() + at * (face.width / pilot().GaugeNamed(gauge).gauge().size.width);
     const Point pixel = stage.Corner() + in_layout * (stage.width / layout.size.width);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = Round(pixel.x), .y = Round(pixel.y)}};
+      SDL_Event event{.button = {.type = type, .button = button, .x = Round(pixel.x), .y = Round(pixel.y)}};
       SDL_PushEvent(&event);
     }
     Frames(4);
@@ -92,6 +94,30 @@ TEST_F(InWindow, KeysTappedWithinOneTickReachTheCduInOrderAndFlyNothing) {
   Wait(1);
   EXPECT_TRUE(Shows("du5", "ZBB1.A"));
   EXPECT_EQ(Get("sim.parking_brake"), 1);
+}
+
+class InDarkWindow : public InWindow {
+ protected:
+  void SetUp() override { Open(true); }
+};
+
+// As the README has a new pilot do it: the pedestal's knob to START, and the fuel switch to RUN at once. The knob
+// stays where it was put, so the second engine takes it back through NORM.
+TEST_F(InDarkWindow, StartsBothEnginesByThePedestalKnobAndTheFuelSwitches) {
+  Run("click OVERHEAD 328 1105\nwait 3\nclick OVERHEAD 457 1131 right\nwait 3\nclick OVERHEAD 457 1131 right");
+  ASSERT_TRUE(WaitUntil([&] { return Get("power_level") == 455; }, 70)) << "the APU's generator";
+
+  ClickOn("ENG_START", {86, 303});
+  ClickOn("ENG_START", {42, 397});
+  EXPECT_TRUE(Shows("du2", "AUTOSTART"));
+  EXPECT_TRUE(WaitUntil([&] { return Get("sim.n2_left") >= 60; }, 60));
+  EXPECT_TRUE(Shows("du2", "RUNNING"));
+
+  ClickOn("ENG_START", {86, 303}, SDL_BUTTON_RIGHT);
+  ClickOn("ENG_START", {86, 303}, SDL_BUTTON_RIGHT);
+  ClickOn("ENG_START", {122, 397});
+  EXPECT_TRUE(WaitUntil([&] { return Get("sim.n2_right") >= 60; }, 60));
+  EXPECT_TRUE(WaitUntil([&] { return Get("sim.n2_right") == Get("sim.n2_left"); }, 30)) << "both at idle";
 }
 
 TEST(Speaker, PlaysOnADeviceAndIsNoErrorWithoutOne) {

@@ -13,13 +13,13 @@ constexpr Slot kCaptain[] = {
     {"AP_MCP", {736, 8, 1166, 251}},
     {"du1", {18, 298, 730, 549}, Bezel},
     {"du2", {774, 298, 730, 549}, Bezel},
-    {"LEVERS", {1524, 286, 388, 572}},
+    {"LEVERS", {1524, 286, 388, 508}},
     {"OUTSIDE", {18, 876, 280, 157}, Bezel},
     {"standby", {330, 868, 172, 170}},
     {"CAPT_DU_MODE", {520, 868, 102, 170}},
     {"CAPT_CLOCK_BUTTON", {650, 920, 64, 64}},
     {"WINTOG", {774, 868, 730, 170}},
-    {"GEAR_AUTOBRAKE", {1524, 864, 388, 176}},
+    {"GEAR_AUTOBRAKE", {1524, 806, 388, 234}},
 };
 
 constexpr Slot kFlightManagement[] = {
