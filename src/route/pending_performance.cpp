@@ -90,13 +90,13 @@ int NextCrossingLeg() {
   return FpCnt();
 }
 
-void PlanFirstDescent(RouteLeg& bottom) {
-  if (bottom.HasAltitudeRestriction()) {
-    vnav.cross_at_elev = bottom.alt_restr != 0 ? bottom.alt_restr : bottom.alt_below;
-  } else {
-    if (bottom.alt == kUnset) bottom.alt = bottom.alt_restr;
-    vnav.cross_at_elev = bottom.alt;
-  }
+double CrossingAltitude(RouteLeg& bottom) {
+  if (bottom.HasAltitudeRestriction()) return bottom.alt_restr != 0 ? bottom.alt_restr : bottom.alt_below;
+  if (bottom.alt == kUnset) bottom.alt = bottom.alt_restr;
+  return bottom.alt;
+}
+
+void PlanFirstDescent() {
   vnav.tod_stpos = route.stpos;
   vnav.dist_from_tod_to_bod =
       DistanceAlongRoute(route.active_route_legs, predictions.tod_pos, route.stpos, route.bod_pos);
@@ -108,12 +108,15 @@ void PlaceCrossingPoint() {
   route.bod_pos = NextCrossingLeg();
   if (!vnav.toc) return;
 
+  // Until the top of descent the path is crossed at the cruise level, as the guidance keeps it. Were it the bottom of
+  // the descent, lowering the selected altitude in cruise would start the aircraft down long before its path.
   RouteLeg& bottom = route.active_route_legs[route.bod_pos];
   vnav.cross_at = bottom.pos;
   if (vnav.tod) {
-    vnav.cross_at_elev = perf.cruise_alt;
+    vnav.cross_at_elev = CrossingAltitude(bottom);
   } else {
-    PlanFirstDescent(bottom);
+    vnav.cross_at_elev = perf.cruise_alt;
+    PlanFirstDescent();
   }
 }
 

@@ -56,7 +56,7 @@ TEST_F(SampleFlight, PassesEveryWaypointAndEachTopOnceWhereItWasPredicted) {
     if (vnav.toc != toc) passed += DistanceNm(flight.plane_pos, predictions.toc_pos) < 5 ? "T/C " : "? ";
     if (vnav.tod != tod) passed += DistanceNm(flight.plane_pos, predictions.tod_pos) < 5 ? "T/D " : "? ";
   }
-  EXPECT_EQ(passed, "ALDER T/C BTG DREWS OED HANDY RBL T/D OAK ");
+  EXPECT_EQ(passed, "ALDER BTG T/C DREWS OED HANDY RBL T/D OAK ");
 }
 
 }  // namespace

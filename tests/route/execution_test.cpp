@@ -114,11 +114,15 @@ TEST_F(RouteExecution, TheCrossingPointIsTheNextRestrictionThatEndsThePhase) {
   Execute();
   EXPECT_EQ(route.bod_pos, 3);
 
+  // In cruise the window waits for the top of descent.
   vnav.toc = true;
   route.stpos = 3;
   Execute();
-  EXPECT_EQ(vnav.cross_at_elev, 7000);
+  EXPECT_EQ(vnav.cross_at_elev, 20000);
   EXPECT_EQ(vnav.cross_at, ActiveLeg(3).pos);
+  vnav.tod = true;
+  Execute();
+  EXPECT_EQ(vnav.cross_at_elev, 7000);
 }
 
 TEST_F(RouteExecution, ClimbConstraintsEndAtTheTopOfClimb) {

@@ -34,7 +34,7 @@ struct PhaseMeans {
   Mean descent;
 };
 
-void PredictPhaseFuelFlows(double toc_distance) {
+void PredictPhaseFuelFlows(const ClimbToTop& climb) {
   double weight = takeoff_ref.takeoff_weight;
   PhaseMeans flows;
   flows.climb.Add(ClimbProfileLookup(weight, ActiveLeg(0).alt).fuel_flow);
@@ -51,7 +51,7 @@ void PredictPhaseFuelFlows(double toc_distance) {
     } else if (climbing) {
       point = ClimbProfileLookup(weight, altitude);
       flows.climb.Add(point.fuel_flow);
-      climbing = distance <= toc_distance;
+      climbing = distance <= climb.distance_nm;
     } else {
       point = DescentProfileLookup(altitude);
       flows.descent.Add(point.fuel_flow);
@@ -60,7 +60,8 @@ void PredictPhaseFuelFlows(double toc_distance) {
   }
 
   const double lightest_lowest_cruise = CruiseProfileLookup(0, 0).fuel_flow;
-  predictions.climb_fuel_flow = kClimbFlowFactor * flows.climb.Or(0);
+  // The climb pass flew the climb through the profile's bands; the waypoints alone crowd near the airport.
+  predictions.climb_fuel_flow = climb.fuel_flow > 0 ? climb.fuel_flow : kClimbFlowFactor * flows.climb.Or(0);
   predictions.cruise_fuel_flow = kCruiseFlowFactor * flows.cruise.Or(lightest_lowest_cruise);
   predictions.descent_fuel_flow = flows.descent.Or(DescentProfileRow(point.row).fuel_flow);
 }
@@ -99,9 +100,9 @@ double RouteAverage(double climb, double cruise, double descent) {
 
 }  // namespace
 
-void PredictFuelBurn(double toc_distance_nm) {
+void PredictFuelBurn(const ClimbToTop& climb) {
   ComputeDistancesAlongRoute(DistanceMode::RouteChanged);
-  PredictPhaseFuelFlows(toc_distance_nm);
+  PredictPhaseFuelFlows(climb);
   FillMissingWinds();
   AveragePhaseWinds();
 

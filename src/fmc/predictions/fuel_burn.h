@@ -1,9 +1,11 @@
 #pragma once
 
+#include "fmc/predictions/top_points.h"
+
 namespace k40::deck {
 
 // From the predicted altitudes of the legs: the fuel flow, average wind and burn per NM of each phase, and the averages
 // over the whole route.
-void PredictFuelBurn(double toc_distance_nm);
+void PredictFuelBurn(const ClimbToTop& climb);
 
 }  // namespace k40::deck

@@ -19,6 +19,9 @@ constexpr double kSlowestGroundSpeedKt = 30;
 constexpr double kLongFirstLegNm = 50;
 constexpr double kLongFirstLegAltitudeFt = 10000;
 
+// The climb profile is looked up again after each slice of a leg.
+constexpr double kClimbSliceNm = 1;
+
 }  // namespace
 
 double RoundAltitude(double altitude) { return altitude > 100 ? std::trunc(altitude / 10) * 10 : altitude; }
@@ -72,12 +75,31 @@ void PredictedClimb::LookUpRate(const RouteStretch& stretch) {
 
 double PredictedClimb::GroundSpeed() const { return PredictedGroundSpeed(predictions.climb_tas_estimate, wind); }
 
-double PredictedClimb::GainOver(double distance) const { return HeightOver(distance, rate, GroundSpeed()); }
-
 double PredictedClimb::DistanceToGain(double feet) const { return feet / rate * GroundSpeed() / 60; }
 
-void PredictedClimb::BurnOver(double distance) {
-  weight -= distance / GroundSpeed() * fuel_flow * (1 + perf.cost_index_fuel_factor);
+PredictedClimb PredictedClimb::After(double distance) const {
+  PredictedClimb climb = *this;
+  for (double left = distance; left > 0; left -= kClimbSliceNm) {
+    const double slice = std::min(left, kClimbSliceNm);
+    climb.weight -= slice / climb.GroundSpeed() * climb.fuel_flow * (1 + perf.cost_index_fuel_factor);
+    climb.altitude += HeightOver(slice, climb.rate, climb.GroundSpeed());
+    climb.LookUpRate(climb.altitude);
+  }
+  return climb;
+}
+
+double PredictedClimb::DistanceToClimb(double feet) const {
+  PredictedClimb climb = *this;
+  double distance = 0;
+  for (double left = std::max(feet, 0.0); left > 0;) {
+    const double slice_gain = HeightOver(kClimbSliceNm, climb.rate, climb.GroundSpeed());
+    if (slice_gain >= left) return distance + left / slice_gain * kClimbSliceNm;
+    left -= slice_gain;
+    distance += kClimbSliceNm;
+    climb.altitude += slice_gain;
+    climb.LookUpRate(climb.altitude);
+  }
+  return distance;
 }
 
 }  // namespace k40::deck

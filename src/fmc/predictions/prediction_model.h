@@ -45,9 +45,15 @@ struct PredictedClimb {
   void LookUpRate(const RouteStretch& stretch);
 
   double GroundSpeed() const;
-  double GainOver(double distance) const;
+  // At the present rate, as a first estimate.
   double DistanceToGain(double feet) const;
-  void BurnOver(double distance);
+
+  // These follow the climb profile: the rate and the fuel flow change as the altitude rises through its bands, so
+  // that a long leg is not climbed at the rate of its first thousand feet.
+  PredictedClimb After(double distance) const;
+  double GainOver(double distance) const { return After(distance).altitude - altitude; }
+  double DistanceToClimb(double feet) const;
+  void BurnOver(double distance) { weight = After(distance).weight; }
 };
 
 }  // namespace k40::deck

@@ -50,7 +50,8 @@ void ComputeRoutePredictions() {
 
   const PredictedClimb start = StartOfClimb();
   const double estimate_nm = start.DistanceToGain(perf.cruise_alt - flight.plane_alt);
-  const double toc_distance = vnav.toc ? estimate_nm : PlaceTopOfClimb(start, estimate_nm);
+  const ClimbToTop top = vnav.toc ? ClimbToTop{.distance_nm = estimate_nm} : PlaceTopOfClimb(start, estimate_nm);
+  const double toc_distance = top.distance_nm;
   const double ceiling = ApplyStepAltitudes();
   PlaceTopOfDescent(ceiling);
 
@@ -60,7 +61,7 @@ void ComputeRoutePredictions() {
   PredictMissedApproachLegs(climb.last_wind);
 
   CheckCruiseAltitudeIsReached();
-  PredictFuelBurn(toc_distance);
+  PredictFuelBurn(top);
 }
 
 }  // namespace k40::deck

@@ -50,20 +50,32 @@ void LevelOffForNextLimit(int leg, PredictedClimb& climb) {
   climb.altitude = UpperAltitude(ActiveLeg(*limit));
 }
 
-double MeasureClimb(const std::vector<RouteStretch>& stretches, PredictedClimb climb, double estimate_nm) {
+// The mean fuel flow of the climb from `start` to `end`, which took this many hours.
+double MeanFuelFlow(const PredictedClimb& start, const PredictedClimb& end, double hours) {
+  return hours > 0 ? (start.weight - end.weight) / (1 + perf.cost_index_fuel_factor) / hours : 0;
+}
+
+ClimbToTop MeasureClimb(const std::vector<RouteStretch>& stretches, PredictedClimb climb, double estimate_nm) {
+  const PredictedClimb start = climb;
   double distance = 0;
+  double hours = 0;
   for (const RouteStretch& stretch : stretches) {
     climb.wind = PredictWindTowards(stretch.leg);
     climb.LookUpRate(stretch);
+    const PredictedClimb leg_start = climb;
     climb.altitude = AltitudeAtEndOf(stretch, climb, estimate_nm);
-    distance += stretch.distance_nm;
     if (climb.altitude >= perf.cruise_alt) {
-      return std::max(distance - climb.DistanceToGain(climb.altitude - perf.cruise_alt), 0.0);
+      const double to_top =
+          std::min(leg_start.DistanceToClimb(perf.cruise_alt - leg_start.altitude), stretch.distance_nm);
+      hours += to_top / leg_start.GroundSpeed();
+      return {distance + to_top, MeanFuelFlow(start, leg_start.After(to_top), hours)};
     }
+    distance += stretch.distance_nm;
+    hours += stretch.distance_nm / climb.GroundSpeed();
     LevelOffForNextLimit(stretch.leg, climb);
-    climb.BurnOver(stretch.distance_nm);
+    climb.weight = leg_start.After(stretch.distance_nm).weight;
   }
-  return distance;
+  return {distance, MeanFuelFlow(start, climb, hours)};
 }
 
 // To the nearest 100 ft/min. A degree of path angle is 100 ft a mile.
@@ -133,9 +145,10 @@ bool IsTodBeforeToc() {
 
 }  // namespace
 
-double PlaceTopOfClimb(PredictedClimb climb, double estimate_nm) {
+ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm) {
   const std::vector<RouteStretch> stretches = StretchesOfTheClimb();
-  const double toc_distance = MeasureClimb(stretches, climb, estimate_nm);
+  const ClimbToTop top = MeasureClimb(stretches, climb, estimate_nm);
+  const double toc_distance = top.distance_nm;
   double distance = 0;
   for (const RouteStretch& stretch : stretches) {
     if (ActiveLeg(stretch.leg).IsMissedApproach()) break;
@@ -147,7 +160,7 @@ double PlaceTopOfClimb(PredictedClimb climb, double estimate_nm) {
     }
     distance += stretch.distance_nm;
   }
-  return toc_distance;
+  return top;
 }
 
 double ApplyStepAltitudes() {

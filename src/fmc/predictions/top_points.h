@@ -4,9 +4,14 @@
 
 namespace k40::deck {
 
-// Flies the climb along the route and places its top; returns how many NM from the start that lies. `estimate_nm` is
-// the length of the same climb without constraints.
-double PlaceTopOfClimb(PredictedClimb climb, double estimate_nm);
+struct ClimbToTop {
+  double distance_nm = 0;  // from the start of the climb
+  double fuel_flow = 0;    // lb/h, the mean over the climb as the climb profile gives it; 0 without a climb
+};
+
+// Flies the climb along the route and places its top. `estimate_nm` is the length of the same climb without
+// constraints.
+ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm);
 
 // The highest cruise level of the route in feet. The legs beyond a step climb are given their level.
 double ApplyStepAltitudes();
