@@ -1,7 +1,11 @@
+#include <string>
+#include <utility>
+
 #include "cdu/navigation_state.h"
 #include "cdu/performance_state.h"
 #include "cdu_fixture.h"
 #include "controls/state/electrical.h"
+#include "core/state.h"
 #include "efb/state.h"
 
 namespace k40::deck {
@@ -91,6 +95,11 @@ TEST_F(PerformancePages, TheLeftThrustKeysChangeTheirMeaningAtTheAccelerationHei
   Press(L2);
   EXPECT_TRUE(Shows("GA N1"));
   EXPECT_EQ(thrust_lim.takeoff_derate, 0);
+
+  const std::string engines = std::exchange(airframe.engine_type, "MORLAND 5");  // rated by pressure ratio
+  Draw();
+  EXPECT_TRUE(Shows("GA TPR") && !Shows("GA N1"));
+  airframe.engine_type = engines;
 }
 
 TEST_F(PerformancePagesOnDeck, TheFlightBagsTakeoffDataCountOnlyOnceAccepted) {

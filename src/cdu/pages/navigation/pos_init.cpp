@@ -126,7 +126,7 @@ void DrawInertialPosition(CduScreen& screen) {
   screen.Label(R5, "SET INERTIAL POS");
   screen.Offer(R5, IsAligning(Side::Left));
   if (!IsAligning(Side::Left)) return;
-  screen.EntryBox({140, 158, 112, 12});
+  screen.EntryBox({138, 158, 112, 12});
   if (pos_init.set_inertial_pos) return DrawCduPosition(screen, {141, 160}, *pos_init.set_inertial_pos);
   screen.Large({141, 160}, "---\xB0--.- ----\xB0--.-");
 }

@@ -275,7 +275,7 @@ void DrawWind(CduScreen& screen) {
 void DrawWindComponent(CduScreen& screen, double x, double knots, std::string_view letter) {
   screen.canvas.Text(Format("%.0f", std::abs(knots)), {x + 16, 132}, Bold(10), Align::Right);
   screen.Small({x + 18, 134}, "KT");
-  screen.Large({x + 28, 132}, letter);
+  screen.Large({x + 31, 132}, letter);
 }
 
 void DrawRunwayWind(CduScreen& screen) {
@@ -289,7 +289,7 @@ void DrawRunwayWind(CduScreen& screen) {
   const double takeoff_tailwind_component = -CosDeg(off_the_nose) * takeoff_ref.takeoff_wind_speed;
   const double takeoff_crosswind_component = SinDeg(off_the_nose) * takeoff_ref.takeoff_wind_speed;
   DrawWindComponent(screen, 34, takeoff_tailwind_component, takeoff_tailwind_component > 0 ? "T" : "H");
-  DrawWindComponent(screen, 74, takeoff_crosswind_component, takeoff_crosswind_component < 0 ? "L" : "R");
+  DrawWindComponent(screen, 78, takeoff_crosswind_component, takeoff_crosswind_component < 0 ? "L" : "R");
 }
 
 void DrawHeightsPage(CduScreen& screen) {
