@@ -108,7 +108,7 @@ void HoldLevel() {
 // Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
 // the allowance over it. Beyond that it turns round, and the descent shallows until the speed is back.
 double PathCorrection(const PathGains& gains) {
-  constexpr double kAllowanceOverSelectedKt = 10;
+  constexpr double kAllowanceOverSelectedKt = 7;
   const double deviation = guidance.vnav_vert_dev_kept;
   vpath_dev_integ = LimitMagnitude(vpath_dev_integ + deviation, gains.integral_limit);
   const double vpath_dev_rate = deviation - std::exchange(vpath_dev_prev, deviation);
