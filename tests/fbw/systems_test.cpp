@@ -153,6 +153,23 @@ TEST_F(Systems, FuelThatAStartBurnsBeyondTheShownFlowIsReturned) {
   ExpectTanks(0, 1000, 1000 + 3700.0 / 23833);
 }
 
+// The first engine idles; the second turns on its starter with its fuel still cut off, or has just lit.
+TEST_F(Systems, AStartReturnsNoMoreFuelThanTheEngineBurnt) {
+  Fill(0, 1000, 1000);
+  Set(Token::Fan1, 22);
+  Set(Token::JetFlow1, 5700);
+  Set(Token::Fan2, 8);
+  Set(Token::JetFlow2, 0);
+  RunSeconds(UpdateFuelSystem, 1);
+  EXPECT_EQ(ReadNamed("zx_eng2_fuel_flow"), 0);
+  EXPECT_NEAR(ReadFuelTankRightMainGallons(), 1000, 1e-9);
+
+  Set(Token::JetFlow2, 600);
+  RunSeconds(UpdateFuelSystem, 1);
+  EXPECT_EQ(ReadNamed("zx_eng2_fuel_flow"), 0);
+  EXPECT_LE(ReadFuelTankRightMainGallons(), 1000 + 600.0 / 23833 + 1e-9);
+}
+
 TEST_F(Systems, TheCabinFollowsItsScheduleAndHoldsItsTop) {
   SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
   Fly(250, 35000);

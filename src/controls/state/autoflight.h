@@ -31,6 +31,10 @@ struct Autoflight {
   bool ap_disengage_bar = false;  // true is pulled down
   bool ap_disconnect_warning = false;
   bool ap_button_request = false;  // press the left autopilot key at the next pass
+  // LNAV and VNAV of a restored panel state, pressed once the second module has had the restored route's guidance
+  bool lnav_press_owed = false;
+  bool vnav_press_owed = false;
+  double guidance_since_s = -1;  // sim time from which the published LNAV heading has been valid; -1 while it is not
   bool ap_envelope_prot = false;
   int at_disc = 0;
   int zx_altitude_alert = 0;

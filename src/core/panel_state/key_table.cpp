@@ -233,16 +233,16 @@ PanelKey ThrustMode(const char* name, AtMode& mode) {
   return Whole(name, mode, 0, static_cast<int>(AtMode::ThrClimbing));
 }
 
-// LNAV and VNAV are also pressed again, so that the autoflight server takes them up.
+// LNAV and VNAV are also pressed again, so that the autoflight server takes them up once the route is back.
 PanelKey LateralMode(const char* name, LatMode& mode) {
   return Whole(name, mode, 0, static_cast<int>(LatMode::Fac)).Into(name).Then([&mode] {
-    if (mode == LatMode::Lnav) WriteNamed("ap_lat_mode_clicked", static_cast<int>(LatMode::Lnav));
+    if (mode == LatMode::Lnav) autoflight.lnav_press_owed = true;
   });
 }
 
 PanelKey VerticalMode(const char* name, VertMode& mode, VertMode meaning_vnav) {
   return Whole(name, mode, 0, static_cast<int>(VertMode::GlidePath)).Into(name).Then([&mode, meaning_vnav] {
-    if (mode == meaning_vnav) WriteNamed("ap_vert_mode_clicked", static_cast<int>(VertMode::VnavSpd));
+    if (mode == meaning_vnav) autoflight.vnav_press_owed = true;
   });
 }
 

@@ -156,7 +156,7 @@ double StartFuelFlowCorrection(double n1) {
   return longest ? std::max(1.45 * correction, -3900.0) : std::max(1.4 * correction, -3700.0);
 }
 
-// What was burnt but not shown goes back.
+// What was burnt but not shown goes back. An engine turning on its starter, before fuel reaches it, burns nothing.
 void ReturnStartFuel(PerSide<double> start_fuel_correction) {
   constexpr double kPoundsAnHourPerGallonASecond = 23833;
   const double left = -start_fuel_correction.left / kPoundsAnHourPerGallonASecond;
@@ -169,8 +169,9 @@ void PublishFuelFlow() {
   const bool starting = IsStarting(Side::Left) || IsStarting(Side::Right);
   PerSide<double> correction;
   for (const Side engine : kSides) {
-    if (starting) correction[engine] = StartFuelFlowCorrection(ReadEngineN1(engine));
-    WriteNamed(kFuelSides[engine].fuel_flow, std::max(0.0, ReadEngineFuelFlow(engine) + correction[engine]));
+    const double burnt = ReadEngineFuelFlow(engine);
+    if (starting) correction[engine] = std::max(StartFuelFlowCorrection(ReadEngineN1(engine)), -burnt);
+    WriteNamed(kFuelSides[engine].fuel_flow, burnt + correction[engine]);
   }
   if (starting && AtStep(4)) ReturnStartFuel(correction);
 }

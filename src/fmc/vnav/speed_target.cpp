@@ -133,12 +133,20 @@ void DescendToConstraint(double constraint, bool transition_near) {
   FlyKnots(constraint, VnavSpeedRule::DescentConstraint);
 }
 
+// Once slowing for the limit altitude, the descent keeps to its speed, though the shallower descent that sheds the
+// speed puts the limit farther off at the present vertical speed.
+bool IsSlowingForTransition() {
+  return vnav.vnav_lset_code == VnavSpeedRule::DescentTransitionAhead ||
+         vnav.vnav_lset_code == VnavSpeedRule::DescentTransition;
+}
+
 void ChooseDescentTarget() {
   const std::optional<double> restriction = DescentRestrictionAhead();
   const double distance = restriction ? DistanceToDescendTo(*restriction) : vnav.cross_at_nm;
   vnav.descent_distance_needed = distance;
   const bool crossing_next = restriction.value_or(vnav.cross_at_elev) == vnav.cross_at_elev;
-  const bool transition_near = distance < kSlowDownNm && config.DescTransAltRest >= vnav.cross_at_elev;
+  const bool transition_near =
+      (distance < kSlowDownNm || IsSlowingForTransition()) && config.DescTransAltRest >= vnav.cross_at_elev;
 
   if (crossing_next && distance <= kSlowDownNm && lnav.dist_to_active_wpt > 0 &&
       ActiveWaypoint().HasSpeedRestriction()) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "cdu/navigation_state.h"
 #include "cdu/performance_state.h"
@@ -10,6 +11,7 @@
 #include "fmc/conversions.h"
 #include "fmc/headings.h"
 #include "fmc/state.h"
+#include "interface/own_aircraft.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
 #include "platform/variables.h"
@@ -69,6 +71,23 @@ void TuneApproachNavaid() {
   TuneNavReceiver(Side::Left, frequency);
 }
 
+// The second module copies the guidance twice a second, and takes a route mode only with a heading to fly.
+void PressOwedRouteModes() {
+  constexpr double kGuidanceSettleSeconds = 1;
+  if (autoflight.lnav_hdg == kNoGuidance) {
+    autoflight.guidance_since_s = -1;
+    return;
+  }
+  if (autoflight.guidance_since_s < 0) autoflight.guidance_since_s = ReadSimTime();
+  if (ReadSimTime() - autoflight.guidance_since_s < kGuidanceSettleSeconds) return;
+  if (std::exchange(autoflight.lnav_press_owed, false)) {
+    WriteNamed("ap_lat_mode_clicked", static_cast<int>(LatMode::Lnav));
+  }
+  if (std::exchange(autoflight.vnav_press_owed, false)) {
+    WriteNamed("ap_vert_mode_clicked", static_cast<int>(VertMode::VnavSpd));
+  }
+}
+
 }  // namespace
 
 void PublishCrossTrack() {
@@ -84,6 +103,7 @@ void PublishGuidanceTargets() {
   WriteNamed("lnav_hdg", LnavHeading());
   WriteNamed("vnav_fpa", VnavPathAngle());
   WriteNamed("vnav_spd", VnavSpeed());
+  PressOwedRouteModes();
 }
 
 void PublishPathValues() {

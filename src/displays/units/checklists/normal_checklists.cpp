@@ -135,10 +135,10 @@ constexpr ChecklistItem kSecure[] = {
 
 constexpr std::array<NormalChecklist, kNormalChecklistCount> kChecklists = {{
     {"PREFLIGHT", 111, 101, 176, kPreflight},
-    {"BEFORE START", 108, 101, 183, kBeforeStart},
-    {"BEFORE TAXI", 113, 104, 182, kBeforeTaxi},
-    {"BEFORE TAKEOFF", 101, 93, 189, kBeforeTakeoff},
-    {"AFTER TAKEOFF", 111, 103, 193, kAfterTakeoff},
+    {"BEFORE START", 108, 101, 186, kBeforeStart},
+    {"BEFORE TAXI", 113, 104, 185, kBeforeTaxi},
+    {"BEFORE TAKEOFF", 101, 93, 191, kBeforeTakeoff},
+    {"AFTER TAKEOFF", 111, 103, 195, kAfterTakeoff},
     {"DESCENT", 111, 101, 176, kDescent},
     {"APPROACH", 116, 106, 173, kApproach},
     {"LANDING", 121, 113, 170, kLanding},

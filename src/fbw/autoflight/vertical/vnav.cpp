@@ -105,30 +105,41 @@ void HoldLevel() {
   if (AtStep(5)) ShowVerticalSpeedTarget();
 }
 
-// Above the path, the correction fades as the speed nears its limit.
+// Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
+// the allowance over it. Beyond that it turns round, and the descent shallows until the speed is back.
 double PathCorrection(const PathGains& gains) {
+  constexpr double kAllowanceOverSelectedKt = 7;
   const double deviation = guidance.vnav_vert_dev_kept;
   vpath_dev_integ = LimitMagnitude(vpath_dev_integ + deviation, gains.integral_limit);
   const double vpath_dev_rate = deviation - std::exchange(vpath_dev_prev, deviation);
-  const double speed_margin = envelope.v_max - ReadIndicatedAirspeed();
+  const double limit = std::min(envelope.v_max, ReadAutopilotAirspeedLock() + kAllowanceOverSelectedKt);
+  const double speed_margin = limit - ReadIndicatedAirspeed();
   if (deviation > 0 && speed_margin < 13) {
     return (vpath_dev_integ * 0.3 + deviation + vpath_dev_rate * gains.rate_near_limit) * 0.18 * (speed_margin - 3);
   }
   return (vpath_dev_integ * gains.integral + deviation + vpath_dev_rate * gains.rate) * gains.overall;
 }
 
-// Around 10000 ft the descent shallows to shed excess speed, as far as the thrust levers cannot.
+// Around 10000 ft the descent shallows to shed excess speed, as far as the thrust levers cannot. Above it, the
+// shallowing starts early enough for an aircraft on the path at idle to be slow by the limit altitude.
 double SpeedLimitTerm() {
   struct Layer {
     double above_ft;
     double fpm_per_knot;
   };
   constexpr Layer kLayers[] = {{10300, 10}, {10200, 20}, {9950, 30}, {9900, 20}, {9850, 10}, {9800, 5}};
+  constexpr double kLimitBandTopFt = 10400;
+  constexpr double kSheddingStartsFt = 14000;
+  constexpr double kSheddingFpmPerKnot = 20;
   const double altitude = ReadIndicatedAltitude();
-  const auto layer = std::ranges::find_if(kLayers, [&](const Layer& l) { return altitude > l.above_ft; });
-  if (altitude >= 10400 || layer == std::end(kLayers)) return 0;
+  const double excess_kt = ReadIndicatedAirspeed() - ReadAutopilotAirspeedLock();
   const double thrust = ReadThrustLever(Side::Left) * ReadThrustLever(Side::Right) / (kFullAxis * kFullAxis);
-  return (ReadIndicatedAirspeed() - ReadAutopilotAirspeedLock()) * layer->fpm_per_knot * (1 - thrust);
+  if (altitude >= kLimitBandTopFt) {
+    return altitude < kSheddingStartsFt ? std::max(excess_kt, 0.0) * kSheddingFpmPerKnot * (1 - thrust) : 0;
+  }
+  const auto layer = std::ranges::find_if(kLayers, [&](const Layer& l) { return altitude > l.above_ft; });
+  if (layer == std::end(kLayers)) return 0;
+  return excess_kt * layer->fpm_per_knot * (1 - thrust);
 }
 
 void DescendOnPath() {
