@@ -32,6 +32,7 @@ class Stage {
   void Release();
   void TurnWheel(bool up);
   Cursor CursorAtPointer() const;
+  std::string_view TooltipAtPointer() const;
 
  private:
   // A pane with its pixels. The elements are rasterised here when they change, the screen by its render thread.

@@ -123,4 +123,6 @@ void DrawHelp() {
   ImGui::PopStyleVar();
 }
 
+void DrawTooltip(const std::string& text) { ImGui::SetTooltip("%s", Latin1ToUtf8(text).c_str()); }
+
 }  // namespace k40::sim
