@@ -27,6 +27,7 @@ class Stage {
   void Draw(Rect room);
 
   void MovePointer(Point at);
+  Point pointer() const { return pointer_; }
   void Press(MouseFlags button, bool is_double_click);
   void Hold(double seconds) { mouse_.Hold(seconds); }
   void Release();

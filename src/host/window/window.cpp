@@ -166,7 +166,7 @@ void Window::Draw() {
   stage_.Draw({0, kBarHeight, size.width, std::max(size.height - kBarHeight, 1)});
   DrawNotices(simulator_, stage_.IsEnlarged());
   if (help_shown_) DrawHelp();
-  if (IsTooltipShown()) DrawTooltip(tooltip_);
+  if (IsTooltipShown()) DrawTooltip(tooltip_, stage_.pointer());
   screen_.SetCursor(ShapeOf(stage_.CursorAtPointer()));
   screen_.EndFrame();
 }
