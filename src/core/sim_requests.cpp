@@ -168,7 +168,7 @@ void RequestReposition(const RepositionRequest& target) {
 }
 
 void RequestFlightAutosave() {
-  if (sim_connect) sim_connect->SaveFlight("ZXK40 Autosave");
+  if (sim_connect) sim_connect->SaveFlight("ZXK40 Autosave", "ZXK40 Autosave", "ZXK40 Flight AutoPanel Save");
 }
 
 }  // namespace k40::deck

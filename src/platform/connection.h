@@ -60,7 +60,8 @@ class Connection {
   virtual void SetQuantity(std::string_view name, double value) = 0;
   virtual void SetPosition(const InitialPosition& position) = 0;
   virtual void SetClientData(std::string_view area, int offset, std::uint8_t value) = 0;
-  virtual void SaveFlight(std::string_view name) = 0;  // answered by "FlightSaved"
+  // Answered by "FlightSaved". The title and description are what the host shows of the saved flight.
+  virtual void SaveFlight(std::string_view name, std::string_view title, std::string_view description) = 0;
   virtual void ShowTip(std::string_view text, double seconds) = 0;
 };
 

@@ -52,6 +52,8 @@ struct MouseRect {
   std::function<void(Point in_box, MouseFlags event)> handler;
   Cursor cursor = Cursor::Hand;
   std::vector<MouseRect> children;
+  // Shown by the host beside the pointer while it rests in the box; a box may carry a tip and take no events.
+  std::string tooltip;
 };
 
 // A link of a gauge's element chain, which the host draws in order.

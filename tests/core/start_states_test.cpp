@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "controls/state.h"
 #include "core/panel_state.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/messages.h"
+#include "fmc/state.h"
+#include "route/state.h"
 
 namespace k40::deck {
 namespace {
@@ -62,6 +67,31 @@ TEST_F(FlightDeck, ASavedFlightStartsWithItsOwnPanelState) {
   Restart();
   EXPECT_EQ(Get("ZX_OH_AC_LPACK_Button"), 0);
   EXPECT_TRUE(Shows("du5", "PANEL STATE LOADED"));
+}
+
+TEST_F(FlightDeck, EnRouteTheFlightIsSavedEveryHalfMinuteUntilTheLanding) {
+  const std::string autosaved = "Veltrane/ZXK40/PanelStates/ZXK40 Autosave-FLT.PNL";
+  const auto saved_notice = [&] {
+    return std::ranges::any_of(simulator().events.Tips(), [](const auto& tip) {
+      return tip.text == "Saved the flight \"ZXK40 Autosave\": ZXK40 Flight AutoPanel Save";
+    });
+  };
+  Configure("PanelAutoSaveEnroute=1");
+  Start();
+  route.fms_fpln_active = RouteState::Entered;
+  flight_log.fplog_mode = LogPhase::Climb;
+  Wait(35);
+  EXPECT_FALSE(saved_notice());
+  EXPECT_EQ(FileText(autosaved), "");
+
+  route.fms_fpln_active = RouteState::Active;
+  EXPECT_TRUE(WaitUntil(saved_notice, 33));
+  EXPECT_NE(FileText(autosaved), "");
+
+  flight_log.fplog_mode = LogPhase::Landing;
+  std::filesystem::remove(PathOf(autosaved));
+  Wait(35);
+  EXPECT_EQ(FileText(autosaved), "");
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ class CommFormat : public FlightDeck {
   std::vector<DatalinkMessage>& messages = datalink.datalink_messages;
 };
 
+TEST_F(CommFormat, BothLinesOfTheFlightInformationKeyLieInsideTheKey) {
+  constexpr double kKeyTop = 2, kKeyBottom = 24;  // 20 high, and its bevel
+  Frames(3);
+  const auto first = FindText("du5", "      FLIGHT");
+  const auto second = FindText("du5", "   INFORMATION");
+  ASSERT_TRUE(first && second);
+  EXPECT_GE(first->at.y, kKeyTop);
+  EXPECT_LE(second->at.y + second->size, kKeyBottom);
+}
+
 TEST_F(CommFormat, TheFirstOfficerGetsTheWeatherOfHisOwnStations) {
   PutFile("wx/current_wx_snapshot.txt",
           "KAAA::KAAA 121753Z 27010KT 10SM FEW030 15/08 A2992::KAAA 1218/1318 27010KT FM130000 30005KT  ::\n");

@@ -61,7 +61,7 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
     }
     void SetPosition(const InitialPosition&) override {}
     void SetClientData(std::string_view, int, std::uint8_t) override {}
-    void SaveFlight(std::string_view) override {}
+    void SaveFlight(std::string_view, std::string_view, std::string_view) override {}
     void ShowTip(std::string_view text, double) override { bench.tips.emplace_back(text); }
 
     BenchHost& bench;

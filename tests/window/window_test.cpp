@@ -29,8 +29,8 @@ class InWindow : public FlightDeck {
     }
   }
 
-  // On a gauge of the view that is shown, in its own units.
-  void ClickOn(std::string_view gauge, Point at, Uint8 button = SDL_BUTTON_LEFT) {
+  // The window's pixel of a point on a gauge of the view that is shown, in the gauge's own units.
+  Point PixelOf(std::string_view gauge, Point at) {
     window->Draw();
     Size size;
     SDL_GetWindowSize(SDL_GetWindowFromID(1), &size.width, &size.height);
@@ -39,7 +39,18 @@ class InWindow : public FlightDeck {
     const Rect face =
         sim::Arrange(simulator().panel, *std::ranges::find(layout.slots, gauge, &sim::Slot::gauge))[0].area;
     const Point in_layout = face.Corner() + at * (face.width / pilot().GaugeNamed(gauge).gauge().size.width);
-    const Point pixel = stage.Corner() + in_layout * (stage.width / layout.size.width);
+    return stage.Corner() + in_layout * (stage.width / layout.size.width);
+  }
+
+  void PointAt(std::string_view gauge, Point at) {
+    const Point pixel = PixelOf(gauge, at);
+    SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = Round(pixel.x), .y = Round(pixel.y)}};
+    SDL_PushEvent(&event);
+    Frames(1);
+  }
+
+  void ClickOn(std::string_view gauge, Point at, Uint8 button = SDL_BUTTON_LEFT) {
+    const Point pixel = PixelOf(gauge, at);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{.button = {.type = type, .button = button, .x = Round(pixel.x), .y = Round(pixel.y)}};
       SDL_PushEvent(&event);
@@ -118,6 +129,23 @@ TEST_F(InDarkWindow, StartsBothEnginesByThePedestalKnobAndTheFuelSwitches) {
   ClickOn("ENG_START", {122, 397});
   EXPECT_TRUE(WaitUntil([&] { return Get("sim.n2_right") >= 60; }, 60));
   EXPECT_TRUE(WaitUntil([&] { return Get("sim.n2_right") == Get("sim.n2_left"); }, 30)) << "both at idle";
+}
+
+TEST_F(InWindow, TheExternalPowerKeyTellsWhatItDoesOnceThePointerRests) {
+  Tap(SDLK_8);
+  Frames(1);
+  ASSERT_EQ(ViewName(), "Ground");
+  PointAt("ZX_CONTROLPANEL", {60, 60});
+  EXPECT_FALSE(window->IsTooltipShown()) << "not at once";
+  Wait(1);
+  EXPECT_TRUE(window->IsTooltipShown());
+  EXPECT_EQ(window->tooltip(), "Connect / Disconnect External Power");
+
+  PointAt("ZX_CONTROLPANEL", {230, 60});  // the chocks' key has no tip
+  Wait(1);
+  EXPECT_FALSE(window->IsTooltipShown());
+  ClickOn("ZX_CONTROLPANEL", {290, 10});  // its close box
+  EXPECT_EQ(ViewName(), "Flight deck");
 }
 
 TEST(Speaker, PlaysOnADeviceAndIsNoErrorWithoutOne) {

@@ -77,7 +77,7 @@ constexpr LabelPlace kButtonLabels[] = {
     {"EFIS/DSP", {4, 7}},
     {"CB", {19, 7}},
     {"ATC", {31, 7}},
-    {"      FLIGHT\n   INFORMATION", {1, 4}},
+    {"      FLIGHT\n   INFORMATION", {1, 2}},  // two lines: higher, so that both fit in the key
     {"COMPANY", {21, 7}},
     {"REVIEW", {21, 7}},
     {"MANAGER", {21, 7}},

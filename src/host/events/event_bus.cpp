@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/aircraft/commands.h"
+#include "support/text.h"
 
 namespace k40::sim {
 namespace {
@@ -78,14 +79,11 @@ class EventBus::Client final : public Connection {
   // Client data is for network programs running beside a simulator; none runs beside this one.
   void SetClientData(std::string_view, int, std::uint8_t) override {}
 
-  void SaveFlight(std::string_view name) override { bus_.SaveFlight(std::string(name) + ".flt"); }
-
-  void ShowTip(std::string_view text, double seconds) override {
-    const std::scoped_lock lock(bus_.lock_);
-    std::erase_if(bus_.tips_, [&](const Tip& tip) { return tip.text == text; });
-    if (bus_.tips_.size() == kTipsKept) bus_.tips_.erase(bus_.tips_.begin());
-    bus_.tips_.push_back({std::string(text), bus_.aircraft_.Read(Token::SimSeconds) + seconds});
+  void SaveFlight(std::string_view name, std::string_view title, std::string_view description) override {
+    bus_.SaveFlight(std::string(name) + ".flt", title, description);
   }
+
+  void ShowTip(std::string_view text, double seconds) override { bus_.ShowTip(text, seconds); }
 
   const Dispatch dispatch;
 
@@ -157,8 +155,19 @@ void EventBus::AnnounceState(std::string_view system_event, int state) {
   if (std::exchange(entry->second, state) != state || is_new) Announce(system_event, {.data = state});
 }
 
-void EventBus::SaveFlight(std::string_view file) {
+void EventBus::SaveFlight(std::string_view file, std::string_view title, std::string_view description) {
+  constexpr double kSavedNoticeSeconds = 4;
+  if (!title.empty())
+    ShowTip(Format("Saved the flight \"%s\": %s", std::string(title).c_str(), std::string(description).c_str()),
+            kSavedNoticeSeconds);
   Announce("FlightSaved", {.kind = SimMessage::Kind::FileEvent, .text = "Flights\\" + std::string(file)});
+}
+
+void EventBus::ShowTip(std::string_view text, double seconds) {
+  const std::scoped_lock lock(lock_);
+  std::erase_if(tips_, [&](const Tip& tip) { return tip.text == text; });
+  if (tips_.size() == kTipsKept) tips_.erase(tips_.begin());
+  tips_.push_back({std::string(text), aircraft_.Read(Token::SimSeconds) + seconds});
 }
 
 void EventBus::AddHandler(Handler handler) {

@@ -30,7 +30,9 @@ class EventBus final : public KeyEvents, public Connections {
   // Tells the subscribers of a system event. The state of "Sound", "Pause" and "View" is kept for later ones.
   void Announce(std::string_view system_event, SimMessage message = {});
   void AnnounceState(std::string_view system_event, int state);
-  void SaveFlight(std::string_view file);
+  // Saves the flight as the user or a module asks; a flight with a title is shown as saved for a moment.
+  void SaveFlight(std::string_view file, std::string_view title = {}, std::string_view description = {});
+  void ShowTip(std::string_view text, double seconds);
 
   // Hands the modules what is waiting for them. Only on the simulation thread, and outside any gauge callback.
   void Deliver();

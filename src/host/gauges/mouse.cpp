@@ -17,6 +17,16 @@ std::optional<Mouse::Hit> Find(const std::vector<MouseRect>& rects, Point origin
   return std::nullopt;
 }
 
+std::string_view FindTooltip(const std::vector<MouseRect>& rects, Point origin, Point at) {
+  for (auto rect = rects.rbegin(); rect != rects.rend(); ++rect) {
+    const Rect box = rect->box.Moved(origin);
+    if (rect->box != Rect{} && !box.Contains(at)) continue;
+    if (const std::string_view tip = FindTooltip(rect->children, box.Corner(), at); !tip.empty()) return tip;
+    if (!rect->tooltip.empty()) return rect->tooltip;
+  }
+  return {};
+}
+
 void Tell(const std::optional<Mouse::Hit>& hit, Point at, MouseFlags event) {
   if (hit && (hit->rect->mask & event) && hit->rect->handler) hit->rect->handler(at - hit->origin, event);
 }
@@ -68,5 +78,7 @@ Cursor Mouse::CursorAt(const Gauge& gauge, Point at) {
   const auto hit = Find(gauge.mouse_rects, {}, at, mouse::kEitherClick);
   return hit ? hit->rect->cursor : Cursor::None;
 }
+
+std::string_view Mouse::TooltipAt(const Gauge& gauge, Point at) { return FindTooltip(gauge.mouse_rects, {}, at); }
 
 }  // namespace k40::sim

@@ -17,6 +17,8 @@ class Mouse {
   static void Wheel(const Gauge& gauge, Point at, bool up);
   static bool Takes(const Gauge& gauge, Point at, MouseFlags events);
   static Cursor CursorAt(const Gauge& gauge, Point at);
+  // The tip of the innermost box under the point that has one, or an empty text.
+  static std::string_view TooltipAt(const Gauge& gauge, Point at);
 
   struct Hit {
     const MouseRect* rect;

@@ -199,4 +199,9 @@ Cursor Stage::CursorAtPointer() const {
   return pane ? Mouse::CursorAt(pane->gauge->gauge(), pane->OnFace(pointer_)) : Cursor::None;
 }
 
+std::string_view Stage::TooltipAtPointer() const {
+  const std::optional<Pane> pane = PaneAtPointer();
+  return pane ? Mouse::TooltipAt(pane->gauge->gauge(), pane->OnFace(pointer_)) : std::string_view();
+}
+
 }  // namespace k40::sim

@@ -27,11 +27,13 @@ class Stage {
   void Draw(Rect room);
 
   void MovePointer(Point at);
+  Point pointer() const { return pointer_; }
   void Press(MouseFlags button, bool is_double_click);
   void Hold(double seconds) { mouse_.Hold(seconds); }
   void Release();
   void TurnWheel(bool up);
   Cursor CursorAtPointer() const;
+  std::string_view TooltipAtPointer() const;
 
  private:
   // A pane with its pixels. The elements are rasterised here when they change, the screen by its render thread.

@@ -123,4 +123,17 @@ void DrawHelp() {
   ImGui::PopStyleVar();
 }
 
+void DrawTooltip(const std::string& text, Point pointer) {
+  constexpr float kRight = 14, kDown = 18, kMargin = 6;
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  const ImVec2 at{static_cast<float>(pointer.x) + kRight, static_cast<float>(pointer.y) + kDown};
+  // Near the right or bottom edge it goes to the other side of its corner, so that it stays whole.
+  const ImVec2 pivot{at.x > screen.x * 0.75F ? 1.0F : 0.0F, at.y > screen.y - 4 * kDown ? 1.0F : 0.0F};
+  ImGui::SetNextWindowPos({pivot.x > 0 ? at.x - 2 * kRight : at.x, pivot.y > 0 ? at.y - kDown - kMargin : at.y},
+                          ImGuiCond_Always, pivot);
+  ImGui::Begin("tooltip", nullptr, kOverlay);
+  ImGui::TextUnformatted(Latin1ToUtf8(text).c_str());
+  ImGui::End();
+}
+
 }  // namespace k40::sim

@@ -21,5 +21,7 @@ BarClicks DrawBar(Simulator& simulator, int shown_view);
 // The modules' tips and the window's own notices, along the bottom.
 void DrawNotices(Simulator& simulator, bool enlarged);
 void DrawHelp();
+// A gauge's tip beside the pointer, which is in the window's pixels.
+void DrawTooltip(const std::string& text, Point pointer);
 
 }  // namespace k40::sim

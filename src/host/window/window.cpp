@@ -75,6 +75,12 @@ Window::Window(Simulator& simulator)
 
 void Window::TakeInput() {
   for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+  if (const std::string_view tooltip = stage_.TooltipAtPointer(); tooltip == tooltip_) {
+    tooltip_rested_seconds_ += 1.0 / kTicksPerSecond;
+  } else {
+    tooltip_ = tooltip;
+    tooltip_rested_seconds_ = 0;
+  }
   stage_.Hold(1.0 / kTicksPerSecond);
   stage_.FollowPanelWindows();
   flight_keys_.BeforeTick();
@@ -139,6 +145,11 @@ bool Window::ObeyWindowKey(SDL_Keycode key) {
   return true;
 }
 
+bool Window::IsTooltipShown() const {
+  constexpr double kRestBeforeTooltipSeconds = 0.5;
+  return !tooltip_.empty() && tooltip_rested_seconds_ >= kRestBeforeTooltipSeconds && !help_shown_;
+}
+
 void Window::TogglePause() {
   paused_by_user_ = !simulator_.aircraft.Snapshot().clock.paused;
   simulator_.SetPaused(paused_by_user_);
@@ -155,6 +166,7 @@ void Window::Draw() {
   stage_.Draw({0, kBarHeight, size.width, std::max(size.height - kBarHeight, 1)});
   DrawNotices(simulator_, stage_.IsEnlarged());
   if (help_shown_) DrawHelp();
+  if (IsTooltipShown()) DrawTooltip(tooltip_, stage_.pointer());
   screen_.SetCursor(ShapeOf(stage_.CursorAtPointer()));
   screen_.EndFrame();
 }

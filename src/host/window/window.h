@@ -21,6 +21,9 @@ class Window {
   bool IsClosed() const { return closed_; }
   bool IsPausedByUser() const { return paused_by_user_; }
   const Stage& stage() const { return stage_; }
+  // The tip of the box under the pointer, once the pointer has rested there a moment.
+  bool IsTooltipShown() const;
+  const std::string& tooltip() const { return tooltip_; }
 
  private:
   void OnEvent(const SDL_Event& event);
@@ -35,6 +38,8 @@ class Window {
   FlightKeys flight_keys_;
   Typing typing_;
   bool help_shown_ = false;
+  std::string tooltip_;  // under the pointer
+  double tooltip_rested_seconds_ = 0;
   bool paused_by_user_ = false;
   bool closed_ = false;
 };

@@ -102,6 +102,7 @@ void OnCabinColourClick(int colour) { WriteNamed(kCabinScene, ReadNamed(kCabinBr
 
 std::vector<MouseRect> ClickBoxes() {
   std::vector<MouseRect> boxes = {
+      {.box = kExternalPowerKey, .cursor = Cursor::None, .tooltip = "Connect / Disconnect External Power"},
       PushBox(kExternalPowerKey, OnExtPowerClick),
       PushBox(kChocksKey, OnWheelChocksClick),
       PushBox(kGearDoorsKey, [] { Flip(kMaintenanceMode); }),
