@@ -6,6 +6,7 @@
 #include "fmc/state.h"
 #include "route/modification.h"
 #include "route/state.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -92,5 +93,18 @@ void OnFmcExecKey(Side side) {
 }
 
 std::span<const KeypadKey> KeypadKeys() { return kKeypad; }
+
+std::string KeypadVariable(Side side, std::string_view name) {
+  const char letter = side == Side::Capt ? 'L' : 'R';
+  return Format("ZX_FMC_%c_%.*s_Button", letter, static_cast<int>(name.size()), name.data());
+}
+
+std::vector<std::string> KeypadVariables(Side side) {
+  std::vector<std::string> names;
+  for (const KeypadKey& key : kKeypad) names.push_back(KeypadVariable(side, key.name));
+  names.push_back(KeypadVariable(side, kKeypadPrevPage));
+  names.push_back(KeypadVariable(side, kKeypadNextPage));
+  return names;
+}
 
 }  // namespace k40::deck
