@@ -6,7 +6,6 @@
 #include "fmc/state.h"
 #include "route/modification.h"
 #include "route/state.h"
-#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -95,8 +94,8 @@ void OnFmcExecKey(Side side) {
 std::span<const KeypadKey> KeypadKeys() { return kKeypad; }
 
 std::string KeypadVariable(Side side, std::string_view name) {
-  const char letter = side == Side::Capt ? 'L' : 'R';
-  return Format("ZX_FMC_%c_%.*s_Button", letter, static_cast<int>(name.size()), name.data());
+  const char* keypad = side == Side::Capt ? "ZX_FMC_L_" : "ZX_FMC_R_";
+  return keypad + std::string(name) + "_Button";
 }
 
 std::vector<std::string> KeypadVariables(Side side) {
