@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/side.h"
 
@@ -22,5 +25,15 @@ struct KeypadKey {
 };
 // The 43 keys of one keypad.
 std::span<const KeypadKey> KeypadKeys();
+
+// The page keys, which type nothing.
+inline constexpr const char* kKeypadPrevPage = "PRVPG";
+inline constexpr const char* kKeypadNextPage = "NXTPG";
+
+// What the cockpit model sets while a key is pressed: ZX_FMC_L_<name>_Button on the captain's keypad, R on the
+// first officer's.
+std::string KeypadVariable(Side side, std::string_view name);
+// All of one keypad's, the page keys too.
+std::vector<std::string> KeypadVariables(Side side);
 
 }  // namespace k40::deck

@@ -175,20 +175,8 @@ void ActivateModifiedRoute() {
 }
 
 void RecordExecutedSelection() {
-  executed_selection = {.act_dep_rwy = selection.fms_dep_rwy,
-                        .act_sid = selection.fms_sid,
-                        .act_sid_trans = selection.fms_sid_trans,
-                        .act_arr_rwy = selection.fms_arr_rwy,
-                        .act_star = selection.fms_star,
-                        .act_star_trans = selection.fms_star_trans,
-                        .act_dep_rwy_pos = selection.fms_dep_rwy_pos,
-                        .act_dest_rwy_pos = selection.fms_dest_rwy_pos,
-                        .act_appr = selection.fms_appr,
-                        .act_appr_rwy = selection.fms_appr_rwy,
-                        .act_appr_trans = selection.fms_appr_trans,
-                        .act_approach_rows = selection.approach_rows,
-                        .act_appr_row = selection.fms_appr_row,
-                        .act_arr_page_sel = arrivals.sel_approach_trans_row};
+  PairExecutedChoices(selection, executed_selection, [](const auto& choice, auto& kept) { kept = choice; });
+  executed_selection.act_arr_page_sel = arrivals.sel_approach_trans_row;
 }
 
 void RefreshWhatFollowsTheRoute() {

@@ -73,21 +73,8 @@ void RestoreAirports() {
 }
 
 void RestoreSelection() {
-  const ExecutedSelection& executed = executed_selection;
-  selection.fms_dep_rwy = executed.act_dep_rwy;
-  selection.fms_dep_rwy_pos = executed.act_dep_rwy_pos;
+  PairExecutedChoices(selection, executed_selection, [](auto& choice, const auto& kept) { choice = kept; });
   selection.pending_dep_rwy = kNotSelected;
-  selection.fms_sid = executed.act_sid;
-  selection.fms_sid_trans = executed.act_sid_trans;
-  selection.fms_arr_rwy = executed.act_arr_rwy;
-  selection.fms_dest_rwy_pos = executed.act_dest_rwy_pos;
-  selection.fms_star = executed.act_star;
-  selection.fms_star_trans = executed.act_star_trans;
-  selection.fms_appr = executed.act_appr;
-  selection.fms_appr_rwy = executed.act_appr_rwy;
-  selection.fms_appr_trans = executed.act_appr_trans;
-  selection.approach_rows = executed.act_approach_rows;
-  selection.fms_appr_row = executed.act_appr_row;
   active_approach.pending_appr_freq.clear();
 }
 

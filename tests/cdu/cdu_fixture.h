@@ -60,6 +60,15 @@ class CduTest : public RouteTest, private Keyboard {
 
   void Delete(CduKeyCode key) { Put({&kKeypadDel, 1}, key); }
 
+  // An entry that a field takes leaves the scratchpad and shows as `shown`; one that it rejects (`shown` null) stays
+  // there, under INVALID ENTRY.
+  void ExpectEntry(std::string_view entry, CduKeyCode key, const char* shown) {
+    Put(entry, key);
+    EXPECT_EQ(Shows("INVALID ENTRY"), shown == nullptr) << entry;
+    EXPECT_EQ(cdu().scratchpad, shown ? "" : entry) << entry;
+    EXPECT_TRUE(shown == nullptr || Shows(shown)) << entry;
+  }
+
   // The PC keyboard: holds just these keys down for one poll.
   void HoldKeys(std::initializer_list<int> keys) {
     keys_down_.reset();

@@ -29,10 +29,7 @@ TEST_F(PerfInitPage, FieldsTakeWhatLiesInTheirRange) {
   };
   for (const auto& [key, entry, shown, unit] : cases) {
     config.WeightUnit = unit;
-    Put(entry, key);
-    EXPECT_EQ(Shows("INVALID ENTRY"), !shown) << entry;
-    EXPECT_EQ(cdu().scratchpad, shown ? "" : entry);
-    EXPECT_TRUE(!shown || Shows(shown)) << entry;
+    ExpectEntry(entry, key, shown);
   }
   EXPECT_EQ(perf.cruise_alt, 18001);
   EXPECT_NEAR(flight.zero_fuel_weight, 242288, 1);

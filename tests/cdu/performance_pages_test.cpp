@@ -62,9 +62,7 @@ TEST_F(PerformancePages, TakeoffFieldsTakeWhatLiesInTheirRange) {
   Open(CduPageId::TakeoffRef);
   for (const auto& [page, key, entry, shown] : cases) {
     cdu().takeoff_ref_page = page;
-    Put(entry, key);
-    EXPECT_EQ(cdu().scratchpad, shown ? "" : entry);
-    EXPECT_TRUE(Shows(shown ? shown : "INVALID ENTRY")) << entry;
+    ExpectEntry(entry, key, shown);
   }
 }
 

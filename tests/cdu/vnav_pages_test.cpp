@@ -39,9 +39,7 @@ TEST_F(VnavPages, FieldsTakeWhatLiesInTheirRange) {
   };
   for (const auto& [page, key, entry, shown] : cases) {
     OpenVnav(page);
-    Put(entry, key);
-    EXPECT_EQ(cdu().scratchpad, shown ? "" : entry);
-    EXPECT_TRUE(Shows(shown ? shown : "INVALID ENTRY")) << entry;
+    ExpectEntry(entry, key, shown);
   }
 }
 

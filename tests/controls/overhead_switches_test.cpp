@@ -229,5 +229,22 @@ TEST_F(OverheadSwitchTest, AKeyWaitsForItsGroupsSlotAndActsOnce) {
   EXPECT_EQ(cdus[Side::Capt].scratchpad, "");
 }
 
+TEST_F(OverheadSwitchTest, EachKeypadKeyReachesItsOwnSide) {
+  for (const Side side : kSides) cdus[side].scratchpad.clear();
+  MoveInCockpit("ZX_FMC_L_DEC_Button", 1);
+  MoveInCockpit("ZX_FMC_L_SLASH_Button", 1);
+  MoveInCockpit("ZX_FMC_R_NEGPOS_Button", 1);
+  EXPECT_EQ(cdus[Side::Capt].scratchpad, "./");
+  EXPECT_EQ(cdus[Side::Fo].scratchpad, "-");
+
+  MoveInCockpit("ZX_FMC_R_NXTPG_Button", 1);
+  EXPECT_TRUE(cdus[Side::Fo].next_page_key);
+  EXPECT_FALSE(cdus[Side::Capt].next_page_key);
+  EXPECT_EQ(ReadNamed("ZX_FMC_R_NXTPG_Button"), 0) << "the press is taken";
+  MoveInCockpit("ZX_FMC_L_PRVPG_Button", 1);
+  EXPECT_TRUE(cdus[Side::Capt].prev_page_key);
+  EXPECT_FALSE(cdus[Side::Fo].prev_page_key);
+}
+
 }  // namespace
 }  // namespace k40::deck

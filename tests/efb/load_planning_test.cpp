@@ -3,7 +3,7 @@
 #include "efb/dispatch/load_agent.h"
 #include "efb/dispatch/load_handoff.h"
 #include "efb/dispatch/pax_statistics.h"
-#include "efb/landing_weight.h"
+#include "efb/performance/computation/landing_weight.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"

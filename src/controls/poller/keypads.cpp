@@ -7,7 +7,6 @@
 #include "controls/poller/groups.h"
 #include "controls/state/radios.h"
 #include "support/numbers.h"
-#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -17,18 +16,18 @@ struct KeyVariable {
   std::string variable;
 };
 
-std::vector<KeyVariable> KeyVariables(char side_letter) {
+std::vector<KeyVariable> KeyVariables(Side side) {
   std::vector<KeyVariable> keys;
-  for (const KeypadKey& key : KeypadKeys()) {
-    keys.push_back({key.key, Format("ZX_FMC_%c_%s_Button", side_letter, key.name)});
-  }
+  for (const KeypadKey& key : KeypadKeys()) keys.push_back({key.key, KeypadVariable(side, key.name)});
   return keys;
 }
 
 void PollKeypad(Side side) {
-  static const PerSide<std::vector<KeyVariable>> kKeys{KeyVariables('L'), KeyVariables('R')};
-  constexpr PerSide<const char*> kPrevPage{"ZX_FMC_L_PRVPG_Button", "ZX_FMC_R_PRVPG_Button"};
-  constexpr PerSide<const char*> kNextPage{"ZX_FMC_L_NXTPG_Button", "ZX_FMC_R_NXTPG_Button"};
+  static const PerSide<std::vector<KeyVariable>> kKeys{KeyVariables(Side::Capt), KeyVariables(Side::Fo)};
+  static const PerSide<std::string> kPrevPage{KeypadVariable(Side::Capt, kKeypadPrevPage),
+                                              KeypadVariable(Side::Fo, kKeypadPrevPage)};
+  static const PerSide<std::string> kNextPage{KeypadVariable(Side::Capt, kKeypadNextPage),
+                                              KeypadVariable(Side::Fo, kKeypadNextPage)};
 
   for (const auto& [key, variable] : kKeys[side]) {
     if (TakePress(variable)) OnFmcKey(side, key);

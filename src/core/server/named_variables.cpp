@@ -1,12 +1,15 @@
 #include "core/server/named_variables.h"
 
+#include <string>
 #include <string_view>
 
+#include "cdu/keypad.h"
 #include "platform/variables.h"
 
 namespace k40::deck {
 namespace {
 
+// The keypads' keys are registered from the keypad's own table.
 // clang-format off
 constexpr std::string_view kNamedVariables[] = {
     // Power and autopilot state for the cockpit model
@@ -59,28 +62,6 @@ constexpr std::string_view kNamedVariables[] = {
     // Glareshield
     "ZX_MCP_L_RANGE_Knob", "ZX_MCP_R_RANGE_Knob", "at_armed_left", "at_armed_right", "ap_vert_mode_clicked",
     "ap_lat_mode_clicked", "ZX_MCP_L_RNG_CTR_Button", "ZX_MCP_L_NDMAP_Knob", "ZX_MCP_IAS_MACH_Button",
-    // Captain's keypad
-    "ZX_FMC_L_1_Button", "ZX_FMC_L_2_Button", "ZX_FMC_L_3_Button", "ZX_FMC_L_4_Button", "ZX_FMC_L_5_Button",
-    "ZX_FMC_L_6_Button", "ZX_FMC_L_7_Button", "ZX_FMC_L_8_Button", "ZX_FMC_L_9_Button", "ZX_FMC_L_DEC_Button",
-    "ZX_FMC_L_0_Button", "ZX_FMC_L_NEGPOS_Button", "ZX_FMC_L_A_Button", "ZX_FMC_L_B_Button", "ZX_FMC_L_C_Button",
-    "ZX_FMC_L_D_Button", "ZX_FMC_L_E_Button", "ZX_FMC_L_F_Button", "ZX_FMC_L_G_Button", "ZX_FMC_L_H_Button",
-    "ZX_FMC_L_I_Button", "ZX_FMC_L_J_Button", "ZX_FMC_L_K_Button", "ZX_FMC_L_L_Button", "ZX_FMC_L_M_Button",
-    "ZX_FMC_L_N_Button", "ZX_FMC_L_O_Button", "ZX_FMC_L_P_Button", "ZX_FMC_L_Q_Button", "ZX_FMC_L_R_Button",
-    "ZX_FMC_L_S_Button", "ZX_FMC_L_T_Button", "ZX_FMC_L_U_Button", "ZX_FMC_L_V_Button", "ZX_FMC_L_W_Button",
-    "ZX_FMC_L_X_Button", "ZX_FMC_L_Y_Button", "ZX_FMC_L_Z_Button", "ZX_FMC_L_SP_Button", "ZX_FMC_L_DEL_Button",
-    "ZX_FMC_L_SLASH_Button", "ZX_FMC_L_CLR_Button", "ZX_FMC_L_PRVPG_Button", "ZX_FMC_L_NXTPG_Button",
-    "ZX_FMC_L_EXEC_Button",
-    // First officer's keypad
-    "ZX_FMC_R_1_Button", "ZX_FMC_R_2_Button", "ZX_FMC_R_3_Button", "ZX_FMC_R_4_Button", "ZX_FMC_R_5_Button",
-    "ZX_FMC_R_6_Button", "ZX_FMC_R_7_Button", "ZX_FMC_R_8_Button", "ZX_FMC_R_9_Button", "ZX_FMC_R_DEC_Button",
-    "ZX_FMC_R_0_Button", "ZX_FMC_R_NEGPOS_Button", "ZX_FMC_R_A_Button", "ZX_FMC_R_B_Button", "ZX_FMC_R_C_Button",
-    "ZX_FMC_R_D_Button", "ZX_FMC_R_E_Button", "ZX_FMC_R_F_Button", "ZX_FMC_R_G_Button", "ZX_FMC_R_H_Button",
-    "ZX_FMC_R_I_Button", "ZX_FMC_R_J_Button", "ZX_FMC_R_K_Button", "ZX_FMC_R_L_Button", "ZX_FMC_R_M_Button",
-    "ZX_FMC_R_N_Button", "ZX_FMC_R_O_Button", "ZX_FMC_R_P_Button", "ZX_FMC_R_Q_Button", "ZX_FMC_R_R_Button",
-    "ZX_FMC_R_S_Button", "ZX_FMC_R_T_Button", "ZX_FMC_R_U_Button", "ZX_FMC_R_V_Button", "ZX_FMC_R_W_Button",
-    "ZX_FMC_R_X_Button", "ZX_FMC_R_Y_Button", "ZX_FMC_R_Z_Button", "ZX_FMC_R_SP_Button", "ZX_FMC_R_DEL_Button",
-    "ZX_FMC_R_SLASH_Button", "ZX_FMC_R_CLR_Button", "ZX_FMC_R_PRVPG_Button", "ZX_FMC_R_NXTPG_Button",
-    "ZX_FMC_R_EXEC_Button",
     // Display selection
     "ZX_MCP_L_MFD_L_Button", "ZX_MCP_L_MFD_R_Button", "ZX_MCP_R_MFD_L_Button", "ZX_MCP_R_MFD_R_Button",
     "ZX_MCP_L_MFD_L_GREEN", "ZX_MCP_L_MFD_R_GREEN", "ZX_MCP_R_MFD_L_GREEN", "ZX_MCP_R_MFD_R_GREEN",
@@ -109,10 +90,16 @@ constexpr std::string_view kNamedVariables[] = {
 
 void RegisterNamedVariables() {
   for (const std::string_view name : kNamedVariables) host->variables->Register(name);
+  for (const Side side : kSides) {
+    for (const std::string& name : KeypadVariables(side)) host->variables->Register(name);
+  }
 }
 
 void UnregisterNamedVariables() {
   for (const std::string_view name : kNamedVariables) host->variables->Unregister(name);
+  for (const Side side : kSides) {
+    for (const std::string& name : KeypadVariables(side)) host->variables->Unregister(name);
+  }
 }
 
 }  // namespace k40::deck

@@ -59,6 +59,24 @@ struct ExecutedSelection {
 };
 inline ExecutedSelection executed_selection;
 
+// Hands each choice that EXEC keeps to `pair`, with its kept copy: recording and ERASE walk the same list.
+template <typename Pair>
+void PairExecutedChoices(ProcedureSelection& choices, ExecutedSelection& kept, Pair pair) {
+  pair(choices.fms_dep_rwy, kept.act_dep_rwy);
+  pair(choices.fms_dep_rwy_pos, kept.act_dep_rwy_pos);
+  pair(choices.fms_sid, kept.act_sid);
+  pair(choices.fms_sid_trans, kept.act_sid_trans);
+  pair(choices.fms_arr_rwy, kept.act_arr_rwy);
+  pair(choices.fms_dest_rwy_pos, kept.act_dest_rwy_pos);
+  pair(choices.fms_star, kept.act_star);
+  pair(choices.fms_star_trans, kept.act_star_trans);
+  pair(choices.fms_appr, kept.act_appr);
+  pair(choices.fms_appr_rwy, kept.act_appr_rwy);
+  pair(choices.fms_appr_trans, kept.act_appr_trans);
+  pair(choices.approach_rows, kept.act_approach_rows);
+  pair(choices.fms_appr_row, kept.act_appr_row);
+}
+
 // The chosen runways and approach, or null.
 const RunwayRecord* DepartureRunway();
 const RunwayRecord* DestinationRunway();

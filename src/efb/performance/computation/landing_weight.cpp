@@ -1,4 +1,4 @@
-#include "efb/landing_weight.h"
+#include "efb/performance/computation/landing_weight.h"
 
 #include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
