@@ -78,6 +78,7 @@ else
   slowest_ratio="-"
 fi
 speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
+cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
 peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" \
   "$(measure "$work/launch" window_peak_megabytes)" | sort -g | tail -1)
 faults=$(measure "$work/ticks" module_faults)
@@ -91,6 +92,7 @@ printf '%-58s %-22s %s\n' "all displays at 18 pictures a second, units at 1128x8
   "$(measure "$work/ticks" displays_cores) cores" "under one core"
 printf '%-58s %-22s %s\n' "demonstration flight headless, pictures recorded" "${speed} times real time" \
   "100 times or more"
+printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} times"
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
 printf '%-58s %-22s %s\n' "peak memory" "$peak MB" "under 200 MB"
 [ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."

@@ -57,6 +57,7 @@ void FlyHeadless(Options options, const std::string& script) {
   if (IsMeasuring()) {
     ReportMeasure("simulated_seconds", pilot.Get("sim.seconds"));
     ReportMeasure("run_seconds", SecondsSinceLaunch());
+    ReportMeasure("cpu_seconds", CpuSeconds());
     ReportMeasure("peak_megabytes", PeakMemoryMegabytes());
   }
 }
