@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the flight deck as a pilot meets it, and prints each figure beside its target.
-#   bench/run.sh [ROOT]          on the navigation data of that simulator root, and against the sample's
+#   bench/run.sh [ROOT]          on the navigation data of that simulator root, and against the sample's; the
+#                                modules and all other files are always this build's
 #   bench/run.sh --cases [ROOT]  the benchmarks of single parts instead, each in a process of its own
 # K40_BENCH_SECONDS sets how long each cruise is flown (default 180, in real time). bench/README.md says more.
 set -euo pipefail
@@ -30,7 +31,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 seconds=${K40_BENCH_SECONDS:-180}
 sample=$project/build/root
-measured=${root:-$sample}
+measured=$sample
+if [ -n "$root" ]; then
+  # The modules and files of this build, with the navigation data of that root.
+  measured=$work/measured_root
+  cp -r "$sample" "$measured"
+  cp -r "$root/Veltrane/ZXK40/Navdata/." "$measured/Veltrane/ZXK40/Navdata/"
+fi
 
 # measure FILE NAME: a figure that a run left in FILE.
 measure() { awk -v name="$2" '$1 == "measure" && $2 == name { print $3 }' "$1" | tail -1; }
@@ -42,7 +49,7 @@ run() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
 echo "Measuring on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
-echo "A route of 200 legs from the airways of $measured"
+echo "A route of 200 legs from the airways of ${root:-the sample data}"
 run "$work/route" build/bench/k40_flight_bench route "$measured/Veltrane/ZXK40/Navdata" "$work/LONGHAUL.RTE"
 echo "  $(measure "$work/route" route_legs_on_airways) legs on airways"
 
@@ -79,8 +86,7 @@ else
 fi
 speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
 cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
-peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" \
-  "$(measure "$work/launch" window_peak_megabytes)" | sort -g | tail -1)
+peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" | sort -g | tail -1)
 faults=$(measure "$work/ticks" module_faults)
 
 echo
@@ -94,5 +100,6 @@ printf '%-58s %-22s %s\n' "demonstration flight headless, pictures recorded" "${
   "100 times or more"
 printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} times"
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
-printf '%-58s %-22s %s\n' "peak memory" "$peak MB" "under 200 MB"
+printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
+printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"
 [ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."
