@@ -93,7 +93,12 @@ echo
 printf '%-58s %-22s %s\n' figure measured target
 printf '%-58s %-22s %s\n' "modules' time on the simulation thread, median" "$median ms" "under 0.25 ms"
 printf '%-58s %-22s %s\n' "  the same, 99.9th percentile ($(measure "$work/ticks" ticks) ticks)" "$slowest ms" "under 3 ms"
-printf '%-58s %-22s %s\n' "  the same, world data against sample data" "$median_ratio, $slowest_ratio" "at most 1.5 times"
+if [ -n "$root" ]; then
+  printf '%-58s %-22s\n' "  on the sample data, median and 99.9th percentile" \
+    "$(measure "$work/sample_ticks" tick_median_ms), $(measure "$work/sample_ticks" tick_999_ms) ms"
+fi
+printf '%-58s %-22s %s\n' "  the given data against the sample, median and 99.9th" "$median_ratio, $slowest_ratio" \
+  "at most 1.5 times"
 printf '%-58s %-22s %s\n' "all displays at 18 pictures a second, units at 1128x848" \
   "$(measure "$work/ticks" displays_cores) cores" "under one core"
 printf '%-58s %-22s %s\n' "demonstration flight headless, pictures recorded" "${speed} times real time" \
@@ -102,4 +107,5 @@ printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} ti
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
 printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
 printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"
+echo "Load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
 [ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."
