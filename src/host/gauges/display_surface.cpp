@@ -26,17 +26,18 @@ void DisplaySurface::Present(const Recording& recording) {
 
 // Remote viewers ask several times a second, mostly for the picture that they had before.
 bool DisplaySurface::CopyPixels(std::span<std::uint8_t> bytes) {
-  const std::scoped_lock lock(copy_lock_);
+  const std::scoped_lock copying(copy_lock_);
   if (copy_.PixelSize() != pixels_) {
     copy_ = Image(pixels_);
     copy_is_drawn_ = false;
   }
   if (bytes.size() != copy_.Bytes().size()) return false;
-  Recording latest = Latest();
-  if (!copy_is_drawn_ || !SamePicture(copied_, latest)) {
+  std::unique_lock lock(lock_);
+  if (!copy_is_drawn_ || !SamePicture(copied_, latest_)) {
+    copied_ = latest_;
+    lock.unlock();
     copy_.Erase();
-    Rasterise(latest, copy_, {0, 0, pixels_.width, pixels_.height});
-    copied_ = std::move(latest);
+    Rasterise(copied_, copy_, {0, 0, pixels_.width, pixels_.height});
     copy_is_drawn_ = true;
   }
   std::ranges::copy(copy_.Bytes(), bytes.begin());
