@@ -1,13 +1,111 @@
 #!/usr/bin/env bash
-# Runs every benchmark, each in a process of its own, since module state is global.
-# bench/run.sh [ROOT]: with the navigation data of that simulator root in place of the sample's.
+# Measures the flight deck as a pilot meets it, and prints each figure beside its target.
+#   bench/run.sh [ROOT]          on the navigation data of that simulator root, and against the sample's; the
+#                                modules and all other files are always this build's
+#   bench/run.sh --cases [ROOT]  the benchmarks of single parts instead, each in a process of its own
+# K40_BENCH_SECONDS sets how long each cruise is flown (default 180, in real time). bench/README.md says more.
 set -euo pipefail
-[ $# = 0 ] || export K40_ROOT=$(realpath "$1")
+cases=false
+if [ "${1:-}" = --cases ]; then
+  cases=true
+  shift
+fi
+root=
+[ $# = 0 ] || root=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source tools/common.sh
 install_listed_packages
-build release k40_bench >/dev/null
 
-build/bench/k40_bench --benchmark_list_tests | while read -r name; do
-  build/bench/k40_bench --benchmark_filter="^$name\$" 2>/dev/null | grep -F "$name"
-done
+if $cases; then
+  build release k40_bench >/dev/null
+  [ -z "$root" ] || export K40_ROOT=$root
+  build/bench/k40_bench --benchmark_list_tests | while read -r name; do
+    build/bench/k40_bench --benchmark_filter="^$name\$" 2>/dev/null | grep -F "$name"
+  done
+  exit 0
+fi
+
+build release k40sim k40_flight_bench >/dev/null
+project=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+seconds=${K40_BENCH_SECONDS:-180}
+sample=$project/build/root
+measured=$sample
+if [ -n "$root" ]; then
+  # The modules and files of this build, with the navigation data of that root.
+  measured=$work/measured_root
+  cp -r "$sample" "$measured"
+  cp -r "$root/Veltrane/ZXK40/Navdata/." "$measured/Veltrane/ZXK40/Navdata/"
+fi
+
+# measure FILE NAME: a figure that a run left in FILE.
+measure() { awk -v name="$2" '$1 == "measure" && $2 == name { print $3 }' "$1" | tail -1; }
+run() {
+  local into=$1
+  shift
+  K40_MEASURE=1 "$@" 2>&1 >/dev/null | grep '^measure ' >"$into" || true
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+
+echo "Measuring on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
+echo "A route of 200 legs from the airways of ${root:-the sample data}"
+run "$work/route" build/bench/k40_flight_bench route "$measured/Veltrane/ZXK40/Navdata" "$work/LONGHAUL.RTE"
+echo "  $(measure "$work/route" route_legs_on_airways) legs on airways"
+
+echo "Cruise for $seconds s with every display drawn, on that data"
+run "$work/ticks" build/bench/k40_flight_bench ticks "$measured" "$work/LONGHAUL.RTE" "$seconds"
+if [ -n "$root" ]; then
+  echo "The same cruise on the sample data"
+  run "$work/sample_ticks" build/bench/k40_flight_bench ticks "$sample" "$work/LONGHAUL.RTE" "$seconds"
+fi
+
+echo "The demonstration flight, headless, on that data"
+cp -r "$measured" "$work/demo_root"
+mkdir -p "$work/demonstration"
+(cd "$work/demonstration" && run "$work/demo" "$project/build/k40sim" --root "$work/demo_root" --headless --cold \
+  --script "$project/scenarios/seattle-portland.flight")
+
+echo "Launch to the first picture in the window, on that data"
+cp -r "$measured" "$work/window_root"
+launch=(build/k40sim --root "$work/window_root")
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  install_packages xvfb xauth
+  launch=(xvfb-run -a "${launch[@]}")
+fi
+run "$work/launch" timeout 60 "${launch[@]}"
+
+median=$(measure "$work/ticks" tick_median_ms)
+slowest=$(measure "$work/ticks" tick_999_ms)
+if [ -n "$root" ]; then
+  median_ratio=$(ratio "$median" "$(measure "$work/sample_ticks" tick_median_ms)")
+  slowest_ratio=$(ratio "$slowest" "$(measure "$work/sample_ticks" tick_999_ms)")
+else
+  median_ratio="- (no ROOT)"
+  slowest_ratio="-"
+fi
+speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
+cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
+peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" | sort -g | tail -1)
+faults=$(measure "$work/ticks" module_faults)
+
+echo
+printf '%-58s %-22s %s\n' figure measured target
+printf '%-58s %-22s %s\n' "modules' time on the simulation thread, median" "$median ms" "under 0.25 ms"
+printf '%-58s %-22s %s\n' "  the same, 99.9th percentile ($(measure "$work/ticks" ticks) ticks)" "$slowest ms" "under 3 ms"
+if [ -n "$root" ]; then
+  printf '%-58s %-22s\n' "  on the sample data, median and 99.9th percentile" \
+    "$(measure "$work/sample_ticks" tick_median_ms), $(measure "$work/sample_ticks" tick_999_ms) ms"
+fi
+printf '%-58s %-22s %s\n' "  the given data against the sample, median and 99.9th" "$median_ratio, $slowest_ratio" \
+  "at most 1.5 times"
+printf '%-58s %-22s %s\n' "all displays at 18 pictures a second, units at 1128x848" \
+  "$(measure "$work/ticks" displays_cores) cores" "under one core"
+printf '%-58s %-22s %s\n' "demonstration flight headless, pictures recorded" "${speed} times real time" \
+  "100 times or more"
+printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} times"
+printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
+printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
+printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"
+echo "Load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+[ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."

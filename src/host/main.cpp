@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/measurement.h"
 #include "host/root_folder.h"
 #include "host/script/script.h"
 #include "host/usage_error.h"
@@ -53,6 +54,12 @@ void FlyHeadless(Options options, const std::string& script) {
   if (simulator.system.fault_count() > 0) throw FailedExpectation("a module failed during its start-up");
   Pilot pilot(simulator);
   if (!script.empty()) RunScriptFile(simulator, pilot, script);
+  if (IsMeasuring()) {
+    ReportMeasure("simulated_seconds", pilot.Get("sim.seconds"));
+    ReportMeasure("run_seconds", SecondsSinceLaunch());
+    ReportMeasure("cpu_seconds", CpuSeconds());
+    ReportMeasure("peak_megabytes", PeakMemoryMegabytes());
+  }
 }
 
 void Fly(Request request) {

@@ -1,5 +1,7 @@
 #include "host/simulator.h"
 
+#include <chrono>
+
 #include "host/cockpit/gauges.h"
 #include "support/units.h"
 
@@ -84,10 +86,12 @@ void Simulator::Tick() {
   const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
+  const auto start = std::chrono::steady_clock::now();
   events.Deliver();
   panel.Serve(Service::PreUpdate);
   events.Deliver();
   panel.Serve(Service::PreDraw);
+  modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   system.StepRenderPasses();
 }
 

@@ -50,6 +50,8 @@ class Simulator {
   // One frame, an eighteenth of a second of real time.
   void Tick();
   void SetPaused(bool paused);
+  // The modules' share of the last tick on this thread, with the waits for their state lock.
+  double modules_seconds() const { return modules_seconds_; }
 
   VariableStore variables;
   SimulatedAircraft aircraft;
@@ -74,6 +76,7 @@ class Simulator {
   void AnnounceFrame();
 
   std::vector<Module> modules_;
+  double modules_seconds_ = 0;
 };
 
 }  // namespace k40::sim

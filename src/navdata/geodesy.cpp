@@ -49,8 +49,21 @@ double TrueCourse(LatLon from, LatLon to) {
   return course < 360 ? course : 0;
 }
 
+// The same sums as the two above, with the sines and cosines taken once: maps place every point this way.
 DistanceCourse GreatCircleDistanceCourse(LatLon from, LatLon to) {
-  return {DistanceNm(from, to), TrueCourse(from, to)};
+  if (from == to) return {0, 0};
+  const double lat1 = from.lat * kRadiansPerDegree;
+  const double lat2 = to.lat * kRadiansPerDegree;
+  const double east = (to.lon - from.lon) * kRadiansPerDegree;
+  const double sin_lat1 = std::sin(lat1);
+  const double cos_lat1 = std::cos(lat1);
+  const double sin_lat2 = std::sin(lat2);
+  const double cos_lat2 = std::cos(lat2);
+  const double cos_east = std::cos(east);
+  const double distance = ArcCosine(cos_lat1 * cos_lat2 * cos_east + sin_lat1 * sin_lat2) * kEarthRadiusNm;
+  const double angle = std::atan2(std::sin(east) * cos_lat2, cos_lat1 * sin_lat2 - sin_lat1 * cos_lat2 * cos_east);
+  const double course = WithinFullTurn(angle) * kDegreesPerRadian;
+  return {distance, course < 360 ? course : 0};
 }
 
 LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm) {

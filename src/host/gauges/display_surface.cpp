@@ -24,11 +24,23 @@ void DisplaySurface::Present(const Recording& recording) {
   view_is_new_ = true;
 }
 
+// Remote viewers ask several times a second, mostly for the picture that they had before.
 bool DisplaySurface::CopyPixels(std::span<std::uint8_t> bytes) {
-  Image image(pixels_);
-  if (bytes.size() != image.Bytes().size()) return false;
-  Rasterise(Latest(), image, {0, 0, pixels_.width, pixels_.height});
-  std::ranges::copy(image.Bytes(), bytes.begin());
+  const std::scoped_lock copying(copy_lock_);
+  if (copy_.PixelSize() != pixels_) {
+    copy_ = Image(pixels_);
+    copy_is_drawn_ = false;
+  }
+  if (bytes.size() != copy_.Bytes().size()) return false;
+  std::unique_lock lock(lock_);
+  if (!copy_is_drawn_ || !SamePicture(copied_, latest_)) {
+    copied_ = latest_;
+    lock.unlock();
+    copy_.Erase();
+    Rasterise(copied_, copy_, {0, 0, pixels_.width, pixels_.height});
+    copy_is_drawn_ = true;
+  }
+  std::ranges::copy(copy_.Bytes(), bytes.begin());
   return true;
 }
 

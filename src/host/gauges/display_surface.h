@@ -33,6 +33,11 @@ class DisplaySurface final : public Surface {
   Image view_;
   Image draft_;  // the presenting thread's own
   bool view_is_new_ = false;
+
+  std::mutex copy_lock_;  // the pixels that were last copied out, and what they show
+  Image copy_;
+  Recording copied_;
+  bool copy_is_drawn_ = false;
 };
 
 }  // namespace k40::sim

@@ -152,7 +152,10 @@ void Stage::Draw(Picture& picture) {
 
   DisplaySurface* surface = pane.gauge->surface();
   if (!surface) return;
-  surface->TakeView([&](const Image& image) { picture.screen.Load(renderer_, image); });
+  surface->TakeView([&](const Image& image) {
+    picture.screen.Load(renderer_, image);
+    ++display_pictures_shown_;
+  });
   picture.screen.Draw(renderer_, ScreenOf(pane).Corner());
 }
 

@@ -18,6 +18,7 @@ class Stage {
   int view() const { return view_; }
   void ShowView(int view);
   bool IsEnlarged() const { return !enlarged_.empty(); }
+  int display_pictures_shown() const { return display_pictures_shown_; }
   // Enlarges the gauge under the pointer, or goes back to the view.
   void ToggleEnlarged();
   void Shrink() { Enlarge({}); }
@@ -69,6 +70,7 @@ class Stage {
   Mouse mouse_;
   Point pointer_;
   std::optional<Pane> pressed_;
+  int display_pictures_shown_ = 0;
 };
 
 }  // namespace k40::sim

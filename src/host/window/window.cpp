@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "host/measurement.h"
 #include "host/script/script.h"
 #include "host/window/speaker.h"
 #include "host/window/widgets.h"
@@ -36,6 +37,12 @@ class Metronome {
 // Ends a script that is still running.
 struct WindowClosed {};
 
+void ReportLaunchAndClose() {
+  ReportMeasure("first_picture_seconds", SecondsSinceLaunch());
+  ReportMeasure("window_peak_megabytes", PeakMemoryMegabytes());
+  throw WindowClosed();
+}
+
 SDL_SystemCursor ShapeOf(Cursor cursor) {
   if (cursor == Cursor::None) return SDL_SYSTEM_CURSOR_ARROW;
   return cursor == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_SIZENS;
@@ -51,6 +58,7 @@ void FlyUntilClosed(Simulator& simulator, const std::string& script) {
     if (window.IsClosed()) throw WindowClosed();
     undrawn = metronome.IsBehind() && undrawn < kMostTicksUndrawn ? undrawn + 1 : 0;
     if (undrawn == 0) window.Draw();
+    if (IsMeasuring() && window.stage().display_pictures_shown() > 0) ReportLaunchAndClose();
     metronome.WaitForTick();
   };
 

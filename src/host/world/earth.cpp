@@ -6,10 +6,12 @@
 
 namespace k40::sim {
 
-double DistanceNm(LatLon from, LatLon to) {
+double DistanceNm(LatLon from, LatLon to) { return DistanceNm(from, CosDeg(from.lat), to, CosDeg(to.lat)); }
+
+double DistanceNm(LatLon from, double cos_from_lat, LatLon to, double cos_to_lat) {
   const double north = SinDeg((to.lat - from.lat) / 2);
   const double east = SinDeg((to.lon - from.lon) / 2);
-  const double haversine = north * north + CosDeg(from.lat) * CosDeg(to.lat) * east * east;
+  const double haversine = north * north + cos_from_lat * cos_to_lat * east * east;
   return 120 * Degrees(std::asin(std::sqrt(std::clamp(haversine, 0.0, 1.0))));
 }
 

@@ -6,6 +6,8 @@
 namespace k40::sim {
 
 double DistanceNm(LatLon from, LatLon to);
+// The same, with the cosines of both latitudes given, for the many distances from one place.
+double DistanceNm(LatLon from, double cos_from_lat, LatLon to, double cos_to_lat);
 double TrueBearing(LatLon from, LatLon to);
 LatLon Travel(LatLon from, double true_bearing, double distance_nm);
 

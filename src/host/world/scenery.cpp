@@ -93,13 +93,16 @@ std::vector<const Place*> InRadioRange(const std::vector<Place>& places, LatLon 
 }
 
 // The mean of a value over the nearest airports, in which the one at hand outweighs all others.
-double Blend(const std::vector<const Airport*>& airports, LatLon position, const auto& value_of) {
+// The terrain asks for it at thousands of places a second, so the latitudes' cosines are taken once.
+double Blend(const std::vector<const Airport*>& airports, const std::vector<double>& cos_latitudes, LatLon position,
+             const auto& value_of) {
+  const double cos_latitude = CosDeg(position.lat);
   double sum = 0;
   double weights = 0;
   for (std::size_t i = 0; i < std::min(airports.size(), kAirportsBlended); ++i) {
     const std::optional<double> value = value_of(*airports[i]);
     if (!value) continue;
-    const double distance = DistanceNm(position, airports[i]->position);
+    const double distance = DistanceNm(position, cos_latitude, airports[i]->position, cos_latitudes[i]);
     const double beyond = std::max(distance - kLevelAroundAirportNm, distance * 1e-3) + 1e-6;
     const double weight = 1 / (beyond * beyond * beyond * beyond);
     sum += *value * weight;
@@ -130,15 +133,19 @@ void Scenery::CentreOn(LatLon position) {
   if (centre_ && DistanceNm(*centre_, position) < kRecentreAfterNm) return;
   centre_ = position;
   nearby_airports_ = InRadioRange(airports_, position);
+  nearby_cos_latitudes_.clear();
+  for (const Airport* airport : nearby_airports_) nearby_cos_latitudes_.push_back(CosDeg(airport->position.lat));
   nearby_beacons_ = InRadioRange(beacons_, position);
 }
 
 double Scenery::GroundFeet(LatLon position) const {
-  return Blend(nearby_airports_, position, [](const Airport& airport) { return airport.elevation_ft; });
+  return Blend(nearby_airports_, nearby_cos_latitudes_, position,
+               [](const Airport& airport) { return airport.elevation_ft; });
 }
 
 double Scenery::Variation(LatLon position) const {
-  return Blend(nearby_airports_, position, [](const Airport& airport) { return airport.variation; });
+  return Blend(nearby_airports_, nearby_cos_latitudes_, position,
+               [](const Airport& airport) { return airport.variation; });
 }
 
 }  // namespace k40::sim

@@ -58,6 +58,7 @@ class Scenery {
   std::vector<Beacon> beacons_;
   std::optional<LatLon> centre_;
   std::vector<const Airport*> nearby_airports_;  // nearest first
+  std::vector<double> nearby_cos_latitudes_;     // of the same airports
   std::vector<const Beacon*> nearby_beacons_;
 };
 

@@ -1,0 +1,208 @@
+// Measures the flight deck as a pilot flies it, for bench/run.sh. Each command runs in a process of its own, since the
+// modules' state is global, and prints "measure NAME VALUE" lines.
+//
+//   k40_flight_bench route NAVDATA_FOLDER FILE.RTE     makes the long route
+//   k40_flight_bench ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]
+//                                                      flies it in cruise, in real time, with every display drawn, and
+//                                                      leaves pictures of the display units as they were set up
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/flight/long_route.h"
+#include "host/measurement.h"
+#include "host/root_folder.h"
+#include "host/script/pilot.h"
+#include "host/simulator.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRouteLegs = 200;
+constexpr int kCruiseAltitudeFt = 35000;
+constexpr double kCruiseAirspeedKt = 280;
+constexpr double kGroundSpeedKt = 480;
+constexpr char kPlanName[] = "LONGHAUL";
+constexpr Size kDisplayUnitPixels{1128, 848};
+constexpr int kEightyMileRange = 7;  // the range knob's position
+constexpr int kRangeSteps = 12;
+
+// Ticks at the simulator's own rate, as the window does.
+class Metronome {
+ public:
+  void WaitForTick() {
+    std::this_thread::sleep_until(due_);
+    due_ += std::chrono::microseconds(1'000'000 / kTicksPerSecond);
+  }
+
+ private:
+  Clock::time_point due_ = Clock::now();
+};
+
+double ThreadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Every display in the cockpit is rasterised after each new picture, as if the window showed them all at once.
+void LookAtEveryDisplay(sim::Panel& panel) {
+  for (sim::PlacedGauge& gauge : panel.gauges()) {
+    sim::DisplaySurface* surface = gauge.surface();
+    const std::string_view name = gauge.placement().short_name;
+    if (!surface || name.empty()) continue;
+    const Size own = surface->PixelSize();
+    surface->SetViewSize(name.starts_with("du") ? kDisplayUnitPixels : Size{2 * own.width, 2 * own.height});
+  }
+}
+
+// Loads the stored route on the CDU and executes it, with the captain's map on terrain and the first officer's on the
+// weather radar, both at 80 NM.
+void SetUpCruise(sim::Pilot& pilot, const std::vector<RouteFix>& route) {
+  pilot.Set("sim.frozen", 1);
+  pilot.Set("sim.latitude", route[1].pos.lat);
+  pilot.Set("sim.longitude", route[1].pos.lon);
+  pilot.Set("sim.altitude", kCruiseAltitudeFt);
+  pilot.Set("sim.vertical_speed", 0);
+  pilot.Set("sim.airspeed", kCruiseAirspeedKt);
+  pilot.Set("sim.gear", 0);
+  pilot.Set("sim.parking_brake", 0);
+  for (const char* word : {"RTE", kPlanName, "3R", "6R", "EXEC", "LEGS"}) pilot.PressCduKey(Side::Capt, word);
+  // Each knob takes a step at a time, and shows where it stopped.
+  constexpr const char* kRangeKnobs[] = {"ZX_MCP_L_RANGE_Knob", "ZX_MCP_R_RANGE_Knob"};
+  for (int step = 0; step < kRangeSteps; ++step) {
+    if (std::ranges::all_of(kRangeKnobs, [&](const char* knob) { return pilot.Get(knob) == kEightyMileRange; }) &&
+        step > 0)
+      break;
+    for (const char* knob : kRangeKnobs) pilot.Set(knob, kEightyMileRange);
+    pilot.Wait(1);
+  }
+  pilot.Click("DSP_CAPT", {187, 206});  // TERR
+  pilot.Click("DSP_FO", {263, 206});    // WXR
+  // Airports and stations on the captain's map, from the menu on the display.
+  for (const Point at : {Point{252, 14}, Point{240, 120}, Point{240, 157}, Point{240, 305}}) pilot.Click("du2", at);
+  pilot.Wait(5);
+}
+
+// Along the route at a steady ground speed, so that the legs sequence as they would in flight.
+class RouteFollower {
+ public:
+  explicit RouteFollower(const std::vector<RouteFix>& route) : route_(route), position_(route[1].pos) {}
+
+  void Advance(sim::Pilot& pilot) {
+    double step_nm = kGroundSpeedKt / 3600 / kTicksPerSecond;
+    while (next_ + 1 < route_.size() && DistanceBetweenNm(position_, route_[next_].pos) < step_nm) {
+      step_nm -= DistanceBetweenNm(position_, route_[next_].pos);
+      position_ = route_[next_++].pos;
+    }
+    const LatLon to = route_[next_].pos;
+    const double share = std::min(1.0, step_nm / std::max(DistanceBetweenNm(position_, to), 1e-9));
+    position_ = {position_.lat + (to.lat - position_.lat) * share, position_.lon + (to.lon - position_.lon) * share};
+    pilot.Set("sim.latitude", position_.lat);
+    pilot.Set("sim.longitude", position_.lon);
+  }
+
+ private:
+  const std::vector<RouteFix>& route_;
+  LatLon position_;
+  size_t next_ = 2;
+};
+
+std::vector<RouteFix> ReadRoute(const std::string& file) {
+  std::vector<RouteFix> route;
+  bool in_legs = false;
+  for (const std::string_view line : SplitLines(ReadFile(file).value_or(""))) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    if (in_legs && words.size() >= 3)
+      route.push_back({std::string(words[0]), {LeadingNumber(words[1]), LeadingNumber(words[2])}, ""});
+    if (line.starts_with("[FlightPlan]")) in_legs = true;
+  }
+  return route;
+}
+
+double Percentile(const std::vector<double>& sorted, double share) {
+  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+int MakeRoute(const std::string& navdata_folder, const std::string& file) {
+  const std::vector<RouteFix> route = MakeLongRoute(navdata_folder, kRouteLegs);
+  if (!SaveFile(file, RouteFileText(route, kCruiseAltitudeFt))) return std::perror(file.c_str()), 1;
+  int on_airways = 0;
+  for (const RouteFix& fix : route) on_airways += !fix.via.empty();
+  sim::ReportMeasure("route_legs", static_cast<double>(route.size() - 1));
+  sim::ReportMeasure("route_legs_on_airways", on_airways);
+  return 0;
+}
+
+int MeasureTicks(const std::string& root, const std::string& route_file, double seconds, const std::string& shots) {
+  const sim::ScratchRoot scratch(root);
+  const std::string plans = scratch.path() + "/Veltrane/ZXK40/FlightPlans";
+  std::filesystem::create_directories(plans);
+  std::filesystem::copy_file(route_file, plans + "/" + kPlanName + ".RTE");
+  const std::vector<RouteFix> route = ReadRoute(route_file);
+
+  std::vector<sim::Module> modules = sim::LoadModules(scratch.path());
+  sim::Simulator simulator({.root = scratch.path(), .real_time = true});
+  simulator.Load(std::move(modules));
+  LookAtEveryDisplay(simulator.panel);
+  simulator.RunStartUp();
+
+  sim::Pilot pilot(simulator);
+  Metronome metronome;
+  pilot.after_tick = [&] { metronome.WaitForTick(); };
+  SetUpCruise(pilot, route);
+  if (!shots.empty()) {
+    for (const char* unit : {"du1", "du2", "du3", "du4", "du5"}) pilot.Shot(unit, shots + "/" + unit + ".png");
+  }
+
+  RouteFollower follower(route);
+  std::vector<double> milliseconds;
+  const auto wall_start = Clock::now();
+  const double process_start = sim::CpuSeconds();
+  const double thread_start = ThreadCpuSeconds();
+  while (Clock::now() - wall_start < std::chrono::duration<double>(seconds)) {
+    follower.Advance(pilot);
+    simulator.Tick();
+    milliseconds.push_back(1000 * simulator.modules_seconds());
+    metronome.WaitForTick();
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
+  const double displays_cpu = (sim::CpuSeconds() - process_start) - (ThreadCpuSeconds() - thread_start);
+
+  std::ranges::sort(milliseconds);
+  sim::ReportMeasure("ticks", static_cast<double>(milliseconds.size()));
+  sim::ReportMeasure("tick_median_ms", Percentile(milliseconds, 0.5));
+  sim::ReportMeasure("tick_999_ms", Percentile(milliseconds, 0.999));
+  sim::ReportMeasure("tick_max_ms", milliseconds.back());
+  sim::ReportMeasure("displays_cores", displays_cpu / wall);
+  sim::ReportMeasure("peak_megabytes", sim::PeakMemoryMegabytes());
+  sim::ReportMeasure("module_faults", simulator.system.fault_count());
+  return 0;
+}
+
+}  // namespace
+}  // namespace k40::bench
+
+int main(int argc, char** argv) {
+  using namespace k40::bench;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "route") return MakeRoute(args[1], args[2]);
+  if ((args.size() == 4 || args.size() == 5) && args[0] == "ticks")
+    return MeasureTicks(args[1], args[2], std::stod(args[3]), args.size() == 5 ? args[4] : "");
+  std::fputs("usage: k40_flight_bench route NAVDATA_FOLDER FILE.RTE | ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]\n",
+             stderr);
+  return 2;
+}
