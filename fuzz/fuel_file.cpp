@@ -8,7 +8,7 @@ namespace k40::deck {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ScratchHost();
   for (const FuelFileSync mode : {FuelFileSync::LoadIntoTanks, FuelFileSync::RewriteUnit}) {
-    fuzz::PutFile("user/Veltrane/zxk40_fuel.cfg", fuzz::AsText(data, size));
+    fuzz::PutFile("AppData/Veltrane/zxk40_fuel.cfg", fuzz::AsText(data, size));
     config = {};
     SyncFuelConfigFile(mode);
   }

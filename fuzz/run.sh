@@ -38,6 +38,7 @@ for entry in "${targets[@]}"; do
 done
 [ ${#chosen[@]} -gt 0 ] || { echo "fuzz/run.sh: no such target: ${wanted[*]}" >&2; exit 2; }
 
+install_packages clang libclang-rt-14-dev  # the compiler that brings libFuzzer
 build fuzz fuzz_targets
 mkdir -p build/fuzz/findings
 
