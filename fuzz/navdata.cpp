@@ -1,4 +1,4 @@
-// The database's point files: each input stands in for all of them, and is then looked up by its first word.
+// The database's point files: each input stands in for all of them, and its first words are then looked up.
 #include "navdata/airports.h"
 #include "navdata/database.h"
 #include "navdata/indexed_file.h"
@@ -20,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadAirway(word, TakeWord(rest));
   ReadAirport(ToUpper(word));
   FindAirportByIdent(word);
+  const LatLon place{LeadingNumber(TakeWord(rest)), LeadingNumber(TakeWord(rest))};
+  for (const PointList* list :
+       {&navdata.intersection_list, &navdata.airway_fix_list, &navdata.airport_list, &navdata.navaid_list}) {
+    list->Nearest(place);
+    list->Within(place, 50);
+  }
   FreeNavdata();
   return 0;
 }

@@ -12,6 +12,7 @@ navdata=assets/root/Veltrane/ZXK40/Navdata
 
 # target | longest input in bytes | seed files, as patterns separated by ";"
 targets=(
+  "aircraft_cfg|4096|assets/root/SimObjects/Airplanes/*/Aircraft.cfg"
   "airport_xml|65536|$navdata/APT Data/*.xml"
   "airport_analysis|4096|$navdata/Airport_Analysis-*.txt"
   "configuration|4096|assets/root/Veltrane/zxk40.cfg;$navdata/navs.txt"
@@ -23,7 +24,7 @@ targets=(
   "panel_state|4096|assets/root/Veltrane/ZXK40/PanelStates/*"
   "parking|2048|$navdata/Parking.txt"
   "passenger_data|4096|$navdata/ZXK40_Pax_Data.csv"
-  "procedures|16384|$navdata/sids.txt;$navdata/stars.txt;$navdata/apps.txt;$navdata/apt_additional_info.txt"
+  "procedures|16384|$navdata/sids.txt;$navdata/stars.txt;$navdata/apps.txt;$navdata/apt_additional_info.txt;$navdata/aptcomms.txt"
   "remote_input|20|fuzz/seeds/remote_input/*"
   "route_file|4096|assets/root/Veltrane/ZXK40/FlightPlans/*"
   "wave|1024|fuzz/seeds/wave/*"
