@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (the modules for Windows too), and runs all tests.
 #   --build-only   stop after the build
-#   --sanitize     run the tests under the address, undefined-behaviour and thread sanitizers instead
+#   --sanitize     run the tests under the address, undefined-behaviour and thread sanitizers instead, and each
+#                  fuzzing target briefly
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
@@ -32,6 +33,7 @@ case "${1:-}" in
     run_tests build/asan
     build tsan test_host
     run_tests build/tsan -R Threads
+    fuzz/run.sh 5
     ;;
   *)
     echo "test.sh: unknown option $1; there are --build-only and --sanitize" >&2

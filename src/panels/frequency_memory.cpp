@@ -1,5 +1,7 @@
 #include "panels/frequency_memory.h"
 
+#include <algorithm>
+
 #include "platform/system.h"
 #include "support/files.h"
 #include "support/numbers.h"
@@ -11,12 +13,19 @@ namespace {
 std::string FrequencyFile() { return ProductPath("TCP\\zxk40_tcp.cfg"); }
 std::string KeyOf(int slot) { return Format("Freq%d", slot + 1); }
 
-void ReadFrequencyLine(std::string line) {
+using Slots = decltype(tcp_stored_freq);
+
+void ReadFrequencyLine(std::string line, Slots& slots) {
   if (const auto equals = line.find('='); equals != line.npos) line[equals] = ' ';
   const auto words = SplitWords(line);
-  for (int slot = 0; slot < Count(tcp_stored_freq); ++slot) {
-    if (EqualsIgnoringCase(Field(words, 0), KeyOf(slot))) tcp_stored_freq[slot] = LeadingNumber(Field(words, 1));
+  for (int slot = 0; slot < Count(slots); ++slot) {
+    if (EqualsIgnoringCase(Field(words, 0), KeyOf(slot))) slots[slot] = LeadingNumber(Field(words, 1));
   }
+}
+
+bool IsVhf(double mhz) {
+  const int khz = Round(mhz * 1000);
+  return khz >= kLowestVhfKhz && khz <= kHighestVhfKhz;
 }
 
 }  // namespace
@@ -24,7 +33,10 @@ void ReadFrequencyLine(std::string line) {
 void LoadTcpFrequencies() {
   const auto lines = ReadLines(FrequencyFile());
   if (!lines) return;
-  for (const std::string& line : *lines) ReadFrequencyLine(line);
+  Slots slots{};
+  for (const std::string& line : *lines) ReadFrequencyLine(line, slots);
+  tcp_stored_freq = {};
+  std::ranges::copy_if(slots, tcp_stored_freq.begin(), IsVhf);
 }
 
 void SaveTcpFrequencies() {

@@ -74,6 +74,16 @@ TEST_F(TuningPanel, LoadedFrequenciesAreMatchedAndSteppedThrough) {
   EXPECT_THAT(Sent(KeyEvent::PutVhfStandby1), ElementsAre(0x11827, 0x12150, 0x11827));
 }
 
+// A file edited by hand may skip slots or hold what is no VHF frequency; stepping must still reach every stored one.
+TEST_F(TuningPanel, LoadedFrequenciesOutsideTheBandAndGapsAreClosedUp) {
+  PutFile(kFile, "Freq1=121.500\nFreq2=1e12\nFreq3=-118\nFreq5=122.800\nFreq6=108.000\nFreq7=137\n");
+  PowerUp();
+  Press("122800 R1");
+  EXPECT_TRUE(Shows(kFirst, "STBY-2/2"));
+  Press("DOWN UP UP");
+  EXPECT_THAT(Sent(KeyEvent::PutVhfStandby1), ElementsAre(0x12280, 0x12150));
+}
+
 TEST_F(TuningPanel, TheStoredListKeepsNoGaps) {
   PutFile(kFile, "Freq1=121.500\nFreq2=122.800\n");
   PowerUp();

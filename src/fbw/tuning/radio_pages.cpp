@@ -21,7 +21,7 @@ struct Band {
   int lowest_khz;
   int highest_khz;
 };
-constexpr Band kVhfBand{118000, 136950};
+constexpr Band kVhfBand{kLowestVhfKhz, kHighestVhfKhz};
 constexpr Band kNavBand{108000, 117950};
 
 // The centre radio carries data, and has no radio of the host behind it.

@@ -59,11 +59,12 @@ void TraceTrack(Skyline& skyline) {
 
 // The samples that an aircraft on the active leg has left behind are passed over.
 auto FirstSampleAhead(const RouteStretch& active) {
-  const auto leg = std::ranges::equal_range(vsd_route_terrain, active.leg, {}, &ProfileSample::leg);
+  const auto first = std::ranges::lower_bound(vsd_route_terrain, active.leg, {}, &ProfileSample::leg);
+  const auto last = std::ranges::upper_bound(vsd_route_terrain, active.leg, {}, &ProfileSample::leg);
   const auto is_behind = [&](const ProfileSample& sample) {
     return DistanceNm(sample.pos, active.to) > active.distance_nm;
   };
-  return std::ranges::partition_point(leg, is_behind);
+  return std::partition_point(first, last, is_behind);
 }
 
 void TraceRoute(Skyline& skyline) {
