@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "datalink/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/flight_data.h"
 #include "navdata/database.h"
 
 namespace k40::deck {
@@ -133,6 +134,43 @@ TEST_F(Server, TheAutopilotKeyReconnectsTheFlightComputersOnlyIfConfigured) {
   config.DiscPFCOnAPDisc = true;
   Event(KeyEvent::ApKey);
   EXPECT_EQ(flight_controls.pfc_switch, PfcSwitch::Normal);
+}
+
+TEST_F(Server, SettingTheParkingBrakeClicksAndReleasingItIsSilent) {
+  Start();  // with the brake set
+  Forget();
+  Event("PARKING_BRAKES");
+  Wait(1);
+  EXPECT_EQ(Get("sim.parking_brake"), 0);
+  EXPECT_FALSE(Heard("Park Brake.wav"));
+  Event("PARKING_BRAKES");
+  Wait(1);
+  EXPECT_EQ(Get("sim.parking_brake"), 1);
+  EXPECT_TRUE(Heard("Park Brake.wav"));
+}
+
+// In realism mode the host's autopilot trigger is answered once while its master switch is on; the event that follows
+// the answer is never answered itself.
+TEST_F(Server, TheHostsAutopilotTriggerIsAnsweredOnlyInRealismModeWithTheMasterOn) {
+  Load();
+  const struct {
+    int realism_mode;
+    bool master_on;
+    std::size_t answers;
+  } cases[] = {{0, true, 0}, {1, false, 0}, {1, true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "realism " << c.realism_mode << ", master " << c.master_on);
+    config.RealismMode = c.realism_mode;
+    host_ap.ap_master_prev = c.master_on;
+    Forget();
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);  // the next event after an answer
+    simulator().events.Deliver();
+    simulator().events.Deliver();
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);
+    simulator().events.Deliver();
+    EXPECT_THAT(Sent(KeyEvent::HostApAnswer), SizeIs(c.answers));
+  }
 }
 
 }  // namespace
