@@ -1,3 +1,4 @@
+#include "core/server/server.h"
 #include "controls/state.h"
 #include "core/config.h"
 #include "core/state.h"
@@ -171,6 +172,39 @@ TEST_F(Server, TheHostsAutopilotTriggerIsAnsweredOnlyInRealismModeWithTheMasterO
     simulator().events.Deliver();
     EXPECT_THAT(Sent(KeyEvent::HostApAnswer), SizeIs(c.answers));
   }
+}
+
+// The aircraft may place the SERVER gauge in the 2D panel and in the virtual cockpit ("VC"): while the 2D panel shows,
+// only the former runs the cockpit, and each run steps the frame phase once.
+TEST_F(Server, WhileTheMainPanelShowsTheVirtualCockpitsInstanceStandsBack) {
+  Start();
+  sim::Panel& panel = simulator().panel;
+  const struct {
+    const char* parameter;
+    bool main_panel_shown;
+    int phase_steps;
+  } cases[] = {{"VC", true, 0}, {"VC", false, 1}, {"vc", true, 1}, {"VC ", true, 1}, {"2D", true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.parameter << "\" main panel " << c.main_panel_shown);
+    if (panel.IsVisible(0) != c.main_panel_shown) panel.Toggle(0);
+    Gauge gauge = ServerGauge();
+    gauge.parameter = c.parameter;
+    const int phase = module_state.frame_phase;
+    gauge.on_service(gauge, Service::PreUpdate);
+    EXPECT_EQ(module_state.frame_phase, (phase + c.phase_steps) % 18);
+  }
+}
+
+TEST_F(Server, PanelWindow37PutsAwayTheMainPanel) {
+  Start();
+  sim::Panel& panel = simulator().panel;
+  if (!panel.IsVisible(0)) panel.Toggle(0);
+  Frames(1);
+  EXPECT_TRUE(panel.IsVisible(0));
+  panel.Toggle(37);
+  Frames(1);
+  EXPECT_FALSE(panel.IsVisible(0));
+  EXPECT_TRUE(panel.IsVisible(37));
 }
 
 }  // namespace
