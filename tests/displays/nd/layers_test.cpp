@@ -1,8 +1,10 @@
 #include "cdu/state.h"
 #include "controls/state/efis.h"
+#include "core/config.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/radar/shaping.h"
 #include "displays/nd/state.h"
+#include "displays/nd/terrain/samples.h"
 #include "displays/nd/vsd/terrain_samples.h"
 #include "displays/palette.h"
 #include "displays/units/state.h"
@@ -92,6 +94,27 @@ TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
   Set("sim.altitude", 13200);
   Wait(1);
   EXPECT_TRUE(Paints({0, 255, 0}, Rect::Around(kAircraft - Point{12, 210}, 5)));
+}
+
+// At 10,000 ft the highest ground, 12,650 ft, is well above and reads red; the lowest, 9450 ft, lies more than 500 ft
+// below and reads green. Ground more than 1000 ft below is left out by a terrain floor of that depth.
+TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
+  config.TerrainFloor = 1000;
+  PutInFlight(kOverTheSea, 10000, 0, 150);
+  PlaceAhead("hill", 7, 1);
+  Set("sim.hill_elevation", 12650);
+  nd.nd_terr_on = NdLayer::Menu;
+  Wait(7);
+  TerrainGrid& grid = nd_terrain_points[Side::Capt];
+  ASSERT_FALSE(grid.points.empty());
+  grid.points[0].terralt = 9450;
+  grid.points[2].terralt = 8000;
+  const auto labels = [] { return DrawnPicture(DisplayUnit::CaptInboard); };
+  labels();  // the extremes of this pass are shown by the next
+  const DrawnPicture picture = labels();
+  EXPECT_EQ(picture.Find("126").color, (Color{241, 1, 1}));
+  EXPECT_EQ(picture.Find("094").color, (Color{0, 250, 0}));
+  EXPECT_EQ(terrain_awareness.nd[Side::Capt].terr_min_ft, 9450);
 }
 
 TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {
