@@ -117,6 +117,46 @@ TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
   EXPECT_EQ(terrain_awareness.nd[Side::Capt].terr_min_ft, 9450);
 }
 
+// Map scale at 10 NM: 30 units a mile.
+TEST_F(NdLayers, TheGreenArcLiesWhereTheDescentReachesTheSelectedAltitude) {
+  SelectRange(4);
+  PutInFlight(kOverTheSea, 12000, 0, 300);
+  Set("sim.ground_speed", 300);
+  Set("sim.mcp_altitude", 10000);
+  Set("sim.vertical_speed", -2000);
+  Wait(1);
+  // A minute to go at 5 NM a minute: 150 units ahead.
+  EXPECT_TRUE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 150}, 1)));
+  EXPECT_FALSE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 125}, 5)));
+
+  Set("sim.vertical_speed", -150);  // hardly descending
+  Wait(1);
+  EXPECT_FALSE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 150}, 5)));
+}
+
+TEST_F(NdLayers, TheTrendVectorCurvesIntoTheTurnForThirtySecondsAtShortRange) {
+  SelectRange(4);
+  PutInFlight(kOverTheSea, 10000, 0, 250);
+  Set("sim.ground_speed", 250);
+  Set("sim.bank", -25);  // to the left
+  Wait(1);
+  // The turn's radius is 11,938 ft, 117 units across, and 30 s of it turn the track by 60 degrees: half-way along,
+  // the arc lies 7.8 units left and 29.3 ahead. The arc from 33 s on is for ranges of 20 NM and more.
+  const auto whitish = [this](Point at) {
+    const sim::Image picture = pilot().Picture("du2");
+    for (int y = 2 * int(at.y) - 3; y <= 2 * int(at.y) + 3; ++y) {
+      for (int x = 2 * int(at.x) - 3; x <= 2 * int(at.x) + 3; ++x) {
+        const Color color = picture.PixelAt(x, y);
+        if (std::min({color.r, color.g, color.b}) > 150) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(whitish(kAircraft + Point{-7.8, -29.3}));
+  EXPECT_FALSE(whitish(kAircraft + Point{7.8, -29.3}));
+  EXPECT_FALSE(whitish(kAircraft + Point{-43.4, -56.5}));
+}
+
 TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {
   PutInFlight(kOverTheSea, 5000, 0, 300);
   Set("sim.ground_speed", 360);
