@@ -157,6 +157,35 @@ TEST_F(NdLayers, TheTrendVectorCurvesIntoTheTurnForThirtySecondsAtShortRange) {
   EXPECT_FALSE(whitish(kAircraft + Point{-43.4, -56.5}));
 }
 
+// Battle Ground's VOR, 116.60, lies 20 NM ahead: at 40 NM a mile is 7.5 units, so it is drawn 150 units ahead, with a
+// green line to it and the radial that the aircraft is on, 180 degrees true.
+TEST_F(NdLayers, TheTunedVorIsJoinedToTheAircraftAndNamesItsRadial) {
+  constexpr LatLon kBattleGround{45.74781, -122.59153};
+  SelectRange(6);
+  PutInFlight({kBattleGround.lat - 20.0 / 60, kBattleGround.lon}, 10000, 0, 250);
+  Cdu("NAV_RAD 116.6 1L");
+  nd.nd_pos_on = true;
+  // The nearest stations are looked for again at most every 30 s; Battle Ground is the third nearest.
+  ASSERT_TRUE(WaitUntil([] { return nearest.nearest_vor_table[1].ident == "PDX"; }, 40));
+  Wait(1);
+  const std::optional<sim::DrawnText> name = FindText("du2", "BTG");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->color, nominal::kGreen);
+  EXPECT_NEAR(name->at.x, kAircraft.x + 9, 0.5);
+  EXPECT_NEAR(name->at.y, kAircraft.y - 150 - 2, 0.5);
+  // The station measures the radial against its own variation, which may differ from the aircraft's by a degree.
+  const double variation = std::remainder(Get("sim.true_heading") - Get("sim.heading"), 360);
+  const std::optional<sim::DrawnText> radial = FindText("du2", "R-");
+  ASSERT_TRUE(radial);
+  EXPECT_NEAR(std::stoi(radial->text.substr(2)), 180 - variation, 1.5) << radial->text;
+  EXPECT_EQ(radial->color, nominal::kGreen);
+  EXPECT_TRUE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 75}, 1)));
+
+  nd.nd_pos_on = false;
+  Wait(1);
+  EXPECT_FALSE(Shows("du2", "R-"));
+}
+
 TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {
   PutInFlight(kOverTheSea, 5000, 0, 300);
   Set("sim.ground_speed", 360);
