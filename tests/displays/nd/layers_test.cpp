@@ -186,6 +186,24 @@ TEST_F(NdLayers, TheTunedVorIsJoinedToTheAircraftAndNamesItsRadial) {
   EXPECT_FALSE(Shows("du2", "R-"));
 }
 
+// A FIX page entry of Battle Ground, 20 NM ahead, with 10 NM on its 180 radial.
+TEST_F(NdLayers, AFixIsDrawnWithItsDistanceCircleAndRadial) {
+  SelectRange(6);
+  PutInFlight({45.74781 - 20.0 / 60, -122.59153}, 10000, 0, 250);
+  Cdu("FIX BTG 1L 180/10 2L");
+  Wait(1);
+  const std::optional<sim::DrawnText> distance = FindText("du2", "10.0");
+  ASSERT_TRUE(distance);
+  EXPECT_EQ(distance->color, nominal::kGreen);
+  // Written just below the circle's nearer edge, 150 - 75 units ahead.
+  EXPECT_NEAR(distance->at.y, kAircraft.y - 75 + 1, 0.5);
+  EXPECT_EQ(ColorOf("du2", "180"), nominal::kGreen);
+
+  Cdu("DEL 1L");
+  Wait(1);
+  EXPECT_FALSE(Shows("du2", "10.0"));
+}
+
 TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {
   PutInFlight(kOverTheSea, 5000, 0, 300);
   Set("sim.ground_speed", 360);
