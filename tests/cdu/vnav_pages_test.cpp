@@ -98,6 +98,22 @@ TEST_F(VnavPages, EraseBringsBackTheExecutedCruiseSpeed) {
   EXPECT_TRUE(Shows("ECON SPD"));
 }
 
+TEST_F(VnavPages, ChoosingEconOrLongRangeDropsATypedCruiseSpeedNotYetExecuted) {
+  ActivateAtFl350();
+  OpenVnav(kVnavCruisePage);
+  const std::pair<CduKeyCode, const char*> choices[] = {{L5, "ECON SPD"}, {R6, "LRC SPD"}};
+  for (const auto& [key, label] : choices) {
+    SCOPED_TRACE(label);
+    Put("290", L2);
+    ASSERT_TRUE(Shows("SEL SPD") && Shows("290"));
+    Press(key);
+    Press(Exec);
+    EXPECT_TRUE(Shows(label));
+    EXPECT_FALSE(Shows("290"));
+    EXPECT_NE(speeds.cruise_ias, 290);
+  }
+}
+
 TEST_F(VnavPages, TheDescentPageFollowsAWindowAndOnlyReadsTheRoute) {
   ActivateAtFl350();
   RouteLeg& window = route.active_route_legs[2];

@@ -60,7 +60,7 @@ TEST_F(Settings, ReadsEachKindOfValue) {
   EXPECT_EQ(perf.cost_index, 45);
   EXPECT_EQ(speeds.climb_ias, 270);
   EXPECT_EQ(config.default_climb_ias, 270);
-  EXPECT_DOUBLE_EQ(predictions.climb_tas_estimate, EstimateTas(270, 15000));
+  EXPECT_DOUBLE_EQ(predictions.climb_tas_estimate, 330.75);  // 270 kt plus 1.5 % for each of 15 thousand feet
   EXPECT_DOUBLE_EQ(speeds.cruise_mach, 0.84);
   EXPECT_EQ(config.PfdSkyColor.green, 20);
   EXPECT_EQ(config.PfdSkyColor.blue, 232);

@@ -33,6 +33,7 @@ TEST_F(Detection, AnUnknownAircraftLeavesTheDisplaysBlankAfterTenAttempts) {
   EXPECT_EQ(airframe.detection_attempts, 10);
   for (const char* gauge : {"du1", "du2", "du3", "du4", "du5", "hud"})
     EXPECT_TRUE(pilot().Texts(gauge).empty()) << gauge;
+  EXPECT_FALSE(pilot().Texts("standby").empty()) << "the standby instrument needs no aircraft";
 }
 
 TEST_F(Detection, ReadsOnlyTheSectionWithTheTitle) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cdu/state.h"
+#include "core/state.h"
 #include "displays/units/clicks/external_input.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
@@ -84,6 +85,30 @@ TEST_F(RemoteViewer, GetsNothingWhenSwitchedOff) {
   Configure("RemoteCdu=0");
   Start();
   EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+}
+
+// The aircraft's high-resolution panel asks for pictures four times the size, unless the configuration keeps them
+// small. The stand-in's displays are the small size, and a picture of another size than its block is never sent.
+class HighResolutionPanel : public RemoteViewer {
+ protected:
+  void SetUp() override {
+    PutFile("SimObjects/Airplanes/Veltrane K40/Aircraft.cfg",
+            "[fltsim.0]\ntitle=Veltrane K40-8 Arvon\nsim=zxk40-8\nmodel=ge\npanel=hires\n");
+  }
+};
+
+TEST_F(HighResolutionPanel, WantsLargePictures) {
+  Start();
+  ASSERT_TRUE(airframe.hires_textures);
+  EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+  EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
+}
+
+TEST_F(HighResolutionPanel, KeepsSmallPicturesWhenConfiguredTo) {
+  Configure("RemoteCduHires=0");
+  Start();
+  ASSERT_TRUE(airframe.hires_textures);
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
 }
 
 }  // namespace

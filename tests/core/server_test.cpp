@@ -1,8 +1,10 @@
+#include "core/server/server.h"
 #include "controls/state.h"
 #include "core/config.h"
 #include "core/state.h"
 #include "datalink/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/flight_data.h"
 #include "navdata/database.h"
 
 namespace k40::deck {
@@ -133,6 +135,76 @@ TEST_F(Server, TheAutopilotKeyReconnectsTheFlightComputersOnlyIfConfigured) {
   config.DiscPFCOnAPDisc = true;
   Event(KeyEvent::ApKey);
   EXPECT_EQ(flight_controls.pfc_switch, PfcSwitch::Normal);
+}
+
+TEST_F(Server, SettingTheParkingBrakeClicksAndReleasingItIsSilent) {
+  Start();  // with the brake set
+  Forget();
+  Event("PARKING_BRAKES");
+  Wait(1);
+  EXPECT_EQ(Get("sim.parking_brake"), 0);
+  EXPECT_FALSE(Heard("Park Brake.wav"));
+  Event("PARKING_BRAKES");
+  Wait(1);
+  EXPECT_EQ(Get("sim.parking_brake"), 1);
+  EXPECT_TRUE(Heard("Park Brake.wav"));
+}
+
+// In realism mode the host's autopilot trigger is answered once while its master switch is on; the event that follows
+// the answer is never answered itself.
+TEST_F(Server, TheHostsAutopilotTriggerIsAnsweredOnlyInRealismModeWithTheMasterOn) {
+  Load();
+  const struct {
+    int realism_mode;
+    bool master_on;
+    std::size_t answers;
+  } cases[] = {{0, true, 0}, {1, false, 0}, {1, true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "realism " << c.realism_mode << ", master " << c.master_on);
+    config.RealismMode = c.realism_mode;
+    host_ap.ap_master_prev = c.master_on;
+    Forget();
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);  // the next event after an answer
+    simulator().events.Deliver();
+    simulator().events.Deliver();
+    simulator().events.PilotKey(KeyEvent::HostApTrigger, 0);
+    simulator().events.Deliver();
+    EXPECT_THAT(Sent(KeyEvent::HostApAnswer), SizeIs(c.answers));
+  }
+}
+
+// The aircraft may place the SERVER gauge in the 2D panel and in the virtual cockpit ("VC"): while the 2D panel shows,
+// only the former runs the cockpit, and each run steps the frame phase once.
+TEST_F(Server, WhileTheMainPanelShowsTheVirtualCockpitsInstanceStandsBack) {
+  Start();
+  sim::Panel& panel = simulator().panel;
+  const struct {
+    const char* parameter;
+    bool main_panel_shown;
+    int phase_steps;
+  } cases[] = {{"VC", true, 0}, {"VC", false, 1}, {"vc", true, 1}, {"VC ", true, 1}, {"2D", true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.parameter << "\" main panel " << c.main_panel_shown);
+    if (panel.IsVisible(0) != c.main_panel_shown) panel.Toggle(0);
+    Gauge gauge = ServerGauge();
+    gauge.parameter = c.parameter;
+    const int phase = module_state.frame_phase;
+    gauge.on_service(gauge, Service::PreUpdate);
+    EXPECT_EQ(module_state.frame_phase, (phase + c.phase_steps) % 18);
+  }
+}
+
+TEST_F(Server, PanelWindow37PutsAwayTheMainPanel) {
+  Start();
+  sim::Panel& panel = simulator().panel;
+  if (!panel.IsVisible(0)) panel.Toggle(0);
+  Frames(1);
+  EXPECT_TRUE(panel.IsVisible(0));
+  panel.Toggle(37);
+  Frames(1);
+  EXPECT_FALSE(panel.IsVisible(0));
+  EXPECT_TRUE(panel.IsVisible(37));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "displays/drawn_picture.h"
+#include "displays/palette.h"
+#include "displays/units/synoptics/pages.h"
 #include "fixture/flight_deck.h"
 
 namespace k40 {
@@ -66,6 +69,17 @@ TEST_F(GroundService, TheCabinSceneKeepsItsColourThroughABrightnessChange) {
     Press(click.x, click.y);
     EXPECT_EQ(Get("ZX_Cabin_Light"), scene);
   }
+}
+
+TEST_F(GroundService, ADoorOpenedOnThePanelShowsOpenOnTheDoorSynoptic) {
+  Press(80, 289);
+  Wait(3);
+  const deck::DrawnPicture page(deck::DrawDoorSynoptic);
+  // Entry 3L lies 19 units left of the nose and 230 behind it; open, it is an amber outline whose top edge runs
+  // straight between its rounded corners.
+  EXPECT_EQ(page.TextAt({123, 304}), "");
+  EXPECT_EQ(page.PenThrough({{122, 304}, {135, 304}}), Pen(deck::nominal::kAmber));
+  EXPECT_EQ(std::ranges::count(page.Labels(), "M", &deck::DrawnPicture::Label::text), 7);
 }
 
 }  // namespace

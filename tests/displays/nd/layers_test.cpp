@@ -1,8 +1,10 @@
 #include "cdu/state.h"
 #include "controls/state/efis.h"
+#include "core/config.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/radar/shaping.h"
 #include "displays/nd/state.h"
+#include "displays/nd/terrain/samples.h"
 #include "displays/nd/vsd/terrain_samples.h"
 #include "displays/palette.h"
 #include "displays/units/state.h"
@@ -92,6 +94,114 @@ TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
   Set("sim.altitude", 13200);
   Wait(1);
   EXPECT_TRUE(Paints({0, 255, 0}, Rect::Around(kAircraft - Point{12, 210}, 5)));
+}
+
+// At 10,000 ft the highest ground, 12,650 ft, is well above and reads red; the lowest, 9450 ft, lies more than 500 ft
+// below and reads green. Ground more than 1000 ft below is left out by a terrain floor of that depth.
+TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
+  config.TerrainFloor = 1000;
+  PutInFlight(kOverTheSea, 10000, 0, 150);
+  PlaceAhead("hill", 7, 1);
+  Set("sim.hill_elevation", 12650);
+  nd.nd_terr_on = NdLayer::Menu;
+  Wait(7);
+  TerrainGrid& grid = nd_terrain_points[Side::Capt];
+  ASSERT_FALSE(grid.points.empty());
+  grid.points[0].terralt = 9450;
+  grid.points[2].terralt = 8000;
+  const auto labels = [] { return DrawnPicture(DisplayUnit::CaptInboard); };
+  labels();  // the extremes of this pass are shown by the next
+  const DrawnPicture picture = labels();
+  EXPECT_EQ(picture.Find("126").color, (Color{241, 1, 1}));
+  EXPECT_EQ(picture.Find("094").color, (Color{0, 250, 0}));
+  EXPECT_EQ(terrain_awareness.nd[Side::Capt].terr_min_ft, 9450);
+}
+
+// Map scale at 10 NM: 30 units a mile.
+TEST_F(NdLayers, TheGreenArcLiesWhereTheDescentReachesTheSelectedAltitude) {
+  SelectRange(4);
+  PutInFlight(kOverTheSea, 12000, 0, 300);
+  Set("sim.ground_speed", 300);
+  Set("sim.mcp_altitude", 10000);
+  Set("sim.vertical_speed", -2000);
+  Wait(1);
+  // A minute to go at 5 NM a minute: 150 units ahead.
+  EXPECT_TRUE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 150}, 1)));
+  EXPECT_FALSE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 125}, 5)));
+
+  Set("sim.vertical_speed", -150);  // hardly descending
+  Wait(1);
+  EXPECT_FALSE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 150}, 5)));
+}
+
+TEST_F(NdLayers, TheTrendVectorCurvesIntoTheTurnForThirtySecondsAtShortRange) {
+  SelectRange(4);
+  PutInFlight(kOverTheSea, 10000, 0, 250);
+  Set("sim.ground_speed", 250);
+  Set("sim.bank", -25);  // to the left
+  Wait(1);
+  // The turn's radius is 11,938 ft, 117 units across, and 30 s of it turn the track by 60 degrees: half-way along,
+  // the arc lies 7.8 units left and 29.3 ahead. The arc from 33 s on is for ranges of 20 NM and more.
+  const auto whitish = [this](Point at) {
+    const sim::Image picture = pilot().Picture("du2");
+    for (int y = 2 * int(at.y) - 3; y <= 2 * int(at.y) + 3; ++y) {
+      for (int x = 2 * int(at.x) - 3; x <= 2 * int(at.x) + 3; ++x) {
+        const Color color = picture.PixelAt(x, y);
+        if (std::min({color.r, color.g, color.b}) > 150) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(whitish(kAircraft + Point{-7.8, -29.3}));
+  EXPECT_FALSE(whitish(kAircraft + Point{7.8, -29.3}));
+  EXPECT_FALSE(whitish(kAircraft + Point{-43.4, -56.5}));
+}
+
+// Battle Ground's VOR, 116.60, lies 20 NM ahead: at 40 NM a mile is 7.5 units, so it is drawn 150 units ahead, with a
+// green line to it and the radial that the aircraft is on, 180 degrees true.
+TEST_F(NdLayers, TheTunedVorIsJoinedToTheAircraftAndNamesItsRadial) {
+  constexpr LatLon kBattleGround{45.74781, -122.59153};
+  SelectRange(6);
+  PutInFlight({kBattleGround.lat - 20.0 / 60, kBattleGround.lon}, 10000, 0, 250);
+  Cdu("NAV_RAD 116.6 1L");
+  nd.nd_pos_on = true;
+  // The nearest stations are looked for again at most every 30 s; Battle Ground is the third nearest.
+  ASSERT_TRUE(WaitUntil([] { return nearest.nearest_vor_table[1].ident == "PDX"; }, 40));
+  Wait(1);
+  const std::optional<sim::DrawnText> name = FindText("du2", "BTG");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->color, nominal::kGreen);
+  EXPECT_NEAR(name->at.x, kAircraft.x + 9, 0.5);
+  EXPECT_NEAR(name->at.y, kAircraft.y - 150 - 2, 0.5);
+  // The station measures the radial against its own variation, which may differ from the aircraft's by a degree.
+  const double variation = std::remainder(Get("sim.true_heading") - Get("sim.heading"), 360);
+  const std::optional<sim::DrawnText> radial = FindText("du2", "R-");
+  ASSERT_TRUE(radial);
+  EXPECT_NEAR(std::stoi(radial->text.substr(2)), 180 - variation, 1.5) << radial->text;
+  EXPECT_EQ(radial->color, nominal::kGreen);
+  EXPECT_TRUE(Paints(nominal::kGreen, Rect::Around(kAircraft - Point{0, 75}, 1)));
+
+  nd.nd_pos_on = false;
+  Wait(1);
+  EXPECT_FALSE(Shows("du2", "R-"));
+}
+
+// A FIX page entry of Battle Ground, 20 NM ahead, with 10 NM on its 180 radial.
+TEST_F(NdLayers, AFixIsDrawnWithItsDistanceCircleAndRadial) {
+  SelectRange(6);
+  PutInFlight({45.74781 - 20.0 / 60, -122.59153}, 10000, 0, 250);
+  Cdu("FIX BTG 1L 180/10 2L");
+  Wait(1);
+  const std::optional<sim::DrawnText> distance = FindText("du2", "10.0");
+  ASSERT_TRUE(distance);
+  EXPECT_EQ(distance->color, nominal::kGreen);
+  // Written just below the circle's nearer edge, 150 - 75 units ahead.
+  EXPECT_NEAR(distance->at.y, kAircraft.y - 75 + 1, 0.5);
+  EXPECT_EQ(ColorOf("du2", "180"), nominal::kGreen);
+
+  Cdu("DEL 1L");
+  Wait(1);
+  EXPECT_FALSE(Shows("du2", "10.0"));
 }
 
 TEST_F(NdLayers, HigherGroundAheadAlertsInLevelFlightAtAnyTimeUnderFortySeconds) {

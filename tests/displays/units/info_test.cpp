@@ -158,5 +158,16 @@ TEST_F(Info, JumpsToTheTopsWithoutSkippingAWaypoint) {
   EXPECT_LT(Get("sim.fuel_left") + Get("sim.fuel_center"), fuel - 2000);
 }
 
+TEST_F(Info, KilogramsChosenOnMiscAreWhatPerfInitTakesAndShows) {
+  Tap(80, 10);
+  Tap(60, 38);
+  Tap(170, 170);
+  Set("sim.fuel_left", 22046.2);  // 10,000 kg in each main tank
+  Set("sim.fuel_right", 22046.2);
+  Set("sim.fuel_center", 0);
+  Cdu("INIT_REF 180 3L");
+  EXPECT_TRUE(ShowsAll("du5", {"200.0", "20.0", "180.0"}));
+}
+
 }  // namespace
 }  // namespace k40::deck
