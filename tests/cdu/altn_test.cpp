@@ -49,6 +49,21 @@ TEST_F(AltnPages, InhibitsChangeOnlyWhenEveryNamedAirportExists) {
   }
 }
 
+TEST_F(AltnPages, TheIndexAndAltnPromptsLeadBack) {
+  Open(CduPageId::AltnList);
+  Press(NextPage);
+  ASSERT_TRUE(Shows("PURGE>"));
+  Press(L6);
+  EXPECT_TRUE(Shows("INIT/REF  INDEX"));
+
+  Press(Altn);
+  Press(R2);
+  ASSERT_TRUE(Shows("2 / 4"));
+  Press(L6);
+  EXPECT_EQ(cdu().fms_page, CduPageId::AltnList);
+  EXPECT_TRUE(Shows("1/2") && Shows("ALTN INHIBIT"));
+}
+
 TEST_F(AltnPages, ASecondRequestListsNoAirportTwice) {
   Open(CduPageId::AltnList);
   for (const CduKeyCode key : {NextPage, L5, L5}) Press(key);

@@ -93,7 +93,7 @@ void DrawNearbyAirports(CduScreen& screen) {
   screen.Data(L5, "<REQUEST");
   screen.Label(R5, "ALTN LIST");
   screen.Data(R5, "PURGE>");
-  screen.Data(L6, "<INDEX");
+  screen.Prompt(L6, "<INDEX", OpenCduPage<CduPageId::InitRefIndex>);
 }
 
 }  // namespace
