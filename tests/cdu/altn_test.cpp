@@ -49,12 +49,18 @@ TEST_F(AltnPages, InhibitsChangeOnlyWhenEveryNamedAirportExists) {
   }
 }
 
-TEST_F(AltnPages, TheIndexAndAltnPromptsLeadBack) {
+TEST_F(AltnPages, PageKeysAndPromptsMoveBetweenThePages) {
   Open(CduPageId::AltnList);
   Press(NextPage);
   ASSERT_TRUE(Shows("PURGE>"));
   Press(L6);
   EXPECT_TRUE(Shows("INIT/REF  INDEX"));
+
+  // Both page keys within one frame: the list turns on.
+  Press(Altn);
+  cdu().prev_page_key = cdu().next_page_key = true;
+  Draw();
+  EXPECT_TRUE(Shows("2/2"));
 
   Press(Altn);
   Press(R2);
