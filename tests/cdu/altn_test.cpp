@@ -49,6 +49,27 @@ TEST_F(AltnPages, InhibitsChangeOnlyWhenEveryNamedAirportExists) {
   }
 }
 
+TEST_F(AltnPages, PageKeysAndPromptsMoveBetweenThePages) {
+  Open(CduPageId::AltnList);
+  Press(NextPage);
+  ASSERT_TRUE(Shows("PURGE>"));
+  Press(L6);
+  EXPECT_TRUE(Shows("INIT/REF  INDEX"));
+
+  // Both page keys within one frame: the list turns on.
+  Press(Altn);
+  cdu().prev_page_key = cdu().next_page_key = true;
+  Draw();
+  EXPECT_TRUE(Shows("2/2"));
+
+  Press(Altn);
+  Press(R2);
+  ASSERT_TRUE(Shows("2 / 4"));
+  Press(L6);
+  EXPECT_EQ(cdu().fms_page, CduPageId::AltnList);
+  EXPECT_TRUE(Shows("1/2") && Shows("ALTN INHIBIT"));
+}
+
 TEST_F(AltnPages, ASecondRequestListsNoAirportTwice) {
   Open(CduPageId::AltnList);
   for (const CduKeyCode key : {NextPage, L5, L5}) Press(key);

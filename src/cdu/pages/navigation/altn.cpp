@@ -43,6 +43,11 @@ void DrawEstimate(CduScreen& screen, const AlternateEntry& alternate) {
   screen.Data(R5, ToLower(estimate->eta.Text()) + "/" + CduWeightText(estimate->fuel_lb));
 }
 
+void OpenAlternateList(Cdu& cdu) {
+  cdu.fms_page = CduPageId::AltnList;
+  cdu.altn_page = 1;
+}
+
 }  // namespace
 
 std::optional<AlternateEstimate> EstimateAlternate(const AlternateEntry& alternate) {
@@ -71,7 +76,7 @@ void DrawAltnPage(CduScreen& screen) {
   DrawDiversion(screen);
   DrawEstimate(screen, alternate);
   screen.Data(L5, "<ENG OUT");
-  screen.Data(L6, "<ALTN");
+  screen.Prompt(L6, "<ALTN", OpenAlternateList);
   screen.Prompt(R6, "DIVERT NOW>", OpenPosInit);
 }
 

@@ -93,17 +93,19 @@ void DrawNearbyAirports(CduScreen& screen) {
   screen.Data(L5, "<REQUEST");
   screen.Label(R5, "ALTN LIST");
   screen.Data(R5, "PURGE>");
-  screen.Data(L6, "<INDEX");
+  screen.Prompt(L6, "<INDEX", OpenCduPage<CduPageId::InitRefIndex>);
 }
 
 }  // namespace
 
 void DrawAltnListPage(CduScreen& screen) {
+  Cdu& cdu = screen.cdu;
   screen.MoveFocus();
-  screen.StepPage(screen.cdu.altn_page, 2);
+  if (cdu.next_page_key) cdu.prev_page_key = false;
+  screen.StepPage(cdu.altn_page, 2);
   OfferAlternateKeys(screen);
-  screen.PageNumber(screen.cdu.altn_page, 2, {220, 23});
-  (screen.cdu.altn_page == 1 ? DrawAlternates : DrawNearbyAirports)(screen);
+  screen.PageNumber(cdu.altn_page, 2, {220, 23});
+  (cdu.altn_page == 1 ? DrawAlternates : DrawNearbyAirports)(screen);
 }
 
 }  // namespace k40::deck

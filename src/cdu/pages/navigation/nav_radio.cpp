@@ -107,7 +107,7 @@ struct ReceiverColumn {
 constexpr double kBoxWidth = 70;
 constexpr ReceiverColumn kColumns[] = {
     {Side::Left, LeftKey, "VOR L", "ADF L", 34, 34, 71, 78, 34, 120, 40},
-    {Side::Right, RightKey, "VOR R", "ADF R", 179, 211, 205, 179, 227, 142, 200},
+    {Side::Right, RightKey, "VOR R", "ADF R", 179, 211, 203, 179, 227, 142, 200},
 };
 
 const char* ModeLetter(VorTuneMode mode) {
