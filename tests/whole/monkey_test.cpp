@@ -3,6 +3,7 @@
 // hardware and unknown ones alike. K40_MONKEY_INPUTS sets how many each case makes, and K40_MONKEY_SEED which.
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kDefaultInputs = 150;
 constexpr int kInputsBetweenChecks = 25;
+constexpr int kInputsBetweenReports = 10000;  // a long run says how far it is
 
 constexpr const char* kPageKeys[] = {"INIT_REF", "RTE",     "DEP_ARR", "ALTN", "VNAV", "FIX",  "LEGS", "HOLD",
                                      "PROG",     "NAV_RAD", "PREV",    "NEXT", "NEXT", "EXEC", "EXEC"};
@@ -165,6 +167,10 @@ TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
     MakeInput();
     EXPECT_EQ(simulator().system.fault_count(), 0);
     if (input % kInputsBetweenChecks == 0) ExpectOnlyNumbers();
+    if (input % kInputsBetweenReports == 0) {
+      std::printf("%s: %d inputs\n", GetParam().name, input);
+      std::fflush(stdout);
+    }
   }
 }
 
