@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (the modules for Windows too), and runs all tests.
 #   --build-only   stop after the build
-#   --sanitize     run the tests under the address, undefined-behaviour and thread sanitizers instead, and each
-#                  fuzzing target briefly
+#   --sanitize     instead, run the tests and the flights under the address and undefined-behaviour sanitizers,
+#                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
+#                  target briefly
+#   --sanitize-share   the share of that which fits in a CI run: the whole-deck tests (the monkey, reloading the
+#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers
+# K40_JOBS=N in the environment limits the jobs that the builds and the tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-run_tests() { ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"; }
+run_tests() { ctest --test-dir "$1" -j "${K40_JOBS:-$(nproc)}" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"; }
 
 check_format() {
   find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
+}
+
+use_sanitizers() {
+  export TSAN_OPTIONS=suppressions=$PWD/tools/thread-sanitizer.supp
+  export LSAN_OPTIONS=print_suppressions=0:suppressions=$PWD/tools/leak-sanitizer.supp
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
 install_listed_packages packages.txt test-packages.txt
@@ -27,16 +37,21 @@ case "${1:-}" in
     build windows
     ;;
   --sanitize)
-    export TSAN_OPTIONS=suppressions=$PWD/tools/thread-sanitizer.supp
-    export LSAN_OPTIONS=print_suppressions=0:suppressions=$PWD/tools/leak-sanitizer.supp
+    use_sanitizers
     build asan
     run_tests build/asan
-    build tsan test_host
+    build tsan k40sim test_core test_host
     run_tests build/tsan -R Threads
     fuzz/run.sh 5
     ;;
+  --sanitize-share)
+    use_sanitizers
+    build asan k40sim test_whole
+    run_tests build/asan -L whole
+    run_tests build/asan -R '^scenario\.engine-fire'
+    ;;
   *)
-    echo "test.sh: unknown option $1; there are --build-only and --sanitize" >&2
+    echo "test.sh: unknown option $1; there are --build-only, --sanitize and --sanitize-share" >&2
     exit 2
     ;;
 esac

@@ -26,11 +26,11 @@ install_listed_packages() {
   install_packages "${packages[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; K40_JOBS, when set, is how many jobs the build and the tests may run at once.
 build() {
   local preset=$1 folder=build/$1
   shift
   [ "$preset" != release ] || folder=build
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-  CCACHE_BASEDIR=$PWD ninja -C "$folder" "$@"
+  CCACHE_BASEDIR=$PWD ninja -C "$folder" ${K40_JOBS:+-j "$K40_JOBS"} "$@"
 }

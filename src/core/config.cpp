@@ -94,8 +94,7 @@ void ConfigRead() {
 
 bool ConfigWrite() {
   const bool saved = SaveFile(ConfigPath(), ChangedSettings() + HandSetLines());
-  SyncFuelConfigFile(FuelFileSync::RewriteUnit);
-  return saved;
+  return SyncFuelConfigFile(FuelFileSync::RewriteUnit) && saved;
 }
 
 }  // namespace k40::deck

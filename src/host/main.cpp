@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/measurement.h"
@@ -45,6 +46,8 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
 }
 
 void FlyHeadless(Options options, const std::string& script) {
+  const char* threads = std::getenv("K40_RENDER_THREADS");
+  options.ticked_threads = threads && std::string_view(threads) == "free";
   std::optional<ScratchRoot> scratch;
   if (options.root.empty()) options.root = scratch.emplace(BuiltRoot()).path();
   std::vector<Module> modules = LoadModules(options.root);

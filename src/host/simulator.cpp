@@ -24,6 +24,7 @@ Simulator::Simulator(const Options& options)
           {.root = options.root,
            .user_data = options.root + "/AppData",
            .real_time = options.real_time,
+           .ticked_threads = options.ticked_threads,
            .simulated_clock = [this] { return aircraft.With([](auto& state) { return state.clock.utc_seconds; }); }}),
       sound([this] { return aircraft.Read(Token::SimSeconds); }, options.speaker),
       gps_plan(options.root),

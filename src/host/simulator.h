@@ -30,9 +30,10 @@ struct Options {
   EngineFamily engines = EngineFamily::Arvon;
   std::string at = "KSEA/16L";
   bool cold = false;
-  std::string flight;        // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
-  bool real_time = false;    // free-running render threads; otherwise a run is repeatable
-  Sound* speaker = nullptr;  // must outlive the simulator
+  std::string flight;           // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
+  bool real_time = false;       // free-running render threads; otherwise a run is repeatable
+  bool ticked_threads = false;  // without real time: render threads of their own, each making a pass a tick
+  Sound* speaker = nullptr;     // must outlive the simulator
 };
 
 // The whole stand-in: the aircraft, the services of src/platform, and the modules that use them.

@@ -95,6 +95,16 @@ TEST_F(RenderThreads, ADisconnectWithoutAKillWaitsForThePassInProgress) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(RenderThreads, AFrameArmedDuringAPassGetsAPassOfItsOwn) {
+  Serve(Service::PreDraw);
+  AwaitPresenting();
+  Serve(Service::PreDraw);
+  const auto deadline = std::chrono::steady_clock::now() + 3s;
+  while (begun < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(begun, 2);
+  Serve(Service::Disconnect);
+}
+
 TEST_F(RenderThreads, NoPassStartsWhileTheModuleIsEntered) {
   edge.Enter("test", [this] {
     Serve(Service::PreDraw);

@@ -1,12 +1,15 @@
-// Random but repeatable inputs on the whole flight deck. K40_MONKEY_INPUTS sets how many each case makes, and
-// K40_MONKEY_SEED which.
+// Random but repeatable inputs on the whole flight deck: CDU keys and entries, clicks, wheels and touches on every
+// gauge that takes the mouse, cockpit switches, the PC keyboard, and simulator events of every number, the pilot's
+// hardware and unknown ones alike. K40_MONKEY_INPUTS sets how many each case makes, and K40_MONKEY_SEED which.
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "cdu/state.h"
 #include "fixture/flight_deck.h"
+#include "host/gauges/mouse.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kDefaultInputs = 150;
 constexpr int kInputsBetweenChecks = 25;
+constexpr int kInputsBetweenReports = 10000;  // a long run says how far it is
 
 constexpr const char* kPageKeys[] = {"INIT_REF", "RTE",     "DEP_ARR", "ALTN", "VNAV", "FIX",  "LEGS", "HOLD",
                                      "PROG",     "NAV_RAD", "PREV",    "NEXT", "NEXT", "EXEC", "EXEC"};
@@ -27,6 +31,10 @@ constexpr const char* kLeverEvents[] = {"AXIS_ELEVATOR_SET", "AXIS_AILERONS_SET"
 constexpr const char* kButtonEvents[] = {"GEAR_TOGGLE",  "FLAPS_INCR",          "FLAPS_DECR",
                                          "BRAKES",       "PARKING_BRAKES",      "SPOILERS_ARM_TOGGLE",
                                          "ELEV_TRIM_UP", "AUTO_THROTTLE_TO_GA", "GoAroundKey"};
+// The simulator's key events are numbered from here; the span reaches past the last one that the deck knows.
+constexpr int kFirstKeyEvent = 0x10000;
+constexpr int kKeyEventSpan = 0x400;
+constexpr int kPcKeys = 128;
 
 int Setting(const char* name, int otherwise) {
   const char* text = std::getenv(name);
@@ -70,11 +78,14 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
 
   void MakeInput() {
     const int kind = Below(100);
-    if (kind < 45) return UseCdu();
-    if (kind < 80) return ClickSomewhere();
-    if (kind < 92) return MoveSwitch();
-    if (kind < 96) return Event(AnyOf(kLeverEvents), Below(32767) - 16383);
-    Event(AnyOf(kButtonEvents));
+    if (kind < 40) return UseCdu();
+    if (kind < 72) return ClickSomewhere();
+    if (kind < 76) return TurnWheel();
+    if (kind < 86) return MoveSwitch();
+    if (kind < 89) return Event(AnyOf(kLeverEvents), Below(32767) - 16383);
+    if (kind < 93) return Event(AnyOf(kButtonEvents));
+    if (kind < 97) return SendNumberedEvent();
+    pilot().PressPcKey(Below(kPcKeys));
   }
 
   void ExpectOnlyNumbers() {
@@ -104,8 +115,9 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
     deck::cdus[side].scratchpad_message.clear();
   }
 
-  // Aims at a mouse rectangle, or small switches would hardly ever be hit.
-  void ClickSomewhere() {
+  // Aims at a mouse rectangle, or small switches would hardly ever be hit. The flight bags' screens are such
+  // rectangles too, so these are their touches.
+  std::pair<const Gauge*, Point> Aim() {
     const Gauge& gauge = pilot().GaugeNamed(AnyOf(clickable_)->gauge().name).gauge();
     Point at;
     Rect box;
@@ -115,8 +127,24 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
       at = at + Point{box.x, box.y};
       rects = &rect.children;
     }
-    at = at + Point{box.width * Below(100) / 100.0, box.height * Below(100) / 100.0};
-    pilot().Click(gauge.name, at, Below(3) == 0 ? mouse::kRightClick : mouse::kLeftClick);
+    return {&gauge, at + Point{box.width * Below(100) / 100.0, box.height * Below(100) / 100.0}};
+  }
+
+  void ClickSomewhere() {
+    const auto [gauge, at] = Aim();
+    pilot().Click(gauge->name, at, Below(3) == 0 ? mouse::kRightClick : mouse::kLeftClick);
+  }
+
+  void TurnWheel() {
+    const auto [gauge, at] = Aim();
+    sim::Mouse::Wheel(*gauge, at, Below(2) == 0);
+    Frames(2);
+  }
+
+  // Small values, as most events take, or any of a lever's range.
+  void SendNumberedEvent() {
+    const int value = Below(2) == 0 ? Below(4) : Below(32767) - 16383;
+    Event(Format("0x%X", kFirstKeyEvent + Below(kKeyEventSpan)), value);
   }
 
   void MoveSwitch() {
@@ -139,6 +167,10 @@ TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
     MakeInput();
     EXPECT_EQ(simulator().system.fault_count(), 0);
     if (input % kInputsBetweenChecks == 0) ExpectOnlyNumbers();
+    if (input % kInputsBetweenReports == 0) {
+      std::printf("%s: %d inputs\n", GetParam().name, input);
+      std::fflush(stdout);
+    }
   }
 }
 

@@ -1,11 +1,16 @@
+#include <cstdlib>
+
 #include "fixture/flight_deck.h"
 
 namespace k40 {
 namespace {
 
-// Under the address sanitizer this also shows what a module that has been used leaves behind.
+// Each round loads the modules' files afresh, as the simulator does. Under the address sanitizer this also shows what
+// a module that has been used leaves behind; K40_RELOAD_CYCLES sets how many rounds.
 TEST_F(FlightDeck, ModulesUnloadedInFlightComeBackFresh) {
-  for (int round = 0; round < 3; ++round) {
+  const char* cycles = std::getenv("K40_RELOAD_CYCLES");
+  const int rounds = cycles ? std::atoi(cycles) : 3;
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
     Restart();
     Cdu("RTE");
     EXPECT_FALSE(Shows("du5", "KSFO"));

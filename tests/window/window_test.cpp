@@ -21,6 +21,12 @@ class InWindow : public FlightDeck {
     window->Draw();
     pilot().after_tick = [this] { window->TakeInput(); };
   }
+  // The window shows the panel's gauges, so it closes before the modules take them away, as in the program.
+  void TearDown() override {
+    if (IsStarted()) pilot().after_tick = nullptr;
+    window.reset();
+    FlightDeck::TearDown();
+  }
 
   void Tap(SDL_Keycode key) {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {

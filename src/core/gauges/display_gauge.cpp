@@ -36,8 +36,9 @@ class DisplayGauge {
   void Arm() { surface_ready_ = true; }
 
  private:
+  // The frame's arm is taken as the pass begins: one that comes while it is drawing is kept for the next pass.
   double RenderPass() {
-    if (!surface_ready_) return rest_seconds_;
+    if (!surface_ready_.exchange(false)) return rest_seconds_;
 
     bool recorded = false;
     bool viewer_waits = false;
@@ -51,7 +52,6 @@ class DisplayGauge {
     if (recorded) surface_->Present(canvas_.recording());
     if (viewer_waits) SendRemotePicture(display_kind_, *surface_);
     for (const std::string& path : wanted_pictures) DecodePicture(path);
-    surface_ready_ = false;
     return rest_seconds_;
   }
 

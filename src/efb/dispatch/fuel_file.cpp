@@ -35,11 +35,13 @@ FuelFile ParseFuelFile(const std::vector<std::string>& lines) {
   return file;
 }
 
-void RewriteFuelFile(const std::string& path, const FuelFile& file) {
+bool RewriteFuelFile(const std::string& path, const FuelFile& file) {
   const std::string text =
       Format("[Config]\nUnits=%d\n[fuel.0]\nLeftMain=%d\nRightMain=%d\nCenter=%d\n",
              UsesKilograms() ? kUnitsKilograms : kUnitsUnstated, file.left_main, file.right_main, file.center);
-  if (!SaveFile(path, text)) host->system->Log("Could not rewrite " + path);
+  if (SaveFile(path, text)) return true;
+  host->system->Log("Could not rewrite " + path);
+  return false;
 }
 
 void AdoptWeightUnit(int units) {
@@ -52,10 +54,10 @@ void AdoptWeightUnit(int units) {
 
 }  // namespace
 
-void SyncFuelConfigFile(FuelFileSync mode) {
+bool SyncFuelConfigFile(FuelFileSync mode) {
   const std::string path = host->system->UserDataFolder() + "\\Veltrane\\zxk40_fuel.cfg";
   const auto lines = ReadLines(path);
-  if (!lines) return;
+  if (!lines) return true;
 
   const FuelFile file = ParseFuelFile(*lines);
   if (mode == FuelFileSync::RewriteUnit) return RewriteFuelFile(path, file);
@@ -64,6 +66,7 @@ void SyncFuelConfigFile(FuelFileSync mode) {
   if (file.left_main > 0 || file.right_main > 0 || file.center > 0) {
     RequestFuelByWeight(file.left_main, file.center, file.right_main);
   }
+  return true;
 }
 
 }  // namespace k40::deck

@@ -8,6 +8,7 @@ enum class FuelFileSync {
 };
 
 // The file in the user's data folder through which an outside tool hands over a fuel load. It is never created here.
-void SyncFuelConfigFile(FuelFileSync mode);
+// False when the file is there but could not be rewritten.
+bool SyncFuelConfigFile(FuelFileSync mode);
 
 }  // namespace k40::deck

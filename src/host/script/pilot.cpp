@@ -151,6 +151,7 @@ void Pilot::Set(std::string_view name, double value) {
 }
 
 double Pilot::Get(std::string_view name) {
+  simulator_.system.AwaitRenderPasses();
   if (name.starts_with(kSimPrefix)) return GetSimValue(simulator_, name.substr(kSimPrefix.size()));
   return simulator_.variables.Get(name);
 }
@@ -169,7 +170,11 @@ PlacedGauge& Pilot::GaugeNamed(std::string_view name) {
   return *gauge;
 }
 
-std::vector<DrawnText> Pilot::Texts(std::string_view gauge) { return GaugeNamed(gauge).Texts(); }
+std::vector<DrawnText> Pilot::Texts(std::string_view gauge) {
+  PlacedGauge& placed = GaugeNamed(gauge);
+  simulator_.system.AwaitRenderPasses();
+  return placed.Texts();
+}
 
 bool Pilot::Shows(std::string_view gauge, std::string_view text) {
   const std::string wanted = Utf8ToLatin1(text);
@@ -177,10 +182,12 @@ bool Pilot::Shows(std::string_view gauge, std::string_view text) {
 }
 
 bool Pilot::Heard(std::string_view part_of_name) {
+  simulator_.system.AwaitRenderPasses();
   return std::ranges::any_of(simulator_.sound.Played(), [&](const auto& name) { return Contains(name, part_of_name); });
 }
 
 Image Pilot::Picture(std::string_view name) {
+  simulator_.system.AwaitRenderPasses();
   if (name == "deck") return PaintLayout(simulator_.panel, DeckLayout());
   const Size size = GaugeNamed(name).gauge().size;
   const int scale = std::clamp(kLargestShotSide / std::max({size.width, size.height, 1}), 1, 4);

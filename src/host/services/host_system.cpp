@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +52,72 @@ class HostSystem::SteppedThread final : public RenderThread {
   std::vector<SteppedThread*>& all_;
 };
 
+// Runs free of the simulation thread, as a window's does, but keeps pace with the ticks, so that a headless script
+// still sees each key taken and each page drawn in the frames that it allows.
+class HostSystem::TickedThread final : public RenderThread {
+ public:
+  TickedThread(HostSystem& system, std::function<double()> pass) : system_(system) {
+    {
+      const std::scoped_lock lock(system_.tick_lock_);
+      begun_ = finished_ = system_.tick_;
+      system_.ticked_.push_back(this);
+    }
+    thread_ = std::jthread([this, pass = std::move(pass)](const std::stop_token& stop) {
+      while (AwaitTick(stop)) {
+        pass();
+        Finish();
+      }
+    });
+  }
+  ~TickedThread() override {
+    thread_.request_stop();
+    thread_.join();
+    const std::scoped_lock lock(system_.tick_lock_);
+    std::erase(system_.ticked_, this);
+    system_.tick_moved_.notify_all();
+  }
+
+  bool HasBegun(std::uint64_t tick) const { return begun_ >= tick; }
+  bool HasFinished(std::uint64_t tick) const { return finished_ >= tick; }
+
+ private:
+  bool AwaitTick(const std::stop_token& stop) {
+    std::unique_lock lock(system_.tick_lock_);
+    if (!system_.tick_moved_.wait(lock, stop, [this] { return system_.tick_ > begun_; })) return false;
+    begun_ = system_.tick_;
+    system_.tick_moved_.notify_all();
+    return true;
+  }
+
+  void Finish() {
+    const std::scoped_lock lock(system_.tick_lock_);
+    finished_ = begun_;
+    system_.tick_moved_.notify_all();
+  }
+
+  HostSystem& system_;
+  // The ticks whose passes were begun and finished last; guarded by the system's tick lock.
+  std::uint64_t begun_ = 0;
+  std::uint64_t finished_ = 0;
+  std::jthread thread_;
+};
+
 HostSystem::HostSystem(Settings settings)
     : settings_(std::move(settings)), random_(settings_.real_time ? std::random_device()() : kRepeatableSeed) {}
 
 void HostSystem::StepRenderPasses() {
   for (const SteppedThread* thread : stepped_) thread->pass();
+  std::unique_lock lock(tick_lock_);
+  tick_moved_.wait(
+      lock, [this] { return std::ranges::all_of(ticked_, [&](auto* thread) { return thread->HasBegun(tick_); }); });
+  ++tick_;
+  tick_moved_.notify_all();
+}
+
+void HostSystem::AwaitRenderPasses() {
+  std::unique_lock lock(tick_lock_);
+  tick_moved_.wait(
+      lock, [this] { return std::ranges::all_of(ticked_, [&](auto* thread) { return thread->HasFinished(tick_); }); });
 }
 
 std::int64_t HostSystem::WallClock() {
@@ -69,6 +131,7 @@ int HostSystem::Random(int limit) {
 
 std::unique_ptr<RenderThread> HostSystem::StartRenderThread(std::function<double()> pass) {
   if (settings_.real_time) return std::make_unique<FreeThread>(std::move(pass));
+  if (settings_.ticked_threads) return std::make_unique<TickedThread>(*this, std::move(pass));
   return std::make_unique<SteppedThread>(stepped_, std::move(pass));
 }
 

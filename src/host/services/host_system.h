@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -14,14 +16,19 @@ class HostSystem final : public System {
   struct Settings {
     std::string root;
     std::string user_data;
-    bool real_time = false;  // real render threads, the real date and unforeseeable random numbers
+    bool real_time = false;       // real render threads, the real date and unforeseeable random numbers
+    bool ticked_threads = false;  // without real time: render threads of their own, each making a pass a tick
     std::function<double()> simulated_clock;
   };
 
   explicit HostSystem(Settings settings);
 
-  // Without real time, this runs each render pass once, in the order in which the threads were asked for.
+  // Without real time, this runs each render pass once, in the order in which the threads were asked for. With
+  // ticked threads, it waits until each thread has begun the pass of the last tick, and lets them begin the next.
   void StepRenderPasses();
+  // With ticked threads, waits until each has finished the pass of the last tick, so that what one reads now is what a
+  // stepped run would show.
+  void AwaitRenderPasses();
   int fault_count() const { return fault_count_; }
 
   std::string RootFolder() override { return settings_.root; }
@@ -37,9 +44,14 @@ class HostSystem final : public System {
 
  private:
   class SteppedThread;
+  class TickedThread;
 
   const Settings settings_;
   std::vector<SteppedThread*> stepped_;
+  std::mutex tick_lock_;
+  std::condition_variable_any tick_moved_;
+  std::uint64_t tick_ = 0;  // guarded by tick_lock_, as is:
+  std::vector<TickedThread*> ticked_;
   std::mutex random_lock_;
   std::mt19937 random_;
   std::atomic<int> fault_count_ = 0;

@@ -1,0 +1,188 @@
+// Every file that the crew saves, on a folder that refuses it: the previous file stays whole, no draft is left
+// behind, and the crew is told.
+
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "cdu/state.h"
+#include "core/config.h"
+#include "displays/units/state.h"
+#include "displays/units/window.h"
+#include "fixture/flight_deck.h"
+#include "fmc/messages.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+namespace fs = std::filesystem;
+using deck::message_queues;
+
+constexpr std::string_view kPrevious = "the previous file, which must survive\n";
+
+// No file of this process may grow past a few bytes, as on a full disk: a write fails part of the way.
+class FullDisk {
+ public:
+  static constexpr rlim_t kRoomBytes = 8;
+
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight = {kRoomBytes, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_handler_ = SIG_DFL;
+};
+
+// A folder without write permission. The superuser would write there all the same, so this thread gives up that
+// privilege for as long.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~ReadOnlyFolder() {
+    syscall(SYS_capset, &header_, saved_);
+    fs::permissions(folder_, fs::perms::owner_all);
+  }
+
+ private:
+  fs::path folder_;
+  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
+class Saves : public FlightDeck {
+ public:
+  void FlyRoute() {
+    Cdu("RTE KSEAKSFO 3R 6R EXEC");
+    ASSERT_TRUE(Shows("du5", "ACT"));
+  }
+  void OnIndex(const char* name, const char* key) { Cdu(Format("INIT_REF 6L %s %s", name, key)); }
+  void SaveConfigOnInfo() {
+    deck::display_units.du_lower_mode = *deck::ContentOfLayout({deck::DuFormat::Cdu, deck::DuFormat::Info});
+    Frames(3);
+    Click("du5", deck::kRightHalfClickOffset + 80.5, 10.5);
+    Click("du5", deck::kRightHalfClickOffset + 230.5, 410.5);
+  }
+  void StoreActiveFrequency() {
+    ASSERT_TRUE(WaitUntil([&] { return bool(Shows("TCP_Screen_3", "XPDR CODE")); }, 30));
+    // 121.5 into the standby, swapped to active, and STORE ACTIVE.
+    for (const Point key : {Point{70, 430}, {125, 430}, {70, 430}, {125, 480}, {505, 165}, {265, 445}, {30, 338}}) {
+      Click("TCP", key.x, key.y);
+    }
+  }
+
+  // Every message either unit's queue holds, titles and texts.
+  static std::string Messages() {
+    std::string text;
+    for (const Side side : kSides) {
+      for (const deck::FmcMessage& message : message_queues.fms_messages[side])
+        text += message.key + "/" + message.text;
+    }
+    return text;
+  }
+};
+
+struct Save {
+  const char* what;
+  const char* file;  // under the root
+  std::function<void(Saves&)> prepare;
+  std::function<void(Saves&)> save;
+  const char* told;  // in the CDU's message, or empty where the crew is not told
+};
+enum class Refusal { ReadOnly, Full };
+
+const Save kSaves[] = {
+    {"flight plan", "Veltrane/ZXK40/FlightPlans/OURS.RTE", &Saves::FlyRoute,
+     [](Saves& deck) { deck.OnIndex("OURS", "6R"); }, "FLIGHT PLAN SAVE FAIL/OURS.RTE\nNOT SAVED"},
+    {"panel state", "Veltrane/ZXK40/PanelStates/OURS.PNL", nullptr, [](Saves& deck) { deck.OnIndex("OURS", "5R"); },
+     "PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"},
+    {"configuration", "Veltrane/zxk40.cfg", [](Saves&) { deck::config.WeightUnit = "KGS"; }, &Saves::SaveConfigOnInfo,
+     "SAVE CONFIG FAIL/zxk40.cfg\nNOT SAVED"},
+    // On a full disk the configuration fails first, and is the one named.
+    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo, "SAVE CONFIG FAIL/"},
+    // The memory keeps the frequency, and its Part asks for no message.
+    {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, ""},
+};
+
+class RefusedSaves : public Saves, public testing::WithParamInterface<std::tuple<Save, Refusal>> {};
+
+TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
+  const auto& [save, refusal] = GetParam();
+  PutFile(save.file, kPrevious);
+  Start();
+  if (save.prepare) save.prepare(*this);
+  message_queues = {};
+  const fs::path file = PathOf(save.file);
+  {
+    std::optional<ReadOnlyFolder> read_only;
+    std::optional<FullDisk> full;
+    if (refusal == Refusal::ReadOnly) read_only.emplace(file.parent_path());
+    if (refusal == Refusal::Full) full.emplace();
+    save.save(*this);
+  }
+  EXPECT_EQ(FileText(save.file), kPrevious);
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+    EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+  }
+  EXPECT_THAT(Messages(), testing::HasSubstr(save.told));
+
+  // The same save goes through once the folder takes it.
+  save.save(*this);
+  EXPECT_NE(FileText(save.file), kPrevious);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, RefusedSaves,
+                         testing::Combine(testing::ValuesIn(kSaves), testing::Values(Refusal::ReadOnly, Refusal::Full)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).what;
+                           std::erase(name, ' ');
+                           return name +
+                                  (std::get<1>(info.param) == Refusal::Full ? "OnAFullDisk" : "InAReadOnlyFolder");
+                         });
+
+// A save killed at any moment leaves the old file or the new one, whole. The child saves two versions in turn until
+// it is killed.
+TEST(SaveFile, AKillDuringASaveLeavesOneWholeVersion) {
+  const fs::path folder = fs::temp_directory_path() / ("k40-kill-" + std::to_string(getpid()));
+  const std::string path = (folder / "state.pnl").string();
+  const std::string versions[] = {std::string(4 << 20, 'a'), std::string(3 << 20, 'b')};
+  ASSERT_TRUE(SaveFile(path, versions[0]));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int turn = 1;; ++turn) std::ignore = SaveFile(path, versions[turn % 2]);
+    }
+    usleep(2000 + 3000 * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::optional<std::string> left = ReadFile(path);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(*left == versions[0] || *left == versions[1]) << "round " << round << ": " << left->size() << " bytes";
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace k40
