@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLocalizerBit = 0x80;
 constexpr int kGlideslopeBit = 0x40;
+constexpr double kCockpitDelaySeconds = 8;
+constexpr double kSystemsSettlingSeconds = 3;  // the slowest: a hydraulic pump from rest to full pressure
 constexpr int kPayloadStations = 20;
 
 double smoothed_airspeed = 0;
@@ -29,6 +31,8 @@ double SumOf(const std::array<Token, 4>& tokens) {
 }  // namespace
 
 double SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
+bool IsCockpitRunning() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds; }
+bool HaveSystemsSettled() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds + kSystemsSettlingSeconds; }
 
 double ReadZuluHour() { return ReadToken(Token::UtcHour); }
 double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }

@@ -10,6 +10,10 @@
 namespace k40::deck {
 
 double SecondsSinceFirstFrame();
+// The cockpit's controls, systems and sounds start to run some seconds after the first frame, once the deferred
+// start-up has set the switches; their power, pressures and lamps take a little longer to come up.
+bool IsCockpitRunning();
+bool HaveSystemsSettled();
 double ReadZuluHour();
 double ReadZuluMinute();
 

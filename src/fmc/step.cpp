@@ -5,6 +5,7 @@
 
 #include "controls/state/sounds.h"
 #include "core/config.h"
+#include "core/sim_readers.h"
 #include "displays/instruments/crew_alerts.h"
 #include "fmc/distances.h"
 #include "fmc/lnav/holding.h"
@@ -85,7 +86,9 @@ void UpdateFlightManagement() {
   if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
   if (HasActiveLeg() && IsGuidanceDue()) RunGuidance();
 
-  if (frames.display_frame_slot == 0 || frames.display_frame_slot == 9) EvaluateEicasAlerts();
+  // The alerts read the systems' state, which is nothing but zeros until the systems have run for a moment.
+  const bool alerts_due = frames.display_frame_slot == 0 || frames.display_frame_slot == 9;
+  if (alerts_due && HaveSystemsSettled()) EvaluateEicasAlerts();
   CountDownCalloutHoldoffs();
   SendHostCommands();
   if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();

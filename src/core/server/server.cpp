@@ -30,7 +30,6 @@ namespace k40::deck {
 namespace {
 
 constexpr double kDeferredStartupDelaySeconds = 4;
-constexpr double kCockpitDelaySeconds = 8;
 constexpr int kMostDetectionAttempts = 10;
 constexpr int kFramePhases = 18;
 constexpr int kGearLeverCheckFrame = 35;
@@ -132,7 +131,7 @@ void RunFrame(const Gauge& gauge) {
   const bool main_panel_shown = host->windows->IsVisible(kMainPanelWindow);
   if (main_panel_shown && host->windows->IsVisible(kWindowThatHidesMainPanel)) host->windows->Toggle(kMainPanelWindow);
   const bool stands_back = main_panel_shown && gauge.parameter == "VC";
-  if (!stands_back && SecondsSinceFirstFrame() > kCockpitDelaySeconds) RunCockpit();
+  if (!stands_back && IsCockpitRunning()) RunCockpit();
 }
 
 void OnServerGaugeEvent(Gauge& gauge, Service service) {
