@@ -33,25 +33,25 @@ void StartSweep() {
   weather_radar.wxr_callbk_flg = RadarDelivery::Sweeping;
 }
 
-// A clear cell is all zero bytes, so a run of them is found eight bytes at a time.
+// A clear cell is all zero bytes, so a run of them is passed over 32 bytes at a time.
 static_assert(sizeof(RadarCell) == 3 && static_cast<int>(Rain::None) == 0);
+
+bool AnyByteSet(const std::uint8_t* bytes) {
+  std::uint64_t words[4];
+  std::memcpy(words, bytes, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
 
 int FirstByteSet(const std::uint8_t* bytes, int count) {
   int at = 0;
-  for (std::uint64_t word = 0; at + 8 <= count; at += 8) {
-    std::memcpy(&word, bytes + at, 8);
-    if (word != 0) break;
-  }
+  while (at + 32 <= count && !AnyByteSet(bytes + at)) at += 32;
   while (at < count && bytes[at] == 0) ++at;
   return at;
 }
 
 int EndOfBytesSet(const std::uint8_t* bytes, int count) {
   int end = count;
-  for (std::uint64_t word = 0; end >= 8; end -= 8) {
-    std::memcpy(&word, bytes + end - 8, 8);
-    if (word != 0) break;
-  }
+  while (end >= 32 && !AnyByteSet(bytes + end - 32)) end -= 32;
   while (end > 0 && bytes[end - 1] == 0) --end;
   return end;
 }

@@ -35,7 +35,7 @@ inline RadarGrid wxr_layer1_grid;
 inline RadarGrid wxr_layer2_grid;
 
 // The columns from `first` up to `end` that hold any rain, or none at all. Most of a row is clear sky, and finding its
-// edges a word at a time spares the picture a look at each cell.
+// edges many bytes at a time spares the picture a look at each cell.
 struct RadarColumns {
   int first = 0;
   int end = 0;
