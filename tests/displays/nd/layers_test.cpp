@@ -1,7 +1,12 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "cdu/state.h"
 #include "controls/state/efis.h"
 #include "core/config.h"
 #include "displays/drawn_picture.h"
+#include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/shaping.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
@@ -262,6 +267,28 @@ TEST_F(NdLayers, TheRadarSweepsFromTheLeftAndColoursByIntensity) {
     Set("sim.storm_intensity", raw);
     Wait(17);
     EXPECT_TRUE(Paints(color, right)) << raw;
+  }
+}
+
+TEST(RadarGrid, TheColumnsWithRainAreFoundFromEitherEndOfTheRow) {
+  // Cells apart by less and more than a stride of the search, a cell with only an underlay, and a narrowed window.
+  const struct {
+    std::vector<std::pair<int, RadarCell>> cells;
+    int first, end;
+    RadarColumns expected;
+  } cases[] = {
+      {{}, 1, 640, {}},
+      {{{7, {Rain::Light}}}, 1, 640, {7, 8}},
+      {{{3, {Rain::Heavy}}, {4, {Rain::Light}}}, 1, 640, {3, 5}},
+      {{{2, {Rain::None, 0, Rain::Moderate}}, {600, {Rain::Turbulent}}}, 1, 640, {2, 601}},
+      {{{20, {Rain::Light}}, {90, {Rain::Light}}, {200, {Rain::Light}}}, 30, 150, {90, 91}},
+      {{{20, {Rain::Light}}}, 21, 640, {}},
+  };
+  for (const auto& [cells, first, end, expected] : cases) {
+    auto row = std::make_unique<RadarGrid::value_type>();
+    for (const auto& [column, cell] : cells) (*row)[column] = cell;
+    const RadarColumns found = ColumnsWithRain(*row, first, end);
+    EXPECT_EQ(std::pair(found.first, found.end), std::pair(expected.first, expected.end));
   }
 }
 

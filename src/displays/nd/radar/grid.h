@@ -34,4 +34,13 @@ using RadarGrid = std::array<std::array<RadarCell, kMostRadarColumns + 5>, kMost
 inline RadarGrid wxr_layer1_grid;
 inline RadarGrid wxr_layer2_grid;
 
+// The columns from `first` up to `end` that hold any rain, or none at all. Most of a row is clear sky, and finding its
+// edges many bytes at a time spares the picture a look at each cell.
+struct RadarColumns {
+  int first = 0;
+  int end = 0;
+  bool empty() const { return first >= end; }
+};
+RadarColumns ColumnsWithRain(const RadarGrid::value_type& row, int first, int end);
+
 }  // namespace k40::deck

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/radar/cell_painter.h"
+#include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/shaping.h"
 #include "support/numbers.h"
 
@@ -32,6 +33,12 @@ struct CellWindow {
             (end - column) * cell_size + kCellOverlap, row_step * cell_size + kCellOverlap};
   }
 
+  // The first column of the window's steps at or after `column`.
+  int StepFrom(int column) const {
+    if (column <= first_column) return first_column;
+    return first_column + (column - first_column + column_step - 1) / column_step * column_step;
+  }
+
   int rows, track_column, first_column, end_column, row_step, column_step;
   double cell_size;
 };
@@ -42,12 +49,21 @@ void RefineLayer2(const CellWindow& window) {
   const bool shaping = passes < kRadarShapingPasses && ++passes < kRadarShapingPasses;
   for (int row = 1; row < window.rows; row += window.row_step) {
     const auto& cells = wxr_layer2_grid[row];
-    for (int column = window.first_column; column < window.end_column; column += window.column_step) {
+    const RadarColumns rain = ColumnsWithRain(cells, window.first_column - 1, window.end_column + 1);
+    if (rain.empty()) continue;
+    // A cell is looked at while it or a neighbour has rain; shaping and filling may carry rain to the right.
+    int last = rain.end - 1;
+    for (int column = window.StepFrom(rain.first - 1); column < window.end_column && column <= last + 1;
+         column += window.column_step) {
       if (cells[column].level != Rain::None) {
         if (shaping) ShapeRadarCell(wxr_layer2_grid, row, column);
       } else if (cells[column - 1].level != Rain::None || cells[column + 1].level != Rain::None) {
         FillRadarGap(wxr_layer2_grid, row, column);
       }
+      if (cells[column + 1].level != Rain::None)
+        last = std::max(last, column + 1);
+      else if (cells[column].level != Rain::None)
+        last = std::max(last, column);
     }
   }
 }
@@ -59,7 +75,8 @@ void DrawCells(Canvas& canvas, const RadarGrid& grid, const CellWindow& window, 
   std::vector<std::pair<Rect, RadarCell>> outlined;
   for (int row = 1; row < window.rows; row += window.row_step) {
     const auto& cells = grid[row];
-    for (int column = window.first_column, end = 0; column < window.end_column; column = end) {
+    const RadarColumns rain = ColumnsWithRain(cells, window.first_column, window.end_column);
+    for (int column = window.StepFrom(rain.first), end = 0; column < rain.end; column = end) {
       const RadarCell& cell = cells[column];
       end = column + window.column_step;
       if (cell.level == Rain::None) continue;

@@ -96,11 +96,12 @@ class RouteLine {
   // Passes over a leg that is not shown: one at a gap, the way back from a missed approach, or one far off the map.
   bool SkipIfHidden(int index) {
     const RouteLeg& before = legs_[index - 1];
-    const bool far =
-        NearestToOrigin(end_, view_.Place(legs_[index].pos)) > view_.projection.units_per_nm * ActiveReachNm(view_);
+    const Point at = view_.Place(legs_[index].pos);
+    const bool far = NearestToOrigin(end_, at) > view_.projection.units_per_nm * ActiveReachNm(view_);
     const bool closing = before.IsMissedApproach() && index == LastIndex(legs_);
     if (!far && !closing && !BreaksLine(before) && !BreaksLine(legs_[index])) return false;
-    MoveTo(legs_[index].pos);
+    end_ = at;
+    turn_end_.reset();
     return true;
   }
 

@@ -1,6 +1,10 @@
 #include "displays/nd/route/turn_curves.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
 
 #include "fmc/headings.h"
 #include "navdata/geodesy.h"
@@ -16,7 +20,7 @@ constexpr int kOnCourseWithinDeg = 30;
 
 constexpr int NextStep(int degrees) { return degrees == kFirstStepDeg ? kStepDeg : degrees + kStepDeg; }
 
-std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& turn) {
+std::vector<LatLon> WorkOutArc(LatLon start, double radius_nm, const RouteTurn& turn) {
   const int sense = turn.direction == Side::Right ? 1 : -1;
   const double to_centre = turn.inbound_course + 90 * sense;
   const LatLon centre = PointFromCourseDistance(start, Wrap360(to_centre), radius_nm);
@@ -42,6 +46,47 @@ std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& tur
     arc.push_back(point_at(step));
   }
   return arc;
+}
+
+// The maps draw the same corners on every pass until the route or the aircraft's speeds change, and each arc takes
+// dozens of great-circle steps. Arcs are kept by everything that shapes them, so a changed corner is worked out anew.
+class ArcMemory {
+ public:
+  std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& turn) {
+    const Corner corner{start, turn.waypoint, turn.next, radius_nm, turn.inbound_course, turn.angle, turn.direction};
+    const std::scoped_lock lock(mutex_);
+    if (const auto kept = arcs_.find(corner); kept != arcs_.end()) return kept->second;
+    if (arcs_.size() >= kMostArcs) arcs_.clear();
+    return arcs_.emplace(corner, WorkOutArc(start, radius_nm, turn)).first->second;
+  }
+
+ private:
+  static constexpr size_t kMostArcs = 2048;  // a few routes' worth
+
+  struct Corner {
+    LatLon start, waypoint, next;
+    double radius_nm, inbound_course;
+    int angle;
+    Side direction;
+    bool operator==(const Corner&) const = default;
+  };
+  struct CornerHash {
+    size_t operator()(const Corner& corner) const {
+      size_t hash = static_cast<size_t>(corner.angle) * 2 + static_cast<size_t>(corner.direction);
+      for (const double value : {corner.start.lat, corner.start.lon, corner.waypoint.lat, corner.waypoint.lon,
+                                 corner.next.lat, corner.next.lon, corner.radius_nm, corner.inbound_course})
+        hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x100000001b3;
+      return hash;
+    }
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<Corner, std::vector<LatLon>, CornerHash> arcs_;
+};
+
+std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& turn) {
+  static ArcMemory memory;
+  return memory.ArcFrom(start, radius_nm, turn);
 }
 
 void DrawArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens) {
