@@ -118,7 +118,7 @@ void Listen(AudioReceiver& receiver, bool on) {
 }
 
 bool slew_seen = false;
-[[maybe_unused]] const bool kept = start_values.Keep(slew_seen);
+[[maybe_unused]] const bool kept = start_values.Keep(slew_seen, audio_receivers);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -29,7 +32,9 @@ class StartValues {
  private:
   template <typename State>
   void KeepOne(State& state) {
-    if constexpr (std::is_copy_constructible_v<State> && std::is_copy_assignable_v<State>)
+    if constexpr (std::is_array_v<State>)
+      restorers_.push_back([&state, start = std::to_array(state)] { std::ranges::copy(start, std::begin(state)); });
+    else if constexpr (std::is_copy_constructible_v<State> && std::is_copy_assignable_v<State>)
       restorers_.push_back([&state, start = state] { state = start; });
     else
       restorers_.push_back([&state] { state = State{}; });

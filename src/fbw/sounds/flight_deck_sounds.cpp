@@ -65,7 +65,7 @@ int bank_angle_seconds = 0;  // of the whole flight
 [[maybe_unused]] const bool kept =
     start_values.Keep(battery_hum_count, battery_hum_on, electric_hum_on, fan_count, fans_on, fans_off_played,
                       oxygen_test_latch, altitude_alert_latch, first_bank_angle_latch, second_bank_angle_latch,
-                      screaming_latch, start_callout_latch, bank_angle_seconds);
+                      screaming_latch, start_callout_latch, bank_angle_seconds, recirculation_fans);
 
 bool IsInCockpit() { return host_state.view_code == kVirtualCockpitView; }
 bool MayStartHum() { return IsInCockpit() && !host_state.host_paused; }

@@ -27,7 +27,7 @@ constexpr double kReselectAfterLb = 1000;
 
 int flap_speed_row = Count(kFlapSpeedTable) - 1;
 double flap_speed_row_weight = 999999;
-[[maybe_unused]] const bool kept = start_values.Keep(flap_speed_row_weight);
+[[maybe_unused]] const bool kept = start_values.Keep(flap_speed_row, flap_speed_row_weight);
 
 }  // namespace
 
