@@ -7,6 +7,7 @@
 #include "cdu/state.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -27,6 +28,7 @@ struct PcKeyboard {
   CduNavCommand cdu_nav_command_next = NoCommand;  // a third command replaces this one
 };
 PcKeyboard pc_keyboard;
+[[maybe_unused]] const bool kept = start_values.Keep(pc_keyboard);
 
 Cdu* CapturingCdu() {
   for (const Side side : kSides) {

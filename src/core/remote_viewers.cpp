@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "fmc/flight_data.h"
 #include "platform/shared_memory.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -32,6 +33,7 @@ struct Channel {
 Channel cdu_contents;
 Channel efb_contents;
 Channel cdu_input;
+[[maybe_unused]] const bool kept = start_values.Keep(cdu_contents, efb_contents, cdu_input);
 
 Channel OpenChannel(std::string_view block_name, std::size_t bytes, std::string_view event_name) {
   return {host->shared_memory->OpenBlock(block_name, bytes), host->shared_memory->OpenEvent(event_name)};

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -17,6 +18,7 @@ constexpr double kSystemsSettlingSeconds = 3;  // the slowest: a hydraulic pump 
 constexpr int kPayloadStations = 20;
 
 double smoothed_airspeed = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(smoothed_airspeed);
 
 bool IsSet(double flag) { return Truncate(flag) != 0; }
 

@@ -10,6 +10,7 @@
 #include "platform/connection.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -50,6 +51,7 @@ std::unique_ptr<Connection> sim_connect;
 FuelRequest fuel_request;
 PayloadRequest payload_request{};
 RepositionRequest jump_target;
+[[maybe_unused]] const bool kept = start_values.Keep(sim_connect, fuel_request, payload_request, jump_target);
 
 void SendToSelf(MessageId id) {
   if (sim_connect) sim_connect->Transmit(id, 0, kHighestPriority);

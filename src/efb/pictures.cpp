@@ -2,12 +2,14 @@
 
 #include <map>
 #include <utility>
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
 
 std::map<std::string, std::shared_ptr<const Picture>> pictures_by_path;
 std::vector<std::string> wanted_paths;
+[[maybe_unused]] const bool kept = start_values.Keep(pictures_by_path, wanted_paths);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "fbw/thrust/state.h"
 #include "fbw/tuning/state.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -117,6 +118,7 @@ void Listen(AudioReceiver& receiver, bool on) {
 }
 
 bool slew_seen = false;
+[[maybe_unused]] const bool kept = start_values.Keep(slew_seen, audio_receivers);
 
 }  // namespace
 

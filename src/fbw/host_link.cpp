@@ -1,6 +1,7 @@
 #include "fbw/host_link.h"
 
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -81,6 +82,7 @@ constexpr NamedEvent kControlEvents[] = {
 };
 
 std::unique_ptr<Connection> fbw_sim_connect;
+[[maybe_unused]] const bool kept = start_values.Keep(fbw_sim_connect);
 
 }  // namespace
 

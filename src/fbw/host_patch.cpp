@@ -2,6 +2,7 @@
 
 #include "fbw/host_link.h"
 #include "platform/host_internals.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -16,6 +17,7 @@ struct PatchSite {
 constexpr PatchSite kPatchSites[] = {{61472, 0x677A2}, {61637, 0x70662}, {62615, 0x7AA31}};
 
 bool host_patch_applied = false;
+[[maybe_unused]] const bool kept = start_values.Keep(host_patch_applied);
 
 std::optional<std::uintptr_t> LocateHostCodePatchSite(const PatchSite& site) {
   const auto base = host->internals ? host->internals->ModuleBase("sim1.dll") : std::nullopt;

@@ -25,6 +25,7 @@
 #include "fbw/tuning/state.h"
 #include "fbw/tuning/tuning.h"
 #include "panels/frequency_memory.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -99,6 +100,7 @@ constexpr void (*kFrame[])() = {
 
 bool fbw_key_handler_installed = false;
 bool flight_prepared = false;
+[[maybe_unused]] const bool kept = start_values.Keep(fbw_key_handler_installed, flight_prepared);
 
 void HandleKeyEvent(KeyEvent event, int) {
   edge.Enter("key event", [event] { OnFlightControlKeyEvent(event); });

@@ -6,6 +6,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kJumpDegrees = 0.5;
 
 double previous_altitude = 0;
 LatLon previous_position;
+[[maybe_unused]] const bool kept = start_values.Keep(previous_altitude, previous_position);
 
 int CompletionSecond() { return ReadNamed("ZX_ENG_TYPE_RR") != 0 ? 49 : 38; }
 

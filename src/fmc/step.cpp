@@ -20,6 +20,7 @@
 #include "fmc/vnav/crossing_point.h"
 #include "fmc/vnav/guidance.h"
 #include "platform/aircraft.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -29,6 +30,7 @@ constexpr int kRequestedGuidanceSlot = 8;
 constexpr double kTurnLogMinSpeedKt = 100;
 
 double prev_host_tick = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(prev_host_tick);
 
 // The host's tick count stands still while it is paused.
 bool TimeHasAdvanced() {

@@ -99,7 +99,9 @@ TEST_F(Server, ARestartedModuleReadsItsFilesAgain) {
   EXPECT_EQ(config.TransAlt, 5000);
   EXPECT_EQ(navdata.airport_list.size(), airports_at_first);
   EXPECT_THAT(datalink.datalink_messages, IsEmpty());
-  Frames(1);
+  Wait(3.9);
+  EXPECT_FALSE(module_state.deferred_startup_done);  // it starts up afresh, as at first load
+  Wait(0.4);
   EXPECT_TRUE(module_state.deferred_startup_done);
 }
 

@@ -7,6 +7,7 @@
 #include "core/sim_readers.h"
 #include "fmc/flight_data.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -74,6 +75,7 @@ constexpr Variables kFpvKeys{"ZX_MCP_L_FPV_Button", "ZX_MCP_R_FPV_Button"};
 constexpr Variables kMetresKeys{"ZX_MCP_L_MTRS_Button", "ZX_MCP_R_MTRS_Button"};
 
 int sel_rb_knob_last = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(sel_rb_knob_last);
 
 // The knob turns without end, so only the way it went counts.
 void PollMinimumsKnob() {

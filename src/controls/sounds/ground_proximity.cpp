@@ -13,6 +13,7 @@
 #include "displays/nd/state.h"
 #include "fmc/flight_data.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -125,6 +126,7 @@ constexpr HeightCallout kHeightCallouts[] = {
     {config.AltCall10, IsPassing<10>, "ZXK40 EGPWS 10.wav"},
 };
 std::array<bool, std::size(kHeightCallouts)> spoken{};
+[[maybe_unused]] const bool kept = start_values.Keep(spoken);
 
 void CallHeight(const char* sound, int gap_frames) {
   callouts.altitude_callout_holdoff = gap_frames;

@@ -2,7 +2,8 @@
 
 namespace k40::deck {
 
-// Returns the module's lists to their start values, so that a restarted module fills them afresh.
+// Frees what the module loaded and returns every record to its start value, so that a module shut down and started
+// again in the same process begins exactly as a freshly loaded one.
 void FreeGlobalContainers();
 
 }  // namespace k40::deck

@@ -10,6 +10,7 @@
 #include "fmc/flight_data.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr double kParkingBrakeSetAbove = 32000;
 
 bool awaiting_own_answer = false;
+[[maybe_unused]] const bool kept = start_values.Keep(awaiting_own_answer);
 
 void MoveFuelControlsToCutoff(std::initializer_list<Side> engines) {
   for (const Side engine : engines) {

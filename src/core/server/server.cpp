@@ -24,6 +24,7 @@
 #include "platform/key_events.h"
 #include "platform/variables.h"
 #include "route/plans/stored_files.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -41,6 +42,7 @@ constexpr int kWindowThatHidesMainPanel = 37;
 // Shared by all SERVER gauges that the panels place.
 bool server_installed = false;
 bool server_killed = true;
+[[maybe_unused]] const bool kept = start_values.Keep(server_installed, server_killed);
 
 void EnterKeyEvent(KeyEvent event, int /*value*/) {
   edge.Enter("key event", [event] { OnSimKeyEvent(event); });

@@ -4,6 +4,7 @@
 #include "efb/charts/state.h"
 #include "efb/touch.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -21,6 +22,7 @@ struct Gesture {
   Point pan_at_drag_start;
 };
 PerSide<Gesture> gestures;
+[[maybe_unused]] const bool kept = start_values.Keep(gestures);
 
 void Touch(Side side, Point at, EfbTouch mode) { OnEfbClick(Truncate(at.x), Truncate(at.y), side, mode); }
 

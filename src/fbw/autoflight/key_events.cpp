@@ -7,6 +7,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -43,6 +44,7 @@ constexpr KeyRequest kKeyRequests[] = {
 };
 
 bool key_echo_guard = false;
+[[maybe_unused]] const bool kept = start_values.Keep(key_echo_guard);
 
 // Other events may arrive before the echo, so the guard waits for this one.
 void HoldSwitchOn() {

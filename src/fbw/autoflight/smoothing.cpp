@@ -6,6 +6,7 @@
 #include "fbw/readers.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -21,6 +22,8 @@ SlotRingAverage airspeed_ring;
 SlotRingAverage wingflex_ring;
 SlotRingAverage aoa_ring;
 double windmill_speed = 0;
+[[maybe_unused]] const bool kept =
+    start_values.Keep(bank_ring, pitch_ring, airspeed_ring, wingflex_ring, aoa_ring, windmill_speed);
 
 // Close to the selected speed the indication is drawn towards it, so that the digits rest.
 double SteadiedAirspeed() {

@@ -6,6 +6,7 @@
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kArmDetentFrom = -15500;
 constexpr int kArmDetentTo = -12000;
 
 bool speedbrake_arm_flag = false;
+[[maybe_unused]] const bool kept = start_values.Keep(speedbrake_arm_flag);
 
 void PlaySpeedbrakeLever(bool arming) {
   PlayEffect(arming ? SoundEffect::SpeedbrakeLeverArm : SoundEffect::SpeedbrakeLeverDisarm);

@@ -8,6 +8,7 @@
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -19,6 +20,7 @@ constexpr double kDirectElevatorKt = 40;  // at or below, the column moves the e
 constexpr double kFullPedalSideslip = 8;  // degrees
 
 int trim_sound_holdoff = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(trim_sound_holdoff);
 
 // The pitch rate that the column asks for: gentle around neutral, and strongest at 200 kt.
 double ShapeStick(double elevator, double airspeed) {

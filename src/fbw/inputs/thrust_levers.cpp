@@ -8,6 +8,7 @@
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/thrust/state.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -34,6 +35,7 @@ ThrottleSource throttle_sources[] = {
     {AxisThrottle2Set, EventKind::Axis, {false, true}}, {ThrottleSet, EventKind::Plain, {true, true}},
     {Throttle1Set, EventKind::Plain, {true, false}},    {Throttle2Set, EventKind::Plain, {false, true}},
 };
+[[maybe_unused]] const bool kept = start_values.Keep(throttle_sources);
 
 double AxisFromPlain(double position) { return 2 * position - kFullAxis; }
 

@@ -11,6 +11,7 @@
 #include "fbw/schedule.h"
 #include "support/interpolation.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -99,6 +100,7 @@ void ComputeTargets() {
 // Where the creeping speeds last stood: each resumes from there after it has been set outright.
 double v_min_prev = 140;
 double v_max_prev = 300;
+[[maybe_unused]] const bool kept = start_values.Keep(v_min_prev, v_max_prev);
 
 double CreepTowards(double target, double speed, double previous) {
   return MoveToward(previous, speed + 0.03 * (target - speed), 0.3);

@@ -8,6 +8,7 @@
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/systems/power.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -61,6 +62,10 @@ Latch second_bank_angle_latch;
 Latch screaming_latch;
 Latch start_callout_latch;
 int bank_angle_seconds = 0;  // of the whole flight
+[[maybe_unused]] const bool kept =
+    start_values.Keep(battery_hum_count, battery_hum_on, electric_hum_on, fan_count, fans_on, fans_off_played,
+                      oxygen_test_latch, altitude_alert_latch, first_bank_angle_latch, second_bank_angle_latch,
+                      screaming_latch, start_callout_latch, bank_angle_seconds, recirculation_fans);
 
 bool IsInCockpit() { return host_state.view_code == kVirtualCockpitView; }
 bool MayStartHum() { return IsInCockpit() && !host_state.host_paused; }

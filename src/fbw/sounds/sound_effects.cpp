@@ -5,6 +5,7 @@
 
 #include "support/numbers.h"
 #include "support/sound_channel.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -104,6 +105,7 @@ constexpr EffectSound kEffects[] = {
 
 bool sound_ready = false;
 std::map<SoundSlot, SoundChannel> channels;
+[[maybe_unused]] const bool kept = start_values.Keep(sound_ready);
 
 double VolumeOf(SoundSlot slot) {
   constexpr double kWiperOffset = -300;

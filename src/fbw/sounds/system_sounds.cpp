@@ -8,6 +8,7 @@
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -25,6 +26,9 @@ int hyd_pump_demand = 0;
 double post_start_seconds = 0;
 int apu_sound_count = 0;
 int gear_drag_count = 0;
+[[maybe_unused]] const bool kept =
+    start_values.Keep(rat_sound, hyd_pump_sound, apu_sound, spoiler_sound_on, hyd_pump_demand, post_start_seconds,
+                      apu_sound_count, gear_drag_count);
 
 constexpr int kHydPumpSpinUpSeconds = 5;
 

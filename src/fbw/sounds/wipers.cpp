@@ -5,6 +5,7 @@
 #include "fbw/systems/power.h"
 #include "support/numbers.h"
 #include "support/side.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -38,6 +39,7 @@ PerSide<Wiper> wipers{
     {"ZX_OH_R_WIPER_Switch", "r_wpr_pos", SoundSlot::RightWiper, SoundEffect::RightWiperOnce,
      SoundEffect::RightWiperLoop, SoundEffect::RightWiperHighLoop},
 };
+[[maybe_unused]] const bool kept = start_values.Keep(wipers);
 
 void SetLoop(Wiper& wiper, WiperSelector loop) {
   if (wiper.sounding_loop == loop) return;

@@ -5,6 +5,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -32,6 +33,7 @@ constexpr Wheel kWheels[] = {
 };
 
 PerSide<double> brake_temp = {15, 15};  // Celsius
+[[maybe_unused]] const bool kept = start_values.Keep(brake_temp);
 
 double Cooling(Side side) {
   if (IsOnGround()) return kGroundCooling[side];

@@ -9,6 +9,7 @@
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
 #include "interface/ccr_reset.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -18,6 +19,7 @@ constexpr double kEngineStartPowerCode = 450;
 constexpr double kLeastPowerCode = 2;
 
 bool power_tip_shown = false;
+[[maybe_unused]] const bool kept = start_values.Keep(power_tip_shown);
 
 void UnplugExternalPowerWhenMoving() {
   if (std::abs(ReadLongitudinalSpeedKnots()) <= kMovingAboveKt || ReadNamed("EXT_POWER_AVAIL") != 1) return;

@@ -3,6 +3,7 @@
 #include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -30,6 +31,7 @@ FireHandle apu_handle{"ZX_OH_APU_FIRE_HNDL", "ZX_OH_APU_FIRE_HNDL_clicked"};
 
 constexpr int kApuExtinguishSeconds = 8;
 int apu_fire_timer = 0;  // never cleared: a fire that the bottle has put out does not return
+[[maybe_unused]] const bool kept = start_values.Keep(engine_handles, apu_handle, apu_fire_timer);
 
 // What a click has done to a handle.
 enum class Action { None, Pulled, FiredFirstBottle, FiredSecondBottle };

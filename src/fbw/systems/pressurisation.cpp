@@ -6,6 +6,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -31,6 +32,8 @@ double cabin_altitude = 0;    // feet
 double cabin_rate = 0;        // feet a minute
 double cabin_dp_command = 0;  // psi
 double cabin_dp = 0;
+[[maybe_unused]] const bool kept =
+    start_values.Keep(ofv_fwd, ofv_aft, cabin_altitude, cabin_rate, cabin_dp_command, cabin_dp);
 
 bool IsManual(const OutflowValve& valve) { return ReadNamed(valve.auto_button) == 0; }
 bool IsPackOn() { return ReadNamed("ZX_OH_AC_LPACK_Button") == 1 || ReadNamed("ZX_OH_AC_RPACK_Button") == 1; }

@@ -7,6 +7,7 @@
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kTakeoffRollKt = 65;
 
 enum class AutoState { Stowed, Extended, ThrustAdvanced };
 AutoState speedbrake_auto_state = AutoState::Stowed;
+[[maybe_unused]] const bool kept = start_values.Keep(speedbrake_auto_state);
 
 double ForwardLever() { return std::max(ReadThrustLever(Side::Left), ReadThrustLever(Side::Right)); }
 

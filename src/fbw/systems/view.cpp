@@ -10,6 +10,7 @@
 #include "fbw/systems/eye_point.h"
 #include "platform/gauge.h"
 #include "support/files.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -20,6 +21,7 @@ int cursor_mode = 0;
 
 SlotRingAverage view_offset_samples;
 double view_ahead_ft = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(cursor_mode, view_offset_samples, view_ahead_ft);
 
 struct DistanceBearing {
   double nm;

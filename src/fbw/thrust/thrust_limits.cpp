@@ -8,6 +8,7 @@
 #include "fbw/thrust/rating_tables.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -28,6 +29,7 @@ struct Ratings {
   bool crz_latch = false;
 };
 Ratings ratings;
+[[maybe_unused]] const bool kept = start_values.Keep(ratings);
 
 // The first family's line has no schedule: on the longer variants it creeps up to its stop.
 void UpdateAmberLine() {

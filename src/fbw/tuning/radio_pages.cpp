@@ -10,6 +10,7 @@
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
 #include "panels/frequency_memory.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -38,6 +39,7 @@ constexpr PerSide<VoiceRadio> kVoiceRadios = {
 
 double tcp_entry_value = 123.1;    // the last number entered, or found in a standby window
 double tcp_store_active_time = 0;  // simulation seconds
+[[maybe_unused]] const bool kept = start_values.Keep(tcp_entry_value, tcp_store_active_time);
 
 int Khz(double mhz) { return Round(mhz * 1000); }
 bool IsIn(Band band, double mhz) { return Khz(mhz) >= band.lowest_khz && Khz(mhz) <= band.highest_khz; }

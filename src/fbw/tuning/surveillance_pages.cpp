@@ -6,6 +6,7 @@
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -19,6 +20,7 @@ constexpr double kTiltStep = 0.25;
 constexpr int kFirstTransmittingPosition = 2;
 
 bool squawkbox_xpdr_sent = false;  // the pilot client was last told that the transponder transmits
+[[maybe_unused]] const bool kept = start_values.Keep(squawkbox_xpdr_sent);
 
 void EnterCode(TcpScreen& screen) {
   const std::string& code = screen.tcp_entry;

@@ -13,6 +13,7 @@
 #include "route/state.h"
 #include "route/walk.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kSteepestInterceptDeg = 15;  // off the bearing to the waypoint
 constexpr double kLimitedInterceptDeg = 10;
 
 int last_heading_bug_sent = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(last_heading_bug_sent);
 
 double Turned(double heading, Side side, double angle) {
   return Wrap360(side == Side::Left ? heading - angle : heading + angle);

@@ -13,6 +13,7 @@
 #include "route/state.h"
 #include "support/files.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -34,6 +35,7 @@ constexpr const char* kSegmentNames[] = {"InitLoad", "PushBack", "Taxi",    "Tak
 double last_log_line_time = 0;
 double last_log_line_vs = 0;
 double arrival_stop_time = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(last_log_line_time, last_log_line_vs, arrival_stop_time);
 
 double SecondsSinceLastLine() { return flight_log.fltsecs - last_log_line_time; }
 double DistanceToDestination() { return DistanceNm(flight.plane_pos, ActiveLeg(FpCnt()).pos); }

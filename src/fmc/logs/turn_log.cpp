@@ -7,6 +7,7 @@
 #include "fmc/state.h"
 #include "route/state.h"
 #include "support/files.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -17,6 +18,7 @@ constexpr char kTitles[] = R"("FS CYCLE","WPT ID","TAS","WPT DIST","TRADIUS","AN
                            "\n";
 
 bool wpt_log_header_written = false;
+[[maybe_unused]] const bool kept = start_values.Keep(wpt_log_header_written);
 
 }  // namespace
 

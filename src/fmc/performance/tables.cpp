@@ -9,6 +9,7 @@
 #include "fmc/fuel.h"
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/lookup.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -26,6 +27,7 @@ constexpr double kReselectAfterLb = 1000;
 
 int flap_speed_row = Count(kFlapSpeedTable) - 1;
 double flap_speed_row_weight = 999999;
+[[maybe_unused]] const bool kept = start_values.Keep(flap_speed_row, flap_speed_row_weight);
 
 }  // namespace
 

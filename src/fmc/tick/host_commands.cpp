@@ -8,6 +8,7 @@
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "route/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -16,6 +17,7 @@ constexpr double kPresetDecisionHeightFt = 200;
 
 bool dh_preset_done = false;
 std::optional<KeyEvent> last_dh_step;
+[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step);
 
 void Pause() {
   if (!module_state.sim_paused) SendKeyEvent(KeyEvent::FreezeTime);

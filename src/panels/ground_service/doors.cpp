@@ -5,6 +5,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -18,6 +19,7 @@ constexpr KeyEvent kPickExit[] = {KeyEvent::PickDoor0, KeyEvent::PickDoor1, KeyE
 
 bool door_blink_phase = false;
 double last_clock_second = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(door_blink_phase, last_clock_second);
 
 double OpenPercent(const Door& door) {
   if (!door.exit) return door.open_percent;

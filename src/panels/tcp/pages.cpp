@@ -7,6 +7,7 @@
 #include "fbw/schedule.h"
 #include "panels/frequency_memory.h"
 #include "panels/tcp/fields.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -187,6 +188,7 @@ void WriteTransponder(const TcpFields& fields, const TcpScreen& screen) {
 // Alternate navigation
 
 std::optional<LatLon> tcp_position_sample;  // once a second, so that the digits can be read
+[[maybe_unused]] const bool kept = start_values.Keep(tcp_position_sample);
 
 std::string CoordinateText(double degrees, char positive, char negative) {
   constexpr int kTenthsPerDegree = 600;

@@ -2,6 +2,7 @@
 
 #include "cdu/page.h"
 #include "core/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -13,6 +14,7 @@ constexpr double kLargestFactor = 9.9;
 
 double ident_drag_factor = 0;
 double ident_ff_factor = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(ident_drag_factor, ident_ff_factor);
 
 const FocusRules kFocus{
     .home = L6,

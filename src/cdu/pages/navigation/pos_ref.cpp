@@ -4,6 +4,7 @@
 #include "cdu/page.h"
 #include "cdu/pages/navigation/position_line.h"
 #include "controls/state/electrical.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -22,6 +23,8 @@ bool gps_nav_enabled = true;
 bool dme_dme_nav_enabled = false;
 bool vor_dme_nav_enabled = false;
 bool loc_nav_enabled = false;
+[[maybe_unused]] const bool kept = start_values.Keep(pos_ref_brg_dist_mode, gps_nav_enabled, dme_dme_nav_enabled,
+                                                     vor_dme_nav_enabled, loc_nav_enabled);
 
 struct SensorSelector {
   CduKeyCode key;

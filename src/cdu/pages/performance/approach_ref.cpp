@@ -6,6 +6,7 @@
 #include "efb/state.h"
 #include "fmc/fuel.h"
 #include "route/procedures/selection.h"
+#include "support/start_values.h"
 #include "support/units.h"
 
 namespace k40::deck {
@@ -20,6 +21,7 @@ constexpr int kFullFlaps = 30;
 
 double gross_weight_entry = 0;  // lb; 0 none
 double wind_corr = 5;           // kt
+[[maybe_unused]] const bool kept = start_values.Keep(gross_weight_entry, wind_corr);
 
 struct VrefProposal {
   CduKeyCode key;

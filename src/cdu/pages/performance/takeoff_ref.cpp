@@ -11,6 +11,7 @@
 #include "navdata/airports.h"
 #include "platform/aircraft.h"
 #include "route/procedures/selection.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kHighestHeightFt = 9999;
 constexpr double kStrongestWindKt = 250;
 
 int eo_accel_ht = 800;  // ft
+[[maybe_unused]] const bool kept = start_values.Keep(eo_accel_ht);
 
 const FocusRules kSpeedsFocus{
     .home = L1,

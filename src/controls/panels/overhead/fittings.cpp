@@ -3,6 +3,7 @@
 #include "controls/panels/overhead/layers.h"
 #include "controls/state.h"
 #include "platform/variables.h"
+#include "support/start_values.h"
 
 namespace k40::deck::overhead {
 namespace {
@@ -69,6 +70,7 @@ constexpr int kHandleTurns = 4;
 // This panel's handle is only a picture; the one that stops the APU is in the 3D cockpit.
 HandleTurn apu_fire_handle_pos = HandleTurn::CentreNextRight;
 bool apu_fire_handle_pulled = false;
+[[maybe_unused]] const bool kept = start_values.Keep(apu_fire_handle_pos, apu_fire_handle_pulled);
 
 double HandleAngle() {
   constexpr double kTurnedDegrees = 28;

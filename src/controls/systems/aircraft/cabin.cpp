@@ -4,6 +4,7 @@
 #include "controls/systems/timers.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -38,6 +39,7 @@ struct StepTimers {
   int aft_cargo = 0;
   int bulk_cargo = 0;
 } step_timers;
+[[maybe_unused]] const bool kept = start_values.Keep(step_timers);
 
 void Drift(int& temperature, int target, int& timer) {
   if (temperature == target) return;

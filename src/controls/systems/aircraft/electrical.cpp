@@ -10,6 +10,7 @@
 #include "controls/systems/timers.h"
 #include "core/config.h"
 #include "fmc/flight_data.h"
+#include "support/start_values.h"
 #include "support/units.h"
 
 namespace k40::deck {
@@ -32,6 +33,7 @@ constexpr double kBatterySyncSeconds = 10;
 
 bool power_known = false;  // what the first pass finds on line was on before the flight was loaded
 bool battery_sync_done = false;
+[[maybe_unused]] const bool kept = start_values.Keep(power_known, battery_sync_done);
 
 void CountUpTo(int& count, int limit) {
   if (count < limit) ++count;

@@ -7,6 +7,7 @@
 #include "displays/instruments/state.h"
 #include "fmc/flight_data.h"
 #include "route/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kTurbinePressureAboveKt = 80;
 bool ife_on = false;
 bool cab_util_on = false;
 bool turbine_has_turned = false;
+[[maybe_unused]] const bool kept = start_values.Keep(ife_on, cab_util_on, turbine_has_turned);
 
 bool Dc() { return electrical.power_level >= kBatteryPower; }
 bool Ac() { return electrical.ac_pwr; }

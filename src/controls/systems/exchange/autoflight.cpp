@@ -9,6 +9,7 @@
 #include "controls/systems/readings.h"
 #include "core/config.h"
 #include "fmc/guidance_state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -21,6 +22,7 @@ constexpr const char* kDisconnectVariable = "ap_master_disconnect";
 constexpr PerSide<const char*> kAutothrottleArm{"at_armed_left", "at_armed_right"};
 
 bool ap_disconnect_armed = false;  // from a disconnect by the key until an autopilot engages again
+[[maybe_unused]] const bool kept = start_values.Keep(ap_disconnect_armed);
 
 template <typename Mode>
 void CopyMode(const char* variable, Mode& mode, int& box_timer) {

@@ -7,6 +7,7 @@
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/readings.h"
 #include "fmc/flight_data.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -70,6 +71,7 @@ constexpr int kTrendFrames = 180;
 
 std::array<double, kFrameSlots> smoothed_airspeed_history{};
 double airspeed_history_mean = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(smoothed_airspeed_history, airspeed_history_mean);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "controls/state.h"
 #include "controls/systems/flight/flight.h"
 #include "fmc/flight_data.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kSinkingFpm = -50;
 double prev_mach = 0;
 double prev_plane_alt = 0;
 double prev_radio_altitude = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(prev_mach, prev_plane_alt, prev_radio_altitude);
 
 bool RisesThrough(double level, double now, double& before) {
   return std::exchange(before, now) < level && now > level;

@@ -13,6 +13,7 @@
 #include "platform/key_events.h"
 #include "route/state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -29,6 +30,7 @@ constexpr double kRescanNm = 10;
 Side vor_alternate_target = Side::Left;
 int vor_retune_counter = 0;
 double last_autotune_time = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(vor_alternate_target, vor_retune_counter, last_autotune_time);
 
 bool Holds(Side receiver, int frequency) { return ReadNavFrequency(receiver) == frequency; }
 double Signal(Side receiver) { return ReadSidedToken(receiver, Token::Nav1Reception, Token::Nav2Reception); }

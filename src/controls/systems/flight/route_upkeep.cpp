@@ -14,6 +14,7 @@
 #include "platform/runways_in_use.h"
 #include "route/modification.h"
 #include "route/state.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -24,6 +25,7 @@ constexpr double kMcpLoweredFt = 200;
 constexpr double kShutDownN2 = 10;
 
 int autosave_counter = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(autosave_counter);
 
 std::string Designator(RunwayInUse runway) {
   constexpr const char* kLetters[] = {"", "L", "R", "C", "W"};

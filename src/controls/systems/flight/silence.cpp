@@ -4,11 +4,13 @@
 #include "controls/systems/flight/flight.h"
 #include "controls/systems/readings.h"
 #include "displays/instruments/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
 
 bool prev_sim_sound_on = false;
+[[maybe_unused]] const bool kept = start_values.Keep(prev_sim_sound_on);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "displays/nd/terrain/terrain.h"
 #include "fmc/flight_data.h"
 #include "fmc/performance/altitudes.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kSweepEndDegrees = 180;
 constexpr double kLookAheadAboveFt = 200;
 
 int wxr_feed_counter = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(wxr_feed_counter);
 
 bool ShowsRadar(Side side) { return IsOn(nd_settings[side].nd_wxr_on); }
 

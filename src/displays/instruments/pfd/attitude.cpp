@@ -10,6 +10,7 @@
 #include "displays/palette.h"
 #include "fmc/flight_data.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -31,6 +32,7 @@ constexpr PitchLadder kLadder{.units_per_degree = kUnitsPerDegree,
 
 // Degrees. It glides after the command, and every PFD shows the same one.
 double fd_pitch_bar_offset = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(fd_pitch_bar_offset);
 
 Color Configured(const ConfigColor& color) {
   const auto channel = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };

@@ -16,6 +16,7 @@
 #include "route/walk.h"
 #include "support/files.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -76,6 +77,7 @@ struct Samplers {
   bool terrdata_dumped = false;
 };
 Samplers samplers;
+[[maybe_unused]] const bool kept = start_values.Keep(samplers);
 
 void DumpProfile(const char* file, const char* title, const Samples& samples) {
   if (!config.LogTerrData) return;

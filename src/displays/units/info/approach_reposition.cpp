@@ -9,6 +9,7 @@
 #include "platform/key_events.h"
 #include "route/procedures/reposition.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -19,6 +20,7 @@ constexpr double kCenterTankGal = 2;
 
 ApproachReposition& choice = approach_reposition;
 bool create_new_flight_plan = false;
+[[maybe_unused]] const bool kept = start_values.Keep(create_new_flight_plan);
 
 constexpr DuZone kDestZone{240, 282, 65, 77};
 constexpr DuZone kNewPlanZone{81, 241, 379, 393};

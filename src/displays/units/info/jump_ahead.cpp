@@ -9,6 +9,7 @@
 #include "fmc/state.h"
 #include "route/state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -25,6 +26,7 @@ constexpr int kTopOfDescent = 2002;
 
 int jump_ahead_target = kNoTarget;
 int jump_ahead_page = 1;
+[[maybe_unused]] const bool kept = start_values.Keep(jump_ahead_target, jump_ahead_page);
 
 constexpr DuZone kPageUp{270, 280, 90, 97};
 constexpr DuZone kPageDown{270, 280, 102, 111};

@@ -6,6 +6,7 @@
 #include "cdu/state.h"
 #include "displays/units/info/pages.h"
 #include "fmc/messages.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -15,6 +16,7 @@ enum class OptionsPage { Startup = 1, Misc = 2, Sounds = 3, Displays = 4 };
 using enum OptionsPage;
 
 OptionsPage info_options_page = Startup;
+[[maybe_unused]] const bool kept = start_values.Keep(info_options_page);
 
 constexpr int kLargestFontAdjustment = 10;
 constexpr double kBrightnessStep = 0.1;

@@ -6,6 +6,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/readers.h"
 #include "platform/key_events.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -29,6 +30,7 @@ constexpr TrackingGains kAutopilotFac = {kNeedleStop, 300, 0.002, 40};
 constexpr TrackingGains kDirector = {kNeedleStop, 300, 0.001, 70};
 
 SlotRingAverage loc_dev_history;
+[[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
 double BankForNeedle(double needle, const TrackingGains& gains) {
   const double loc_dev_avg = LimitMagnitude(loc_dev_history.Add(needle), gains.mean_limit);

@@ -12,6 +12,7 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -31,6 +32,7 @@ constexpr PathGains kDirectorPath = {500, 40, 0.3, 40, 1.8, 300};
 
 double vpath_dev_integ = 0;
 double vpath_dev_prev = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(vpath_dev_integ, vpath_dev_prev);
 
 void Command(double pitch_rate) {
   if (autoflight.ap_engaged) {

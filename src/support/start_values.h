@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+namespace k40 {
+
+// Copies of a module's state records as they were when the module was loaded, so that its shut-down can leave them
+// exactly as a fresh load would find them. Each owner keeps its records at namespace scope, after their definitions:
+//
+//   bool power_known = false;
+//   [[maybe_unused]] const bool kept = start_values.Keep(power_known);
+//
+// The records are then initialised first, and the copies are their start values.
+class StartValues {
+ public:
+  // A record that owns something which cannot be copied (a handle, a device) starts empty.
+  template <typename... State>
+  bool Keep(State&... state) {
+    (KeepOne(state), ...);
+    return true;
+  }
+
+  void Restore() const {
+    for (const auto& restore : restorers_) restore();
+  }
+
+ private:
+  template <typename State>
+  void KeepOne(State& state) {
+    if constexpr (std::is_array_v<State>)
+      restorers_.push_back([&state, start = std::to_array(state)] { std::ranges::copy(start, std::begin(state)); });
+    else if constexpr (std::is_copy_constructible_v<State> && std::is_copy_assignable_v<State>)
+      restorers_.push_back([&state, start = state] { state = start; });
+    else
+      restorers_.push_back([&state] { state = State{}; });
+  }
+
+  std::vector<std::function<void()>> restorers_;
+};
+
+}  // namespace k40
+
+// One for each module, so that shutting one down leaves the other alone where both share a process.
+namespace k40::deck {
+inline StartValues start_values;
+}  // namespace k40::deck
+namespace k40::fbw {
+inline StartValues start_values;
+}  // namespace k40::fbw
