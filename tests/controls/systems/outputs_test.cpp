@@ -128,6 +128,28 @@ TEST_F(PeriodicOutputs, ADerateFromTheCduWinsOnce) {
   EXPECT_EQ(thrust_lim.climb_derate, 0);
 }
 
+// TO 2 at an assumed 45 degrees on the ground; a go-around from 1400 ft at 15 degrees takes full thrust, from the
+// takeoff table between its sea-level and 2000 ft columns: 95.4 + (96.7 - 95.4) * 1500 / 2100 = 96.3.
+TEST_F(FlightDeck, AGoAroundAfterADeratedTakeoffSetsFullThrust) {
+  Start();
+  Cdu("INIT_REF 6R 4L 45 1L");
+  Wait(3);
+  EXPECT_EQ(Get("ZX_FMC_TO_Derate"), 2);
+  PutInFlight({47.3, -122.3}, 1400, 160, 160);
+  Set("sim.temperature", 15);
+  Event("FLAPS_DOWN");
+  Event(KeyEvent::AtArmKey);
+  Wait(2);
+  Event(KeyEvent::GoAroundKey);
+  Wait(3);
+  EXPECT_EQ(Get("zx_thrust_limit"), 1);
+  EXPECT_EQ(Get("ZX_FMC_TO_Derate"), 0);
+  EXPECT_EQ(Get("ZX_FMC_Flex_Temp"), -99);
+  EXPECT_NEAR(Get("ZX_FADEC_Green_Line"), 96.3, 0.3);
+  EXPECT_EQ(thrust_lim.takeoff_derate, 0) << "the CDU shows the cancellation";
+  EXPECT_EQ(takeoff_ref.sel_temp, -99);
+}
+
 TEST_F(PeriodicOutputs, TheSpeedTrendLooksTenSecondsAhead) {
   for (int frame = 1; frame <= 180; ++frame) {
     Set("airspeed_smooth", 200 + frame / 18.0);

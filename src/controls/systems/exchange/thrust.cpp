@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "cdu/performance_state.h"
@@ -5,9 +6,29 @@
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/readings.h"
 #include "efb/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
+
+// The takeoff derate and the assumed temperature as this module last published them. The second module cancels them
+// (TO/GA after takeoff, a go-around, the end of a climb derate) so that full thrust is set: an entry that the crew has
+// not changed since it was published is taken back, and not published again over the cancellation.
+struct PublishedTakeoffEntries {
+  std::optional<int> takeoff_derate;
+  std::optional<int> sel_temp;
+};
+PublishedTakeoffEntries published;
+[[maybe_unused]] const bool kept = start_values.Keep(published);
+
+void ExchangeEntry(const char* variable, int& entry, std::optional<int>& last_published) {
+  if (last_published == entry) {
+    entry = ReadNamedInt(variable);
+  } else {
+    WriteNamed(variable, entry);
+  }
+  last_published = entry;
+}
 
 // A choice on the CDU wins once; after that the second module's value is followed.
 template <typename Choice>
@@ -26,8 +47,8 @@ void ExchangeThrustRating() {
 }
 
 void ExchangeThrustSettings() {
-  WriteNamed("ZX_FMC_Flex_Temp", takeoff_ref.sel_temp);
-  WriteNamed("ZX_FMC_TO_Derate", thrust_lim.takeoff_derate);
+  ExchangeEntry("ZX_FMC_Flex_Temp", takeoff_ref.sel_temp, published.sel_temp);
+  ExchangeEntry("ZX_FMC_TO_Derate", thrust_lim.takeoff_derate, published.takeoff_derate);
   ExchangeChoice("ZX_FMC_CLB_Derate", thrust_lim.climb_derate, thrust_lim.climb_derate_changed);
   thrust_marks.fadec_green_line = ReadNamed("ZX_FADEC_Green_Line");
   thrust_marks.fadec_amber_line = ReadNamed("ZX_FADEC_Amber_Line");
