@@ -292,6 +292,30 @@ TEST_F(Vnav, FollowsTheDescentPath) {
   EXPECT_EQ(vertical.vs_tgt, -300);
 }
 
+// On a 2.5 degree path at 300 kt over the ground, -1325 ft/min; at 10100 ft, 15 kt above the VNAV speed with the
+// levers closed, the descent shallows by 30 ft/min a knot.
+TEST_F(Vnav, ShallowsThePathToSlowDownForTheSpeedLimit) {
+  WriteNamed("vnav_fpa", 2.5);
+  WriteNamed("vnav_spd", 235);
+  SelectAltitude(5000);
+  EngageVnavAt(10100);
+  EXPECT_EQ(ReadAutopilotAirspeedLock(), 235);
+  EXPECT_NEAR(vertical.vs_tgt, -1325 + 30 * 15, 1);
+}
+
+// Without the autothrottle nothing would hold the speed in the climb: the altitude is held until it is back.
+TEST_F(Vnav, HoldsItsLevelUntilTheAutothrottleCanClimb) {
+  EngageVnavAt(8000);
+  ASSERT_EQ(Modes()[1], 6);
+  Press(AtKey::Disconnect);
+  WriteNamed("fms_cross_at_elev", 12000);
+  SelectAltitude(12000);
+  Seconds(2);
+  EXPECT_EQ(Modes()[1], 6);
+  Press(AtKey::Disconnect);  // the second press puts out the caution
+  EXPECT_EQ(Modes(), (Numbers{2, 5, 5}));
+}
+
 TEST_F(Autopilot, FlightDirectorAloneGuidesWithoutTouchingTheControls) {
   Set(Token::DirectorOn, 1);
   Set(Token::StallMargin, 23000);
