@@ -23,6 +23,26 @@ TEST_F(AutoflightLaws, RollServoIsLimitedAndLaggedByAirspeed) {
   EXPECT_EQ(HeadingToFdBank(300), 20);
 }
 
+// Above 400 kt true the track law banks less, and from just above it its servo is softer.
+TEST_F(AutoflightLaws, TrackLawBanksAndSteersLessAboveFourHundredKnotsTrue) {
+  struct Case {
+    double true_kt, track_error, bank, aileron;
+  };
+  constexpr double kAileronStop = 12500 / (0.011 * 250);  // at 250 kt indicated, where a call moves 0.16 of the way
+  Fly(250, 3000);
+  for (const Case& c : {Case{399, 20, 27, kAileronStop * 0.16},
+                        {400, 20, 19, kAileronStop * 0.16},
+                        {400, 2, 4, 900 * 4 * 0.16},
+                        {401, 2, 4, 600 * 4 * 0.16}}) {
+    bench.expressions["(A:AIRSPEED TRUE, knots)"] = c.true_kt;
+    Set(Token::TrackMagRad, Radians(100 + c.track_error));
+    lateral.prev_heading = 0;
+    autoflight.ap_roll_cmd = 0;
+    EXPECT_NEAR(TrackToRollCommand(100), c.aileron, 1e-6) << c.true_kt << " kt, " << c.track_error << " degrees";
+    EXPECT_NEAR(lateral.bank_cmd, c.bank, 1e-9) << c.true_kt << " kt, " << c.track_error << " degrees";
+  }
+}
+
 TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
   Fly(220, 30000);
   vertical.vs_err_prev = 1000;

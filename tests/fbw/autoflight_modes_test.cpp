@@ -102,6 +102,44 @@ TEST_F(Autopilot, HeadingSelectTurnsTheShortWayWithinTheBankLimit) {
   EXPECT_EQ(Modes()[0], 5);
 }
 
+// Engaged in a turn, it holds the bank; let nearly level, it rolls level and holds the heading it finds there.
+TEST_F(Autopilot, AttitudeHoldGivesWayToTheHeadingWhereTheWingsComeLevel) {
+  Set(Token::BankLeft, 30);
+  Set(Token::HeadingMag, 100);
+  EngageAt(250, 3000);
+  EXPECT_EQ(Modes()[0], 1);
+  EXPECT_EQ(lateral.bank_cmd, 30);
+  EXPECT_GT(autoflight.ap_roll_cmd, 0);
+
+  Set(Token::BankLeft, 4);
+  Set(Token::HeadingMag, 110);
+  Seconds(1);
+  EXPECT_EQ(Modes()[0], 2);
+  EXPECT_LT(autoflight.ap_roll_cmd, 0);
+  Set(Token::BankLeft, 0);
+  Set(Token::HeadingMag, 112);
+  Seconds(1);
+  EXPECT_EQ(lateral.hdg_hold_tgt, 110);
+  EXPECT_NEAR(lateral.bank_cmd, 2 * 2, 1e-9);
+
+  Set(Token::TrackMagRad, Radians(115));
+  Press("ZX_MCP_HDG_TRK_Button", 1);
+  EXPECT_EQ(Modes()[0], 4);
+  EXPECT_EQ(lateral.hdg_hold_tgt, 110);
+  EXPECT_NEAR(lateral.bank_cmd, 2 * 5, 1e-9);
+}
+
+// With no mode to start on the runway, the bar stays level and nothing is annunciated.
+TEST_F(Autopilot, FlightDirectorOnTheTakeoffRollPastOneHundredKnotsLevelsTheBarUnannounced) {
+  Set(Token::DirectorOn, 1);
+  SetAirspeed(120);
+  director.fd_bank_cmd = 5;
+  Seconds(1);
+  EXPECT_EQ(autoflight.lat_mode, LatMode::Toga);
+  EXPECT_EQ(ReadNamed("ap_lat_mode"), 0);
+  EXPECT_EQ(director.fd_bank_cmd, 0);
+}
+
 TEST_F(Autopilot, LnavNeedsGuidanceAndDropsOutWithoutIt) {
   EngageAt(250, 3000);
   Press(LatMode::Lnav);
@@ -204,6 +242,30 @@ TEST_F(Approach, LandsAndRollsOut) {
   Seconds(1);
   EXPECT_EQ(Modes(), (Numbers{0, 0, 0}));
   EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+}
+
+// Far from the station a steep intercept waits for the needle; near it, it is taken at once, but never on the ground
+// roll.
+TEST_F(Approach, CapturesASteepInterceptBeforeTheNeedleMoves) {
+  Set(Token::Nav1LateralNeedle, 127);
+  Set(Token::Nav1OffNose, 30);
+  Set(Token::Nav1SetCourse, 192);  // 2 degrees from the bearing to the station, 190
+  Set(Token::Nav1Range, 30);
+  Press(LatMode::Loc);
+  EXPECT_EQ(Modes()[0], 2);
+  EXPECT_EQ(Armed()[0], 7);
+
+  Set(Token::Nav1Range, 0);
+  Seconds(1);
+  EXPECT_EQ(Modes()[0], 7);
+  EXPECT_EQ(Armed()[0], 0);
+  EXPECT_EQ(ReadAutopilotHeadingLock(), 192);
+
+  SetAirspeed(70);
+  Press(LatMode::Loc);
+  EXPECT_FALSE(autoflight.ap_engaged);
+  EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+  EXPECT_EQ(Modes()[0], 0);
 }
 
 TEST_F(Approach, KeepsItsTrackWhenTheLocalizerFails) {

@@ -47,6 +47,20 @@ TEST_F(Thrust, LimitModeFollowsTheFlight) {
   EXPECT_EQ(ReadNamed("ZX_FMC_CLB_Derate"), 0);
 }
 
+// A level change from cruise with an engine running down climbs on the continuous limit, beyond the next automatic
+// pass.
+TEST_F(Thrust, LevelChangeFromCruiseWithAWeakEngineTakesTheContinuousLimit) {
+  Set(Token::DirectorOn, 1);
+  Fly(250, 21000);
+  SelectAltitude(30000);
+  Press(VertMode::Alt);
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 4);
+  Set(Token::Fan2, 18);
+  Press(VertMode::FlchSpd);
+  Seconds(2);
+  EXPECT_EQ(ReadNamed("zx_thrust_limit"), 2);
+}
+
 TEST_F(Thrust, SecondFamilyHasItsOwnScale) {
   EXPECT_NEAR(ScaleN1ForSecondEngineFamily(100, false), 86.7, 0.01);
   EXPECT_NEAR(ScaleN1ForSecondEngineFamily(20, false), 9.7, 0.02);

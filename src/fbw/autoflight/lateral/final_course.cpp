@@ -70,6 +70,7 @@ void RevertToTrackSelect() {
   SetLatMode(LatMode::TrkSel);
 }
 
+// The window takes the track flown so far, so that TRK SEL goes straight on until the beam is found again.
 void LoseLocalizer() {
   SendKeyEvent(KeyEvent::DialHeading, Round(Wrap360(ReadMagneticTrack())));
   RevertToTrackSelect();

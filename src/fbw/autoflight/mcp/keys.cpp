@@ -139,7 +139,7 @@ void PressFlightLevelChange() {
   if (!InVnav()) SynchroniseSelectedSpeed();
   SetVertMode(VertMode::FlchSpd);
   if (ReadAutopilotAltitudeLock() > ReadIndicatedAltitude() && thrust_limits.thrust_limit_mode == ThrustLimit::Crz) {
-    thrust_limits.thrust_limit_mode = ThrustLimitForClimb();
+    SelectThrustLimit(ThrustLimitForClimb());
   }
 }
 
