@@ -61,6 +61,20 @@ TEST_F(Thrust, LevelChangeFromCruiseWithAWeakEngineTakesTheContinuousLimit) {
   EXPECT_EQ(ReadNamed("zx_thrust_limit"), 2);
 }
 
+// In a level-change climb the director keeps the climb limit; what the engines get is what the display is told.
+TEST_F(Thrust, LevelChangeClimbKeepsThePublishedLimitAndTheEnginesOnTheClimbLimit) {
+  Set(Token::DirectorOn, 1);
+  Fly(250, 21000);
+  SelectAltitude(30000);
+  Press(VertMode::FlchSpd);
+  for (int choice = 1; choice <= 2; ++choice) {
+    WriteNamed("zx_thrust_limit", 4);  // CRZ chosen on the CDU
+    Seconds(2);
+    EXPECT_EQ(ReadNamed("zx_thrust_limit"), 3) << "choice " << choice;
+  }
+  EXPECT_EQ(thrust_limits.thrust_limit_mode, ThrustLimit::Clb);
+}
+
 TEST_F(Thrust, SecondFamilyHasItsOwnScale) {
   EXPECT_NEAR(ScaleN1ForSecondEngineFamily(100, false), 86.7, 0.01);
   EXPECT_NEAR(ScaleN1ForSecondEngineFamily(20, false), 9.7, 0.02);

@@ -5,6 +5,7 @@
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/host_link.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
 #include "platform/key_events.h"
@@ -104,6 +105,11 @@ ThrustLimit ThrustLimitForClimb() {
   constexpr double kEngineOutBelowN1 = 20;
   const bool engine_out = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) < kEngineOutBelowN1;
   return engine_out ? ThrustLimit::Con : ThrustLimit::Clb;
+}
+
+void SelectThrustLimit(ThrustLimit limit) {
+  thrust_limits.thrust_limit_mode = limit;
+  WriteNamed("zx_thrust_limit", static_cast<int>(limit));
 }
 
 void SelectVnavSpdSpeed() {

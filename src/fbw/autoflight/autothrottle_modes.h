@@ -29,6 +29,9 @@ void WakeAutothrottleAtMinimumSpeed();
 // CLB, or CON with an engine out.
 ThrustLimit ThrustLimitForClimb();
 
+// Sets the limit and publishes it, since the thrust limits reload the published one at their next pass.
+void SelectThrustLimit(ThrustLimit limit);
+
 // The flight management's speed goes into the window, unless the crew intervenes. Each picks its own steps.
 void SelectVnavSpdSpeed();
 void SelectVnavPthSpeed();

@@ -23,11 +23,6 @@ void CancelTakeoffDerate() {
   WriteNamed("ZX_FMC_Flex_Temp", kNoFlexTemp);
 }
 
-void SelectThrustLimit(ThrustLimit limit) {
-  thrust_limits.thrust_limit_mode = limit;
-  WriteNamed("zx_thrust_limit", static_cast<int>(limit));
-}
-
 void GoAround() {
   SetAtMode(AtMode::ThrRef);
   PlayEffect(SoundEffect::PfGoAround);

@@ -78,7 +78,8 @@ void ShowFlightPathAngle() {
 
 void ShowLevelChange() {
   if (ReadHeightOverGroundFeet() > thrust_limits.thr_red_ht && ReadFlapsHandlePosition() < 14000) {
-    thrust_limits.thrust_limit_mode = ThrustLimitForClimb();
+    const ThrustLimit climb = ThrustLimitForClimb();
+    if (thrust_limits.thrust_limit_mode != climb) SelectThrustLimit(climb);
   }
   if (autoflight.ap_engaged) return ShowCommand(1);
   const double pitch = (TogaPitchTarget(ReadAutopilotAirspeedLock()) + director.fd_pitch_filtered) / 2;
