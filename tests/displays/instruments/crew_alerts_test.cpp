@@ -338,6 +338,76 @@ TEST_F(CrewAlerting, AWarningTakesOverFromTheChime) {
   EXPECT_FALSE(sounds.caution_sound_played);
 }
 
+// A new message asks for the sound of its kind, unless that sound or a more urgent one already plays. Each case adds
+// one more message to those of the cases before it.
+TEST_F(CrewAlerting, ANewMessageAsksForTheSoundThatItsKindAndTheMomentCallFor) {
+  struct Case {
+    const char* name;
+    void (*raise)();
+    AlertSound heard;
+    bool chime_left;
+  };
+  const Case cases[] = {
+      {"the fire test's pass over the chime", [] { fire_protection.fire_test_phase2_timer = 50; }, AlertSound::None,
+       false},
+      {"a warning over a warning",
+       [] {
+         sounds.warning_sound_playing = true;
+         phase_flags.config_gear_phase = ClimbOutPhase::ClimbedOut;
+         gear_and_flaps.te_flaps_angle = 50;
+         gear_and_flaps.gear_legs[1] = 15000;
+       },
+       AlertSound::None, true},
+      {"a fire over a warning", [] { sounds.warning_sound_playing = fire_protection.apu_fire = true; },
+       AlertSound::FireBell, true},
+      {"a caution over the chime", [] { autoflight.ap_envelope_prot = true; }, AlertSound::None, true},
+      {"an engine shut down",
+       [] { sounds.caution_sound_played = false, engine_controls.left.thrott = FuelControl::Cutoff; }, AlertSound::None,
+       false},
+  };
+  Start();
+  Perform("sim.altitude 8000; sim.airspeed 250; event THROTTLE_SET 9000; wait 15");
+  Settle();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    sounds = {.caution_sound_played = true};
+    const std::size_t before = crew_alerts.eicas_warnings.size() + crew_alerts.eicas_cautions.size();
+    test.raise();
+    EvaluateEicasAlerts();
+    EXPECT_EQ(crew_alerts.eicas_warnings.size() + crew_alerts.eicas_cautions.size(), before + 1);
+    EXPECT_EQ(sounds.alert_sound_class, test.heard);
+    EXPECT_EQ(sounds.caution_sound_played, test.chime_left);
+  }
+}
+
+TEST_F(CrewAlerting, ACautionIsSilentWhileNeitherCoreTurnsAbove67PercentButStillRelightsTheMasterCaution) {
+  Start();
+  Wait(15);
+  Settle();
+  simulator().aircraft.With(
+      [](sim::AircraftState& aircraft) { aircraft.engines.left.n2 = aircraft.engines.right.n2 = 67; });
+  sounds = {};
+  annunciators.master_caution_reset = true;
+  autoflight.ap_envelope_prot = true;
+  EvaluateEicasAlerts();
+  EXPECT_TRUE(IsEicasPosted("AUTOPILOT"));
+  EXPECT_EQ(sounds.alert_sound_class, AlertSound::None);
+  EXPECT_FALSE(annunciators.master_caution_reset);
+}
+
+TEST_F(CrewAlerting, OfTheEndedMessagesTheLeastUrgentGoesFirst) {
+  Start();
+  Wait(15);
+  autoflight.ap_disconnect_warning = fuel_system.fuelpump_crosfeed_button = true;
+  Settle();
+  autoflight.ap_disconnect_warning = fuel_system.fuelpump_crosfeed_button = false;
+  EvaluateEicasAlerts();
+  EXPECT_FALSE(IsEicasPosted("FUEL CROSSFEED ON"));
+  EXPECT_TRUE(IsEicasPosted("AUTOPILOT DISC"));
+  EvaluateEicasAlerts();
+  EXPECT_FALSE(IsEicasPosted("AUTOPILOT DISC"));
+}
+
 TEST_F(CrewAlerting, NoMessageStarvesTheLaterOnes) {
   Start();
   Perform("ZX_OH_AI_L_ENG_Switch 0; ZX_OH_WING_ANTICE_Switch 0; event THROTTLE1_SET 16383; wait 15");

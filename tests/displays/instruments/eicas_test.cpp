@@ -27,6 +27,19 @@ TEST_F(Eicas, WeightsAndTemperaturesFollowTheAircraftAndTheUnit) {
   EXPECT_FALSE(Shows("du2", "TPR"));
 }
 
+TEST_F(Eicas, AnExceededLimitStaysFullRedOnADimmedDisplay) {
+  Start();
+  config.DisplayUnitBrightness = 0.5;
+  simulator().aircraft.With([](sim::AircraftState& aircraft) { aircraft.engines.left.egt = 1075; });
+  const DrawnPicture picture = Picture();
+  constexpr Point kEgtDialCentre{35, 100};
+  constexpr Color kHalfRed{127, 0, 0};
+  EXPECT_EQ(picture.PenThrough({kEgtDialCentre})->color, Color(255, 0, 0)) << "pointer";
+  EXPECT_EQ(picture.FillThrough({kEgtDialCentre}), kHalfRed) << "swept sector";
+  EXPECT_EQ(picture.Find("1075").color, kHalfRed);
+  EXPECT_EQ(picture.PenThrough({{113, 100}})->color, Color(111, 115, 116)) << "engine 2 is normal, and dimmed";
+}
+
 TEST_F(Eicas, HeaderShowsRatingDerateAndReversers) {
   options.engines = sim::EngineFamily::Morland;
   Start();

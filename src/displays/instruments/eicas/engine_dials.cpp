@@ -74,11 +74,20 @@ void DrawLimitMark(Canvas& canvas, double angle, Color color = nominal::kRed) {
   DrawRadial(canvas, angle, kRadius, kOuterRadius, color);
 }
 
-// What is normal is white on the scale and grey in the sector.
-void DrawScale(Canvas& canvas, bool filled, double angle, Color state) {
+// How a dial shows its state. A red line stays at full red when the displays are dimmed; what is filled dims.
+struct Shade {
+  Color line;    // scale, pointer and readout box
+  Color text;    // readout
+  Color sector;  // the swept part of the dial
+};
+Shade NormalShade() { return {White(), White(), Grey()}; }
+Shade CautionShade() { return {Amber(), Amber(), Amber()}; }
+Shade ExceededShade() { return {nominal::kRed, Red(), Red()}; }
+
+void DrawScale(Canvas& canvas, bool filled, double angle, const Shade& shade) {
   const Rect face = Rect::Around({}, kRadius);
-  if (filled) canvas.FillPie(face, 0, angle, state == White() ? Grey() : state);
-  canvas.Arc(face, 0, kSweep, EicasPen(state));
+  if (filled) canvas.FillPie(face, 0, angle, shade.sector);
+  canvas.Arc(face, 0, kSweep, EicasPen(shade.line));
 }
 
 void DrawCommand(Canvas& canvas, double actual_angle, double command_percent, Color color) {
@@ -105,7 +114,7 @@ void DrawTprDial(Canvas& canvas, const EngineReadings& engine) {
   const double tpr = engine.Controls().tpr;
   const double angle = PercentAngle(tpr);
   const double maximum = ConvertN1ToTprScale(thrust_marks.fadec_amber_line, flight.indicated_airspeed);
-  DrawScale(canvas, engine.IsTurning(), angle, White());
+  DrawScale(canvas, engine.IsTurning(), angle, NormalShade());
   if (engine.n2 > kMorlandCommandShownN2) DrawCommand(canvas, angle, engine.Controls().n1_calc, White());
   if (engine.IsTurning()) DrawRadial(canvas, angle, 0, kOuterRadius, White());
   DrawLimitMark(canvas, kSweep);
@@ -119,7 +128,7 @@ void DrawN1Dial(Canvas& canvas, const EngineReadings& engine) {
   const bool sets_thrust = !HasMorlandEngines();
   const double angle = PercentAngle(engine.n1);
   const bool too_fast = engine.IsTurning() && engine.n1 > (sets_thrust ? kOverspeedN1 : kMorlandOverspeedN1);
-  const Color state = too_fast ? Red() : White();
+  const Shade state = too_fast ? ExceededShade() : NormalShade();
   const Color pointer = engine.n1 > kOverspeedN1 ? nominal::kRed : White();
   DrawScale(canvas, engine.IsTurning(), angle, state);
   if (engine.IsTurning()) DrawRadial(canvas, angle, 0, sets_thrust ? kOuterRadius : kRadius, pointer);
@@ -130,7 +139,7 @@ void DrawN1Dial(Canvas& canvas, const EngineReadings& engine) {
   }
   DrawLimitMark(canvas, kSweep);
   DrawReadout(canvas, engine.IsTurning() ? Format("%5.1f", engine.n1) : "", {engine.side == Side::Left ? 1 : 0, -15},
-              state, pointer);
+              state.text, pointer);
 }
 
 void DrawEgtDial(Canvas& canvas, const EngineReadings& engine) {
@@ -139,29 +148,30 @@ void DrawEgtDial(Canvas& canvas, const EngineReadings& engine) {
   constexpr PerSide<Point> kRedTextAt{{6, -15}, {6, -14}};
   const bool red = HasMorlandEngines() ? engine.egt > kMorlandRedEgt : engine.egt >= kRedEgt;
   const bool amber = HasMorlandEngines() ? engine.egt > kMorlandAmberEgt : engine.egt >= kAmberEgt;
-  const Color state = red ? Red() : amber ? Amber() : White();
+  const Shade state = red ? ExceededShade() : amber ? CautionShade() : NormalShade();
   const double angle = std::min(engine.egt / kEgtFullScale * kSweep, kSweep);
   DrawScale(canvas, engine.IsTurning(), angle, state);
   DrawLimitMark(canvas, kAmberMarkAngle, Amber());
   DrawLimitMark(canvas, kSweep);
-  if (engine.IsTurning()) DrawRadial(canvas, angle, 0, kRadius, state);
+  if (engine.IsTurning()) DrawRadial(canvas, angle, 0, kRadius, state.line);
   DrawReadout(canvas, engine.IsTurning() ? Format("%4.0f", engine.egt) : "",
-              red ? kRedTextAt[engine.side] : Point{2, -15}, state, state, red ? kRedBox[engine.side] : kReadoutBox);
+              red ? kRedTextAt[engine.side] : Point{2, -15}, state.text, state.line,
+              red ? kRedBox[engine.side] : kReadoutBox);
 }
 
 void DrawN2Dial(Canvas& canvas, const EngineReadings& engine) {
   constexpr double kRedLineAngle = 205;
-  const Color state = engine.n2 >= kOverspeedN2 ? Red() : White();
+  const Shade state = engine.n2 >= kOverspeedN2 ? ExceededShade() : NormalShade();
   const double angle = PercentAngle(engine.n2);
   DrawScale(canvas, true, angle, state);
-  DrawRadial(canvas, angle, 0, kRadius, state);
+  DrawRadial(canvas, angle, 0, kRadius, state.line);
   DrawLimitMark(canvas, kRedLineAngle);
   const EngineControls& controls = engine.Controls();
   const bool starting = controls.start_selector == StartSelector::Start && controls.thrott == FuelControl::Run;
   if (starting && engine.n2 < (HasMorlandEngines() ? kStartMarkN2 : kStartMarkShownBelowN2)) {
     DrawRadial(canvas, PercentAngle(kStartMarkN2), kInnerRadius, kRadius, Green());
   }
-  DrawReadout(canvas, Format("%5.1f", engine.n2), {1, -15}, state, state);
+  DrawReadout(canvas, Format("%5.1f", engine.n2), {1, -15}, state.text, state.line);
 }
 
 struct DialRow {
