@@ -134,6 +134,7 @@ void OnMcpAtButton() {
   frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
 }
 
+// Not through at_mode_clicked: the autoflight server reads a 5 there as TO/GA.
 void OnMcpClbConButton() { WriteNamed("ZX_MCP_CLB_CON_Button", 1); }
 
 void OnMcpIasMachButton() {

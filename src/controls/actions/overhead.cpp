@@ -37,6 +37,7 @@ constexpr const char* kPfcGuardVariable = "ZX_OH_PFC_Safety_Switch";
 constexpr const char* kEmerLeverVariable = "ZX_OH_EMER_LTS_Switch";
 constexpr const char* kEmerCoverVariable = "ZX_OH_EMER_LTS_Safety_Switch";
 
+// Both sides look at the starter first: toggling it blind on the way to START would release a starter already engaged.
 void SetStarter(Side engine, bool engaged) {
   constexpr PerSide<KeyEvent> kFlipStarter{KeyEvent::FlipCrank1, KeyEvent::FlipCrank2};
   if (IsStarterEngaged(engine) != engaged) SendKeyEvent(kFlipStarter[engine]);
@@ -259,7 +260,8 @@ void OnEmerLightsSwitch(Click click) {
     sounds.click_sound_request = cover_open ? ClickCode::CoverOpen : ClickCode::CoverClose;
     WriteNamed(kEmerCoverVariable, cover_open);
     if (cover_open) return;
-    // The closing cover pushes the lever to the centre.
+    // The closing cover pushes the lever to the centre. The cockpit's lever is told so, or the poller, which follows
+    // that lever, would put the switch back at the end where it was.
     lights.emerg_lights_switch = EmerLights::ArmedNextOff;
     WriteNamed(kEmerLeverVariable, 0);
   } else if (click == Click::Left) {

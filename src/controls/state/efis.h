@@ -16,7 +16,8 @@ enum class MfdHalf { Left = 1, Right = 2 };
 
 // One pilot's EFIS control panel and display select panel. The ND layers are in nd_settings.
 struct Efis {
-  int rng_knob = 4;      // index into kNdRangesNm: du_capt_rng_knob
+  int rng_knob = 4;      // index into kNdRangesNm: du_capt_rng_knob. It starts at the range shown, so the first
+                         // step goes to the next range and not far beyond it
   double rng_nm = 10.0;  // du_capt_rng_nm
   bool nd_ctr_on = false;
   int ndmap_knob = 0;  // the ND menu item under the cursor, 0 to 14
