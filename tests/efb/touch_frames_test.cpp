@@ -57,12 +57,31 @@ TEST_F(EfbTouchFrames, FollowTheFaceOfWhatIsUnderThePointer) {
       {"H", EfbPopup::None, DrawEfbLetterPad, {230, 320}, {217, 314, 39, 25}, true},
       {"3, high in its band", EfbPopup::None, DrawEfbLetterPad, {100, 342}, {89, 341, 40, 25}, true},
       {"COMPLETE, right of its band", EfbPopup::None, DrawEfbOutputPopup, {141, 160}, {85, 148, 55, 25}, true},
+      {"ARPT on TAKEOFF, at its left edge", EfbPopup::None, DrawEfbTakeoffPage, {101, 30}, {100, 25, 65, 25}, false},
+      {"ARPT on LANDING, at its left edge", EfbPopup::None, DrawEfbLandingPage, {100, 30}, {100, 25, 65, 25}, true},
+      {"SHOW LANDING, at its top", EfbPopup::None, DrawEfbTakeoffPage, {30, 304}, {5, 303, 60, 30}, true},
+      {"SHOW TAKEOFF, at its foot", EfbPopup::None, DrawEfbLandingPage, {30, 334}, {5, 303, 60, 30}, false},
+      {"WIND on LANDING, at its left edge", EfbPopup::None, DrawEfbLandingPage, {100, 150}, {100, 145, 65, 15}, true},
+      {"CG, right of its box", EfbPopup::None, DrawEfbTakeoffPage, {266, 250}, {238, 245, 25, 15}, false},
   };
   efb.efb_send_to_fmc_checked = true;
   for (const Case& c : kCases) {
     efb.efb_open_popup = c.popup;
     EXPECT_EQ(IsFramed(c.draw, c.pointer, c.box), c.is_framed) << c.what;
   }
+}
+
+TEST_F(EfbTouchFrames, TakeoffFiguresStandInTheirPlaces) {
+  efb_takeoff.efb_to_wind_dir = 270;
+  efb_takeoff.efb_to_wind_speed = 15;
+  efb_takeoff.efb_to_qnh = 1013;
+  efb_takeoff.efb_to_calculated = true;
+  efb_takeoff.efb_to_result_thrust = "TO1";
+  const DrawnPicture page([](Canvas& canvas) { DrawEfbTakeoffPage(EfbFrame{canvas, Side::Capt}); });
+  EXPECT_EQ(page.TextAt({105, 149}), "270/15 KT");
+  EXPECT_EQ(page.TextAt({105, 209}), "1013");
+  EXPECT_EQ(page.TextAt({68, 386}), "MTOGW");
+  EXPECT_EQ(page.TextAt({168, 396}), "TO1");
 }
 
 // The frame alone moves: choosing is left to the bands.
