@@ -19,22 +19,25 @@ using enum EfbKey;
 constexpr double kTailwindLimitKt = 15;
 constexpr Color kWarningRed{255, 0, 0};
 
+// The two pages frame their buttons over slightly different areas, neither quite the one that a touch presses.
 struct SideButton {
   EfbKey key;
   Point corner;
   Point label_at;
-  TouchBand band{};
+  TouchBand touch{};
+  TouchBand takeoff_frame{};
+  TouchBand landing_frame{};
 };
 constexpr SideButton kSideButtons[] = {
     {L1, {5, 41}, {10, 45}},
-    {L2, {5, 92}, {10, 96}, {5, 65, 92, 122}},
+    {L2, {5, 92}, {10, 96}, {}, {}, {5, 65, 92, 122}},
     {L3, {5, 145}, {10, 155}},
-    {L4, {5, 198}, {10, 202}, {6, 66, 198, 229}},
+    {L4, {5, 198}, {10, 202}, {6, 66, 198, 229}, {5, 65, 198, 229}, {5, 65, 198, 228}},
     {L5, {5, 250}, {10, 254}},
-    {L6, {5, 303}, {10, 307}, {6, 66, 306, 334}},
-    {L7, {5, 357}, {10, 361}, {6, 66, 359, 389}},
+    {L6, {5, 303}, {10, 307}, {6, 66, 306, 334}, {5, 65, 304, 334}, {5, 65, 303, 333}},
+    {L7, {5, 357}, {10, 361}, {6, 66, 359, 389}, {5, 65, 360, 390}, {5, 65, 357, 387}},
     {L8, {5, 410}, {10, 414}, {6, 66, 411, 442}},
-    {R1, {275, 41}, {305, 51}, {278, 338, 42, 71}},
+    {R1, {275, 41}, {305, 51}, {278, 338, 42, 71}, {278, 338, 42, 71}, {275, 335, 41, 71}},
     {R2, {275, 92}, {305, 96}},
     {R3, {275, 145}, {315, 153}},
     {R4, {275, 198}, {315, 208}},
@@ -114,9 +117,9 @@ void OpenOption(const EfbOptionBox& option, const PerformanceForm& form) {
 }
 
 void OnCoveredButtonsTouch(const EfbClick& click, const PerformanceForm& form) {
-  if (click.In(ButtonOf(L6).band)) ActOnKey(L6, form);
-  if (click.In(ButtonOf(L8).band)) ActOnKey(L8, form);
-  if (click.In(ButtonOf(L7).band)) {
+  if (click.In(ButtonOf(L6).touch)) ActOnKey(L6, form);
+  if (click.In(ButtonOf(L8).touch)) ActOnKey(L8, form);
+  if (click.In(ButtonOf(L7).touch)) {
     form.copy_by_touch();
     form.commit_entry();
   }
@@ -137,13 +140,18 @@ void DrawGridAndHeadings(const EfbFrame& frame, const PerformanceForm& form) {
 void DrawSharedButtons(const EfbFrame& frame, const PerformanceForm& form) {
   constexpr std::pair<EfbKey, const char*> kInactive[] = {{L1, "ARPT\nINFO"}, {L3, "NOTAMS"}, {L5, "WT AND\nBALANCE"},
                                                           {R2, "SHOW\nFULL"}, {R3, "MEL"},    {R4, "CDL"}};
-  for (const auto& [key, label] : kInactive) DrawEfbSideButton(frame, key, label, false);
-  DrawEfbSideButton(frame, L4, efb.efb_keyboard_shown ? "HIDE\nKYBD" : "SHOW\nKYBD", true);
-  DrawEfbSideButton(frame, L8, "SEND\nOUTPUT", form.calculated);
-  DrawEfbSideButton(frame, R1, "CALC", form.has_all_inputs());
+  for (const auto& [key, label] : kInactive) DrawEfbSideButton(frame, form.page, key, label, false);
+  DrawEfbSideButton(frame, form.page, L4, efb.efb_keyboard_shown ? "HIDE\nKYBD" : "SHOW\nKYBD", true);
+  DrawEfbSideButton(frame, form.page, L8, "SEND\nOUTPUT", form.calculated);
+  DrawEfbSideButton(frame, form.page, R1, "CALC", form.has_all_inputs());
 }
 
 constexpr Rect OptionRect(Point corner) { return {corner.x, corner.y, 65, 25}; }
+
+TouchBand FrameBand(TouchBand frame, Rect box) {
+  if (frame.right >= frame.left) return frame;
+  return {Truncate(box.x), Truncate(box.Right()), Truncate(box.y), Truncate(box.Bottom())};
+}
 
 void DrawEfbDropDownMarker(Canvas& canvas, Point box_corner, bool filled) {
   const Point top = box_corner + Point{59, 8};
@@ -155,7 +163,8 @@ void DrawOptionBox(const EfbFrame& frame, const EfbOptionBox& option, const Perf
   const bool is_left = option.corner.x < 170;
   frame.Text(option.label, {is_left ? 70 : 242, option.corner.y + 10});
   if (option.popup == EfbPopup::Runway && form.airport.empty()) {
-    return DrawInactiveOptionBox(frame, option.corner, option.placeholder, option.corner + Point{5, 8});
+    const Point text_at = option.corner + Point{form.page == EfbPage::Landing ? 2 : 5, 8};
+    return DrawInactiveOptionBox(frame, option.corner, option.placeholder, text_at);
   }
   frame.canvas.FillRectangle(OptionRect(option.corner), EfbGrey());
   if (option.popup != EfbPopup::None) DrawEfbDropDownMarker(frame.canvas, option.corner, true);
@@ -164,7 +173,7 @@ void DrawOptionBox(const EfbFrame& frame, const EfbOptionBox& option, const Perf
   } else {
     frame.Text(option.value, option.value_at, option.value_size, EfbGreen());
   }
-  frame.TouchOutline(OptionRect(option.corner), option.band);
+  frame.TouchOutline(OptionRect(option.corner), FrameBand(option.frame, OptionRect(option.corner)));
 }
 
 // The weight and the box beside it share a line below the form, in a tighter style.
@@ -175,8 +184,8 @@ void DrawEntryBox(const EfbFrame& frame, const EfbEntryBox& entry) {
   const std::string typed = is_weight ? efb.efb_entry + " " + WeightUnitText() : efb.efb_entry;
   frame.Text(entry.label, entry.label_at, is_below_form ? kEfbSmallText : 11);
   frame.canvas.Rectangle(entry.box, is_edited ? Pen{EfbGreen(), 3} : Pen{EfbWhite()});
-  frame.Text(is_edited ? typed : entry.value(), is_below_form ? Point{entry.box.x, 247} : Point{105, entry.box.y + 2});
-  frame.TouchOutline(entry.box, entry.band);
+  frame.Text(is_edited ? typed : entry.value(), is_below_form ? Point{entry.box.x, 247} : Point{105, entry.box.y + 4});
+  frame.TouchOutline(entry.box, FrameBand(entry.frame, entry.box));
 }
 
 }  // namespace
@@ -199,8 +208,8 @@ void DrawPerformanceForm(const EfbFrame& frame, const PerformanceForm& form) {
 // An open popup does not shield what lies under it.
 void OnPerformanceFormTouch(const EfbClick& click, const PerformanceForm& form) {
   efb.efb_keyboard_shown ? OnEfbKeyboardTouch(click) : OnCoveredButtonsTouch(click, form);
-  if (click.In(ButtonOf(L4).band)) ActOnKey(L4, form);
-  if (click.In(ButtonOf(R1).band)) RaiseEfbKey(click.side, R1);
+  if (click.In(ButtonOf(L4).touch)) ActOnKey(L4, form);
+  if (click.In(ButtonOf(R1).touch)) RaiseEfbKey(click.side, R1);
   for (const EfbEntryBox& entry : form.fields) {
     if (click.In(entry.band)) SelectField(entry.field, form);
   }
@@ -212,11 +221,11 @@ void OnPerformanceFormTouch(const EfbClick& click, const PerformanceForm& form) 
 
 Rect EfbButtonBox(EfbKey key) { return {ButtonOf(key).corner.x, ButtonOf(key).corner.y, 60, 30}; }
 
-void DrawEfbSideButton(const EfbFrame& frame, EfbKey key, const char* label, bool is_active) {
+void DrawEfbSideButton(const EfbFrame& frame, EfbPage page, EfbKey key, const char* label, bool is_active) {
   const SideButton& button = ButtonOf(key);
   if (!is_active) return frame.InactiveButton(EfbButtonBox(key), label, button.label_at);
   frame.Button(EfbButtonBox(key), label, button.label_at);
-  if (key != L8) frame.TouchOutline(EfbButtonBox(key), button.band);
+  frame.TouchOutline(EfbButtonBox(key), page == EfbPage::Takeoff ? button.takeoff_frame : button.landing_frame);
 }
 
 void DrawInactiveOptionBox(const EfbFrame& frame, Point corner, const char* text, Point text_at) {

@@ -25,6 +25,7 @@ struct EfbOptionBox {
   double placeholder_x = value_at.x;
   double placeholder_size = value_size;
   bool keeps_field_selected = false;
+  TouchBand frame{};  // where the pointer frames the box; the box itself when empty
 };
 
 struct EfbEntryBox {
@@ -35,6 +36,7 @@ struct EfbEntryBox {
   Rect box;
   TouchBand band;
   std::string (*value)();
+  TouchBand frame{};  // as for the option boxes
 };
 
 struct PerformanceForm {
@@ -59,7 +61,7 @@ void OnPerformanceFormTouch(const EfbClick& click, const PerformanceForm& form);
 
 // A button of the left or right column, beside its bezel key.
 Rect EfbButtonBox(EfbKey key);
-void DrawEfbSideButton(const EfbFrame& frame, EfbKey key, const char* label, bool is_active);
+void DrawEfbSideButton(const EfbFrame& frame, EfbPage page, EfbKey key, const char* label, bool is_active);
 
 void DrawInactiveOptionBox(const EfbFrame& frame, Point corner, const char* text, Point text_at);
 void DrawRunwayWind(const EfbFrame& frame, RunwayWind wind, double crosswind_limit_kt);

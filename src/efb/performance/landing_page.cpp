@@ -87,10 +87,10 @@ double CrosswindLimitKt() {
 }
 
 void DrawOwnItems(const EfbFrame& frame) {
-  DrawEfbSideButton(frame, EfbKey::L2, "ADD\nARPT", true);
-  DrawEfbSideButton(frame, EfbKey::L6, "SHOW\nTAKEOFF", true);
-  DrawEfbSideButton(frame, EfbKey::L7, "COPY\nFMC DATA", true);
-  DrawEfbSideButton(frame, EfbKey::R5, "18R\n30 C", true);
+  DrawEfbSideButton(frame, EfbPage::Landing, EfbKey::L2, "ADD\nARPT", true);
+  DrawEfbSideButton(frame, EfbPage::Landing, EfbKey::L6, "SHOW\nTAKEOFF", true);
+  DrawEfbSideButton(frame, EfbPage::Landing, EfbKey::L7, "COPY\nFMC DATA", true);
+  DrawEfbSideButton(frame, EfbPage::Landing, EfbKey::R5, "18R\n30 C", true);
   DrawFahrenheit(frame, landing.efb_ldg_oat);
   if (IsWindInUse()) DrawRunwayWind(frame, LandingWind(), CrosswindLimitKt());
 }

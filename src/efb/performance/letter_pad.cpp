@@ -45,16 +45,34 @@ constexpr PadKey kWideKeys[] = {
     {"SHIFT", {83, 296}, {69, 130, 287, 313}, {69, 287, 61, 25}},
 };
 
+// The bands and frames of a few keys stray from the grid by a pixel or so; where two bands overlap, both keys are
+// framed.
+TouchBand BandOfCell(int row, int column) {
+  const std::string_view label = kLabels[row][column];
+  const bool is_narrow = row == 2 || (row == 1 && column == kColumns - 1);
+  TouchBand band{kBandLeft[column], kBandLeft[column] + (is_narrow ? 38 : 39), kBandTop[row], kBandTop[row] + 26};
+  if (label == "D" || label == "E") band.bottom = 316;
+  if (label == "2" || label == "3") band.top = 342;
+  if (label == "8") band.bottom = 426;
+  return band;
+}
+
+Rect OutlineOfCell(int row, int column) {
+  const std::string_view label = kLabels[row][column];
+  Rect outline{kOutlineLeft[column], 287 + 27 * row, column == kColumns - 1 ? 36 : 40, 25};
+  if (label == "A") outline = {133, 287, 39, 25};
+  if (label == "C" || label == "H" || label == "I") outline.width = 39;
+  if (label == "Q" || label == "V") outline.x = 176;
+  if (label == "8") outline.height = 26;
+  return outline;
+}
+
 PadKey KeyOfCell(int row, int column) {
   const std::string_view label = kLabels[row][column];
   const Point cell{10 + 42 * column, 295 + 27 * row};
+  // Two lines of CLR FLD sit a little higher, or the second would run off the foot of the screen.
   const Point indent = label == kClear ? Point{5, -8} : Point{label == kBackspace ? 0 : 10, 0};
-  const bool is_last_column = column == kColumns - 1;
-  const bool is_narrow = row == 2 || (row == 1 && is_last_column);
-  return {label,
-          cell + indent,
-          {kBandLeft[column], kBandLeft[column] + (is_narrow ? 38 : 39), kBandTop[row], kBandTop[row] + 26},
-          {kOutlineLeft[column], 287 + 27 * row, is_last_column ? 36 : 40, 25}};
+  return {label, cell + indent, BandOfCell(row, column), OutlineOfCell(row, column)};
 }
 
 const std::vector<PadKey>& TypingKeys() {

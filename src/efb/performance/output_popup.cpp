@@ -10,6 +10,7 @@ namespace {
 
 constexpr TouchBand kSendToFmcBand{90, 255, 97, 117};
 constexpr TouchBand kCompleteBand{87, 139, 147, 173};
+constexpr TouchBand kCompleteOutlineBand{87, 143, 147, 173};  // a little wider than what presses it
 constexpr TouchBand kCancelBand{150, 200, 147, 173};
 
 void SendEfbPerformanceToFmc() {
@@ -60,7 +61,7 @@ void DrawEfbOutputPopup(const EfbFrame& frame) {
   DrawInactiveDestination(frame, "Send To Storage", 74);
   DrawSendToFmc(frame);
   DrawInactiveDestination(frame, "Print Procedure Only", 122);
-  DrawButton(frame, "COMPLETE", {85, 148, 55, 25}, kCompleteBand);
+  DrawButton(frame, "COMPLETE", {85, 148, 55, 25}, kCompleteOutlineBand);
   DrawButton(frame, "CANCEL", {150, 148, 50, 25}, kCancelBand);
 }
 

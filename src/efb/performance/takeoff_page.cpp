@@ -22,28 +22,28 @@ constexpr EfbTakeoff& takeoff = efb_takeoff;
 // clang-format off
 constexpr EfbOptionBox kOptions[] = {
     {"ARPT", {100, 25}, {101, 165, 24, 48}, EfbPopup::None,
-     takeoff.efb_to_airport, "ARPT SEARCH", {105, 35}, 11, 102, 11, true},
+     takeoff.efb_to_airport, "ARPT SEARCH", {105, 35}, 11, 102, 11, true, {102, 165, 25, 49}},
     {"RWY", {100, 55}, {101, 167, 55, 77}, EfbPopup::Runway,
-     takeoff.efb_to_runway, "RUNWAYS", {105, 65}, 11, 105, 11, true},
+     takeoff.efb_to_runway, "RUNWAYS", {105, 65}, 11, 105, 11, true, {102, 168, 55, 80}},
     {"COND", {100, 115}, {102, 165, 116, 138}, EfbPopup::TakeoffCondition,
-     takeoff.efb_to_condition, "CONDITION", {105, 125}, 11, 105, 11, true},
+     takeoff.efb_to_condition, "CONDITION", {105, 125}, 11, 105, 11, true, {102, 165, 115, 140}},
     {"RTG", {175, 25}, {172, 242, 25, 49}, EfbPopup::ThrustRating,
-     takeoff.efb_to_thrust_rating, "THRUST RTG", {175, 33}},
+     takeoff.efb_to_thrust_rating, "THRUST RTG", {175, 33}, 11, 175, 11, false, {177, 242, 25, 49}},
     {"FLAP", {175, 55}, {172, 242, 55, 79}, EfbPopup::TakeoffFlaps,
-     takeoff.efb_to_flaps, "FLAP CONFIG", {180, 65}, 11, 176, 10},
+     takeoff.efb_to_flaps, "FLAP CONFIG", {180, 65}, 11, 176, 10, false, {177, 242, 54, 80}},
 };
 
 constexpr EfbEntryBox kFields[] = {
     {EfbField::Wind, EfbField::Oat, "WIND", {70, 155}, {100, 145, 65, 15}, {102, 166, 145, 160},
-     [] { return EfbWindText(takeoff.efb_to_wind_dir, takeoff.efb_to_wind_speed); }},
+     [] { return EfbWindText(takeoff.efb_to_wind_dir, takeoff.efb_to_wind_speed); }, {102, 165, 146, 161}},
     {EfbField::Oat, EfbField::Qnh, "OAT", {70, 185}, {100, 175, 65, 15}, {102, 166, 176, 191},
-     [] { return Format("%d C", Round(takeoff.efb_to_oat)); }},
+     [] { return Format("%d C", Round(takeoff.efb_to_oat)); }, {102, 165, 176, 192}},
     {EfbField::Qnh, EfbField::TakeoffWeight, "QNH", {70, 215}, {100, 205, 65, 15}, {102, 166, 206, 221},
-     [] { return Format("%.0f", takeoff.efb_to_qnh); }},
+     [] { return Format("%.0f", takeoff.efb_to_qnh); }, {102, 165, 206, 221}},
     {EfbField::TakeoffWeight, EfbField::None, "Takeoff Weight:", {68, 247}, {138, 244, 65, 15}, {140, 205, 246, 259},
-     [] { return EfbWeightText(takeoff.efb_to_weight); }},
+     [] { return EfbWeightText(takeoff.efb_to_weight); }, {140, 204, 246, 260}},
     {EfbField::Cg, EfbField::None, "CG (%)", {208, 249}, {238, 245, 25, 15}, {241, 267, 246, 259},
-     [] { return Format("%.0f", takeoff.efb_to_cg); }},
+     [] { return Format("%.0f", takeoff.efb_to_cg); }, {240, 265, 246, 260}},
 };
 // clang-format on
 
@@ -56,9 +56,9 @@ void CopyFmcData() {
 }
 
 void DrawOwnItems(const EfbFrame& frame) {
-  DrawEfbSideButton(frame, EfbKey::L2, "ADD\nARPT", false);
-  DrawEfbSideButton(frame, EfbKey::L6, "SHOW\nLANDING", true);
-  DrawEfbSideButton(frame, EfbKey::L7, "COPY\nFMC DATA", EfbHasRoute());
+  DrawEfbSideButton(frame, EfbPage::Takeoff, EfbKey::L2, "ADD\nARPT", false);
+  DrawEfbSideButton(frame, EfbPage::Takeoff, EfbKey::L6, "SHOW\nLANDING", true);
+  DrawEfbSideButton(frame, EfbPage::Takeoff, EfbKey::L7, "COPY\nFMC DATA", EfbHasRoute());
   frame.canvas.FillRectangle(EfbButtonBox(EfbKey::R5),
                              takeoff.efb_to_calculated ? EfbDimmed(kCalculatedGreen) : EfbGrey());
   frame.Text(Format("%s\n%d\260c", takeoff.efb_to_runway.c_str(), Round(takeoff.efb_to_oat)), {310, 254});
@@ -86,9 +86,9 @@ void DrawSpeeds(const EfbFrame& frame) {
 }
 
 void DrawResults(const EfbFrame& frame) {
-  const auto result = [&](const char* label, Point at, std::string_view value, bool is_caution = false) {
+  const auto result = [&](const char* label, Point at, std::string_view value, bool is_caution = false, int drop = 11) {
     frame.Text(label, at, kEfbSmallText);
-    frame.Text(value, at + Point{0, 11}, 11, is_caution ? EfbAmber() : EfbWhite());
+    frame.Text(value, at + Point{0, drop}, 11, is_caution ? EfbAmber() : EfbWhite());
   };
   const double thrust = takeoff.efb_to_thrust_ref;
   result("FLAP", {68, 294}, takeoff.efb_to_flaps);
@@ -97,9 +97,10 @@ void DrawResults(const EfbFrame& frame) {
   result("TOGW", {68, 355}, EfbWeightText(takeoff.efb_to_weight), takeoff.efb_to_weight > takeoff.efb_to_mtogw);
   result(HasMorlandEngines() ? "%TPR" : "%N1", {138, 355}, thrust == 0 ? "--.-" : Format("%.1f", thrust));
   result("SEL TEMP", {168, 355}, takeoff.efb_to_sel_temp > 0 ? Format("%.0f C", takeoff.efb_to_sel_temp) : "--- C");
-  result("MTOGW", {68, 385}, EfbWeightText(takeoff.efb_to_mtogw));
-  result("FLAP", {128, 385}, takeoff.efb_to_result_flaps, takeoff.efb_to_result_flaps != takeoff.efb_to_flaps);
-  result("THRUST", {168, 385}, takeoff.efb_to_result_thrust);
+  // The bottom row stands a pixel closer to its values.
+  result("MTOGW", {68, 386}, EfbWeightText(takeoff.efb_to_mtogw), false, 10);
+  result("FLAP", {128, 386}, takeoff.efb_to_result_flaps, takeoff.efb_to_result_flaps != takeoff.efb_to_flaps, 10);
+  result("THRUST", {168, 386}, takeoff.efb_to_result_thrust, false, 10);
   DrawSpeeds(frame);
   frame.Text("STD: Please read runway comment for departure\nprocedure text", {68, 421}, kEfbSmallText);
 }
