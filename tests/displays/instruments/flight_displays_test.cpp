@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
@@ -211,6 +213,24 @@ TEST_F(FlightDisplays, IlsShowsItsStationAndNeedles) {
   EXPECT_TRUE(Pfd().Has("ILS") && Pfd().Has("DME ---"));
   EXPECT_EQ(Pfd().FillThrough({OnPfd(34, 113), OnPfd(34, 121)}), kPfdMagenta);
   EXPECT_EQ(Pfd().FillThrough({OnPfd(71, -34), OnPfd(79, -34)}), kPfdMagenta);
+}
+
+TEST_F(FlightDisplays, TheGlideLineIsLabelledClearOfItsEnds) {
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 2R 1R RTE 6R EXEC");  // ILS 28L
+  PutInFlight({45.5367, -122.4554}, 1930, 296, 150);     // 6 NM out on its final
+  Wait(1);
+  flight.plane_pitch = 0;
+  const DrawnPicture hud = Hud();
+  const std::vector<std::vector<Point>> lines = hud.StrokesWith({Color{29, 252, 125}, 2, {4, 5}});
+  ASSERT_EQ(lines.size(), 1u);
+  const auto [left_end, right_end] = std::ranges::minmax(lines[0], {}, &Point::x);
+  std::vector<DrawnPicture::Label> labels;
+  std::ranges::copy_if(hud.Labels(), std::back_inserter(labels),
+                       [](const auto& label) { return label.text == "-3.00"; });
+  ASSERT_EQ(labels.size(), 2u);
+  // Five figures of 9 units, stretched as the HUD stretches its texts, are 33 units long.
+  EXPECT_LE(labels[0].at.x + 36, left_end.x);
+  EXPECT_GE(labels[1].at.x, right_end.x + 2);
 }
 
 TEST_F(FlightDisplays, StaleSelectionsAndZeroSpeedsDrawNothingWild) {
