@@ -60,7 +60,7 @@ void DrawList(CommScreen& screen, std::string_view title, const std::vector<Data
   }
   screen.PrintKey();
   screen.SoftKeys({CommSoftKey::Return});
-  DrawMfdButton(screen.canvas, {237, 375, 40, 20}, "EXIT\nMENU");
+  DrawMfdButton(screen.canvas, {237, 375, 40, 20}, "EXIT\nMENU", {.compact = true});
 }
 
 void DrawUplinks(CommScreen& screen) {
