@@ -233,6 +233,31 @@ TEST_F(FlightDisplays, TheGlideLineIsLabelledClearOfItsEnds) {
   EXPECT_GE(labels[1].at.x, right_end.x + 2);
 }
 
+TEST_F(FlightDeck, AnIntegratedApproachNamesItsFixAndNarrowsItsCourseScaleByThePositionError) {
+  options.at = "KPDX/28L";
+  Start();
+  Cdu("RTE KPDX 1L KSEA 1R 28L 2L DEP_ARR 2R NEXT 2R RTE 6R EXEC");  // GPS 16L
+  PutInFlight({47.6488, -122.3061}, 3400, 181, 170);                 // over GREEN, 11.1 NM before the runway
+  vnav.tod = true;
+  Run("event ApOnKey\nevent ApproachKey");
+  Wait(2);
+  ASSERT_EQ(Get("zx_fmc_ian_appr"), 1);
+  ASSERT_TRUE(autoflight.ap_lat_mode == LatMode::Fac || autoflight.ap_lat_mode_armed == LatMode::Fac);
+  EXPECT_TRUE(ShowsAll("du1", {"GPS16L/16", "RW16L 11.1", "FMC"}));
+
+  // With a required performance of 2 NM and a position error of 0.05 NM, the bars stand from 33 units out to the ends.
+  const sim::Image picture = pilot().Picture("du1");
+  const double scale = picture.PixelSize().width / double{kDuWidth};
+  const auto white_at = [&](double x, double y) {
+    const Point at = OnPfd(x, y);
+    return picture.PixelAt(Round(scale * at.x), Round(scale * at.y)) == nominal::kWhite;
+  };
+  for (const double side : {-1, 1}) {
+    EXPECT_TRUE(white_at(side * 36, 116)) << side;
+    EXPECT_FALSE(white_at(side * 31.5, 116)) << side;
+  }
+}
+
 TEST_F(FlightDisplays, StaleSelectionsAndZeroSpeedsDrawNothingWild) {
   route.fms_fpln_active = RouteState::Active;
   route.stpos = selection.fms_dest_rwy_pos = selection.fms_appr_row = 40;
