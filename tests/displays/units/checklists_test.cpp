@@ -160,6 +160,26 @@ TEST_F(ChecklistFormat, TitlesStandMidwayBetweenTheirMarkersAndMenuTitlesInTheMi
   }
 }
 
+TEST_F(ChecklistFormat, TheCursorsFrameRoundTheFirstItemPassesBelowTheTitle) {
+  Start();
+  display_units.l_rel = {100, 60};  // on the first item of the left half
+  for (const ChecklistPage page : {Preflight, BeforeStart}) {
+    Open(page);
+    const sim::Image picture = pilot().Picture("du5");
+    const double pixels_per_unit = picture.PixelSize().width / kDuWidth;
+    int lowest_title_ink = 0, frame_top = 0;
+    for (int y = Round(24 * pixels_per_unit); y < Round(52 * pixels_per_unit) && !frame_top; ++y) {
+      for (int x = Round(90 * pixels_per_unit); x < Round(200 * pixels_per_unit); ++x) {
+        const Color pixel = picture.PixelAt(x, y);
+        if (pixel == nominal::kMagenta) frame_top = y;
+        if (pixel.r > 128 && pixel.g > 128 && pixel.b > 128) lowest_title_ink = y;
+      }
+    }
+    ASSERT_GT(frame_top, 0) << NormalChecklistOf(page).title;
+    EXPECT_LT(lowest_title_ink, frame_top - 1) << NormalChecklistOf(page).title;
+  }
+}
+
 TEST_F(ChecklistFormat, TheNextChecklistSkipsThoseTheFlightHasOvertaken) {
   StartCold();
   const auto next = [] {
