@@ -163,6 +163,32 @@ TEST_F(CommFormat, ALongAtisIsPagedAndListsAreSearchedByStation) {
   EXPECT_EQ(messages[0].text, "KAAA 27010KT\n");
 }
 
+TEST_F(CommFormat, ALargeUplinkAndItsListKeepTheirTextsWithinTheirKeys) {
+  std::string atis;
+  for (int word = 0; word < 200; ++word) atis += "ABCDEFGHI ";
+  const std::string empty_fields(35, ':');
+  const std::string record = empty_fields + "voice\xA7KAAA_TWR " + atis + "END";
+  server.Serve({{"/ivao", "url0=" + server.url + "/data\n"}, {"/data", record}});
+  network_settings.IvaoStatusUrl = server.url + "/ivao";
+  comm.sides[Side::Capt].atis_airport = "KAAA";
+  UplinkIvaoAtis(Side::Capt);
+  ASSERT_TRUE(Arrives(messages));
+  Tap(40, 35);                      // REVIEW
+  Tap(140, 100);                    // FLIGHT INFO UPLINKS
+  constexpr double kKeysTop = 375;  // RETURN and EXIT MENU, each 20 high
+  const std::optional<sim::DrawnText> menu = FindText("du5", "MENU");
+  ASSERT_TRUE(menu.has_value());
+  EXPECT_LT(menu->at.y + menu->size, kKeysTop + 20) << "EXIT MENU's second line stands inside its key";
+
+  Tap(140, 140);  // the first page, the line after LARGE UPLINK
+  ASSERT_TRUE(Shows("du5", "ATIS UPLINK PG 1"));
+  const std::optional<sim::DrawnText> last_line = FindText("du5", "ABCDEFGHI...");
+  ASSERT_TRUE(last_line.has_value());
+  EXPECT_LT(last_line->at.y + 11, kKeysTop);
+  EXPECT_TRUE(Shows("du5", "1800z"));
+  EXPECT_FALSE(Shows("du5", "1848z")) << "the page's own time would stand over the uplink's first line";
+}
+
 TEST_F(CommFormat, BadServersPostNothing) {
   PutFile("Veltrane/ZXK40/Data/vatsim-data.txt", "KAAA_ATIS:OLD\n");
   server.Serve({{"/endless", std::string(9000, 'x')},

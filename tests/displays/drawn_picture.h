@@ -53,6 +53,21 @@ class DrawnPicture {
     return found == labels.end() ? "" : found->text;
   }
 
+  // The points of each outline drawn with this pen, in the order drawn.
+  std::vector<std::vector<Point>> StrokesWith(const Pen& pen) const {
+    const Recording& recording = canvas_.recording();
+    std::vector<std::vector<Point>> strokes;
+    for (const Recording::Command& command : recording.commands) {
+      if (command.op != Recording::Op::Stroke || recording.pens[command.style] != pen) continue;
+      std::vector<Point>& points = strokes.emplace_back();
+      for (const Vertex& vertex :
+           std::span(recording.vertices).subspan(command.vertices.first, command.vertices.count)) {
+        points.push_back(recording.transforms[command.transform](vertex.at));
+      }
+    }
+    return strokes;
+  }
+
   // The topmost outline, or filled shape, that has a corner or an end at each of the points.
   std::optional<Pen> PenThrough(Points points) const {
     const Recording::Command* command = Topmost(Recording::Op::Stroke, points);

@@ -58,6 +58,14 @@ const Feature kFeatures[] = {
      },
      {{50, 41}, {50, 58}},
      {{50, 50}}},
+    {"edge lines ending inside a pixel",
+     [](Canvas& c) {
+       Pen pen{kRed, 20};
+       pen.edge = 0.2;
+       c.Line({10.5, 50}, {60.5, 50}, pen);
+     },
+     {{30, 41}},
+     {{10, 50}, {60, 50}}},
     {"even-odd star",
      [](Canvas& c) {
        c.FillPolygon({{50, 5}, {77, 88}, {6, 36}, {94, 36}, {23, 88}}, kRed);
@@ -198,7 +206,8 @@ TEST(Canvas, EveryFeatureCoversWhatItShould) {
   constexpr int kColumns = 5;
   const auto corner = [](int index) { return Point{index % kColumns * kCell, index / kColumns * kCell}; };
   Canvas canvas;
-  canvas.Begin({kColumns * kCell, 4 * kCell});
+  constexpr int kRows = (std::ssize(kFeatures) + kColumns - 1) / kColumns;
+  canvas.Begin({kColumns * kCell, kRows * kCell});
   for (int index = 0; const Feature& feature : kFeatures) {
     const auto scope = canvas.Save();
     canvas.Translate(corner(index++));

@@ -60,7 +60,7 @@ void DrawList(CommScreen& screen, std::string_view title, const std::vector<Data
   }
   screen.PrintKey();
   screen.SoftKeys({CommSoftKey::Return});
-  DrawMfdButton(screen.canvas, {237, 375, 40, 20}, "EXIT\nMENU");
+  DrawMfdButton(screen.canvas, {237, 375, 40, 20}, "EXIT\nMENU", {.compact = true});
 }
 
 void DrawUplinks(CommScreen& screen) {
@@ -93,7 +93,10 @@ void ClickUplinkLine(int line, Side side) {
 }  // namespace
 
 void DrawCommReviewPage(CommScreen& screen) {
-  screen.Text({11, 75}, "1848z");
+  // An open uplink shows its own time where this stands.
+  const bool viewing =
+      screen.state.comm_review_page == ReviewPage::FlightInfoUplinks && screen.state.review_uplink_sel > 0;
+  if (!viewing) screen.Text({11, 75}, "1848z");
   switch (screen.state.comm_review_page) {
     case ReviewPage::Menu: return DrawMenu(screen);
     case ReviewPage::FlightInfoUplinks: return DrawUplinks(screen);

@@ -13,6 +13,8 @@ constexpr DuZone kScrollUpZone{263, 277, 92, 106};
 constexpr DuZone kUpperMessageZone{263, 277, 109, 223};
 constexpr DuZone kLowerMessageZone{263, 277, 230, 342};
 constexpr DuZone kScrollDownZone{263, 277, 347, 363};
+constexpr double kTextSize = 11;
+constexpr double kLinesAboveKeys = 22;  // of a text at its usual size
 
 // Messages leave the list behind a viewer's back.
 void KeepWithin(ViewerPosition& position, int count) {
@@ -52,12 +54,19 @@ int TitleX(const std::string& title) {
   return title == kFirstReminderTitle ? 116 : 141;
 }
 
+// A page of a large uplink holds more lines than fit above the keys at the usual size, and ends in "..." to say that
+// another follows: such a text is drawn smaller, so that all of it shows.
+double TextSize(const std::string& text) {
+  const auto lines = static_cast<double>(std::ranges::count(text, '\n') + 1);
+  return kTextSize * std::min(1.0, kLinesAboveKeys / lines);
+}
+
 void DrawMessage(CommScreen& screen, const DatalinkMessage& message) {
   const auto scope = screen.canvas.Save();
   screen.canvas.Clip(Rect{0, 0, kHalfWidth, kDuHeight});  // a network may send a word of any length
   screen.Text({0, 55}, message.time_stamp + "z");
   screen.Text({TitleX(message.title), 55}, message.title);
-  screen.Text({0, 85}, message.text);
+  screen.Text({0, 85}, message.text, White(), TextSize(message.text));
 }
 
 }  // namespace

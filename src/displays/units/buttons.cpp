@@ -126,6 +126,7 @@ constexpr LabelPlace kWhiteButtonLabels[] = {
 
 constexpr LabelPlace kCompactSend{"SEND", {4, 3}};
 constexpr LabelPlace kCompactCancel{"CANCEL", {1, 6}, 8};
+constexpr LabelPlace kCompactExitMenu{"EXIT\nMENU", {10, 1}, 8};
 
 constexpr LabelPlace kHeadingLabels[] = {
     {"NORMAL MENU", {11, 6}},
@@ -173,6 +174,7 @@ void DrawButtonLabel(Canvas& canvas, Point corner, std::string_view label, MfdBu
     canvas.Text(label, corner + place.offset, Bold(place.size, color));
   };
   const Color ink = look.amber ? Amber() : White();
+  if (look.compact && EqualsIgnoringCase(label, kCompactExitMenu.label)) return draw(kCompactExitMenu, White());
   if (const LabelPlace* place = Find(kWhiteButtonLabels, label)) return draw(*place, White());
   if (look.compact && EqualsIgnoringCase(label, kCompactCancel.label)) return draw(kCompactCancel, White());
   if (look.compact && EqualsIgnoringCase(label, kCompactSend.label)) return draw(kCompactSend, ink);

@@ -10,7 +10,7 @@ namespace k40::deck {
 struct MfdButtonLook {
   bool selected = false;
   bool amber = false;    // the label of a system that needs attention
-  bool compact = false;  // SEND and CANCEL have a second placement, for small keys
+  bool compact = false;  // SEND, CANCEL and EXIT MENU have a second placement, for small keys
 };
 
 // A raised soft key. Each label has its own place and size on the key; an empty one gives a check box.

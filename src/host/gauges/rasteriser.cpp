@@ -198,7 +198,10 @@ class Player {
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_dash(cr_, nullptr, 0, 0);
     cairo_set_line_width(cr_, width * std::max(0.0, 1 - 2 * pen.edge));
+    // Past the ends as well, or the smoothed pixels of an end that falls inside a pixel leave a faint line across.
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
     cairo_stroke(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     cairo_pop_group_to_source(cr_);
     cairo_paint(cr_);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
@@ -211,6 +213,49 @@ TEST_F(FlightDisplays, IlsShowsItsStationAndNeedles) {
   EXPECT_TRUE(Pfd().Has("ILS") && Pfd().Has("DME ---"));
   EXPECT_EQ(Pfd().FillThrough({OnPfd(34, 113), OnPfd(34, 121)}), kPfdMagenta);
   EXPECT_EQ(Pfd().FillThrough({OnPfd(71, -34), OnPfd(79, -34)}), kPfdMagenta);
+}
+
+TEST_F(FlightDisplays, TheGlideLineIsLabelledClearOfItsEnds) {
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 2R 1R RTE 6R EXEC");  // ILS 28L
+  PutInFlight({45.5367, -122.4554}, 1930, 296, 150);     // 6 NM out on its final
+  Wait(1);
+  flight.plane_pitch = 0;
+  const DrawnPicture hud = Hud();
+  const std::vector<std::vector<Point>> lines = hud.StrokesWith({Color{29, 252, 125}, 2, {4, 5}});
+  ASSERT_EQ(lines.size(), 1u);
+  const auto [left_end, right_end] = std::ranges::minmax(lines[0], {}, &Point::x);
+  std::vector<DrawnPicture::Label> labels;
+  std::ranges::copy_if(hud.Labels(), std::back_inserter(labels),
+                       [](const auto& label) { return label.text == "-3.00"; });
+  ASSERT_EQ(labels.size(), 2u);
+  // Five figures of 9 units, stretched as the HUD stretches its texts, are 33 units long.
+  EXPECT_LE(labels[0].at.x + 36, left_end.x);
+  EXPECT_GE(labels[1].at.x, right_end.x + 2);
+}
+
+TEST_F(FlightDeck, AnIntegratedApproachNamesItsFixAndNarrowsItsCourseScaleByThePositionError) {
+  options.at = "KPDX/28L";
+  Start();
+  Cdu("RTE KPDX 1L KSEA 1R 28L 2L DEP_ARR 2R NEXT 2R RTE 6R EXEC");  // GPS 16L
+  PutInFlight({47.6488, -122.3061}, 3400, 181, 170);                 // over GREEN, 11.1 NM before the runway
+  vnav.tod = true;
+  Run("event ApOnKey\nevent ApproachKey");
+  Wait(2);
+  ASSERT_EQ(Get("zx_fmc_ian_appr"), 1);
+  ASSERT_TRUE(autoflight.ap_lat_mode == LatMode::Fac || autoflight.ap_lat_mode_armed == LatMode::Fac);
+  EXPECT_TRUE(ShowsAll("du1", {"GPS16L/16", "RW16L 11.1", "FMC"}));
+
+  // With a required performance of 2 NM and a position error of 0.05 NM, the bars stand from 33 units out to the ends.
+  const sim::Image picture = pilot().Picture("du1");
+  const double scale = picture.PixelSize().width / double{kDuWidth};
+  const auto white_at = [&](double x, double y) {
+    const Point at = OnPfd(x, y);
+    return picture.PixelAt(Round(scale * at.x), Round(scale * at.y)) == nominal::kWhite;
+  };
+  for (const double side : {-1, 1}) {
+    EXPECT_TRUE(white_at(side * 36, 116)) << side;
+    EXPECT_FALSE(white_at(side * 31.5, 116)) << side;
+  }
 }
 
 TEST_F(FlightDisplays, StaleSelectionsAndZeroSpeedsDrawNothingWild) {

@@ -312,6 +312,15 @@ TEST(RadarShaping, EdgesAreRoundedAndBordersGraded) {
   }
 }
 
+TEST_F(NdLayers, TheTrackStaysReadableWhereACentredRouteRunsBehindIt) {
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
+  efis[Side::Capt].nd_ctr_on = nd.nd_vsd_on = true;
+  Frames(2);
+  const Color route = Magenta();
+  EXPECT_TRUE(Paints(route, {136, 25, 10, 20})) << "the route runs on above the track";
+  EXPECT_FALSE(Paints(route, {127, 48, 28, 14}));
+}
+
 TEST_F(NdLayers, TheAirportMapShowsRunwaysAndBlinksTheOneNamedInAScratchpad) {
   Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
   SelectRange(2);

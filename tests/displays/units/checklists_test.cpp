@@ -1,13 +1,18 @@
+#include <ranges>
+#include <vector>
+
 #include "controls/state/hydraulics.h"
 #include "controls/state/sounds.h"
 #include "displays/drawn_picture.h"
 #include "displays/palette.h"
 #include "displays/units/checklists/format.h"
+#include "displays/units/checklists/normal_checklists.h"
 #include "displays/units/checklists/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
 namespace {
@@ -113,6 +118,66 @@ TEST_F(ChecklistFormat, ClosedLoopItemsFollowTheAircraft) {
   EXPECT_TRUE(IsSensedDone(BeforeStart, 6));
   gear_and_flaps.rudder_trim_pos = -0.006;
   EXPECT_FALSE(IsSensedDone(BeforeStart, 6));
+}
+
+// Where the title row of the left half holds ink, in canvas units from the half's left edge.
+std::vector<double> InkAcrossTitleRow(const sim::Image& picture) {
+  const double pixels_per_unit = picture.PixelSize().width / kDuWidth;
+  std::vector<double> columns;
+  for (int x = 0; x < kHalfWidth * pixels_per_unit; ++x) {
+    for (int y = Round(38 * pixels_per_unit); y <= Round(42 * pixels_per_unit); ++y) {
+      const Color pixel = picture.PixelAt(x, y);
+      if (pixel.r + pixel.g + pixel.b > 3 * 128) {
+        columns.push_back(x / pixels_per_unit);
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+TEST_F(ChecklistFormat, TitlesStandMidwayBetweenTheirMarkersAndMenuTitlesInTheMiddle) {
+  Start();
+  for (int number = 1; number <= kNormalChecklistCount; ++number) {
+    const auto page = static_cast<ChecklistPage>(number);
+    Open(page);
+    const std::vector<double> ink = InkAcrossTitleRow(pilot().Picture("du5"));
+    // The markers are solid triangles: the first and the last run of ink, with the title between them.
+    const auto gap_after = std::ranges::adjacent_find(ink, [](double a, double b) { return b - a > 1; });
+    const auto gap_before =
+        std::ranges::adjacent_find(ink | std::views::reverse, [](double a, double b) { return a - b > 1; });
+    ASSERT_TRUE(gap_after != ink.end() && gap_before != ink.rend()) << NormalChecklistOf(page).title;
+    const double left_gap = gap_after[1] - gap_after[0];
+    const double right_gap = gap_before[0] - gap_before[1];
+    // The titles lean a little to the right, all alike; one marker far from its title stands out.
+    EXPECT_NEAR(left_gap, right_gap, 7) << NormalChecklistOf(page).title;
+  }
+  for (const ChecklistPage page : {NormalMenu, Resets, NonNormalMenu}) {
+    Open(page);
+    const std::vector<double> ink = InkAcrossTitleRow(pilot().Picture("du5"));
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR((ink.front() + ink.back()) / 2, kHalfWidth / 2.0, 4) << static_cast<int>(page);
+  }
+}
+
+TEST_F(ChecklistFormat, TheCursorsFrameRoundTheFirstItemPassesBelowTheTitle) {
+  Start();
+  display_units.l_rel = {100, 60};  // on the first item of the left half
+  for (const ChecklistPage page : {Preflight, BeforeStart}) {
+    Open(page);
+    const sim::Image picture = pilot().Picture("du5");
+    const double pixels_per_unit = picture.PixelSize().width / kDuWidth;
+    int lowest_title_ink = 0, frame_top = 0;
+    for (int y = Round(24 * pixels_per_unit); y < Round(52 * pixels_per_unit) && !frame_top; ++y) {
+      for (int x = Round(90 * pixels_per_unit); x < Round(200 * pixels_per_unit); ++x) {
+        const Color pixel = picture.PixelAt(x, y);
+        if (pixel == nominal::kMagenta) frame_top = y;
+        if (pixel.r > 128 && pixel.g > 128 && pixel.b > 128) lowest_title_ink = y;
+      }
+    }
+    ASSERT_GT(frame_top, 0) << NormalChecklistOf(page).title;
+    EXPECT_LT(lowest_title_ink, frame_top - 1) << NormalChecklistOf(page).title;
+  }
 }
 
 TEST_F(ChecklistFormat, TheNextChecklistSkipsThoseTheFlightHasOvertaken) {

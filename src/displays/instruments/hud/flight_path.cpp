@@ -84,10 +84,11 @@ bool IsOnFinal() {
          AngleDifference(ToMagnetic(to_aim.course), runway->course) <= kGlideLineWithinDegrees;
 }
 
+// The labels stand clear of the line's ends, so that its last dash does not read as part of the figure.
 void DrawGlideLine(const Instrument& hud, double x) {
   const double y = BelowHorizonY(kGlideLineDescent);
   hud.canvas.Line({x - 100, y}, {x + 100, y}, {hud.green, 2, {4, 5}});
-  for (const double label_x : {x - 135, x + 100}) hud.ScaleText("-3.00", {{label_x, y - 4}, 9}, hud.green);
+  for (const double label_x : {x - 138, x + 102}) hud.ScaleText("-3.00", {{label_x, y - 4}, 9}, hud.green);
 }
 
 void DrawRadioAltitude(const Instrument& hud, Point at) {

@@ -127,6 +127,7 @@ void DrawActiveWaypointBlock(Canvas& canvas, const NdMapView& view) {
 void DrawTrackBox(Canvas& canvas, const NdMapView& view) {
   const HeaderLayout& header = HeaderOf(view);
   const int top = header.track_top.Of(view);
+  canvas.FillRectangle({-15, top, 30, 15}, Black());  // a centred map reaches up behind it
   canvas.Lines({{-15, top}, {-15, top + 15}, {15, top + 15}, {15, top}}, White());
   if (!IsAnyIrsAligned()) return DrawTrackFlag(canvas, view);
 

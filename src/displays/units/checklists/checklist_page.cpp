@@ -62,8 +62,9 @@ void UpdateProgress(ChecklistPage page) {
 void DrawTitle(Canvas& canvas, ChecklistPage page) {
   const NormalChecklist& checklist = NormalChecklistOf(page);
   canvas.Text(checklist.title, {checklist.title_x, kChecklistTitleY}, Bold(page == ChecklistPage::Preflight ? 11 : 10));
-  FillMarkerQuad(canvas, {checklist.left_marker_x, 40}, White());
-  FillMarkerQuadLeft(canvas, {checklist.right_marker_x, 40}, White());
+  const double marker_y = kChecklistTitleY + 5;
+  FillMarkerQuad(canvas, {checklist.left_marker_x, marker_y}, White());
+  FillMarkerQuadLeft(canvas, {checklist.right_marker_x, marker_y}, White());
 }
 
 void DrawItem(Canvas& canvas, const ChecklistItem& item, ChecklistItemState state, int y) {

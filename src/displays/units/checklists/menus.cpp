@@ -51,6 +51,6 @@ void DrawChecklistResets(Canvas& canvas, DuWindow window) {
   DrawChecklistCursorBox(canvas, window, {142, 281, 105, 125}, {142, 105, 139, 22});
 }
 
-void DrawNonNormalMenu(Canvas& canvas) { canvas.Text("NON-NORMAL MENU", {109, kChecklistTitleY}, Bold(11)); }
+void DrawNonNormalMenu(Canvas& canvas) { canvas.Text("NON-NORMAL MENU", {88, kChecklistTitleY}, Bold(11)); }
 
 }  // namespace k40::deck

@@ -139,7 +139,7 @@ constexpr std::array<NormalChecklist, kNormalChecklistCount> kChecklists = {{
     {"BEFORE TAXI", 113, 104, 185, kBeforeTaxi},
     {"BEFORE TAKEOFF", 101, 93, 191, kBeforeTakeoff},
     {"AFTER TAKEOFF", 111, 103, 195, kAfterTakeoff},
-    {"DESCENT", 111, 101, 176, kDescent},
+    {"DESCENT", 111, 101, 160, kDescent},
     {"APPROACH", 116, 106, 173, kApproach},
     {"LANDING", 121, 113, 170, kLanding},
     {"SHUTDOWN", 117, 106, 173, kShutdown},

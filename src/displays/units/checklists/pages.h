@@ -6,7 +6,8 @@
 
 namespace k40::deck {
 
-inline constexpr int kChecklistTitleY = 35;
+// High enough that the cursor's frame round the first row passes below the title and its markers.
+inline constexpr int kChecklistTitleY = 32;
 
 // Drawing a checklist also senses its closed-loop items, and finds its current item and whether it is complete.
 void DrawNormalChecklist(Canvas& canvas, ChecklistPage page, DuWindow window);
