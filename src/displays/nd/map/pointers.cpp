@@ -75,7 +75,8 @@ void DrawVorPointers(Canvas& canvas, const NdMapView& view) {
     if (view.full_size && vor_tuning[receiver].freq <= 0) continue;
     const auto scope = canvas.Save();
     canvas.Clip((IsWedge(view) ? kVsdWedge : view.layout.clip).Outline());
-    canvas.Rotate(receivers.vor[receiver].relative_bearing);
+    // The bearing counts from the nose, which stands off the track-up map by the drift.
+    canvas.Rotate(receivers.vor[receiver].relative_bearing + flight.drift_angle);
     receiver == Side::Left ? DrawVorLeftPointer(canvas, view) : DrawVorRightPointer(canvas, view);
   }
 }
@@ -111,7 +112,8 @@ void DrawSelectedHeading(Canvas& canvas, const NdMapView& view) {
 }
 
 void DrawHeadingPointer(Canvas& canvas, const NdMapView& view) {
-  const double drift = Wrap180(flight.plane_hdg - MapUpTrack());
+  // Heading and track in one reference, whichever the compass shows.
+  const double drift = Wrap180(flight.drift_angle);
   if (view.full_size && std::abs(drift) >= kFullHeadingPointerHalfAngle) return;
   const auto scope = canvas.Save();
   canvas.Rotate(drift);
