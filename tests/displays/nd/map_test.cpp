@@ -100,12 +100,15 @@ TEST(NdPointers, TheNoseAndTheVorPointerStandOffTheTrackByTheDrift) {
   station.relative_bearing = -10;
   EXPECT_EQ(Draw(DrawNdMap).PenThrough({{141, 86}, {141, 56}}), Pen(Green(), 2));
 
-  // Referred to true north, no drift: the heading pointer tops the track line, whatever the variation.
+  // Referred to true north, no drift, holding the selected heading: the heading pointer and the bug top the track line,
+  // whatever the variation.
   heading_reference.hdg_ref_switch = false;
-  flight.plane_hdg = 90;
+  flight.plane_hdg = flight.mag_track = host_ap.ap_heading_bug = 90;
   flight.plane_true_heading = flight.true_track = 105;
   flight.drift_angle = 0;
-  EXPECT_EQ(Draw(DrawNdMap).PenThrough({{141, 55}, {145, 49}, {137, 49}}), Pen(White()));
+  const DrawnPicture picture = Draw(DrawNdMap);
+  EXPECT_EQ(picture.PenThrough({{141, 55}, {145, 49}, {137, 49}}), Pen(White()));
+  EXPECT_EQ(picture.PenThrough({{141, 56}, {151, 49}, {131, 49}}), Pen(Magenta()));
 }
 
 TEST(NdRoute, LinesTellTheRoutesStateAndLeaveGaps) {

@@ -105,7 +105,9 @@ void DrawSelectedHeading(Canvas& canvas, const NdMapView& view) {
   constexpr Point kTrackBug[] = {{10, 0}, {10, 4}, {0, 9}, {-10, 4}, {-10, 0}};
   const auto scope = canvas.Save();
   canvas.Clip((!view.full_size ? kHalfBugArea : IsWedge(view) ? kVsdBugWedge : view.layout.clip).Outline());
-  canvas.Rotate(host_ap.ap_heading_bug - (autoflight.mcp_hdg_trk ? flight.mag_track : MapUpTrack()));
+  // The window's heading or track is magnetic, in either heading reference; a heading stands off the track-up map as
+  // far as the nose does, which puts both kinds the same way round.
+  canvas.Rotate(host_ap.ap_heading_bug - flight.mag_track);
   if (ShowsSelectedLine()) canvas.Line({0, 0}, {0, -PointersOf(view).selected_line_end}, {Magenta(), 1, {10, 10}});
   canvas.Translate({0, -view.layout.compass_radius});
   canvas.Polygon(autoflight.mcp_hdg_trk ? Points(kTrackBug) : Points(kHeadingBug), Magenta());
