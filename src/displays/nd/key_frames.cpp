@@ -1,5 +1,6 @@
 #include <span>
 
+#include "cdu/state.h"
 #include "displays/nd/display.h"
 #include "displays/nd/state.h"
 #include "displays/units/buttons.h"
@@ -14,8 +15,8 @@ struct KeyFrame {
 
 struct FrameLayout {
   KeyFrame menu_bar[3];
-  KeyFrame centring[5];
-  int menu_left;  // of the overlay menu's lines
+  KeyFrame centring[5];  // PICK WPT last
+  int menu_left;         // of the overlay menu's lines
   KeyFrame map_exit;
   KeyFrame plan_exit;
 };
@@ -73,7 +74,11 @@ void DrawNdFrame(Canvas& canvas, DuWindow window) {
   const NdSettings& nd = nd_settings[window.PilotSide()];
   const bool map = nd.nd_mode == NdMode::Map;
   DrawFrames(canvas, window, layout.menu_bar);
-  if (!map) DrawFrames(canvas, window, layout.centring);
+  if (!map) {
+    // Beside a full scratchpad PICK WPT is no key, so nothing would answer the click.
+    const bool can_pick = cdus[window.PilotSide()].scratchpad.empty();
+    DrawFrames(canvas, window, std::span(layout.centring).first(std::size(layout.centring) - (can_pick ? 0 : 1)));
+  }
   if (!nd.nd_menu) return;
 
   FrameMenuLine(canvas, window, layout.menu_left, map ? std::span<const int>(kMapLineTops) : kPlanLineTops);

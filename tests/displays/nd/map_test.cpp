@@ -2,6 +2,7 @@
 
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
+#include "controls/state/radios.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/display.h"
 #include "displays/nd/map/view.h"
@@ -85,6 +86,29 @@ TEST(NdMapView, PlanCentreFallsBackToTheAircraftAndRangeIsNeverZero) {
   EXPECT_EQ(PlanCentre(Side::Capt), At(50));
   efis[Side::Capt].rng_nm = 0;
   EXPECT_EQ(NdMapViewOf(kHalf).projection.units_per_nm, 600);
+}
+
+TEST(NdPointers, TheNoseAndTheVorPointerStandOffTheTrackByTheDrift) {
+  irs.left.aligned = true;
+  nd_settings[Side::Capt].nd_vorl_on = true;
+  VorStation& station = receivers.vor[Side::Left];
+  station.signal = 1;
+  // Crabbing ten degrees right of the track towards a station straight ahead on the track line.
+  flight.plane_hdg = 100;
+  flight.mag_track = 90;
+  flight.drift_angle = 10;
+  station.relative_bearing = -10;
+  EXPECT_EQ(Draw(DrawNdMap).PenThrough({{141, 86}, {141, 56}}), Pen(Green(), 2));
+
+  // Referred to true north, no drift, holding the selected heading: the heading pointer and the bug top the track line,
+  // whatever the variation.
+  heading_reference.hdg_ref_switch = false;
+  flight.plane_hdg = flight.mag_track = host_ap.ap_heading_bug = 90;
+  flight.plane_true_heading = flight.true_track = 105;
+  flight.drift_angle = 0;
+  const DrawnPicture picture = Draw(DrawNdMap);
+  EXPECT_EQ(picture.PenThrough({{141, 55}, {145, 49}, {137, 49}}), Pen(White()));
+  EXPECT_EQ(picture.PenThrough({{141, 56}, {151, 49}, {131, 49}}), Pen(Magenta()));
 }
 
 TEST(NdRoute, LinesTellTheRoutesStateAndLeaveGaps) {

@@ -1,3 +1,4 @@
+#include "cdu/state.h"
 #include "controls/state/electrical.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/display.h"
@@ -53,6 +54,18 @@ TEST(NdKeyFrames, EachHalfOfTheLowerUnitFollowsItsOwnMenu) {
   EXPECT_FALSE(second_line_framed());
   nd_settings[Side::Fo].nd_menu = true;
   EXPECT_TRUE(second_line_framed());
+}
+
+TEST(NdKeyFrames, PickWaypointIsFramedOnlyWhileItCanBePressed) {
+  const auto pick_framed = [] {
+    const DrawnPicture picture([](Canvas& canvas) { DrawNdFrame(canvas, {DisplayUnit::Lower, Half::Left}); });
+    return picture.PenThrough({{246, 395}, {278, 417}});
+  };
+  display_units.l_rel = {260, 405};
+  nd_settings[Side::Capt].nd_mode = NdMode::Plan;
+  EXPECT_EQ(pick_framed(), Pen(Magenta(), 2));
+  cdus[Side::Capt].scratchpad = "KSEA";
+  EXPECT_FALSE(pick_framed());
 }
 
 }  // namespace

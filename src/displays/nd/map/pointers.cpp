@@ -75,7 +75,8 @@ void DrawVorPointers(Canvas& canvas, const NdMapView& view) {
     if (view.full_size && vor_tuning[receiver].freq <= 0) continue;
     const auto scope = canvas.Save();
     canvas.Clip((IsWedge(view) ? kVsdWedge : view.layout.clip).Outline());
-    canvas.Rotate(receivers.vor[receiver].relative_bearing);
+    // The bearing counts from the nose, which stands off the track-up map by the drift.
+    canvas.Rotate(receivers.vor[receiver].relative_bearing + flight.drift_angle);
     receiver == Side::Left ? DrawVorLeftPointer(canvas, view) : DrawVorRightPointer(canvas, view);
   }
 }
@@ -104,14 +105,17 @@ void DrawSelectedHeading(Canvas& canvas, const NdMapView& view) {
   constexpr Point kTrackBug[] = {{10, 0}, {10, 4}, {0, 9}, {-10, 4}, {-10, 0}};
   const auto scope = canvas.Save();
   canvas.Clip((!view.full_size ? kHalfBugArea : IsWedge(view) ? kVsdBugWedge : view.layout.clip).Outline());
-  canvas.Rotate(host_ap.ap_heading_bug - (autoflight.mcp_hdg_trk ? flight.mag_track : MapUpTrack()));
+  // The window's heading or track is magnetic, in either heading reference; a heading stands off the track-up map as
+  // far as the nose does, which puts both kinds the same way round.
+  canvas.Rotate(host_ap.ap_heading_bug - flight.mag_track);
   if (ShowsSelectedLine()) canvas.Line({0, 0}, {0, -PointersOf(view).selected_line_end}, {Magenta(), 1, {10, 10}});
   canvas.Translate({0, -view.layout.compass_radius});
   canvas.Polygon(autoflight.mcp_hdg_trk ? Points(kTrackBug) : Points(kHeadingBug), Magenta());
 }
 
 void DrawHeadingPointer(Canvas& canvas, const NdMapView& view) {
-  const double drift = Wrap180(flight.plane_hdg - MapUpTrack());
+  // Heading and track in one reference, whichever the compass shows.
+  const double drift = Wrap180(flight.drift_angle);
   if (view.full_size && std::abs(drift) >= kFullHeadingPointerHalfAngle) return;
   const auto scope = canvas.Save();
   canvas.Rotate(drift);
