@@ -66,6 +66,18 @@ TEST_F(MiniMap, EtaCarriesIntoTheNextDayAndNorthIs360) {
   EXPECT_TRUE(DrawnPicture(DrawDebugPage).Has("bp=40/"));
 }
 
+// Referred to true north with no drift: the nose and a selected heading on the track stand at the top of the arc.
+TEST_F(MiniMap, TheNoseAndTheHeadingBugKeepToOneReferenceUnderTrue) {
+  heading_reference.hdg_ref_switch = false;
+  flight.plane_hdg = flight.mag_track = 90;
+  flight.plane_true_heading = flight.true_track = 105;
+  flight.drift_angle = 0;
+  host_ap.ap_heading_bug = 90;
+  constexpr Point kTop{373, 370 - 104};
+  EXPECT_EQ(Picture().PenThrough({kTop, {kTop.x + 4, kTop.y - 8}, {kTop.x - 4, kTop.y - 8}}), Pen(White()));
+  EXPECT_EQ(Picture().PenThrough({{kTop.x + 10, kTop.y}, {kTop.x + 10, kTop.y - 7}, {kTop.x, kTop.y}}), Pen(Magenta()));
+}
+
 TEST_F(FlightDeck, AuxiliaryDisplayShowsSquawkAndChronograph) {
   Start();
   Event(KeyEvent::PutSquawk, 0x7700);

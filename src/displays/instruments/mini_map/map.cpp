@@ -20,7 +20,7 @@ double MapTrack() { return IsMiniMapTrue() ? flight.true_track : flight.mag_trac
 
 void DrawHeadingPointer(Canvas& canvas) {
   const auto scope = canvas.Save();
-  canvas.Rotate(flight.plane_hdg - MapTrack());
+  canvas.Rotate(flight.drift_angle);  // heading and track in one reference, whichever the compass shows
   canvas.Polygon({{0, -104}, {4, -112}, {-4, -112}}, White());
 }
 
@@ -98,7 +98,8 @@ void DrawMapPicture(Canvas& canvas, DuWindow window) {
 void DrawSelectionBug(Canvas& canvas) {
   const bool is_track = autoflight.mcp_hdg_trk;
   const auto scope = canvas.Save();
-  canvas.Rotate(host_ap.ap_heading_bug - (is_track ? flight.mag_track : MapTrack()));
+  // The window is magnetic in either reference; the map's true or magnetic track is as far off it as the other.
+  canvas.Rotate(host_ap.ap_heading_bug - flight.mag_track);
   if (is_track) {
     canvas.Polygon({{10, -104}, {10, -100}, {0, -95}, {-10, -100}, {-10, -104}}, Magenta());
   } else {
