@@ -41,30 +41,37 @@ fi
 
 # measure FILE NAME: a figure that a run left in FILE.
 measure() { awk -v name="$2" '$1 == "measure" && $2 == name { print $3 }' "$1" | tail -1; }
+# run FILE COMMAND...: runs it, keeps its figures in FILE and what else it said on its error stream in FILE.said, and
+# gives its exit status.
 run() {
-  local into=$1
+  local into=$1 status=0
   shift
-  K40_MEASURE=1 "$@" 2>&1 >/dev/null | grep '^measure ' >"$into" || true
+  K40_MEASURE=1 "$@" 2>"$into.said" >/dev/null || status=$?
+  grep '^measure ' "$into.said" >"$into" || true
+  return $status
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
 echo "Measuring on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
 echo "A route of 200 legs from the airways of ${root:-the sample data}"
-run "$work/route" build/bench/k40_flight_bench route "$measured/Veltrane/ZXK40/Navdata" "$work/LONGHAUL.RTE"
+run "$work/route" build/bench/k40_flight_bench route "$measured/Veltrane/ZXK40/Navdata" "$work/LONGHAUL.RTE" || true
 echo "  $(measure "$work/route" route_legs_on_airways) legs on airways"
 
 echo "Cruise for $seconds s with every display drawn, on that data"
-run "$work/ticks" build/bench/k40_flight_bench ticks "$measured" "$work/LONGHAUL.RTE" "$seconds"
+run "$work/ticks" build/bench/k40_flight_bench ticks "$measured" "$work/LONGHAUL.RTE" "$seconds" || true
 if [ -n "$root" ]; then
   echo "The same cruise on the sample data"
-  run "$work/sample_ticks" build/bench/k40_flight_bench ticks "$sample" "$work/LONGHAUL.RTE" "$seconds"
+  run "$work/sample_ticks" build/bench/k40_flight_bench ticks "$sample" "$work/LONGHAUL.RTE" "$seconds" || true
 fi
 
 echo "The demonstration flight, headless, on that data"
 cp -r "$measured" "$work/demo_root"
 mkdir -p "$work/demonstration"
+demo_failure=
 (cd "$work/demonstration" && run "$work/demo" "$project/build/k40sim" --root "$work/demo_root" --headless --cold \
-  --script "$project/scenarios/seattle-portland.flight")
+  --script "$project/scenarios/seattle-portland.flight") ||
+  demo_failure=$(grep -m1 '^k40sim:' "$work/demo.said" | cut -c1-300 || echo "it stopped without saying why")
+[ -z "$demo_failure" ] || echo "  it did not finish, so its speed is not given: $demo_failure"
 
 echo "Launch to the first picture in the window, on that data"
 cp -r "$measured" "$work/window_root"
@@ -73,7 +80,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   install_packages xvfb xauth
   launch=(xvfb-run -a "${launch[@]}")
 fi
-run "$work/launch" timeout 60 "${launch[@]}"
+run "$work/launch" timeout 60 "${launch[@]}" || true
 
 median=$(measure "$work/ticks" tick_median_ms)
 slowest=$(measure "$work/ticks" tick_999_ms)
@@ -84,8 +91,12 @@ else
   median_ratio="- (no ROOT)"
   slowest_ratio="-"
 fi
-speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
-cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
+speed="- (did not finish)"
+cpu_speed=-
+if [ -z "$demo_failure" ]; then
+  speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
+  cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
+fi
 peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" | sort -g | tail -1)
 faults=$(measure "$work/ticks" module_faults)
 

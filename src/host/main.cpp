@@ -48,6 +48,9 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
 void FlyHeadless(Options options, const std::string& script) {
   const char* threads = std::getenv("K40_RENDER_THREADS");
   options.ticked_threads = threads && std::string_view(threads) == "free";
+  // A scripted run is over long before anyone could watch it, and the copies for viewers would cost it a quarter of
+  // its time. With free-running render threads it serves them, as the window does, so that those copies are tested.
+  options.remote_viewers = options.ticked_threads;
   std::optional<ScratchRoot> scratch;
   if (options.root.empty()) options.root = scratch.emplace(BuiltRoot()).path();
   std::vector<Module> modules = LoadModules(options.root);

@@ -37,7 +37,7 @@ Simulator::Simulator(const Options& options)
                .keyboard = &keyboard,
                .pictures = &pictures,
                .downloads = &downloads,
-               .shared_memory = &shared_memory,
+               .shared_memory = options.remote_viewers ? static_cast<SharedMemory*>(&shared_memory) : &no_shared_memory,
                .sound = &sound,
                .terrain = &relief,
                .weather_radar = &storms,

@@ -33,6 +33,7 @@ struct Options {
   std::string flight;           // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
   bool real_time = false;       // free-running render threads; otherwise a run is repeatable
   bool ticked_threads = false;  // without real time: render threads of their own, each making a pass a tick
+  bool remote_viewers = true;   // other programs may open the shared memory in which the modules serve their viewers
   Sound* speaker = nullptr;     // must outlive the simulator
 };
 
@@ -68,6 +69,7 @@ class Simulator {
   PictureDecoder pictures;
   HttpDownloads downloads;
   PosixSharedMemory shared_memory;
+  NoSharedMemory no_shared_memory;
   TrafficRunways traffic_runways{aircraft};
   GpsPlanFile gps_plan;
   WeatherAddOn weather_add_on{system.UserDataFolder(), aircraft.scenery()};

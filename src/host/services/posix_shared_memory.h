@@ -15,4 +15,12 @@ class PosixSharedMemory final : public SharedMemory {
   std::unique_ptr<SharedEvent> OpenEvent(std::string_view name) override;
 };
 
+// For a run that no other program watches: every object fails to open, so the modules serve no remote viewers and
+// copy no pictures for them.
+class NoSharedMemory final : public SharedMemory {
+ public:
+  std::unique_ptr<SharedBlock> OpenBlock(std::string_view, std::size_t) override { return nullptr; }
+  std::unique_ptr<SharedEvent> OpenEvent(std::string_view) override { return nullptr; }
+};
+
 }  // namespace k40::sim
