@@ -7,9 +7,11 @@
 #include "cdu/state.h"
 #include "core/state.h"
 #include "datalink/comm/state.h"
+#include "datalink/messages.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "datalink/weather/uplinks.h"
+#include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
 #include "support/text.h"
@@ -119,6 +121,103 @@ TEST_F(CommFormat, EachReminderIsLoggedAndNoneComesEarly) {
   ASSERT_EQ(datalink.crew_reminder_log.size(), 2u);
   EXPECT_EQ(messages[0].text, "CROSSING LAT/LON\n\nN48 / W122\n\n");
   EXPECT_EQ(messages[1].text, "ALTITUDE REACHED\n\n10000 - LIGHTS");
+}
+
+TEST_F(CommFormat, ATimeReminderTakesOnlyFourCharacters) {
+  struct {
+    const char* entry;
+    const char* shown;
+  } cases[] = {{"0930", "09:30"}, {"9:30", "09:30"}, {"AB12", "00:12"}, {"123", nullptr}, {"12345", nullptr}};
+  Tap(230, 10);
+  Tap(40, 280);
+  for (const auto& [entry, shown] : cases) {
+    Tap(160, 380);  // RESET
+    Enter(entry, 100, 100);
+    Frames(1);
+    if (shown) {
+      EXPECT_TRUE(Shows("du5", shown)) << entry;
+    }
+    EXPECT_EQ(reminders.crew_reminders[1].armed, shown != nullptr) << entry;
+    EXPECT_EQ(cdus[Side::Capt].scratchpad, "") << entry;
+  }
+  Enter("RWY", 200, 120);
+  Frames(1);
+  EXPECT_FALSE(Shows("du5", "RWY")) << "a remark waits for its slot's time";
+  Enter("1230", 100, 120);
+  Frames(1);
+  EXPECT_TRUE(ShowsAll("du5", {"12:30", "RWY"}));
+
+  const auto toggled = [&](int x, int y) {
+    Tap(x, y);
+    return reminders.reminder_lat_hemisphere + reminders.reminder_lon_hemisphere;
+  };
+  EXPECT_EQ(toggled(90, 240), "SW");
+  EXPECT_EQ(toggled(90, 240), "NW");
+  EXPECT_EQ(toggled(85, 260), "NE");
+  reminders.reminder_lat_hemisphere = "X";
+  EXPECT_EQ(toggled(90, 240), "NE");
+}
+
+TEST_F(CommFormat, TheMessageViewerScrollsWithinTheMessages) {
+  for (const char* text : {"FIRST", "SECOND", "THIRD"}) {
+    AppendDatalinkMessage(messages, kWeatherReportTitle, text);
+  }
+  Tap(230, 35);  // NEW MESSAGES
+  const ViewerPosition& position = comm.sides[Side::Capt].comm_msg;
+  struct {
+    int y;
+    int top;
+    const char* shown;
+  } steps[] = {
+      {355, 2, "SECOND"},  // down: the selection follows the upper message
+      {355, 2, "SECOND"},  // no further than the last two
+      {300, 2, "THIRD"},   // the lower message
+      {100, 1, "SECOND"},  // up: the selection stays in sight
+      {100, 1, "SECOND"}, {150, 1, "FIRST"},
+  };
+  for (const auto& [y, top, shown] : steps) {
+    Tap(270, y);
+    Frames(1);
+    EXPECT_EQ(position.top, top) << y;
+    EXPECT_TRUE(Shows("du5", shown)) << y;
+  }
+  EXPECT_EQ(ColorOf("du5", "NEW MESSAGES"), ColorOf("du5", "COMPANY")) << "a key while it is shown";
+
+  Tap(230, 10);  // COMPANY: the three have been read
+  Frames(2);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ColorOf("du5", "NEW MESSAGES"), Cyan());
+  Tap(230, 35);
+  EXPECT_EQ(comm.sides[Side::Capt].comm_page, CommPageId::Company) << "the left half opens no empty viewer";
+  Tap(230, 35, Side::Fo);
+  EXPECT_EQ(comm.sides[Side::Fo].comm_page, CommPageId::MessageViewer) << "the right half always does";
+}
+
+TEST_F(CommFormat, ReviewedUplinksAreOpenedOrDeleted) {
+  for (const char* text : {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"}) {
+    AppendDatalinkMessage(datalink.atis_uplinks, kAtisUplinkTitle, text);
+  }
+  Tap(40, 35);    // REVIEW
+  Tap(140, 100);  // FLIGHT INFO UPLINKS
+  Cdu("DEL");
+  Tap(140, 250);  // the sixth line
+  ASSERT_EQ(datalink.atis_uplinks.size(), 5u);
+  EXPECT_EQ(datalink.atis_uplinks.back().text, "FIVE");
+  EXPECT_EQ(cdus[Side::Capt].scratchpad_message, "");
+
+  Tap(140, 140);  // the second line opens
+  Frames(1);
+  EXPECT_TRUE(Shows("du5", "TWO"));
+  Tap(200, 380);  // RETURN: to the list
+  Tap(200, 380);  // RETURN: to the menu
+  EXPECT_EQ(comm.sides[Side::Capt].comm_review_page, ReviewPage::Menu);
+
+  datalink.atis_uplinks.resize(2);
+  Tap(140, 100);
+  Cdu("DEL");
+  Tap(140, 170);  // a third line that isn't there
+  EXPECT_EQ(datalink.atis_uplinks.size(), 2u);
+  EXPECT_EQ(cdus[Side::Capt].scratchpad_message, "DELETE");
 }
 
 TEST_F(CommFormat, ANetworkAnswersForAtisAndWeather) {
