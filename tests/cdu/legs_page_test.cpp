@@ -72,9 +72,13 @@ TEST_F(LegsPage, ConstraintEntriesAreReadInAllTheirForms) {
       {"10000AFL200B", "10000 to 20000"},
       {"240/12000B10000A", "10000 to 12000"},
       {"500", "at 50000"},
+      {"250/450", "250 kt at 45000"},
+      {"099", "at 99"},
+      {"99000", "at 99000"},
       {"510", ""},
       {"99001", ""},
       {"450/12000", ""},
+      {"450/", ""},
       {"99/", ""},
       {"12000A10000B", ""},
       {"/", ""},
@@ -94,9 +98,20 @@ TEST_F(LegsPage, ConstraintEntriesAreReadInAllTheirForms) {
     Press(L6);
   }
 
-  Put("380S", R2);
-  EXPECT_TRUE(Shows("FL380") && Shows("S"));
-  EXPECT_EQ(pending_entries.pending_step_to_alt, 38000);
+  // A step climb lifts the legs behind that were planned at the same level, up to the first that differs and
+  // never the destination.
+  const double steps[][2][5] = {
+      {{30000, 30000, 30000, 30000, 30000}, {30000, 30000, 38000, 38000, 30000}},
+      {{30000, 30000, 25000, 30000, 30000}, {30000, 30000, 25000, 30000, 30000}},
+  };
+  for (const auto& [planned, lifted] : steps) {
+    for (int i = 1; i <= 5; ++i) route.active_route_legs[i].alt = planned[i - 1];
+    Put("380S", R2);
+    EXPECT_TRUE(Shows("FL380") && Shows("S"));
+    EXPECT_EQ(pending_entries.pending_step_to_alt, 38000);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(ModifiedLeg(i).alt, lifted[i - 1]) << ModifiedLeg(i).id;
+    Press(L6);
+  }
 }
 
 TEST_F(LegsPage, ADeletedWaypointLeavesABreakThatTheNextOneCloses) {
