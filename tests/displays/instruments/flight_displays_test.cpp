@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
@@ -95,6 +96,13 @@ TEST_F(FlightDisplays, ModesAndStatusAreAnnunciated) {
   autoflight.ap_lat_mode = LatMode::Lnav;
   autoflight.ap_vert_mode = VertMode::VnavPth;
   for (const char* text : {"SPD", "LNAV", "VNAV PTH", "A/P"}) EXPECT_TRUE(Pfd().Has(text) && Hud().Has(text)) << text;
+  autoflight.at_mode_armed = AtMode::Mach;  // shown as SPD too, but the armed one stands where MACH would
+  std::vector<double> spd_x;
+  for (const DrawnPicture::Label& label : Pfd().Labels()) {
+    if (label.text == "SPD") spd_x.push_back(label.at.x - kPfdCentre.x);
+  }
+  EXPECT_EQ(spd_x, (std::vector<double>{-65, -68}));
+  autoflight.at_mode_armed = AtMode::Off;
 
   autoflight.at_armed.right = false;
   autoflight.ap_lat_mode = LatMode::Loc;

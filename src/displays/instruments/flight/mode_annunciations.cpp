@@ -29,6 +29,8 @@ constexpr Annunciation<AtMode> kThrustModes[] = {
     {AtMode::Hold, "HOLD", -69, -68, -68, -66},       {AtMode::ThrDescending, "THR", -65, -64, -64, -64},
     {AtMode::ThrClimbing, "THR", -65, -64, -64, -64},
 };
+// Under VNAV the Mach target is a speed mode: SPD, but on the PFD's armed row where MACH would stand.
+constexpr Annunciation<AtMode> kMachAsSpeed{AtMode::Mach, "SPD", -65, -68, -64, -63};
 
 constexpr Annunciation<LatMode> kRollModes[] = {
     {LatMode::None, "", -22, -18, -18, -18},
@@ -108,10 +110,9 @@ void DrawMode(const Instrument& instrument, const Annunciation<Mode>& mode, Row 
 
 void DrawThrustMode(const Instrument& instrument, AtMode mode, Row row) {
   const bool in_vnav = autoflight.ap_vert_mode == VertMode::VnavSpd || autoflight.ap_vert_mode == VertMode::VnavPth;
-  if (mode == AtMode::Mach && in_vnav) mode = AtMode::Spd;
   const PerSide<bool>& armed = autoflight.at_armed;
   const char* prefix = armed.left == armed.right ? "" : armed.left ? "L-" : "R-";
-  DrawMode(instrument, Find(kThrustModes, mode), row, prefix);
+  DrawMode(instrument, mode == AtMode::Mach && in_vnav ? kMachAsSpeed : Find(kThrustModes, mode), row, prefix);
 }
 
 void DrawRollModes(const Instrument& instrument) {
