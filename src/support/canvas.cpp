@@ -1,7 +1,12 @@
 #include "support/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "support/numbers.h"
 
@@ -28,6 +33,65 @@ std::size_t Intern(std::vector<T>& list, const T& value) {
 }
 
 std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
+// An arc of an ellipse in curves, as offsets from the ellipse's centre. A quarter turn or less makes one curve.
+struct ArcPiece {
+  Point from, leave;  // the start, and the way from it to the first control point
+  Point to, arrive;   // the end, and the way from the second control point to it
+};
+struct ArcShape {
+  Point first;
+  int pieces = 0;
+  ArcPiece piece[5];  // a full turn, rounding to five at worst
+};
+
+// Nothing for an arc that cannot be drawn.
+std::optional<ArcShape> WorkOutArc(Point size, double start, double sweep) {
+  if (!std::isfinite(start + sweep)) return std::nullopt;
+  const Rect ellipse{0, 0, size.x, size.y};
+  const double from = EllipseParameter(ellipse, start);
+  const double to = EllipseParameter(ellipse, start + std::clamp(sweep, -360.0, 360.0));
+  if (!std::isfinite(to - from)) return std::nullopt;
+  const Point radius{size.x / 2, size.y / 2};
+  const auto point = [&](double t) { return Point{radius.x * std::cos(t), radius.y * std::sin(t)}; };
+  const auto tangent = [&](double t) { return Point{-radius.x * std::sin(t), radius.y * std::cos(t)}; };
+
+  ArcShape shape;
+  shape.first = point(from);
+  shape.pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (kPi / 2) - 1e-9)));
+  const double step = (to - from) / shape.pieces;
+  const double reach = 4.0 / 3 * std::tan(step / 4);
+  for (int i = 0; i < shape.pieces; ++i) {
+    const double a = from + i * step;
+    const double b = a + step;
+    shape.piece[i] = {point(a), tangent(a) * reach, point(b), tangent(b) * reach};
+  }
+  return shape;
+}
+
+// Pages draw the same few circles and corners again and again, wherever they lie, and the sines and cosines of an
+// arc depend on its size and angles alone. Each render thread keeps the last few.
+const std::optional<ArcShape>& ShapeOfArc(Point size, double start, double sweep) {
+  using Key = std::array<std::uint64_t, 4>;
+  struct Kept {
+    Key key;
+    std::optional<ArcShape> shape;
+  };
+  constexpr std::size_t kKept = 8;
+  // Plain data, so that a thread leaves nothing to clear up when it ends or the module goes.
+  thread_local std::array<Kept, kKept> kept;
+  thread_local std::size_t count = 0;
+  thread_local std::size_t oldest = 0;
+
+  const Key key = {std::bit_cast<std::uint64_t>(size.x), std::bit_cast<std::uint64_t>(size.y),
+                   std::bit_cast<std::uint64_t>(start), std::bit_cast<std::uint64_t>(sweep)};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (kept[i].key == key) return kept[i].shape;
+  }
+  Kept& slot = count < kKept ? kept[count++] : kept[std::exchange(oldest, (oldest + 1) % kKept)];
+  slot = {key, WorkOutArc(size, start, sweep)};
+  return slot.shape;
+}
 
 }  // namespace
 
@@ -63,22 +127,13 @@ Path& Path::Close() {
 }
 
 Path& Path::Arc(Rect ellipse, double start, double sweep) {
-  if (!std::isfinite(start + sweep)) return *this;
-  const double from = EllipseParameter(ellipse, start);
-  const double to = EllipseParameter(ellipse, start + std::clamp(sweep, -360.0, 360.0));
-  if (!std::isfinite(to - from)) return *this;
-  const Point radius{ellipse.width / 2, ellipse.height / 2};
-  const auto point = [&](double t) { return ellipse.Centre() + Point{radius.x * std::cos(t), radius.y * std::sin(t)}; };
-  const auto tangent = [&](double t) { return Point{-radius.x * std::sin(t), radius.y * std::cos(t)}; };
-
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (kPi / 2) - 1e-9)));
-  const double step = (to - from) / pieces;
-  const double reach = 4.0 / 3 * std::tan(step / 4);
-  LineTo(point(from));
-  for (int i = 0; i < pieces; ++i) {
-    const double a = from + i * step;
-    const double b = a + step;
-    CurveTo(point(a) + tangent(a) * reach, point(b) - tangent(b) * reach, point(b));
+  const std::optional<ArcShape>& shape = ShapeOfArc({ellipse.width, ellipse.height}, start, sweep);
+  if (!shape) return *this;
+  const Point centre = ellipse.Centre();
+  LineTo(centre + shape->first);
+  for (int i = 0; i < shape->pieces; ++i) {
+    const ArcPiece& piece = shape->piece[i];
+    CurveTo(centre + piece.from + piece.leave, centre + piece.to - piece.arrive, centre + piece.to);
   }
   return *this;
 }

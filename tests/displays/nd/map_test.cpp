@@ -13,6 +13,7 @@
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
 namespace {
@@ -71,6 +72,27 @@ TEST(NdMapView, EachFormatPutsAPointAheadAtItsOwnScale) {
     EXPECT_NEAR(at.x, c.expected.x, 0.01);
     EXPECT_NEAR(at.y, c.expected.y, 0.01);
     EXPECT_NEAR(DistanceNm(view.projection.PositionAt(view.Place(At(7, -3))), At(7, -3)), 0, 0.001);
+  }
+}
+
+// Maps round four centres at once, each placing a crowd of points near and far, and each centre then moved a little:
+// every place is the great circle's own, however the maps took turns.
+TEST(MapProjection, PlacesEachPointByTheGreatCircleWhateverWasPlacedBefore) {
+  std::vector<LatLon> points;
+  for (int i = 0; i < 6000; ++i) points.push_back({-60 + (i * 37 % 1200) * 0.1, -179 + (i * 53 % 3580) * 0.1});
+  const LatLon centres[] = {{47.4, -122.3}, {47.4001, -122.3}, {-33.9, 151.2}, {0, 0}};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < Count(points); ++i) {
+      const LatLon centre = centres[(i + round) % 4];
+      const MapProjection map{{centre.lat + 0.0001 * (round == 2), centre.lon}, 35, 2.5};
+      const DistanceCourse way = GreatCircleDistanceCourse(map.reference, points[i]);
+      const Point expected =
+          Point{std::sin(Radians(way.course - 35)), -std::cos(Radians(way.course - 35))} * (way.distance * 2.5);
+      const Point at = map.Place(points[i]);
+      ASSERT_NEAR(at.x, expected.x, 1e-6) << round << " " << i;
+      ASSERT_NEAR(at.y, expected.y, 1e-6) << round << " " << i;
+      ASSERT_EQ(map.DistanceTo(points[i]), DistanceNm(map.reference, points[i])) << round << " " << i;
+    }
   }
 }
 

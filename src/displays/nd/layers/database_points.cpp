@@ -30,7 +30,7 @@ TextStyle PointLabel(Color color) { return Bold(config.NdFontSizeAdj + 10, color
 std::optional<Point> PlaceNear(const NdMapView& view, LatLon position, double margin_nm) {
   const double limit_nm = 1.5 * view.range_nm + margin_nm;
   if (std::abs(position.lat - view.projection.reference.lat) * 60 > limit_nm) return std::nullopt;
-  const DistanceCourse way = GreatCircleDistanceCourse(view.projection.reference, position);
+  const DistanceCourse way = view.projection.Way(position);
   if (way.distance > limit_nm) return std::nullopt;
   const Point at = view.projection.Place(way.distance, way.course);
   return Rect::Around({}, kDuHeight).Contains(at) ? std::optional(at) : std::nullopt;
