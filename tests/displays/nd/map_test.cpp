@@ -4,6 +4,7 @@
 #include "controls/state/electrical.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/display.h"
+#include "displays/nd/layers/layers.h"
 #include "displays/nd/map/view.h"
 #include "displays/nd/route/route_layers.h"
 #include "displays/nd/route/turn_curves.h"
@@ -11,6 +12,7 @@
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
+#include "navdata/alternates.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
 #include "support/numbers.h"
@@ -92,6 +94,23 @@ TEST(MapProjection, PlacesEachPointByTheGreatCircleWhateverWasPlacedBefore) {
       ASSERT_NEAR(at.x, expected.x, 1e-6) << round << " " << i;
       ASSERT_NEAR(at.y, expected.y, 1e-6) << round << " " << i;
       ASSERT_EQ(map.DistanceTo(points[i]), DistanceNm(map.reference, points[i])) << round << " " << i;
+    }
+  }
+}
+
+// On a 40 NM map a point is drawn up to 70 NM away, and that far out it stays on the picture near the diagonals. Far
+// north and beside the date line, points a tenth of a mile either side are drawn or left out by their distance alone.
+TEST(NdDatabasePoints, AreDrawnByTheirDistanceAloneFarNorthAndAcrossTheDateLine) {
+  Fly({Leg("A", -5), Leg("B", 10)}, 1);
+  for (const LatLon centre : {LatLon{78, 179.95}, LatLon{-60, -179.99}, LatLon{0, 10}}) {
+    flight.plane_pos = centre;
+    const NdMapView view = NdMapViewOf(kHalf);
+    for (const double course : {40, 45, 50, 130, 135, 140, 220, 225, 230, 310, 315, 320}) {
+      alternates.alternate_list[1] = {"IN", PointFromCourseDistance(centre, course, 69.9)};
+      alternates.alternate_list[2] = {"OUT", PointFromCourseDistance(centre, course, 70.1)};
+      const DrawnPicture picture([&](Canvas& canvas) { DrawNdAlternates(canvas, view); });
+      EXPECT_TRUE(picture.Has("IN")) << centre.lat << " " << course;
+      EXPECT_FALSE(picture.Has("OUT")) << centre.lat << " " << course;
     }
   }
 }
