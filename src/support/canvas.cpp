@@ -34,6 +34,11 @@ std::size_t Intern(std::vector<T>& list, const T& value) {
 
 std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
 
+// Clockwise from the top left.
+std::array<Point, 4> Corners(Rect box) {
+  return {box.Corner(), {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}};
+}
+
 // An arc of an ellipse in curves, as offsets from the ellipse's centre. A quarter turn or less makes one curve.
 struct ArcPiece {
   Point from, leave;  // the start, and the way from it to the first control point
@@ -162,9 +167,7 @@ Path& Path::Polygon(Points points) {
   return points.empty() ? *this : MoveTo(points[0]).Lines({points.data() + 1, points.size() - 1}).Close();
 }
 
-Path& Path::Rectangle(Rect box) {
-  return Polygon({box.Corner(), {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}});
-}
+Path& Path::Rectangle(Rect box) { return Polygon(Corners(box)); }
 
 Path& Path::RoundedRectangle(Rect box, double radius) {
   const double d = std::min({2 * radius, box.width, box.height});
@@ -238,9 +241,13 @@ void Canvas::Line(Point from, Point to, const Pen& pen) {
   Add(Op::Stroke, Intern(recording_.pens, pen), ends);
 }
 
-void Canvas::Lines(Points points, const Pen& pen) { Stroke(shape_.Clear().Lines(points), pen); }
-void Canvas::Polygon(Points points, const Pen& pen) { Stroke(shape_.Clear().Polygon(points), pen); }
-void Canvas::Rectangle(Rect box, const Pen& pen) { Stroke(shape_.Clear().Rectangle(box), pen); }
+void Canvas::Lines(Points points, const Pen& pen) {
+  AddFigure(Op::Stroke, Intern(recording_.pens, pen), points, false);
+}
+void Canvas::Polygon(Points points, const Pen& pen) {
+  AddFigure(Op::Stroke, Intern(recording_.pens, pen), points, true);
+}
+void Canvas::Rectangle(Rect box, const Pen& pen) { Polygon(Corners(box), pen); }
 void Canvas::Ellipse(Rect box, const Pen& pen) { Stroke(shape_.Clear().Ellipse(box), pen); }
 
 void Canvas::RoundedRectangle(Rect box, double radius, const Pen& pen) {
@@ -259,8 +266,10 @@ void Canvas::Stroke(const Path& path, const Pen& pen) {
   Add(Op::Stroke, Intern(recording_.pens, pen), path.vertices());
 }
 
-void Canvas::FillPolygon(Points points, const Brush& brush) { Fill(shape_.Clear().Polygon(points), brush); }
-void Canvas::FillRectangle(Rect box, const Brush& brush) { Fill(shape_.Clear().Rectangle(box), brush); }
+void Canvas::FillPolygon(Points points, const Brush& brush) {
+  AddFigure(Op::Fill, Intern(recording_.brushes, brush), points, true);
+}
+void Canvas::FillRectangle(Rect box, const Brush& brush) { FillPolygon(Corners(box), brush); }
 void Canvas::FillEllipse(Rect box, const Brush& brush) { Fill(shape_.Clear().Ellipse(box), brush); }
 
 void Canvas::FillRoundedRectangle(Rect box, double radius, const Brush& brush) {
@@ -315,6 +324,20 @@ void Canvas::Add(Op op, std::size_t style, std::span<const Vertex> vertices) {
                                  Index(style),
                                  {Index(recording_.vertices.size()), Index(vertices.size())}});
   recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+}
+
+// As a path of these points would hold them, written straight into the recording.
+void Canvas::AddFigure(Op op, std::size_t style, Points points, bool closed) {
+  Add(op, style);
+  if (points.empty()) return;
+  const std::size_t first = recording_.vertices.size();
+  const std::size_t count = points.size() + (closed ? 1 : 0);
+  recording_.vertices.resize(first + count);
+  Vertex* out = &recording_.vertices[first];
+  out[0] = {points[0], Verb::Move};
+  for (std::size_t i = 1; i < points.size(); ++i) out[i] = {points[i], Verb::Line};
+  if (closed) out[points.size()] = {{}, Verb::Close};
+  recording_.commands.back().vertices.count = Index(count);
 }
 
 void Canvas::AddBoxes(Op op, std::size_t style, std::span<const Rect> boxes) {
