@@ -152,9 +152,21 @@ TEST(NdRoute, AModificationEnRouteStartsAtTheActiveLeg) {
   EXPECT_EQ(LineBetween(At(10), At(20)), Pen(Magenta(), 2));
 }
 
+// On a 40 NM map the route is worked out to 130 NM. A leg between two far points passes the aircraft straight, or
+// 48 NM away between points 160 degrees apart; between points 100 degrees apart it passes 180 NM away and is left out.
 TEST(NdRoute, ALongLegIsShownThoughBothEndsAreFarAway) {
   Fly({Leg("A", -600), Leg("B", -300), Leg("C", 300)}, 2);
   EXPECT_EQ(LineBetween(At(-300), At(300)), Pen(Magenta(), 2));
+
+  const auto leg = [](const char* id, double course) {
+    RouteLeg far = Leg(id, 0);
+    far.pos = PointFromCourseDistance(At(0), course, 280);
+    return far;
+  };
+  Fly({Leg("A", -600), leg("B", -80), leg("C", 80)}, 2);
+  EXPECT_EQ(LineBetween(ActiveLeg(1).pos, ActiveLeg(2).pos), Pen(Magenta(), 2));
+  Fly({Leg("A", -600), leg("B", -50), leg("C", 50)}, 2);
+  EXPECT_EQ(LineBetween(ActiveLeg(1).pos, ActiveLeg(2).pos), std::nullopt);
 }
 
 TEST(NdRoute, TheActiveLegStartsAtTheEndOfTheTurnUnlessItIsADirectTo) {
