@@ -10,6 +10,7 @@
 #include "displays/nd/state.h"
 #include "displays/units/composition.h"
 #include "fixture/rig.h"
+#include "fmc/flight_data.h"
 #include "host/gauges/rasteriser.h"
 #include "route/state.h"
 #include "support/files.h"
@@ -78,6 +79,19 @@ BENCHMARK_CAPTURE(RecordUnit, terrain_map, DisplayUnit::CaptInboard)->Unit(bench
 BENCHMARK_CAPTURE(RecordUnit, radar_map, DisplayUnit::FoInboard)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK_CAPTURE(RasteriseUnit, terrain_map, DisplayUnit::CaptInboard)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK_CAPTURE(RasteriseUnit, radar_map, DisplayUnit::FoInboard)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// Every display unit once, as the render threads record them in a tick, with the aircraft a tick further south each
+// time: the maps then place their points from a new position, as they do in flight.
+void RecordEveryUnitInFlight(benchmark::State& state) {
+  test::Rig rig;
+  Cruise(rig);
+  Canvas canvas;
+  for (auto _ : state) {
+    flight.plane_pos.lat -= 280.0 / 60 / 3600 / kTicksPerSecond;
+    for (const DisplayUnit unit : kDisplayUnits) Record(canvas, unit);
+  }
+}
+BENCHMARK(RecordEveryUnitInFlight)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // Both modules' time on the simulation thread. The pictures are recorded between the measurements.
 void ModulesTick(benchmark::State& state) {

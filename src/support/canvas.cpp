@@ -1,7 +1,12 @@
 #include "support/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "support/numbers.h"
 
@@ -28,6 +33,70 @@ std::size_t Intern(std::vector<T>& list, const T& value) {
 }
 
 std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
+// Clockwise from the top left.
+std::array<Point, 4> Corners(Rect box) {
+  return {box.Corner(), {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}};
+}
+
+// An arc of an ellipse in curves, as offsets from the ellipse's centre. A quarter turn or less makes one curve.
+struct ArcPiece {
+  Point from, leave;  // the start, and the way from it to the first control point
+  Point to, arrive;   // the end, and the way from the second control point to it
+};
+struct ArcShape {
+  Point first;
+  int pieces = 0;
+  ArcPiece piece[5];  // a full turn, rounding to five at worst
+};
+
+// Nothing for an arc that cannot be drawn.
+std::optional<ArcShape> WorkOutArc(Point size, double start, double sweep) {
+  if (!std::isfinite(start + sweep)) return std::nullopt;
+  const Rect ellipse{0, 0, size.x, size.y};
+  const double from = EllipseParameter(ellipse, start);
+  const double to = EllipseParameter(ellipse, start + std::clamp(sweep, -360.0, 360.0));
+  if (!std::isfinite(to - from)) return std::nullopt;
+  const Point radius{size.x / 2, size.y / 2};
+  const auto point = [&](double t) { return Point{radius.x * std::cos(t), radius.y * std::sin(t)}; };
+  const auto tangent = [&](double t) { return Point{-radius.x * std::sin(t), radius.y * std::cos(t)}; };
+
+  ArcShape shape;
+  shape.first = point(from);
+  shape.pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (kPi / 2) - 1e-9)));
+  const double step = (to - from) / shape.pieces;
+  const double reach = 4.0 / 3 * std::tan(step / 4);
+  for (int i = 0; i < shape.pieces; ++i) {
+    const double a = from + i * step;
+    const double b = a + step;
+    shape.piece[i] = {point(a), tangent(a) * reach, point(b), tangent(b) * reach};
+  }
+  return shape;
+}
+
+// Pages draw the same few circles and corners again and again, wherever they lie, and the sines and cosines of an
+// arc depend on its size and angles alone. Each render thread keeps the last few.
+const std::optional<ArcShape>& ShapeOfArc(Point size, double start, double sweep) {
+  using Key = std::array<std::uint64_t, 4>;
+  struct Kept {
+    Key key;
+    std::optional<ArcShape> shape;
+  };
+  constexpr std::size_t kKept = 8;
+  // Plain data, so that a thread leaves nothing to clear up when it ends or the module goes.
+  thread_local std::array<Kept, kKept> kept;
+  thread_local std::size_t count = 0;
+  thread_local std::size_t oldest = 0;
+
+  const Key key = {std::bit_cast<std::uint64_t>(size.x), std::bit_cast<std::uint64_t>(size.y),
+                   std::bit_cast<std::uint64_t>(start), std::bit_cast<std::uint64_t>(sweep)};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (kept[i].key == key) return kept[i].shape;
+  }
+  Kept& slot = count < kKept ? kept[count++] : kept[std::exchange(oldest, (oldest + 1) % kKept)];
+  slot = {key, WorkOutArc(size, start, sweep)};
+  return slot.shape;
+}
 
 }  // namespace
 
@@ -63,22 +132,13 @@ Path& Path::Close() {
 }
 
 Path& Path::Arc(Rect ellipse, double start, double sweep) {
-  if (!std::isfinite(start + sweep)) return *this;
-  const double from = EllipseParameter(ellipse, start);
-  const double to = EllipseParameter(ellipse, start + std::clamp(sweep, -360.0, 360.0));
-  if (!std::isfinite(to - from)) return *this;
-  const Point radius{ellipse.width / 2, ellipse.height / 2};
-  const auto point = [&](double t) { return ellipse.Centre() + Point{radius.x * std::cos(t), radius.y * std::sin(t)}; };
-  const auto tangent = [&](double t) { return Point{-radius.x * std::sin(t), radius.y * std::cos(t)}; };
-
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (kPi / 2) - 1e-9)));
-  const double step = (to - from) / pieces;
-  const double reach = 4.0 / 3 * std::tan(step / 4);
-  LineTo(point(from));
-  for (int i = 0; i < pieces; ++i) {
-    const double a = from + i * step;
-    const double b = a + step;
-    CurveTo(point(a) + tangent(a) * reach, point(b) - tangent(b) * reach, point(b));
+  const std::optional<ArcShape>& shape = ShapeOfArc({ellipse.width, ellipse.height}, start, sweep);
+  if (!shape) return *this;
+  const Point centre = ellipse.Centre();
+  LineTo(centre + shape->first);
+  for (int i = 0; i < shape->pieces; ++i) {
+    const ArcPiece& piece = shape->piece[i];
+    CurveTo(centre + piece.from + piece.leave, centre + piece.to - piece.arrive, centre + piece.to);
   }
   return *this;
 }
@@ -107,9 +167,7 @@ Path& Path::Polygon(Points points) {
   return points.empty() ? *this : MoveTo(points[0]).Lines({points.data() + 1, points.size() - 1}).Close();
 }
 
-Path& Path::Rectangle(Rect box) {
-  return Polygon({box.Corner(), {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}});
-}
+Path& Path::Rectangle(Rect box) { return Polygon(Corners(box)); }
 
 Path& Path::RoundedRectangle(Rect box, double radius) {
   const double d = std::min({2 * radius, box.width, box.height});
@@ -183,9 +241,13 @@ void Canvas::Line(Point from, Point to, const Pen& pen) {
   Add(Op::Stroke, Intern(recording_.pens, pen), ends);
 }
 
-void Canvas::Lines(Points points, const Pen& pen) { Stroke(shape_.Clear().Lines(points), pen); }
-void Canvas::Polygon(Points points, const Pen& pen) { Stroke(shape_.Clear().Polygon(points), pen); }
-void Canvas::Rectangle(Rect box, const Pen& pen) { Stroke(shape_.Clear().Rectangle(box), pen); }
+void Canvas::Lines(Points points, const Pen& pen) {
+  AddFigure(Op::Stroke, Intern(recording_.pens, pen), points, false);
+}
+void Canvas::Polygon(Points points, const Pen& pen) {
+  AddFigure(Op::Stroke, Intern(recording_.pens, pen), points, true);
+}
+void Canvas::Rectangle(Rect box, const Pen& pen) { Polygon(Corners(box), pen); }
 void Canvas::Ellipse(Rect box, const Pen& pen) { Stroke(shape_.Clear().Ellipse(box), pen); }
 
 void Canvas::RoundedRectangle(Rect box, double radius, const Pen& pen) {
@@ -204,8 +266,10 @@ void Canvas::Stroke(const Path& path, const Pen& pen) {
   Add(Op::Stroke, Intern(recording_.pens, pen), path.vertices());
 }
 
-void Canvas::FillPolygon(Points points, const Brush& brush) { Fill(shape_.Clear().Polygon(points), brush); }
-void Canvas::FillRectangle(Rect box, const Brush& brush) { Fill(shape_.Clear().Rectangle(box), brush); }
+void Canvas::FillPolygon(Points points, const Brush& brush) {
+  AddFigure(Op::Fill, Intern(recording_.brushes, brush), points, true);
+}
+void Canvas::FillRectangle(Rect box, const Brush& brush) { FillPolygon(Corners(box), brush); }
 void Canvas::FillEllipse(Rect box, const Brush& brush) { Fill(shape_.Clear().Ellipse(box), brush); }
 
 void Canvas::FillRoundedRectangle(Rect box, double radius, const Brush& brush) {
@@ -260,6 +324,20 @@ void Canvas::Add(Op op, std::size_t style, std::span<const Vertex> vertices) {
                                  Index(style),
                                  {Index(recording_.vertices.size()), Index(vertices.size())}});
   recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+}
+
+// As a path of these points would hold them, written straight into the recording.
+void Canvas::AddFigure(Op op, std::size_t style, Points points, bool closed) {
+  Add(op, style);
+  if (points.empty()) return;
+  const std::size_t first = recording_.vertices.size();
+  const std::size_t count = points.size() + (closed ? 1 : 0);
+  recording_.vertices.resize(first + count);
+  Vertex* out = &recording_.vertices[first];
+  out[0] = {points[0], Verb::Move};
+  for (std::size_t i = 1; i < points.size(); ++i) out[i] = {points[i], Verb::Line};
+  if (closed) out[points.size()] = {{}, Verb::Close};
+  recording_.commands.back().vertices.count = Index(count);
 }
 
 void Canvas::AddBoxes(Op op, std::size_t style, std::span<const Rect> boxes) {

@@ -120,6 +120,7 @@ class Canvas {
 
  private:
   void Add(Recording::Op op, std::size_t style = 0, std::span<const Vertex> vertices = {});
+  void AddFigure(Recording::Op op, std::size_t style, Points points, bool closed);
   void AddBoxes(Recording::Op op, std::size_t style, std::span<const Rect> boxes);
   void AddText(std::string_view text, Point at, const TextStyle& style, Align align, Anchor anchor);
   Range AddCharacters(std::string_view text);

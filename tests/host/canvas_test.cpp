@@ -1,7 +1,10 @@
 #include "support/canvas.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
+#include <thread>
 
 #include "fixture/flight_deck.h"
 #include "host/gauges/rasteriser.h"
@@ -241,6 +244,43 @@ TEST(Canvas, TextTakesSixUnitsACharacterAtTenInAnyUnknownFamily) {
     EXPECT_NEAR(ink.Right(), 81, 1);
     EXPECT_NEAR(ink.y, 32, 1);
     EXPECT_NEAR(ink.Bottom(), 39, 1);
+  }
+}
+
+// More arcs than are kept between calls, each differing from another in one thing alone, drawn in turn and then again
+// in the opposite order: each outline is the one that a thread of its own draws the first time, and runs from the
+// start angle to the end angle over its ellipse.
+TEST(Canvas, ArcsKeepTheirShapeWhateverWasDrawnBefore) {
+  struct Case {
+    Rect box;
+    double start, sweep;
+  };
+  std::vector<Case> cases;
+  for (const double width : {6, 9}) {
+    for (const double height : {6, 12}) {
+      for (const double start : {0, 90}) {
+        for (const double sweep : {360, -75}) cases.push_back({{20, 5, width, height}, start, sweep});
+      }
+    }
+  }
+  const auto outline = [](const Case& arc) { return Path().Arc(arc.box, arc.start, arc.sweep).vertices(); };
+  std::vector<std::vector<Vertex>> alone;
+  for (const Case& arc : cases) std::thread([&] { alone.push_back(outline(arc)); }).join();
+
+  const auto direction = [](const Case& arc, Point p) {
+    const Point from_centre = p - arc.box.Centre();
+    return std::atan2(from_centre.y, from_centre.x) * 180 / std::numbers::pi;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const std::size_t which = round == 0 ? i : cases.size() - 1 - i;
+      const Case& arc = cases[which];
+      const std::vector<Vertex> drawn = outline(arc);
+      EXPECT_EQ(drawn, alone[which]) << which;
+      ASSERT_GE(drawn.size(), 4U);
+      EXPECT_NEAR(std::remainder(direction(arc, drawn.front().at) - arc.start, 360), 0, 1e-6) << which;
+      EXPECT_NEAR(std::remainder(direction(arc, drawn.back().at) - arc.start - arc.sweep, 360), 0, 1e-6) << which;
+    }
   }
 }
 

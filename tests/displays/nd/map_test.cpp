@@ -5,6 +5,7 @@
 #include "controls/state/radios.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/display.h"
+#include "displays/nd/layers/layers.h"
 #include "displays/nd/map/view.h"
 #include "displays/nd/route/route_layers.h"
 #include "displays/nd/route/turn_curves.h"
@@ -12,8 +13,10 @@
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
+#include "navdata/alternates.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
+#include "support/numbers.h"
 
 namespace k40::deck {
 namespace {
@@ -72,6 +75,44 @@ TEST(NdMapView, EachFormatPutsAPointAheadAtItsOwnScale) {
     EXPECT_NEAR(at.x, c.expected.x, 0.01);
     EXPECT_NEAR(at.y, c.expected.y, 0.01);
     EXPECT_NEAR(DistanceNm(view.projection.PositionAt(view.Place(At(7, -3))), At(7, -3)), 0, 0.001);
+  }
+}
+
+// Maps round four centres at once, each placing a crowd of points near and far, and each centre then moved a little:
+// every place is the great circle's own, however the maps took turns.
+TEST(MapProjection, PlacesEachPointByTheGreatCircleWhateverWasPlacedBefore) {
+  std::vector<LatLon> points;
+  for (int i = 0; i < 6000; ++i) points.push_back({-60 + (i * 37 % 1200) * 0.1, -179 + (i * 53 % 3580) * 0.1});
+  const LatLon centres[] = {{47.4, -122.3}, {47.4001, -122.3}, {-33.9, 151.2}, {0, 0}};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < Count(points); ++i) {
+      const LatLon centre = centres[(i + round) % 4];
+      const MapProjection map{{centre.lat + 0.0001 * (round == 2), centre.lon}, 35, 2.5};
+      const DistanceCourse way = GreatCircleDistanceCourse(map.reference, points[i]);
+      const Point expected =
+          Point{std::sin(Radians(way.course - 35)), -std::cos(Radians(way.course - 35))} * (way.distance * 2.5);
+      const Point at = map.Place(points[i]);
+      ASSERT_NEAR(at.x, expected.x, 1e-6) << round << " " << i;
+      ASSERT_NEAR(at.y, expected.y, 1e-6) << round << " " << i;
+      ASSERT_EQ(map.DistanceTo(points[i]), DistanceNm(map.reference, points[i])) << round << " " << i;
+    }
+  }
+}
+
+// On a 40 NM map a point is drawn up to 70 NM away, and that far out it stays on the picture near the diagonals. Far
+// north and beside the date line, points a tenth of a mile either side are drawn or left out by their distance alone.
+TEST(NdDatabasePoints, AreDrawnByTheirDistanceAloneFarNorthAndAcrossTheDateLine) {
+  Fly({Leg("A", -5), Leg("B", 10)}, 1);
+  for (const LatLon centre : {LatLon{78, 179.95}, LatLon{-60, -179.99}, LatLon{0, 10}}) {
+    flight.plane_pos = centre;
+    const NdMapView view = NdMapViewOf(kHalf);
+    for (const double course : {40, 45, 50, 130, 135, 140, 220, 225, 230, 310, 315, 320}) {
+      alternates.alternate_list[1] = {"IN", PointFromCourseDistance(centre, course, 69.9)};
+      alternates.alternate_list[2] = {"OUT", PointFromCourseDistance(centre, course, 70.1)};
+      const DrawnPicture picture([&](Canvas& canvas) { DrawNdAlternates(canvas, view); });
+      EXPECT_TRUE(picture.Has("IN")) << centre.lat << " " << course;
+      EXPECT_FALSE(picture.Has("OUT")) << centre.lat << " " << course;
+    }
   }
 }
 
@@ -135,9 +176,21 @@ TEST(NdRoute, AModificationEnRouteStartsAtTheActiveLeg) {
   EXPECT_EQ(LineBetween(At(10), At(20)), Pen(Magenta(), 2));
 }
 
+// On a 40 NM map the route is worked out to 130 NM. A leg between two far points passes the aircraft straight, or
+// 48 NM away between points 160 degrees apart; between points 100 degrees apart it passes 180 NM away and is left out.
 TEST(NdRoute, ALongLegIsShownThoughBothEndsAreFarAway) {
   Fly({Leg("A", -600), Leg("B", -300), Leg("C", 300)}, 2);
   EXPECT_EQ(LineBetween(At(-300), At(300)), Pen(Magenta(), 2));
+
+  const auto leg = [](const char* id, double course) {
+    RouteLeg far = Leg(id, 0);
+    far.pos = PointFromCourseDistance(At(0), course, 280);
+    return far;
+  };
+  Fly({Leg("A", -600), leg("B", -80), leg("C", 80)}, 2);
+  EXPECT_EQ(LineBetween(ActiveLeg(1).pos, ActiveLeg(2).pos), Pen(Magenta(), 2));
+  Fly({Leg("A", -600), leg("B", -50), leg("C", 50)}, 2);
+  EXPECT_EQ(LineBetween(ActiveLeg(1).pos, ActiveLeg(2).pos), std::nullopt);
 }
 
 TEST(NdRoute, TheActiveLegStartsAtTheEndOfTheTurnUnlessItIsADirectTo) {

@@ -26,15 +26,39 @@ constexpr int kVorSlotsSearched = 8;
 
 TextStyle PointLabel(Color color) { return Bold(config.NdFontSizeAdj + 10, color); }
 
-// Nothing for a point too far away to be drawn.
-std::optional<Point> PlaceNear(const NdMapView& view, LatLon position, double margin_nm) {
-  const double limit_nm = 1.5 * view.range_nm + margin_nm;
-  if (std::abs(position.lat - view.projection.reference.lat) * 60 > limit_nm) return std::nullopt;
-  const DistanceCourse way = GreatCircleDistanceCourse(view.projection.reference, position);
-  if (way.distance > limit_nm) return std::nullopt;
-  const Point at = view.projection.Place(way.distance, way.course);
-  return Rect::Around({}, kDuHeight).Contains(at) ? std::optional(at) : std::nullopt;
-}
+// Places the points of one layer that lie near enough to be drawn, within one and a half ranges and a margin.
+// Layers look through thousands of candidates in a band of latitude, and most lie too far east or west: the
+// haversine sets a difference of longitude past which a point is surely out of reach, wherever it lies in the band.
+class NearPoints {
+ public:
+  NearPoints(const NdMapView& view, double margin_nm) : view_(view), limit_nm_(1.5 * view.range_nm + margin_nm) {
+    const LatLon centre = view.projection.reference;
+    const double arc = limit_nm_ / kNmPerDegree;  // degrees of a great circle
+    const double farthest_lat = std::abs(centre.lat) + arc;
+    if (arc >= 180 || farthest_lat >= 90) return;
+    const double narrowing = CosDeg(centre.lat) * CosDeg(farthest_lat);
+    const double sine = SinDeg(arc / 2) / std::sqrt(narrowing);
+    if (sine < 1) widest_lon_deg_ = 2 * Degrees(std::asin(sine)) * (1 + 1e-6) + 1e-7;  // a little more, for rounding
+  }
+
+  // Nothing for a point too far away to be drawn.
+  std::optional<Point> Place(LatLon position) const {
+    const LatLon centre = view_.projection.reference;
+    if (std::abs(position.lat - centre.lat) * kNmPerDegree > limit_nm_) return std::nullopt;
+    const double east = std::abs(position.lon - centre.lon);
+    if (std::min(east, 360 - east) > widest_lon_deg_) return std::nullopt;
+    const DistanceCourse way = view_.projection.Way(position);
+    if (way.distance > limit_nm_) return std::nullopt;
+    const Point at = view_.projection.Place(way.distance, way.course);
+    return Rect::Around({}, kDuHeight).Contains(at) ? std::optional(at) : std::nullopt;
+  }
+
+ private:
+  static constexpr double kNmPerDegree = 60;
+  const NdMapView& view_;
+  const double limit_nm_;
+  double widest_lon_deg_ = 360;  // no point is ruled out by longitude alone
+};
 
 void DrawStation(Canvas& canvas, Point at, std::string_view ident, bool is_vor, bool tuned) {
   DrawMapSymbol(canvas, is_vor ? MapSymbolKind::WideLobedHexagon : MapSymbolKind::Hexagon,
@@ -88,8 +112,9 @@ void DrawPickedPosition(Canvas& canvas, const NdMapView& view) {
 
 void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
   UpdateMapAirports(view.projection.reference);
+  const NearPoints near(view, kAirportMarginNm);
   for (const NavFix* airport : nearby.map_airports.points) {
-    const std::optional<Point> at = PlaceNear(view, airport->pos, kAirportMarginNm);
+    const std::optional<Point> at = near.Place(airport->pos);
     if (!at) continue;
     if (view.range_nm > kLongestLabelledRangeNm) {
       canvas.Text("*", *at - Point{4, 4}, PointLabel(White()));
@@ -103,8 +128,9 @@ void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
 void DrawNdAlternates(Canvas& canvas, const NdMapView& view) {
   UpdateMapAirports(view.projection.reference);
   if (view.range_nm > kLongestLabelledRangeNm) return;
+  const NearPoints near(view, kAirportMarginNm);
   for (const AlternateEntry& alternate : alternates.alternate_list) {
-    const std::optional<Point> at = PlaceNear(view, alternate.pos, kAirportMarginNm);
+    const std::optional<Point> at = near.Place(alternate.pos);
     if (!at || alternate.empty()) continue;
     canvas.Ellipse(Rect::Around(*at, 5.5), {Cyan(), 1.5});
     canvas.CentredText("A", *at, PointLabel(Cyan()));
@@ -116,8 +142,9 @@ void DrawNdVors(Canvas& canvas, const NdMapView& view) {
   const NdSettings& nd = view.settings();
   UpdateMapNavaids(view.projection.reference);
   if (nd.nd_sta_on) {
+    const NearPoints near(view, kStationMarginNm);
     for (const NavFix* navaid : nearby.map_navaids.points) {
-      const std::optional<Point> at = PlaceNear(view, navaid->pos, kStationMarginNm);
+      const std::optional<Point> at = near.Place(navaid->pos);
       if (at) DrawStation(canvas, *at, navaid->ident, navaid->kind == "V", false);
     }
   }
@@ -131,15 +158,16 @@ void DrawNdVors(Canvas& canvas, const NdMapView& view) {
 void DrawNdTunedVors(Canvas& canvas, const NdMapView& view) {
   for (const Side receiver : kSides) {
     const NavFix* station = TunedStation(receiver);
-    const std::optional<Point> at = station ? PlaceNear(view, station->pos, 0) : std::nullopt;
+    const std::optional<Point> at = station ? NearPoints(view, 0).Place(station->pos) : std::nullopt;
     if (at) DrawStation(canvas, *at, station->ident, true, true);
   }
 }
 
 void DrawNdWaypoints(Canvas& canvas, const NdMapView& view) {
   UpdateMapFixes(view.projection.reference);
+  const NearPoints near(view, kStationMarginNm);
   for (const NavFix* fix : nearby.map_fixes.points) {
-    const std::optional<Point> at = PlaceNear(view, fix->pos, kStationMarginNm);
+    const std::optional<Point> at = near.Place(fix->pos);
     if (!at) continue;
     DrawMapSymbol(canvas, MapSymbolKind::Triangle, SymbolColor::Cyan, *at);
     canvas.Text(Slice(fix->ident, 0, 7), *at + Point{5, 7}, PointLabel(Cyan()));

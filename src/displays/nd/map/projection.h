@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navdata/geodesy.h"
 #include "platform/geometry.h"
 #include "support/lat_lon.h"
 
@@ -11,6 +12,7 @@ struct MapProjection {
   double up = 0;            // the true bearing that points up
   double units_per_nm = 1;  // the map scale, above 0
 
+  DistanceCourse Way(LatLon position) const;  // the great circle from the reference
   Point Place(LatLon position) const;
   Point Place(double distance_nm, double true_course) const;  // both from the reference
   LatLon PositionAt(Point point) const;

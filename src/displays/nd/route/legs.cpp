@@ -77,7 +77,7 @@ class RouteLine {
   LatLon LegStart(int index) const { return turn_end_.value_or(LegAt(legs_, index - 1).pos); }
 
   void MoveTo(LatLon position) {
-    end_ = view_.Place(position);
+    SetEnd(position);
     turn_end_.reset();
   }
 
@@ -89,19 +89,18 @@ class RouteLine {
     const LatLon bend = PointFromCourseDistance(legs_[0].pos, leg.course, kDepartureTurnAfterNm);
     const RouteTurn turn = TurnAt(legs_[0].pos, bend, legs_[1].pos, radius_nm);
     if (turn.angle < kLeastDepartureTurnDeg) return;
-    canvas_.Line(end_, view_.Place(bend), pens.line);
+    canvas_.Line(End(), view_.Place(bend), pens.line);
     EndTurnAt(DrawRouteCurve(canvas_, view_.projection, turn, pens));
   }
 
   // Passes over a leg that is not shown: one at a gap, the way back from a missed approach, or one far off the map.
   bool SkipIfHidden(int index) {
     const RouteLeg& before = legs_[index - 1];
-    const Point at = view_.Place(legs_[index].pos);
-    const bool far = NearestToOrigin(end_, at) > view_.projection.units_per_nm * ActiveReachNm(view_);
+    const LatLon to = legs_[index].pos;
+    const bool far = IsFarOff(to);  // first: most legs of a long route are, and the others cost more to ask
     const bool closing = before.IsMissedApproach() && index == LastIndex(legs_);
     if (!far && !closing && !BreaksLine(before) && !BreaksLine(legs_[index])) return false;
-    end_ = at;
-    turn_end_.reset();
+    MoveTo(to);
     return true;
   }
 
@@ -112,7 +111,7 @@ class RouteLine {
     if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return std::nullopt;
     if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg)))
       return std::nullopt;
-    if (view_.projection.DistanceTo(leg.pos) >= reach_nm || IsFarOut(end_) || IsFarOut(view_.Place(leg.pos)))
+    if (view_.projection.DistanceTo(leg.pos) >= reach_nm || IsFarOut(End()) || IsFarOut(view_.Place(leg.pos)))
       return std::nullopt;
 
     RouteTurn turn = TurnAt(LegStart(index), leg.pos, next.pos, radius_nm);
@@ -123,23 +122,52 @@ class RouteLine {
 
   void DrawLeg(int index, const std::optional<RouteTurn>& turn, const RoutePens& pens) {
     const RouteLeg& leg = legs_[index];
-    if (turn && !leg.flyover) return EndTurnAt(DrawRouteCurveSegments(canvas_, view_.projection, end_, *turn, pens));
-    DrawRouteLine(canvas_, end_, view_.Place(leg.pos), pens);
+    if (turn && !leg.flyover) return EndTurnAt(DrawRouteCurveSegments(canvas_, view_.projection, End(), *turn, pens));
+    DrawRouteLine(canvas_, End(), view_.Place(leg.pos), pens);
     MoveTo(leg.pos);
     if (turn) EndTurnAt(DrawRouteCurve(canvas_, view_.projection, *turn, pens));
   }
 
  private:
   void EndTurnAt(LatLon position) {
-    end_ = view_.Place(position);
+    SetEnd(position);
     turn_end_ = position;
+  }
+
+  // Where the line has got to is placed on the map only when something is drawn from there.
+  void SetEnd(LatLon position) {
+    end_ = position;
+    end_place_.reset();
+  }
+  Point End() const {
+    if (!end_place_) end_place_ = view_.Place(end_);
+    return *end_place_;
+  }
+
+  // No part of the way from the line's end to `to` comes within the reach.
+  bool IsFarOff(LatLon to) const {
+    const double reach = view_.projection.units_per_nm * ActiveReachNm(view_);
+    return AreBothFarOff(to, reach) || NearestToOrigin(End(), view_.Place(to)) > reach;
+  }
+
+  // A point between two others lies at least as far out as the nearer of them, shrunk by the cosine of half the
+  // angle between them as seen from the centre. Far legs are told by that, before any of them is placed.
+  bool AreBothFarOff(LatLon to, double reach) const {
+    const DistanceCourse from_way = view_.projection.Way(end_);
+    const DistanceCourse to_way = view_.projection.Way(to);
+    const double turn = std::abs(from_way.course - to_way.course);  // courses run from 0 to below 360
+    const double apart = std::min(turn, 360 - turn);
+    constexpr double kWidestAngle = 120;  // whose half has a cosine of one half
+    const double nearest = 0.5 * std::min(from_way.distance, to_way.distance) * view_.projection.units_per_nm;
+    return apart <= kWidestAngle && nearest > reach * (1 + 1e-6) + 1e-6;  // with room for rounding
   }
 
   Canvas& canvas_;
   const NdMapView& view_;
   const RouteLegs& legs_;
   const LnavSegment& segment_;
-  Point end_;
+  LatLon end_;
+  mutable std::optional<Point> end_place_ = Point{};  // the map starts at its centre
   std::optional<LatLon> turn_end_;
 };
 

@@ -63,10 +63,11 @@ void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
   for (int index = first; index <= FpCnt(); ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
+    const LatLon position = from_point ? lnav.segment.from : leg.pos;
+    // Most of a long route lies out of reach, and that is the quickest thing to ask.
+    if (view.projection.DistanceTo(position) > ActiveReachNm(view)) continue;
     if (from_point && lnav.segment.from_id == ActiveLeg(first + 1).id) continue;
     if (!HasStar(leg) || (leg.IsMissedApproachPoint() && IsRunway(leg))) continue;
-    const LatLon position = from_point ? lnav.segment.from : leg.pos;
-    if (view.projection.DistanceTo(position) > ActiveReachNm(view)) continue;
 
     const Point at = view.Place(position);
     const bool active = index == route.stpos;
