@@ -154,6 +154,23 @@ TEST_F(RtePage, ANewDestinationAndRunwayWaitForExec) {
   EXPECT_EQ(ActiveLeg(FpCnt()).pos.lat, 44);
 }
 
+// A diversion: the old airport's approach goes with its arrival, so that no leg of it is flown before the new one.
+TEST_F(RtePage, ANewDestinationLeavesNeitherTheOldArrivalNorItsApproach) {
+  TypeAirports();
+  EnterWaypoint(1, "AAAAA");
+  EnterWaypoint(2, "BBBBB");
+  EnterWaypoint(3, "CCCCC");
+  EnterWaypoint(4, "DDDDD");
+  route.modified_route_legs[2].via_type = "STAR";
+  route.modified_route_legs[3].via_type = "APPR";
+  route.modified_route_legs[4].via_type = "APPR";
+  Execute();
+  ASSERT_EQ(Active(), "ZZAA AAAAA BBBBB CCCCC DDDDD ZZBB");
+
+  Put("ZZCC", R1);
+  EXPECT_EQ(Modified(), "ZZAA AAAAA ZZCC");
+}
+
 TEST_F(RtePage, ACompanyRouteThatCannotBeReadIsRefused) {
   stored_files.stored_plan_names = {"GONE.RTE"};
   Put("GO", R3);

@@ -46,10 +46,13 @@ void StartTwoPointRoute(const RouteLeg& destination) {
   CopyActiveLegsToModified();
 }
 
+// The old destination's arrival and approach: a new destination takes them away, or they would be flown first.
+bool LeadsToOldDestination(const RouteLeg& leg) { return leg.via_type == "STAR" || leg.via_type == "APPR"; }
+
 void ChangeDestination(const RouteLeg& destination, Side side) {
   if (!IsRouteModified()) {
     BeginRouteEdit();
-    for (int i = ModifiedLegCount() - 1; i >= 1 && ModifiedLeg(i).via_type == "STAR"; --i) {
+    for (int i = ModifiedLegCount() - 1; i >= 1 && LeadsToOldDestination(ModifiedLeg(i)); --i) {
       InsertDiscontinuity(i, true, side);
     }
   }
