@@ -107,6 +107,27 @@ TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
 
 // At 10,000 ft the highest ground, 12,650 ft, is well above and reads red; the lowest, 9450 ft, lies more than 500 ft
 // below and reads green. Ground more than 1000 ft below is left out by a terrain floor of that depth.
+TEST_F(NdLayers, BothMapsOnOneRangeShowTheSameTerrainTogether) {
+  PutInFlight(kOverTheSea, 10000, 0, 150);
+  PlaceAhead("hill", 7, 1);
+  Set("sim.hill_elevation", 12650);
+  for (const Side side : kSides) nd_settings[side].nd_terr_on = NdLayer::Menu;
+  ASSERT_EQ(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm);
+  const TerrainGrid& capt = nd_terrain_points[Side::Capt];
+  const TerrainGrid& fo = nd_terrain_points[Side::Fo];
+  ASSERT_TRUE(WaitUntil([&] { return !capt.points.empty() || !fo.points.empty(); }, 7));
+  ASSERT_EQ(capt.points.size(), static_cast<std::size_t>(TerrainGrid::kSampleCount));
+  ASSERT_EQ(fo.points.size(), capt.points.size());
+  EXPECT_EQ(std::pair(fo.origin, fo.course), std::pair(capt.origin, capt.course));
+  for (std::size_t index = 0; index < capt.points.size(); ++index) {
+    ASSERT_EQ(fo.points[index].pos, capt.points[index].pos) << index;
+    ASSERT_EQ(fo.points[index].terralt, capt.points[index].terralt) << index;
+  }
+  Wait(1);
+  EXPECT_TRUE(ShowsAll("du2", {"TERR", "126"}));
+  EXPECT_TRUE(ShowsAll("du3", {"TERR", "126"}));
+}
+
 TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
   config.TerrainFloor = 1000;
   PutInFlight(kOverTheSea, 10000, 0, 150);
