@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 #include "controls/state/radios.h"
 #include "core/config.h"
@@ -62,7 +63,8 @@ void StoreDelivery(int n, Intensities raw) {
   weather_radar.radar_cell_count = delivery.width * delivery.height;
   delivery.radar_cells.resize(weather_radar.radar_cell_count);
   // Most of the sky is clear, and a clear echo stays clear at any gain: only the rest is looked up, a word at a time.
-  std::ranges::fill(delivery.radar_cells, RadarCell{});
+  static_assert(std::is_trivially_copyable_v<RadarCell> && Rain::None == Rain{0}, "a clear cell is all zero bytes");
+  std::memset(static_cast<void*>(delivery.radar_cells.data()), 0, delivery.radar_cells.size() * sizeof(RadarCell));
   for (int row = 0; row < delivery.height; ++row) {
     const std::size_t first = row * raw_width + (n - delivery.height);
     RadarCell* const cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
