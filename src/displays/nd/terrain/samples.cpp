@@ -75,6 +75,15 @@ struct TerrainSampler {
 struct GridSampler : TerrainSampler {
   TerrainGrid grid;  // the one being sampled or awaited, without its points
   bool awaits_twin = false;
+
+  // Where each of the grid's points lies from its origin: the same for every grid of one extent, so kept from grid to
+  // grid, and filled as the points are first placed.
+  struct Offset {
+    double course = 0;  // from the grid's own
+    PointsFrom::Arc arc;
+  };
+  std::vector<Offset> offsets;
+  double offsets_extent_nm = 0;
 };
 
 struct Samplers {
@@ -114,12 +123,25 @@ void ShowGrid(TerrainGrid& shown, const TerrainGrid& grid, Samples samples) {
   if (&shown == &nd_terrain_points[Side::Capt]) DumpCaptainsGrid();
 }
 
+const GridSampler::Offset& OffsetOf(GridSampler& sampler, const TerrainGrid& grid, int index) {
+  if (sampler.offsets_extent_nm != grid.extent_nm) {
+    sampler.offsets.clear();
+    sampler.offsets_extent_nm = grid.extent_nm;
+  }
+  while (Count(sampler.offsets) <= index) {
+    const Point offset = grid.OffsetOf(Count(sampler.offsets));
+    sampler.offsets.push_back(
+        {Degrees(std::atan2(offset.x, offset.y)), PointsFrom::ArcOf(std::hypot(offset.x, offset.y))});
+  }
+  return sampler.offsets[index];
+}
+
 void StartGrid(GridSampler& sampler, TerrainGrid& shown) {
-  sampler.place = [grid = sampler.grid](int index) -> std::optional<ProfileSample> {
+  sampler.place = [&sampler, grid = sampler.grid,
+                   from = PointsFrom(sampler.grid.origin)](int index) -> std::optional<ProfileSample> {
     if (index == TerrainGrid::kSampleCount || grid.extent_nm <= 0) return std::nullopt;
-    const Point offset = grid.OffsetOf(index);
-    const double course = grid.course + Degrees(std::atan2(offset.x, offset.y));
-    return ProfileSample{PointFromCourseDistance(grid.origin, course, std::hypot(offset.x, offset.y))};
+    const GridSampler::Offset& offset = OffsetOf(sampler, grid, index);
+    return ProfileSample{from.At(grid.course + offset.course, offset.arc)};
   };
   sampler.deliver = [grid = sampler.grid, &shown](Samples samples) { ShowGrid(shown, grid, std::move(samples)); };
 }
