@@ -103,10 +103,7 @@ void ModulesTick(benchmark::State& state) {
     rig.Set("sim.latitude", rig.Get("sim.latitude") - 330.0 / 60 / 3600 / kTicksPerSecond);
     simulator.aircraft.Tick();
     const auto start = std::chrono::steady_clock::now();
-    simulator.events.Deliver();
-    simulator.panel.Serve(Service::PreUpdate);
-    simulator.events.Deliver();
-    simulator.panel.Serve(Service::PreDraw);
+    simulator.ServeModules();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(taken.count());
     milliseconds.push_back(1000 * taken.count());

@@ -24,5 +24,6 @@ K40_EXPORT ModuleLinkage Linkage = {
           for (Gauge& gauge : gauges) gauge = edge.Guard(std::move(gauge));
           return gauges;
         },
+    .hold = [](void (*work)(void*), void* context) { edge.Hold(work, context); },
 };
 }

@@ -88,12 +88,27 @@ void Simulator::Tick() {
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
   const auto start = std::chrono::steady_clock::now();
-  events.Deliver();
-  panel.Serve(Service::PreUpdate);
-  events.Deliver();
-  panel.Serve(Service::PreDraw);
+  ServeModules();
   modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   system.StepRenderPasses();
+}
+
+// Each module holds its state for the whole of it, so that the tick waits for the module's render threads once at
+// most, and not at each of the some fifty calls that it makes into it.
+void Simulator::ServeModules() {
+  HoldModules(modules_, [this] {
+    events.Deliver();
+    panel.Serve(Service::PreUpdate);
+    events.Deliver();
+    panel.Serve(Service::PreDraw);
+  });
+}
+
+void Simulator::HoldModules(std::span<const Module> modules, const std::function<void()>& work) {
+  if (modules.empty()) return work();
+  std::function<void()> rest = [&] { HoldModules(modules.subspan(1), work); };
+  if (!modules.front().linkage->hold) return rest();
+  modules.front().linkage->hold([](void* context) { (*static_cast<std::function<void()>*>(context))(); }, &rest);
 }
 
 void Simulator::SetPaused(bool paused) {

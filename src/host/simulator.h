@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ class Simulator {
 
   // One frame, an eighteenth of a second of real time.
   void Tick();
+  // The modules' share of a tick: the messages and key events for them, and each gauge's services.
+  void ServeModules();
   void SetPaused(bool paused);
   // The modules' share of the last tick on this thread, with the waits for their state lock.
   double modules_seconds() const { return modules_seconds_; }
@@ -77,6 +81,7 @@ class Simulator {
 
  private:
   void AnnounceFrame();
+  void HoldModules(std::span<const Module> modules, const std::function<void()>& work);
 
   std::vector<Module> modules_;
   double modules_seconds_ = 0;

@@ -67,13 +67,22 @@ DistanceCourse GreatCircleDistanceCourse(LatLon from, LatLon to) {
 }
 
 LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm) {
+  return PointsFrom(from).At(course, PointsFrom::ArcOf(distance_nm));
+}
+
+PointsFrom::Arc PointsFrom::ArcOf(double distance_nm) {
   const double arc = distance_nm * std::numbers::pi / 10800;
+  return {std::sin(arc), std::cos(arc)};
+}
+
+PointsFrom::PointsFrom(LatLon from)
+    : from_(from), sin_lat_(std::sin(from.lat * kRadiansPerDegree)), cos_lat_(std::cos(from.lat * kRadiansPerDegree)) {}
+
+LatLon PointsFrom::At(double course, Arc arc) const {
   const double direction = (course == 360 ? 0 : course) * kRadiansPerDegree;
-  const double lat1 = from.lat * kRadiansPerDegree;
-  const double lat = ArcSine(std::sin(lat1) * std::cos(arc) + std::cos(lat1) * std::sin(arc) * std::cos(direction));
-  const double east =
-      std::atan2(std::sin(direction) * std::sin(arc) * std::cos(lat1), std::cos(arc) - std::sin(lat1) * std::sin(lat));
-  return {lat * kDegreesPerRadian, WithinHalfTurn(from.lon * kRadiansPerDegree + east) * kDegreesPerRadian};
+  const double lat = ArcSine(sin_lat_ * arc.cosine + cos_lat_ * arc.sine * std::cos(direction));
+  const double east = std::atan2(std::sin(direction) * arc.sine * cos_lat_, arc.cosine - sin_lat_ * std::sin(lat));
+  return {lat * kDegreesPerRadian, WithinHalfTurn(from_.lon * kRadiansPerDegree + east) * kDegreesPerRadian};
 }
 
 std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatLon second, double second_course) {

@@ -20,6 +20,25 @@ double TrueCourse(LatLon from, LatLon to);
 
 LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm);
 
+// The same for many points from one place, as a map's grid: the place's sines and cosines are taken once, and those of
+// a distance once for all the points at it. Each point is exactly where PointFromCourseDistance puts it.
+class PointsFrom {
+ public:
+  struct Arc {
+    double sine = 0;
+    double cosine = 0;
+  };
+  static Arc ArcOf(double distance_nm);
+
+  explicit PointsFrom(LatLon from);
+  LatLon At(double course, Arc arc) const;
+
+ private:
+  LatLon from_;
+  double sin_lat_;
+  double cos_lat_;
+};
+
 // Where two courses cross; nothing when they diverge, run along one line or start at the same point.
 std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatLon second, double second_course);
 

@@ -30,6 +30,10 @@ struct ModuleLinkage {
   std::uint32_t priority = 0;
   std::uint32_t version = 0x900;
   std::vector<Gauge> (*gauges)() = nullptr;  // asked after `init`; the host drops them before `deinit`
+  // Runs `work` with the module's state held throughout, so that the callbacks which the host makes from it take the
+  // state lock without waiting. A host may wrap the calls of one tick in it; it never wraps the gauges' shut-down in
+  // it.
+  void (*hold)(void (*work)(void* context), void* context) = nullptr;
 };
 
 }  // namespace k40

@@ -40,6 +40,11 @@ void ModuleEdge::Enter(std::string_view where, const std::function<void()>& work
   CatchFaults(where, work);
 }
 
+void ModuleEdge::Hold(void (*work)(void* context), void* context) {
+  const std::scoped_lock lock(state_lock_);
+  work(context);
+}
+
 Gauge ModuleEdge::Guard(Gauge gauge) {
   if (gauge.screen.width == 0) {
     GuardCallback(*this, gauge.name, gauge.on_service);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "host/gauges/mouse.h"
@@ -35,6 +37,41 @@ TEST_F(FlightDeck, GaugesGetTheirServicesInOrder) {
   simulator().Unload();
   EXPECT_THAT(services, ElementsAre(14, 2, 3, 4, 5, 6, 10, 6, 10, 12, 15));
   EXPECT_EQ(probe_imports[0].host, &simulator().services);
+}
+
+// One that offers to hold its state for the host's work, and notes which services came while it held it.
+std::vector<std::pair<int, bool>> held_services;
+bool holding = false;
+int holds = 0;
+Import holding_imports[] = {{kHostImportId}, {}};
+const ModuleLinkage kHoldingProbe = {
+    .init = [] {},
+    .deinit = [] {},
+    .gauges =
+        [] {
+          return std::vector<Gauge>{{.name = "SERVER", .on_service = [](Gauge&, Service service) {
+                                       held_services.emplace_back(static_cast<int>(service), holding);
+                                     }}};
+        },
+    .hold =
+        [](void (*work)(void*), void* context) {
+          EXPECT_FALSE(std::exchange(holding, true));
+          ++holds;
+          work(context);
+          holding = false;
+        },
+};
+
+TEST_F(FlightDeck, ATicksServicesComeWhileTheModuleHoldsItsState) {
+  StartHostOnly();
+  simulator().Load({{&kHoldingProbe, holding_imports}, {&kProbe, probe_imports}});
+  Frames(2);
+  simulator().Unload();
+  const std::vector<std::pair<int, bool>> expected = {{14, false}, {2, false},  {3, false}, {4, false},
+                                                      {5, false},  {6, true},   {10, true}, {6, true},
+                                                      {10, true},  {12, false}, {15, false}};
+  EXPECT_EQ(held_services, expected);
+  EXPECT_EQ(holds, 2);
 }
 
 TEST_F(FlightDeck, TheSharedLibrariesUnloadAndLoadAgain) {

@@ -1,13 +1,16 @@
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "cdu/state.h"
 #include "controls/state/efis.h"
+#include "controls/state/radios.h"
 #include "core/config.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/shaping.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
 #include "displays/nd/vsd/terrain_samples.h"
@@ -15,6 +18,7 @@
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
 #include "navdata/nearest.h"
+#include "platform/radar_source.h"
 
 namespace k40::deck {
 namespace {
@@ -103,6 +107,27 @@ TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
 
 // At 10,000 ft the highest ground, 12,650 ft, is well above and reads red; the lowest, 9450 ft, lies more than 500 ft
 // below and reads green. Ground more than 1000 ft below is left out by a terrain floor of that depth.
+TEST_F(NdLayers, BothMapsOnOneRangeShowTheSameTerrainTogether) {
+  PutInFlight(kOverTheSea, 10000, 0, 150);
+  PlaceAhead("hill", 7, 1);
+  Set("sim.hill_elevation", 12650);
+  for (const Side side : kSides) nd_settings[side].nd_terr_on = NdLayer::Menu;
+  ASSERT_EQ(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm);
+  const TerrainGrid& capt = nd_terrain_points[Side::Capt];
+  const TerrainGrid& fo = nd_terrain_points[Side::Fo];
+  ASSERT_TRUE(WaitUntil([&] { return !capt.points.empty() || !fo.points.empty(); }, 7));
+  ASSERT_EQ(capt.points.size(), static_cast<std::size_t>(TerrainGrid::kSampleCount));
+  ASSERT_EQ(fo.points.size(), capt.points.size());
+  EXPECT_EQ(std::pair(fo.origin, fo.course), std::pair(capt.origin, capt.course));
+  for (std::size_t index = 0; index < capt.points.size(); ++index) {
+    ASSERT_EQ(fo.points[index].pos, capt.points[index].pos) << index;
+    ASSERT_EQ(fo.points[index].terralt, capt.points[index].terralt) << index;
+  }
+  Wait(1);
+  EXPECT_TRUE(ShowsAll("du2", {"TERR", "126"}));
+  EXPECT_TRUE(ShowsAll("du3", {"TERR", "126"}));
+}
+
 TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
   config.TerrainFloor = 1000;
   PutInFlight(kOverTheSea, 10000, 0, 150);
@@ -268,6 +293,71 @@ TEST_F(NdLayers, TheRadarSweepsFromTheLeftAndColoursByIntensity) {
     Wait(17);
     EXPECT_TRUE(Paints(color, right)) << raw;
   }
+}
+
+// Hands over one picture that the test has laid out, as a host's radar would.
+class PreparedRadar final : public RadarSource {
+ public:
+  PreparedRadar(int n, std::vector<std::uint8_t> raw) : n_(n), raw_(std::move(raw)) {}
+  void Request(int, int, float, Delivery deliver) override { deliver(n_, raw_); }
+
+ private:
+  int n_;
+  std::vector<std::uint8_t> raw_;
+};
+
+class RadarFeed : public FlightDeck {
+ protected:
+  void SetUp() override {
+    StartHostOnly();
+    radar_controls = {};
+  }
+
+  // Each cell with rain, by its place in the stored grid.
+  std::vector<std::pair<int, Rain>> Deliver(int n, const std::vector<std::uint8_t>& raw) {
+    PreparedRadar radar(n, raw);
+    RadarSource* const own = std::exchange(simulator().services.weather_radar, &radar);
+    RegisterRadarFeed(0, 0);
+    simulator().services.weather_radar = own;
+    std::vector<std::pair<int, Rain>> shown;
+    for (int index = 0; index < weather_radar.radar_cell_count; ++index) {
+      const RadarCell& cell = radar_delivery.radar_cells[index];
+      if (cell.level != Rain::None) shown.emplace_back(index, cell.level);
+      EXPECT_EQ(cell.level != Rain::None, cell.shape >= 1 && cell.shape <= 5) << index;
+    }
+    return shown;
+  }
+};
+
+TEST_F(RadarFeed, TheNearestRowsMiddleIsKeptAndEachEchoGraded) {
+  // 700 rows of 1400, of which the nearest 640 rows of the middle 1280 are kept.
+  constexpr int kRows = 700;
+  constexpr int kDropped = kRows - kMostRadarRows;  // columns on either side
+  constexpr int kWidth = 2 * kMostRadarRows;
+  std::vector<std::uint8_t> raw(2 * kRows * kRows);
+  const auto put = [&](int row, int column, std::uint8_t value) { raw[row * 2 * kRows + column] = value; };
+  put(0, kDropped - 1, 255);                            // left of the middle
+  put(0, kDropped, 212);                                // the first kept cell
+  put(1, kDropped + 13, 150);                           // after a clear stretch
+  put(2, kDropped + 8, 4);                              // an echo too weak to show
+  put(3, kDropped + kWidth - 2, 116);                   // near the row's end
+  put(kMostRadarRows - 1, kDropped + kWidth - 1, 255);  // the last kept cell
+  put(kMostRadarRows, kDropped, 255);                   // a row too far
+  const std::vector<std::pair<int, Rain>> expected = {{0, Rain::Heavy},
+                                                      {kWidth + 13, Rain::Moderate},
+                                                      {3 * kWidth + kWidth - 2, Rain::Light},
+                                                      {kMostRadarRows * kWidth - 1, Rain::Heavy}};
+  EXPECT_EQ(Deliver(kRows, raw), expected);
+  EXPECT_EQ(weather_radar.radar_cell_count, kMostRadarRows * kWidth);
+
+  // A small picture is kept whole, the odd cells at each row's end too; a new one leaves nothing of the last.
+  std::vector<std::uint8_t> small(2 * 5 * 5);
+  small[9] = 255;
+  small[2 * 10 + 8] = 150;
+  small[4 * 10 + 3] = 120;
+  EXPECT_EQ(Deliver(5, small),
+            (std::vector<std::pair<int, Rain>>{{9, Rain::Heavy}, {28, Rain::Moderate}, {43, Rain::Light}}));
+  EXPECT_EQ(radar_delivery.width, 10);
 }
 
 TEST(RadarGrid, TheColumnsWithRainAreFoundFromEitherEndOfTheRow) {

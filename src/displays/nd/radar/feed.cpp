@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
+#include <type_traits>
 
 #include "controls/state/radios.h"
 #include "core/config.h"
@@ -59,12 +62,24 @@ void StoreDelivery(int n, Intensities raw) {
   delivery.width = 2 * delivery.height;
   weather_radar.radar_cell_count = delivery.width * delivery.height;
   delivery.radar_cells.resize(weather_radar.radar_cell_count);
-  RadarCell* cell = delivery.radar_cells.data();
+  // Most of the sky is clear, and a clear echo stays clear at any gain: only the rest is looked up, a word at a time.
+  static_assert(std::is_trivially_copyable_v<RadarCell> && Rain::None == Rain{0}, "a clear cell is all zero bytes");
+  std::memset(static_cast<void*>(delivery.radar_cells.data()), 0, delivery.radar_cells.size() * sizeof(RadarCell));
   for (int row = 0; row < delivery.height; ++row) {
     const std::size_t first = row * raw_width + (n - delivery.height);
-    for (std::size_t at = first, end = first + delivery.width; at < end; ++at) {
-      const Rain level = levels[raw[at]];
-      *cell++ = level == Rain::None ? RadarCell{} : RadarCell{level, RaggedShape(at)};
+    RadarCell* const cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
+    for (std::size_t column = 0; column < static_cast<std::size_t>(delivery.width);) {
+      if (column + sizeof(std::uint64_t) <= static_cast<std::size_t>(delivery.width)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, raw.data() + first + column, sizeof word);
+        if (word == 0) {
+          column += sizeof word;
+          continue;
+        }
+      }
+      const std::size_t at = first + column;
+      if (const Rain level = levels[raw[at]]; level != Rain::None) cells[column] = {level, RaggedShape(at)};
+      ++column;
     }
   }
   if (weather_radar.wxr_callbk_flg == RadarDelivery::None) weather_radar.wxr_callbk_flg = RadarDelivery::Stored;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -69,9 +70,25 @@ struct TerrainSampler {
   }
 };
 
+// A map's grid. When both maps ask for the same grid at once, the second takes a copy of the first's when it is
+// complete, instead of sampling the same places again.
+struct GridSampler : TerrainSampler {
+  TerrainGrid grid;  // the one being sampled or awaited, without its points
+  bool awaits_twin = false;
+
+  // Where each of the grid's points lies from its origin: the same for every grid of one extent, so kept from grid to
+  // grid, and filled as the points are first placed.
+  struct Offset {
+    double course = 0;  // from the grid's own
+    PointsFrom::Arc arc;
+  };
+  std::vector<Offset> offsets;
+  double offsets_extent_nm = 0;
+};
+
 struct Samplers {
-  PerSide<TerrainSampler> nd;
-  TerrainSampler minimap;
+  PerSide<GridSampler> nd;
+  GridSampler minimap;
   TerrainSampler track;
   TerrainSampler flight_plan;
   bool terrdata_dumped = false;
@@ -100,20 +117,62 @@ void DumpCaptainsGrid() {
   std::ignore = SaveFile(RootPath("terrdata.txt"), text);
 }
 
-void SampleGrid(TerrainSampler& sampler, TerrainGrid& shown, double extent_nm) {
-  if (!sampler.IsDue(extent_nm)) return;
-  const TerrainGrid grid{flight.plane_pos, flight.true_track, extent_nm};
-  sampler.place = [grid](int index) -> std::optional<ProfileSample> {
+void ShowGrid(TerrainGrid& shown, const TerrainGrid& grid, Samples samples) {
+  shown = grid;
+  shown.points = std::move(samples);
+  if (&shown == &nd_terrain_points[Side::Capt]) DumpCaptainsGrid();
+}
+
+const GridSampler::Offset& OffsetOf(GridSampler& sampler, const TerrainGrid& grid, int index) {
+  if (sampler.offsets_extent_nm != grid.extent_nm) {
+    sampler.offsets.clear();
+    sampler.offsets_extent_nm = grid.extent_nm;
+  }
+  while (Count(sampler.offsets) <= index) {
+    const Point offset = grid.OffsetOf(Count(sampler.offsets));
+    sampler.offsets.push_back(
+        {Degrees(std::atan2(offset.x, offset.y)), PointsFrom::ArcOf(std::hypot(offset.x, offset.y))});
+  }
+  return sampler.offsets[index];
+}
+
+void StartGrid(GridSampler& sampler, TerrainGrid& shown) {
+  sampler.place = [&sampler, grid = sampler.grid,
+                   from = PointsFrom(sampler.grid.origin)](int index) -> std::optional<ProfileSample> {
     if (index == TerrainGrid::kSampleCount || grid.extent_nm <= 0) return std::nullopt;
-    const Point offset = grid.OffsetOf(index);
-    const double course = grid.course + Degrees(std::atan2(offset.x, offset.y));
-    return ProfileSample{PointFromCourseDistance(grid.origin, course, std::hypot(offset.x, offset.y))};
+    const GridSampler::Offset& offset = OffsetOf(sampler, grid, index);
+    return ProfileSample{from.At(grid.course + offset.course, offset.arc)};
   };
-  sampler.deliver = [grid, &shown](Samples samples) {
-    shown = grid;
-    shown.points = std::move(samples);
-    if (&shown == &nd_terrain_points[Side::Capt]) DumpCaptainsGrid();
-  };
+  sampler.deliver = [grid = sampler.grid, &shown](Samples samples) { ShowGrid(shown, grid, std::move(samples)); };
+}
+
+bool SameGrid(const TerrainGrid& a, const TerrainGrid& b) {
+  return a.origin == b.origin && a.course == b.course && a.extent_nm == b.extent_nm;
+}
+
+// Whether it starts a new grid.
+bool IsGridDue(GridSampler& sampler, double extent_nm) {
+  if (!sampler.IsDue(extent_nm)) return false;
+  sampler.grid = TerrainGrid{flight.plane_pos, flight.true_track, extent_nm};
+  sampler.awaits_twin = false;
+  return true;
+}
+
+// A map that waits for its twin's grid takes it once complete, or samples it itself if the twin has gone on to another.
+void TakeTwinsGrids() {
+  for (const Side side : kSides) {
+    GridSampler& sampler = samplers.nd[side];
+    if (!sampler.awaits_twin) continue;
+    const GridSampler& twin = samplers.nd[Other(side)];
+    const TerrainGrid& twin_shown = nd_terrain_points[Other(side)];
+    if (!twin.place && SameGrid(twin_shown, sampler.grid)) {
+      sampler.awaits_twin = false;
+      ShowGrid(nd_terrain_points[side], sampler.grid, twin_shown.points);
+    } else if (!twin.place || twin.awaits_twin || !SameGrid(twin.grid, sampler.grid)) {
+      sampler.awaits_twin = false;
+      StartGrid(sampler, nd_terrain_points[side]);
+    }
+  }
 }
 
 }  // namespace
@@ -124,9 +183,21 @@ double GetTerrainElevation(LatLon position) {
 
 double NearestAirportElevation() { return LeadingInt(nearest.nearest_airport_table[1].elevation_text); }
 
-void SampleNdTerrain(Side side) { SampleGrid(samplers.nd[side], nd_terrain_points[side], efis[side].rng_nm); }
+void SampleNdTerrain(Side side) {
+  GridSampler& sampler = samplers.nd[side];
+  if (!IsGridDue(sampler, efis[side].rng_nm)) return;
+  const GridSampler& twin = samplers.nd[Other(side)];
+  sampler.awaits_twin = twin.place && !twin.awaits_twin && SameGrid(twin.grid, sampler.grid);
+  if (sampler.awaits_twin) {
+    sampler.place = nullptr;
+  } else {
+    StartGrid(sampler, nd_terrain_points[side]);
+  }
+}
 
-void SampleMiniMapTerrain() { SampleGrid(samplers.minimap, minimap_terrain_points, kMiniMapExtentNm); }
+void SampleMiniMapTerrain() {
+  if (IsGridDue(samplers.minimap, kMiniMapExtentNm)) StartGrid(samplers.minimap, minimap_terrain_points);
+}
 
 void SampleTrackTerrain() {
   const double range_nm = std::min(std::max(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm), kNdRangesNm.back());
@@ -163,10 +234,11 @@ void SampleFlightPlanTerrain() {
 
 void ContinueTerrainSampling() {
   int budget = kSamplesPerTick;
-  for (TerrainSampler* sampler :
-       {&samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap, &samplers.flight_plan}) {
+  for (TerrainSampler* sampler : std::initializer_list<TerrainSampler*>{
+           &samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap, &samplers.flight_plan}) {
     sampler->Work(budget);
   }
+  TakeTwinsGrids();
 }
 
 void ForgetTerrain() {
