@@ -27,17 +27,17 @@ constexpr Ridge kRidges[] = {
 constexpr double kLevelWithinNm = 4;  // of an airport
 constexpr double kFullHeightBeyondNm = 10;
 
-double HeightOf(const Ridge& ridge, LatLon at) {
+double HeightOf(const Ridge& ridge, LatLon at, double cos_latitude) {
   const double north = std::max(0.0, std::abs(at.lat - ridge.middle.lat) * 60 - ridge.half_length_nm);
   if (north >= ridge.half_width_nm) return 0;
-  const double east = Wrap180(at.lon - ridge.middle.lon) * 60 * CosDeg(at.lat);
+  const double east = Wrap180(at.lon - ridge.middle.lon) * 60 * cos_latitude;
   const double nearness = std::max(0.0, 1 - std::hypot(north, east) / ridge.half_width_nm);
   return ridge.height_ft * nearness * nearness * (3 - 2 * nearness);
 }
 
-double MountainFeet(const Scenery& scenery, LatLon at) {
+double MountainFeet(const Scenery& scenery, LatLon at, double cos_latitude) {
   double feet = 0;
-  for (const Ridge& ridge : kRidges) feet = std::max(feet, HeightOf(ridge, at));
+  for (const Ridge& ridge : kRidges) feet = std::max(feet, HeightOf(ridge, at, cos_latitude));
   if (feet == 0) return 0;
   feet *= 0.9 + 0.1 * std::sin(at.lat * 47) * std::cos(at.lon * 31);  // crags and valleys
   if (scenery.nearby_airports().empty()) return feet;
@@ -50,7 +50,9 @@ double MountainFeet(const Scenery& scenery, LatLon at) {
 double ElevationFeet(const AircraftState& state, const Scenery& scenery, LatLon position) {
   const Patch& hill = state.hill;
   if (hill.radius_nm > 0 && DistanceNm(position, hill.centre) < hill.radius_nm) return hill.strength;
-  return scenery.GroundFeet(position) + MountainFeet(scenery, position);
+  // The displays ask for over a thousand places a tick, so the cosine is taken once for all that needs it.
+  const double cos_latitude = CosDeg(position.lat);
+  return scenery.GroundFeet(position, cos_latitude) + MountainFeet(scenery, position, cos_latitude);
 }
 
 double Relief::ElevationMetres(double latitude, double longitude) {

@@ -95,11 +95,11 @@ std::vector<const Place*> InRadioRange(const std::vector<Place>& places, LatLon 
 // The mean of a value over the nearest airports, in which the one at hand outweighs all others.
 // The terrain asks for it at thousands of places a second, so the latitudes' cosines are taken once.
 double Blend(const std::vector<const Airport*>& airports, const std::vector<double>& cos_latitudes, LatLon position,
-             const auto& value_of) {
-  const double cos_latitude = CosDeg(position.lat);
+             double cos_latitude, const auto& value_of) {
   double sum = 0;
   double weights = 0;
-  for (std::size_t i = 0; i < std::min(airports.size(), kAirportsBlended); ++i) {
+  const std::size_t blended = std::min(airports.size(), kAirportsBlended);
+  for (std::size_t i = 0; i < blended; ++i) {
     const std::optional<double> value = value_of(*airports[i]);
     if (!value) continue;
     const double distance = DistanceNm(position, cos_latitude, airports[i]->position, cos_latitudes[i]);
@@ -138,13 +138,13 @@ void Scenery::CentreOn(LatLon position) {
   nearby_beacons_ = InRadioRange(beacons_, position);
 }
 
-double Scenery::GroundFeet(LatLon position) const {
-  return Blend(nearby_airports_, nearby_cos_latitudes_, position,
+double Scenery::GroundFeet(LatLon position, double cos_latitude) const {
+  return Blend(nearby_airports_, nearby_cos_latitudes_, position, cos_latitude,
                [](const Airport& airport) { return airport.elevation_ft; });
 }
 
 double Scenery::Variation(LatLon position) const {
-  return Blend(nearby_airports_, nearby_cos_latitudes_, position,
+  return Blend(nearby_airports_, nearby_cos_latitudes_, position, CosDeg(position.lat),
                [](const Airport& airport) { return airport.variation; });
 }
 

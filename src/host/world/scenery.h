@@ -50,7 +50,8 @@ class Scenery {
   const std::vector<const Beacon*>& nearby_beacons() const { return nearby_beacons_; }
 
   // Both hold near the centre. They are an airport's own at the airport, and blend from one to the next.
-  double GroundFeet(LatLon position) const;
+  // The ground is asked for at thousands of places a second, so its caller gives the cosine of the latitude.
+  double GroundFeet(LatLon position, double cos_latitude) const;
   double Variation(LatLon position) const;
 
  private:
