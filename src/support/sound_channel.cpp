@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 44;
 constexpr std::uint32_t kHighestSampleRate = 200'000;
+// One-shots that may still ring out under the newest. While the simulator is paused its clock stands, so every sound
+// started then would ring until it runs again; past this many the oldest is cut short.
+constexpr std::size_t kMostRingingOut = 8;
 
 std::uint32_t LittleEndian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -53,6 +56,9 @@ std::shared_ptr<const SoundClip> LoadWaveBuffer(std::string_view path) {
 void SoundChannel::Play(std::string_view sound, int volume, Playback playback) {
   if (voice_ && playback_ == Playback::Once) ringing_out_.push_back(std::move(voice_));
   std::erase_if(ringing_out_, [](const auto& voice) { return !voice->IsPlaying(); });
+  if (ringing_out_.size() > kMostRingingOut) {
+    ringing_out_.erase(ringing_out_.begin(), ringing_out_.end() - kMostRingingOut);
+  }
   Stop();
 
   if (const auto clip = ClipOf(sound)) voice_ = host->sound->MakeVoice(clip);

@@ -22,7 +22,8 @@ enum class Playback { Once, Loop };
 // Release it before the module stops: its voices belong to the host.
 class SoundChannel {
  public:
-  // Ends a loop that the channel holds; any other sound plays on to its end. A bad file is silence.
+  // Ends a loop that the channel holds; any other sound plays on to its end, unless many newer ones ring over it.
+  // A bad file is silence.
   void Play(std::string_view sound, int volume, Playback playback = Playback::Once);
   void Stop();
   void SetVolume(int volume);

@@ -1,5 +1,6 @@
 #include "support/sound_channel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -105,6 +106,35 @@ TEST_F(SoundFiles, AReplacedLoopEndsButAOneShotRingsOut) {
   EXPECT_THAT(Playing(), ElementsAre("a.wav", "b.wav")) << "a file is read only once";
   channel.Release();
   EXPECT_THAT(Playing(), ElementsAre());
+}
+
+TEST_F(SoundFiles, OnlyTheNewestOneShotsRingOut) {
+  for (const char* file : {"a.wav", "b.wav"}) PutFile(file, Wave(1, 8000, 8, 8000, 8000));
+  SoundChannel channel;
+  // No frame runs here, so the clock stands and no sound ever ends by itself.
+  for (int played = 0; played < 30; ++played) channel.Play(played < 22 ? "\\a.wav" : "\\b.wav", kFullVolume);
+  EXPECT_THAT(Playing(), ElementsAre("a.wav", "b.wav", "b.wav", "b.wav", "b.wav", "b.wav", "b.wav", "b.wav", "b.wav"));
+}
+
+class PausedDeck : public FlightDeck {
+ protected:
+  void SetUp() override { Start(); }
+
+  int Ringing(std::string_view name) {
+    return static_cast<int>(std::ranges::count(simulator().sound.Playing(), name, &sim::SoundDesk::Sounding::name));
+  }
+};
+
+TEST_F(PausedDeck, KeysPressedWhileThePauseStopsTheClockKeepOnlyAFewClicksRinging) {
+  Set("sim.paused", 1);
+  simulator().sound.ClearRecord();
+  for (int press = 0; press < 200; ++press) Cdu("1L");
+  EXPECT_EQ(std::ranges::count(simulator().sound.Played(), "ZXK40 Cursor Click.wav"), 200);
+  EXPECT_EQ(Ringing("ZXK40 Cursor Click.wav"), 9);
+
+  Set("sim.paused", 0);
+  Frames(36);
+  EXPECT_EQ(Ringing("ZXK40 Cursor Click.wav"), 0);
 }
 
 }  // namespace

@@ -166,7 +166,11 @@ TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
     SCOPED_TRACE(Format("input %d", input));
     MakeInput();
     EXPECT_EQ(simulator().system.fault_count(), 0);
-    if (input % kInputsBetweenChecks == 0) ExpectOnlyNumbers();
+    if (input % kInputsBetweenChecks == 0) {
+      ExpectOnlyNumbers();
+      // The fixture's record of events and sounds serves no check here, and would grow with every input.
+      Forget();
+    }
     if (input % kInputsBetweenReports == 0) {
       std::printf("%s: %d inputs\n", GetParam().name, input);
       std::fflush(stdout);
