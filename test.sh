@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-run_tests() { ctest --test-dir "$1" -j "${K40_JOBS:-$(nproc)}" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"; }
+timeout=1500  # seconds a test may take
+run_tests() { ctest --test-dir "$1" -j "${K40_JOBS:-$(nproc)}" --output-on-failure --no-tests=error --timeout "$timeout" "${@:2}"; }
 
 check_format() {
   find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
@@ -38,6 +39,7 @@ case "${1:-}" in
     ;;
   --sanitize)
     use_sanitizers
+    timeout=3600  # the longest flight takes some 25 minutes under the address sanitizer
     build asan
     run_tests build/asan
     build tsan k40sim test_core test_host
