@@ -4,13 +4,15 @@
 //   k40_flight_bench route NAVDATA_FOLDER FILE.RTE     makes the long route
 //   k40_flight_bench ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]
 //                                                      flies it in cruise, in real time, with every display drawn, and
-//                                                      leaves pictures of the display units as they were set up
+//                                                      leaves pictures of the display units as they were set up;
+//                                                      with K40_TICKS_DUMP=FILE, each tick's time in flown order
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -182,6 +184,11 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
   const double displays_cpu = (sim::CpuSeconds() - process_start) - (ThreadCpuSeconds() - thread_start);
 
+  if (const char* dump = std::getenv("K40_TICKS_DUMP")) {
+    std::string text;
+    for (const double tick_ms : milliseconds) text += Format("%.4f\n", tick_ms);
+    std::ignore = SaveFile(dump, text);
+  }
   std::ranges::sort(milliseconds);
   sim::ReportMeasure("ticks", static_cast<double>(milliseconds.size()));
   sim::ReportMeasure("tick_median_ms", Percentile(milliseconds, 0.5));
