@@ -3,6 +3,7 @@
 
 #include "fixture/flight_deck.h"
 #include "host/gauges/image.h"
+#include "host/services/variable_store.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -31,6 +32,31 @@ TEST_F(FlightDeck, VoicesOverlapLoopAndEnd) {
   EXPECT_FALSE(hum->IsPlaying());
   EXPECT_THAT(simulator().sound.Played(), ElementsAre("chime.wav", "hum.wav"));
   EXPECT_EQ(host->sound->MakeVoice(std::make_shared<SoundClip>()), nullptr);
+}
+
+// Thousands of names, so that the table grows several times, with some given up again on the way.
+TEST(VariableStore, KeepsEveryNameAnyCaseThroughGrowthAndRemoval) {
+  sim::VariableStore store;
+  constexpr int kNames = 5000;
+  const auto name_of = [](int i) { return Format("zx_Test_%d", i); };
+  for (int i = 0; i < kNames; ++i) store.Set(name_of(i), i);
+  const std::string long_name(80, 'q');
+  store.Set(long_name, -1);
+  for (int i = 0; i < kNames; i += 3) store.Unregister(ToUpper(name_of(i)));
+  for (int i = 0; i < kNames; ++i) {
+    ASSERT_EQ(store.Exists(name_of(i)), i % 3 != 0) << i;
+    if (i % 3 != 0) {
+      ASSERT_EQ(store.Get(ToUpper(name_of(i))), i) << i;
+    }
+  }
+  EXPECT_EQ(store.Get(std::string(80, 'Q')), -1);
+  EXPECT_FALSE(store.Exists("zx_never_used"));
+  EXPECT_EQ(store.Get("zx_never_used"), 0);
+  EXPECT_TRUE(store.Exists("ZX_NEVER_USED"));
+  const std::map<std::string, double> all = store.All();
+  EXPECT_EQ(all.size(), kNames - (kNames + 2) / 3 + 2);
+  EXPECT_EQ(all.at("zx_Test_4"), 4);  // spelt as first used
+  EXPECT_EQ(all.at(long_name), -1);
 }
 
 TEST_F(FlightDeck, SharedObjectsAreForTheirOwnerOnlyAndEventsResetThemselves) {
