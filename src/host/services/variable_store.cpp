@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "support/text.h"
 
@@ -18,14 +19,33 @@ bool SameName(std::string_view a, std::string_view b) { return a == b || EqualsI
 std::size_t VariableStore::CaselessHash::operator()(std::string_view name) const {
   constexpr std::uint64_t kCaseBits = 0x2020202020202020;
   constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-  std::uint64_t hash = name.size();
-  for (std::size_t at = 0; at < name.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, name.data() + at, std::min<std::size_t>(8, name.size() - at));
+  const auto mix = [](std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ (word | kCaseBits)) * kMixer;
-    hash ^= hash >> 32;
+    return hash ^ (hash >> 32);
+  };
+  std::uint64_t hash = name.size();
+  std::size_t at = 0;
+  for (; at + 8 <= name.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + at, 8);
+    hash = mix(hash, word);
+  }
+  if (at < name.size()) {
+    std::uint64_t word = 0;
+    for (std::size_t shift = 0; at < name.size(); ++at, shift += 8) {
+      word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
+    }
+    hash = mix(hash, word);
   }
   return hash | 1;
+}
+
+void VariableStore::SpinLock::lock() {
+  for (int spins = 1; held_.exchange(true, std::memory_order_acquire);) {
+    while (held_.load(std::memory_order_relaxed)) {
+      if (spins++ % 64 == 0) std::this_thread::yield();
+    }
+  }
 }
 
 bool VariableStore::CaselessEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -47,12 +48,22 @@ class VariableStore final : public NamedVariables {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
+  // Held for a lookup at a time, far shorter than a thread switch: waiting threads spin, yielding now and then.
+  class SpinLock {
+   public:
+    void lock();
+    void unlock() { held_.store(false, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> held_ = false;
+  };
+
   double& Slot(std::string_view name);
   double* Lookup(std::string_view name, std::uint64_t hash);
   void Insert(const Entry& entry);
   void Erase(std::size_t at);
 
-  std::mutex lock_;
+  SpinLock lock_;
   std::vector<Entry> entries_;  // a power of two of them, at most half in use
   std::size_t used_ = 0;
   std::unordered_map<std::string, double, CaselessHash, CaselessEqual> long_names_;
