@@ -18,24 +18,10 @@
 namespace k40::sim {
 namespace {
 
+constexpr std::size_t kExpressionsKept = 1000;
 constexpr double kLineUpFt = 200;  // beyond the threshold
 constexpr double kStartFuelPerMainLb = 20'000;
 constexpr std::array<double, 5> kStartPayloadLb = {4'750, 34'580, 21'000, 17'000, 2'670};
-
-// "(A:NAV IDENT:1, string)" in capitals, without its brackets and blanks.
-struct Expression {
-  explicit Expression(std::string_view text) {
-    text = Trim(text);
-    if (text.size() < 2 || text.front() != '(' || text.back() != ')') return;
-    text = text.substr(1, text.size() - 2);
-    const std::size_t comma = text.find(',');
-    name = ToUpper(Trim(text.substr(0, comma)));
-    if (comma != text.npos) unit = ToUpper(Trim(text.substr(comma + 1)));
-  }
-
-  std::string name;
-  std::string unit;
-};
 
 const Runway& FindRunway(const Scenery& scenery, std::string_view place) {
   const auto fields = Split(place, '/');
@@ -116,16 +102,32 @@ double SimulatedAircraft::Read(Token token) {
   return TokenValue(state_, token);
 }
 
+SimulatedAircraft::Expression::Expression(std::string_view text) {
+  text = Trim(text);
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return;
+  text = text.substr(1, text.size() - 2);
+  const std::size_t comma = text.find(',');
+  name = ToUpper(Trim(text.substr(0, comma)));
+  if (comma != text.npos) unit = ToUpper(Trim(text.substr(comma + 1)));
+}
+
+const SimulatedAircraft::Expression& SimulatedAircraft::Parsed(std::string_view text) {
+  const auto found = expressions_.find(text);
+  if (found != expressions_.end()) return found->second;
+  if (expressions_.size() == kExpressionsKept) expressions_.clear();  // texts made up as they go
+  return expressions_.try_emplace(std::string(text), text).first->second;
+}
+
 double SimulatedAircraft::Evaluate(std::string_view expression) {
-  const Expression read(expression);
-  if (read.name.starts_with("L:")) return variables_.Get(std::string_view(read.name).substr(2));
   const std::scoped_lock lock(lock_);
+  const Expression& read = Parsed(expression);
+  if (read.name.starts_with("L:")) return variables_.Get(std::string_view(read.name).substr(2));
   return VariableValue(state_, read.name, read.unit);
 }
 
 std::string SimulatedAircraft::EvaluateText(std::string_view expression) {
   const std::scoped_lock lock(lock_);
-  return VariableText(state_, Expression(expression).name);
+  return VariableText(state_, Parsed(expression).name);
 }
 
 }  // namespace k40::sim

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "host/aircraft/state.h"
 #include "host/world/scenery.h"
@@ -37,12 +40,27 @@ class SimulatedAircraft final : public Aircraft {
   std::string EvaluateText(std::string_view expression) override;
 
  private:
+  // A calculator expression such as "(A:NAV IDENT:1, string)": its name and unit in capitals, without brackets and
+  // blanks.
+  struct Expression {
+    explicit Expression(std::string_view text);
+    std::string name;
+    std::string unit;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
   void Sense();
+  // The modules evaluate the same few dozen texts every tick, so each is read once; under the lock.
+  const Expression& Parsed(std::string_view text);
 
   std::recursive_mutex lock_;
   AircraftState state_;
   Scenery scenery_;
   NamedVariables& variables_;
+  std::unordered_map<std::string, Expression, TextHash, std::equal_to<>> expressions_;
 };
 
 }  // namespace k40::sim
