@@ -5,6 +5,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/mcp_panel/layers.h"
 #include "fbw/readers.h"
+#include "fbw/readout_text.h"
 #include "fbw/thrust/state.h"
 #include "support/text.h"
 
@@ -31,20 +32,20 @@ std::string UnlessTested(std::string text, const char* eights) {
 }
 
 std::string SpeedText() {
-  return UnlessTested(mcp.mach_select ? Format(".%2.0f0", 100 * ReadAutopilotMachLock())
-                                      : Format(" %3.0f", ReadAutopilotAirspeedLock()),
+  return UnlessTested(mcp.mach_select ? "." + FixedPoint(100 * ReadAutopilotMachLock(), 0, 2) + "0"
+                                      : " " + FixedPoint(ReadAutopilotAirspeedLock(), 0, 3),
                       "888");
 }
 
 std::string HeadingText() {
   const double heading = ReadAutopilotHeadingLock();
-  return UnlessTested(heading < 0.5 ? "360" : Format("%03.0f", heading), "888");
+  return UnlessTested(heading < 0.5 ? "360" : FixedPoint(heading, 0, 3, Padding::Zeros), "888");
 }
 
 std::string VerticalSpeedText() { return UnlessTested(Format("%+05.0f", ReadAutopilotVerticalHold()), "+8888"); }
 // Whole tenths, so that steps which add up to nothing do not read -0.0.
 std::string PathAngleText() { return Format("%+03.1f", Round(10 * mcp.fpa_tgt) / 10.0); }
-std::string AltitudeText() { return UnlessTested(Format("%5.0f", ReadAutopilotAltitudeLock()), "88888"); }
+std::string AltitudeText() { return UnlessTested(FixedPoint(ReadAutopilotAltitudeLock(), 0, 5), "88888"); }
 
 bool VnavOwnsSpeed() { return InVnav() && !mcp.spd_intv; }
 bool ShowsSpeed() { return !VnavOwnsSpeed() || guidance.vnav_spd_kept == kNoVnavSpeed; }
@@ -117,16 +118,18 @@ std::string LateralModeText() {
   }
 }
 
+std::string Thousandths(double value) { return FixedPoint(value, 3, 5); }
+
 constexpr std::string (*kDiagnosticLines[])() = {
     [] { return std::string(autoflight.ap_engaged ? "AP ON" : "AP OFF"); },
     VerticalModeText,
     LateralModeText,
-    [] { return Format("THROTTLE: %5.3f", throttles.mean_lever); },
-    [] { return Format("ACTUAL CN1 LO:%5.3f", 0.0); },
-    [] { return Format("ACTUAL CN1 HI:%5.3f", 0.0); },
-    [] { return Format("IAP: %5.3f", engine_model.inv_delta); },
-    [] { return Format("ACTUAL CN1: %5.3f", 0.0); },
-    [] { return Format("N1 PRED:%5.3f", engine_model.cmd_n1.left); },
+    [] { return "THROTTLE: " + Thousandths(throttles.mean_lever); },
+    [] { return "ACTUAL CN1 LO:" + Thousandths(0); },
+    [] { return "ACTUAL CN1 HI:" + Thousandths(0); },
+    [] { return "IAP: " + Thousandths(engine_model.inv_delta); },
+    [] { return "ACTUAL CN1: " + Thousandths(0); },
+    [] { return "N1 PRED:" + Thousandths(engine_model.cmd_n1.left); },
 };
 
 Element TextElement(Rect box, const Lettering& lettering, std::function<std::string()> text) {
@@ -136,7 +139,10 @@ Element TextElement(Rect box, const Lettering& lettering, std::function<std::str
           .font_size = lettering.size,
           .color = {250, 250, 250},
           .centred = lettering.centred,
-          .update = [text = std::move(text)](Element& element) { element.text = text(); }};
+          .update = [text = std::move(text)](Element& element) {
+            std::string shown = text();
+            if (shown != element.text) element.text = std::move(shown);
+          }};
 }
 
 }  // namespace
