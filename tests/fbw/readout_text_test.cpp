@@ -44,5 +44,11 @@ TEST(FixedPoint, WritesWhatPrintfWrites) {
   for (int i = 0; i < 20000; ++i) ExpectSameAsPrintf(std::round(spread(random)) / 1000);  // on the edge of rounding
 }
 
+TEST(FixedPoint, WritesWholeNumbersAsPrintfWritesIntegers) {
+  for (const int code : {0, 7, 1200, 7777, 12345, -5, -1234}) {
+    EXPECT_EQ(FixedPoint(code, 0, 4, Padding::Zeros), Format("%04d", code)) << code;
+  }
+}
+
 }  // namespace
 }  // namespace k40::fbw

@@ -177,7 +177,7 @@ void WriteWeatherRadar(const TcpFields& fields, const TcpScreen& screen) {
 }
 
 void WriteTransponder(const TcpFields& fields, const TcpScreen& screen) {
-  WriteLine(fields.left[0], "XPDR CODE", Format("%04d", ReadTransponderCode()));
+  WriteLine(fields.left[0], "XPDR CODE", FixedPoint(ReadTransponderCode(), 0, 4, Padding::Zeros));
   fields.left[1].data.Write("IDENT", kTcpWhite);
   WriteChoice(fields.left[3], "XPDR SYS", kRightSystem, tcp_settings.xpdr_sys_select == Side::Right);
   fields.right[0].label.Write(IsFirstOfficers(screen) ? "         FO TCAS" : "       CAPT TCAS", kTcpWhite);
