@@ -1,5 +1,9 @@
 #include "fbw/server.h"
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/smoothing.h"
@@ -15,6 +19,7 @@
 #include "fbw/module.h"
 #include "fbw/named_variables.h"
 #include "fbw/readers.h"
+#include "fbw/readout_text.h"
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/start_up.h"
@@ -26,7 +31,6 @@
 #include "fbw/tuning/tuning.h"
 #include "panels/frequency_memory.h"
 #include "support/start_values.h"
-#include "support/text.h"
 
 namespace k40::fbw {
 namespace {
@@ -143,15 +147,30 @@ void UpdateFlightControlServer(Gauge&, Service service) {
   }
 }
 
-// The gauge's face: the control laws' working values.
-constexpr std::string (*kDiagnosticLines[])() = {
-    [] { return Format("delta q: %3.2f", pitch_channel.pitch_err); },
-    [] { return Format("delta q int: %3.2f", pitch_channel.pitch_integ); },
-    [] { return Format("beta: %3.2f", ReadSideslipAngle()); },
-    [] { return Format("p_cmd: %3.2f", 0.0); },
-    [] { return Format("yaxis_fbw: %3.2f", 0.0); },
-    [] { return Format("yaxis_proc: %3.2f", roll_channel.roll_cmd); },
+// The gauge's face: the control laws' working values, to two places.
+struct DiagnosticLine {
+  const char* label;
+  double (*value)();
 };
+constexpr DiagnosticLine kDiagnosticLines[] = {
+    {"delta q: ", [] { return pitch_channel.pitch_err; }},
+    {"delta q int: ", [] { return pitch_channel.pitch_integ; }},
+    {"beta: ", ReadSideslipAngle},
+    {"p_cmd: ", [] { return 0.0; }},
+    {"yaxis_fbw: ", [] { return 0.0; }},
+    {"yaxis_proc: ", [] { return roll_channel.roll_cmd; }},
+};
+
+// A line is written again only when its value has changed, to the bit: -0 and 0 are written differently.
+auto ShowDiagnosticLine(const DiagnosticLine& line) {
+  return [&line, shown_bits = std::optional<std::uint64_t>()](Element& shown) mutable {
+    const double value = line.value();
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (bits == shown_bits) return;
+    shown_bits = bits;
+    shown.text = line.label + FixedPoint(value, 2, 3);
+  };
+}
 
 }  // namespace
 
@@ -160,7 +179,7 @@ Gauge FbwServerGauge() {
   gauge.name = "FBW_SERVER";
   gauge.size = {330, 300};
   gauge.on_service = UpdateFlightControlServer;
-  for (const auto line : kDiagnosticLines) {
+  for (const DiagnosticLine& line : kDiagnosticLines) {
     const double y = 50.0 * gauge.elements.size();
     Element& element = gauge.elements.emplace_back();
     element.kind = Element::Kind::String;
@@ -168,7 +187,7 @@ Gauge FbwServerGauge() {
     element.font = "Arial";
     element.font_size = 24;
     element.color = {250, 250, 250};
-    element.update = [line](Element& shown) { shown.text = line(); };
+    element.update = ShowDiagnosticLine(line);
   }
   return gauge;
 }

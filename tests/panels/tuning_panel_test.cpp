@@ -172,6 +172,19 @@ TEST_F(TuningPanel, ThePositionCrossesTheEquatorAndCarriesItsMinutes) {
                     "0.0"));
 }
 
+// Radios tuned from elsewhere change what the screens show, though nothing of the panels has changed.
+TEST_F(TuningPanel, TheScreensFollowTheRadiosTunedElsewhere) {
+  PowerUp();
+  Event(KeyEvent::PutSquawk, 0x4321);
+  Wait(0.2);
+  EXPECT_TRUE(Shows(kThird, "4321"));
+  EXPECT_EQ(FindText(kFirst, "     1").value().text, "     121.900");
+  Event(KeyEvent::SwapVhf1);
+  Wait(0.2);
+  EXPECT_EQ(FindText(kFirst, "     1").value().text, "     118.300");
+  EXPECT_EQ(FindText(kFirst, "121.900").value().text, "121.900");
+}
+
 TEST_F(TuningPanel, TheBatteryWakesOnlyTheFirstScreenWhichCanBeSwitchedOff) {
   StartCold();
   EXPECT_FALSE(Shows(kFirst, "VHF"));

@@ -38,8 +38,7 @@ void UpdateControlLaws() {
   if (host_state.host_paused || IsSlewActive()) return;
   UpdatePitchLaw();
   UpdateAutoTrim();
-  UpdateRollLaw();
-  UpdateYawLaw();
+  UpdateRollAndYawLaws();
 }
 
 void PublishCockpitControls() {

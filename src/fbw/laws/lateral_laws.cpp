@@ -29,8 +29,7 @@ Hydraulics ReadHealthyHydraulics() {
           ReadNamed("zx_hyd_press_r") > kHealthyAbovePsi};
 }
 
-double AileronEffectiveness() {
-  const Hydraulics healthy = ReadHealthyHydraulics();
+double AileronEffectiveness(const Hydraulics& healthy) {
   if (healthy.left && healthy.centre && healthy.right) return 1;
   return healthy.left || healthy.right ? 0.6 : 0.4;
 }
@@ -55,10 +54,10 @@ double BankProtection(double bank) {
   return LimitMagnitude(excess * 1000, 10000);
 }
 
-void SendAileron(double command) {
+void SendAileron(double command, const Hydraulics& healthy) {
   const bool pilot_sends_axis = pilot.aileron_event_kind == EventKind::Axis;
   SendToAircraft(pilot_sends_axis ? FbwClientEventId::AileronSet : FbwClientEventId::AxisAileronsSet,
-                 command * AileronEffectiveness());
+                 command * AileronEffectiveness(healthy));
 }
 
 // The sideslip in degrees, or in an automatic rollout the localizer deviation.
@@ -83,24 +82,23 @@ void UpdateYawDamper() {
   law.yaw_damper_cmd = LimitMagnitude(command * 2000, kFullAxis);
 }
 
-}  // namespace
-
-void UpdateRollLaw() {
+// The autopilot's command, or the wheel with spiral stability and bank protection.
+void UpdateRollLaw(const Hydraulics& healthy) {
   const double bank = ReadBankAngle();
   roll_channel.roll_rate.Update(bank);
   UpdateSpiralStability(bank);
   const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
   if (AutopilotFliesRoll()) {
-    SendAileron(autoflight.ap_roll_cmd);
+    SendAileron(autoflight.ap_roll_cmd, healthy);
   } else if (std::abs(command - roll_channel.roll_cmd) > kLeastSentAileronChange) {
-    SendAileron(command);
+    SendAileron(command, healthy);
   }
   roll_channel.roll_cmd = command;
 }
 
-void UpdateYawLaw() {
+// The pedals and the yaw damper, which also steers an automatic rollout.
+void UpdateYawLaw(const Hydraulics& healthy) {
   UpdateYawDamper();
-  const Hydraulics healthy = ReadHealthyHydraulics();
   if (!healthy.left && !healthy.centre && !healthy.right) return;
   const double authority = flight_computers.law_authority;
   const double position = (1 - 0.9 * authority) * pilot.pilot_rudder + authority * yaw_channel.yaw_damper_cmd;
@@ -110,6 +108,15 @@ void UpdateYawLaw() {
     WriteNamed("zx_rudder_pedal_pos", -100 * pilot.pilot_rudder / kFullAxis);
   }
   yaw_channel.rudder_out = position;
+}
+
+}  // namespace
+
+// The pressures do not change within the frame, so that both laws see one reading.
+void UpdateRollAndYawLaws() {
+  const Hydraulics healthy = ReadHealthyHydraulics();
+  UpdateRollLaw(healthy);
+  UpdateYawLaw(healthy);
 }
 
 }  // namespace k40::fbw

@@ -2,10 +2,7 @@
 
 namespace k40::fbw {
 
-// Moves the ailerons: the autopilot's command, or the wheel with spiral stability and bank protection.
-void UpdateRollLaw();
-
-// Moves the rudder: the pedals and the yaw damper, which also steers an automatic rollout.
-void UpdateYawLaw();
+// Moves the ailerons, then the rudder.
+void UpdateRollAndYawLaws();
 
 }  // namespace k40::fbw

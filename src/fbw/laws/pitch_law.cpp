@@ -21,6 +21,11 @@ constexpr double kAuthorityFromFt = 50;
 constexpr double kFlareTermBelowFt = 18;
 constexpr double kLeastSentChange = 10;
 
+struct AirData {
+  double airspeed_kt;
+  double altitude_ft;  // indicated
+};
+
 void UpdateSpeedStability(double airspeed) {
   constexpr double kFollowsAboveKt = 150;
   constexpr double kMaxMistrimKt = 50;
@@ -46,8 +51,7 @@ double ProtectEnvelope(double airspeed) {
   return 0;
 }
 
-double ManualPitchTarget() {
-  const double airspeed = ReadIndicatedAirspeed();
+double ManualPitchTarget(double airspeed) {
   UpdateSpeedStability(airspeed);
   pitch_channel.envelope_term = ProtectEnvelope(airspeed);
   const double steep_turn_term = std::max(pitch_channel.bank_abs - kSteepBank, 0.0) * 0.1 * (360 - airspeed) / 160;
@@ -64,12 +68,12 @@ double LeastGain(double rate) {
 }
 
 // Elevator for a degree a second: negative, as nose up is. It falls with speed, height and the time between frames.
-double PitchGain() {
+double PitchGain(const AirData& air) {
   constexpr double kFullGain = 13000;
   constexpr double kHighAltitudeFt = 15000;
   const double rate = ReadSimulationRate();
-  const double above_high_ft = ReadIndicatedAltitude() - kHighAltitudeFt;
-  const double speed_part = (ReadIndicatedAirspeed() - 100) * 0.01;
+  const double above_high_ft = air.altitude_ft - kHighAltitudeFt;
+  const double speed_part = (air.airspeed_kt - 100) * 0.01;
   const double divisor =
       above_high_ft < 0 ? rate * speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * (rate <= 2 ? 1.6 : 2.5);
   // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
@@ -84,14 +88,14 @@ double CombinePitchErrors() {
   return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
 }
 
-void FlyPitchTarget() {
+void FlyPitchTarget(const AirData& air) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
   law.pitch_integ = LimitMagnitude((error + law.pitch_integ) * authority, 50);
   law.pitch_derr = LimitMagnitude(error - law.pitch_err, 0.04);
   law.pitch_err = error;
-  const double command = MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(), std::abs(error) * 400);
+  const double command = MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), std::abs(error) * 400);
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
@@ -108,7 +112,7 @@ constexpr TailStrikeLimit kTailStrikeLimits[] = {
     {10, 6.8, 16, 0.052, 350},
 };
 
-void UpdateGroundTerms(double height) {
+void UpdateGroundTerms(double height, const AirData& air) {
   const double pitch = ReadPitchAttitude();
   double& term = pitch_channel.tailstrike_term;
   for (const TailStrikeLimit& limit : kTailStrikeLimits) {
@@ -121,7 +125,7 @@ void UpdateGroundTerms(double height) {
   }
   if (height < kFlareTermBelowFt) {
     const double gain = airframe.variant_code == 8 ? 0.003 : 0.0025;
-    pitch_channel.flare_term = ReadSpoilerDeflection(Side::Left) * ReadIndicatedAirspeed() * gain;
+    pitch_channel.flare_term = ReadSpoilerDeflection(Side::Left) * air.airspeed_kt * gain;
   }
 }
 
@@ -145,22 +149,21 @@ struct TurnCompensation {
   double lower;
 };
 
-double TurnPull(const TurnCompensation& pull) {
-  const double altitude = ReadIndicatedAltitude();
+double TurnPull(const TurnCompensation& pull, double altitude) {
   const double full = altitude > 29800 ? pull.above_29800_ft : altitude > 19800 ? pull.above_19800_ft : pull.lower;
   return std::sin(Radians(pitch_channel.bank_abs)) * full;
 }
 
-double ElevatorPosition(double height) {
+double ElevatorPosition(double height, double altitude) {
   const PitchChannel& law = pitch_channel;
-  const bool near_ground = height <= kFullAuthorityFt && ReadIndicatedAltitude() <= 19800;
+  const bool near_ground = height <= kFullAuthorityFt && altitude <= 19800;
   if (AutopilotFliesPitch()) {
-    if (ReadSimulationRate() >= 2) return law.elev_cmd - TurnPull({1000, 1500, 2000});
-    return law.elev_cmd - TurnPull({1400, 1800, 2600}) + (near_ground ? law.flare_term : 0);
+    if (ReadSimulationRate() >= 2) return law.elev_cmd - TurnPull({1000, 1500, 2000}, altitude);
+    return law.elev_cmd - TurnPull({1400, 1800, 2600}, altitude) + (near_ground ? law.flare_term : 0);
   }
   const double authority = flight_computers.law_authority;
   const double blend = (1 - 0.8 * authority) * pilot.pilot_elevator + authority * law.elev_cmd;
-  return blend - TurnPull({1800, 4500, 7500}) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
+  return blend - TurnPull({1800, 4500, 7500}, altitude) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
 }
 
 void SendElevator(double position) {
@@ -173,21 +176,23 @@ void SendElevator(double position) {
 
 }  // namespace
 
+// Nothing before the elevator is sent moves the aircraft, so that the law reads its air data once.
 void UpdatePitchLaw() {
   PitchChannel& law = pitch_channel;
+  const AirData air = {.airspeed_kt = ReadIndicatedAirspeed(), .altitude_ft = ReadIndicatedAltitude()};
   law.pitch_rate.Update(ReadPitchAttitude());
-  const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget();
+  const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt);
   law.pitch_target = MoveToward(law.pitch_target, target, 0.39);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {
-    FlyPitchTarget();
+    FlyPitchTarget(air);
   }
   const double height = ReadHeightOverGroundFeet();
-  UpdateGroundTerms(height);
+  UpdateGroundTerms(height, air);
   UpdateLawAuthority(height);
   law.bank_abs = std::abs(ReadBankAngle());
-  SendElevator(ElevatorPosition(height));
+  SendElevator(ElevatorPosition(height, air.altitude_ft));
 }
 
 }  // namespace k40::fbw

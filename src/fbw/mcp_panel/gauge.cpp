@@ -27,7 +27,9 @@ Gauge McpGauge() {
     }
   }
   gauge.on_service = [rules](Gauge& placed, Service service) {
-    if (service == Service::PreDraw && AtStep(5, 11)) UpdateMcpGauge(placed, rules);
+    if (service != Service::PreDraw) return;
+    ReadMcpLightTest();
+    if (AtStep(5, 11)) UpdateMcpGauge(placed, rules);
   };
   return gauge;
 }

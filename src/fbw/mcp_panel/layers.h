@@ -22,5 +22,7 @@ struct McpElement {
 std::vector<McpElement> McpLights();
 // The windows with their labels, and the diagnostics.
 std::vector<McpElement> McpTexts();
+// The windows show the overhead panel's light test as it stood when the panel's pass began.
+void ReadMcpLightTest();
 
 }  // namespace k40::fbw

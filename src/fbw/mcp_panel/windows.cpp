@@ -5,7 +5,9 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/mcp_panel/layers.h"
 #include "fbw/readers.h"
+#include "fbw/readout_text.h"
 #include "fbw/thrust/state.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -21,8 +23,11 @@ constexpr Lettering kSmallDigits{"Quartz", 16, true};
 constexpr Lettering kReference{"Arial", 9, true};
 constexpr Lettering kDiagnostic{"Arial", 15, false};
 
+bool light_test_on = false;  // as the panel's pass began
+[[maybe_unused]] const bool kept = start_values.Keep(light_test_on);
+
 bool Always() { return true; }
-bool IsLightTestOn() { return ReadNamed("ZX_annun_ovhd_test") == 1; }
+bool IsLightTestOn() { return light_test_on; }
 
 // The light test shows its eights for two seconds in three.
 std::string UnlessTested(std::string text, const char* eights) {
@@ -31,20 +36,20 @@ std::string UnlessTested(std::string text, const char* eights) {
 }
 
 std::string SpeedText() {
-  return UnlessTested(mcp.mach_select ? Format(".%2.0f0", 100 * ReadAutopilotMachLock())
-                                      : Format(" %3.0f", ReadAutopilotAirspeedLock()),
+  return UnlessTested(mcp.mach_select ? "." + FixedPoint(100 * ReadAutopilotMachLock(), 0, 2) + "0"
+                                      : " " + FixedPoint(ReadAutopilotAirspeedLock(), 0, 3),
                       "888");
 }
 
 std::string HeadingText() {
   const double heading = ReadAutopilotHeadingLock();
-  return UnlessTested(heading < 0.5 ? "360" : Format("%03.0f", heading), "888");
+  return UnlessTested(heading < 0.5 ? "360" : FixedPoint(heading, 0, 3, Padding::Zeros), "888");
 }
 
 std::string VerticalSpeedText() { return UnlessTested(Format("%+05.0f", ReadAutopilotVerticalHold()), "+8888"); }
 // Whole tenths, so that steps which add up to nothing do not read -0.0.
 std::string PathAngleText() { return Format("%+03.1f", Round(10 * mcp.fpa_tgt) / 10.0); }
-std::string AltitudeText() { return UnlessTested(Format("%5.0f", ReadAutopilotAltitudeLock()), "88888"); }
+std::string AltitudeText() { return UnlessTested(FixedPoint(ReadAutopilotAltitudeLock(), 0, 5), "88888"); }
 
 bool VnavOwnsSpeed() { return InVnav() && !mcp.spd_intv; }
 bool ShowsSpeed() { return !VnavOwnsSpeed() || guidance.vnav_spd_kept == kNoVnavSpeed; }
@@ -117,29 +122,46 @@ std::string LateralModeText() {
   }
 }
 
-constexpr std::string (*kDiagnosticLines[])() = {
-    [] { return std::string(autoflight.ap_engaged ? "AP ON" : "AP OFF"); },
-    VerticalModeText,
-    LateralModeText,
-    [] { return Format("THROTTLE: %5.3f", throttles.mean_lever); },
-    [] { return Format("ACTUAL CN1 LO:%5.3f", 0.0); },
-    [] { return Format("ACTUAL CN1 HI:%5.3f", 0.0); },
-    [] { return Format("IAP: %5.3f", engine_model.inv_delta); },
-    [] { return Format("ACTUAL CN1: %5.3f", 0.0); },
-    [] { return Format("N1 PRED:%5.3f", engine_model.cmd_n1.left); },
+std::string Thousandths(double value) { return FixedPoint(value, 3, 5); }
+
+// A line with a fixed text has no value.
+struct DiagnosticLine {
+  std::string (*value)();
+  const char* fixed = "";
+};
+constexpr DiagnosticLine kDiagnosticLines[] = {
+    {[] { return std::string(autoflight.ap_engaged ? "AP ON" : "AP OFF"); }},
+    {VerticalModeText},
+    {LateralModeText},
+    {[] { return "THROTTLE: " + Thousandths(throttles.mean_lever); }},
+    {nullptr, "ACTUAL CN1 LO:0.000"},
+    {nullptr, "ACTUAL CN1 HI:0.000"},
+    {[] { return "IAP: " + Thousandths(engine_model.inv_delta); }},
+    {nullptr, "ACTUAL CN1: 0.000"},
+    {[] { return "N1 PRED:" + Thousandths(engine_model.cmd_n1.left); }},
 };
 
-Element TextElement(Rect box, const Lettering& lettering, std::function<std::string()> text) {
-  return {.kind = Element::Kind::String,
-          .box = box,
-          .font = lettering.font,
-          .font_size = lettering.size,
-          .color = {250, 250, 250},
-          .centred = lettering.centred,
-          .update = [text = std::move(text)](Element& element) { element.text = text(); }};
+// Without a function the text never changes.
+Element TextElement(Rect box, const Lettering& lettering, std::string (*text)(), const char* fixed = "") {
+  Element element{.kind = Element::Kind::String,
+                  .box = box,
+                  .text = fixed,
+                  .font = lettering.font,
+                  .font_size = lettering.size,
+                  .color = {250, 250, 250},
+                  .centred = lettering.centred};
+  if (text) {
+    element.update = [text](Element& shown) {
+      std::string value = text();
+      if (value != shown.text) shown.text = std::move(value);
+    };
+  }
+  return element;
 }
 
 }  // namespace
+
+void ReadMcpLightTest() { light_test_on = ReadNamed("ZX_annun_ovhd_test") == 1; }
 
 std::vector<McpElement> McpTexts() {
   std::vector<McpElement> texts;
@@ -147,11 +169,11 @@ std::vector<McpElement> McpTexts() {
     texts.push_back({TextElement(readout.box, readout.lettering, readout.text), readout.shown});
   }
   for (const Reference& reference : kReferences) {
-    texts.push_back({TextElement(reference.box, kReference, [&reference] { return reference.text; }), reference.shown});
+    texts.push_back({TextElement(reference.box, kReference, nullptr, reference.text), reference.shown});
   }
   Rect line{870, 15, 200, 25};
-  for (const auto text : kDiagnosticLines) {
-    texts.push_back({TextElement(line, kDiagnostic, text), Always});
+  for (const DiagnosticLine& diagnostic : kDiagnosticLines) {
+    texts.push_back({TextElement(line, kDiagnostic, diagnostic.value, diagnostic.fixed), Always});
     line.y += 20;
   }
   return texts;

@@ -143,16 +143,22 @@ void BalanceMainTanks() {
 
 constexpr double kCorrectedBelowN1 = 50;
 
-bool IsStarting(Side engine) { return ReadEngineN1(engine) > 10 && ReadEngineN1(engine) < kCorrectedBelowN1; }
+bool IsStarting(double n1) { return n1 > 10 && n1 < kCorrectedBelowN1; }
+
+// What both engines' corrections depend on, read once for the two.
+struct StartConditions {
+  double true_airspeed;
+  bool second_family;
+};
 
 // Pounds an hour; never positive.
-double StartFuelFlowCorrection(double n1) {
+double StartFuelFlowCorrection(double n1, const StartConditions& conditions) {
   constexpr double kFadedAtKt = 150;
   if (n1 > kCorrectedBelowN1) return 0;
   const double base = n1 >= 19 ? 100 * (n1 - kCorrectedBelowN1) : -163.16 * n1;
-  const double correction = base * std::max(0.0, kFadedAtKt - ReadTrueAirspeed()) / kFadedAtKt;
+  const double correction = base * std::max(0.0, kFadedAtKt - conditions.true_airspeed) / kFadedAtKt;
   const bool longest = airframe.variant_code == 10;
-  if (!HasSecondEngineFamily()) return std::max(1.5 * correction, longest ? -4100.0 : -3700.0);
+  if (!conditions.second_family) return std::max(1.5 * correction, longest ? -4100.0 : -3700.0);
   return longest ? std::max(1.45 * correction, -3900.0) : std::max(1.4 * correction, -3700.0);
 }
 
@@ -166,11 +172,14 @@ void ReturnStartFuel(PerSide<double> start_fuel_correction) {
 }
 
 void PublishFuelFlow() {
-  const bool starting = IsStarting(Side::Left) || IsStarting(Side::Right);
+  const PerSide<double> n1 = {ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)};
+  const bool starting = IsStarting(n1.left) || IsStarting(n1.right);
+  const StartConditions conditions =
+      starting ? StartConditions{ReadTrueAirspeed(), HasSecondEngineFamily()} : StartConditions{};
   PerSide<double> correction;
   for (const Side engine : kSides) {
     const double burnt = ReadEngineFuelFlow(engine);
-    if (starting) correction[engine] = std::max(StartFuelFlowCorrection(ReadEngineN1(engine)), -burnt);
+    if (starting) correction[engine] = std::max(StartFuelFlowCorrection(n1[engine], conditions), -burnt);
     WriteNamed(kFuelSides[engine].fuel_flow, burnt + correction[engine]);
   }
   if (starting && AtStep(4)) ReturnStartFuel(correction);

@@ -19,20 +19,20 @@ constexpr double kHighestCommandedN1 = 105;
 constexpr PerSide<const char*> kShownN1 = {"ZX_Eng1_N1_calc", "ZX_Eng2_N1_calc"};
 constexpr PerSide<const char*> kShownTpr = {"ZX_Eng1_TPR", "ZX_Eng2_TPR"};
 
-double N1AtLever(double lever) {
-  const EngineRating rating = {.second_family = HasSecondEngineFamily(), .uprated = airframe.variant_code != 8};
+double N1AtLever(double lever, bool second_family) {
+  const EngineRating rating = {.second_family = second_family, .uprated = airframe.variant_code != 8};
   const double mach = ReadMach() >= kEngineCurveMach ? 0.849 : ReadMach();
   return CommandedN1(rating, lever / kFullAxis, engine_model.inv_delta, mach);
 }
 
 // The display shows the command while the engine spools, and the engine's own N1 once it has arrived.
-void UpdateCommandedN1(Side engine) {
+void UpdateCommandedN1(Side engine, bool second_family) {
   const double commanded =
-      std::min({N1AtLever(ReadThrustLever(engine)), kHighestCommandedN1, thrust_limits.amber_line});
+      std::min({N1AtLever(ReadThrustLever(engine), second_family), kHighestCommandedN1, thrust_limits.amber_line});
   engine_model.cmd_n1[engine] = commanded;
   const double actual = ReadEngineCorrectedN1(engine);
   const double shown = ReadReverser(engine) > 0.1 || std::abs(actual - commanded) < 0.3 ? actual : commanded;
-  if (!HasSecondEngineFamily()) return WriteNamed(kShownN1[engine], shown);
+  if (!second_family) return WriteNamed(kShownN1[engine], shown);
   WriteNamed(kShownN1[engine], ScaleN1ForSecondEngineFamily(shown, true));
   WriteNamed(kShownTpr[engine], ScaleN1ForSecondEngineFamily(actual, true));
 }
@@ -40,14 +40,15 @@ void UpdateCommandedN1(Side engine) {
 void MoveLever(double& lever, double change) { lever = std::clamp(lever + change, 0.0, kFullAxis); }
 
 // The limiter works with the K40-8's rating on every variant.
-void UpdateMaximumLever() {
-  const double n1 = CommandedN1({.second_family = HasSecondEngineFamily()}, throttles.mean_lever / kFullAxis,
+void UpdateMaximumLever(bool second_family) {
+  const double n1 = CommandedN1({.second_family = second_family}, throttles.mean_lever / kFullAxis,
                                 engine_model.inv_delta, ReadMach());
   MoveLever(engine_model.max_lever_limit, thrust_limits.amber_line - n1);
 }
 
-void UpdateReferenceLever() {
-  MoveLever(engine_model.thrust_ref_lever, (thrust_limits.green_n1 - N1AtLever(engine_model.thrust_ref_lever)) * 80);
+void UpdateReferenceLever(bool second_family) {
+  const double n1 = N1AtLever(engine_model.thrust_ref_lever, second_family);
+  MoveLever(engine_model.thrust_ref_lever, (thrust_limits.green_n1 - n1) * 80);
 }
 
 }  // namespace
@@ -70,9 +71,10 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
 
 void UpdateEngineModel() {
   if (AtStep(1)) engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
-  UpdateCommandedN1(AtOddStep() ? Side::Left : Side::Right);
-  if (AtStep(1, 5, 10, 15)) UpdateMaximumLever();
-  if (AtStep(5)) UpdateReferenceLever();
+  const bool second_family = HasSecondEngineFamily();
+  UpdateCommandedN1(AtOddStep() ? Side::Left : Side::Right, second_family);
+  if (AtStep(1, 5, 10, 15)) UpdateMaximumLever(second_family);
+  if (AtStep(5)) UpdateReferenceLever(second_family);
 }
 
 }  // namespace k40::fbw

@@ -36,13 +36,15 @@ bool NeedsApproachIdle() {
   return configured && ReadHeightOverGroundFeet() > 15 && autoflight.at_mode_int != AtMode::Hold;
 }
 
-double ManualLever(Side side) {
+double ManualLever(Side side, bool approach_idle) {
   const double lever = (throttles.lever_in[side] + kFullAxis) * 0.5;
-  return std::min(NeedsApproachIdle() ? lever * 0.93896 + 1000 : lever, engine_model.max_lever_limit);
+  return std::min(approach_idle ? lever * 0.93896 + 1000 : lever, engine_model.max_lever_limit);
 }
 
 void SendPilotLevers() {
-  const PerSide<double> manual_lever = {ManualLever(Side::Left), ManualLever(Side::Right)};
+  const bool approach_idle = NeedsApproachIdle();
+  const PerSide<double> manual_lever = {ManualLever(Side::Left, approach_idle),
+                                        ManualLever(Side::Right, approach_idle)};
   const PerSide<double> previous = std::exchange(throttles.ecc_prev, manual_lever);
   if (host_state.host_paused || manual_lever == previous) return;
   const AtMode mode = autoflight.at_mode_int;

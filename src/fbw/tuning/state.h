@@ -33,6 +33,8 @@ struct TcpScreen {
   bool tcp_msg_invalid = false;
   bool tcp_msg_inactive = false;
   bool tcp_clear_mode = false;
+
+  bool operator==(const TcpScreen&) const = default;
 };
 // Screen 1 is element 0.
 inline std::array<TcpScreen, 3> tcp_screens = {
@@ -47,6 +49,8 @@ struct SatPhone {
   bool tcp_sat_active = false;
   int tcp_sat_timer = 0;  // seconds since the call was made
   SatPriority tcp_sat_priority = SatPriority::Low;
+
+  bool operator==(const SatPhone&) const = default;
 };
 
 // Shared by the three screens, as are the settings below.
@@ -60,6 +64,8 @@ struct TcpRadios {
   bool altn_nav_hemisphere_south = false;
   bool altn_nav_hemisphere_west = false;
   bool tcp_nav_ctrl_on = false;
+
+  bool operator==(const TcpRadios&) const = default;
 };
 inline TcpRadios tcp_radios;
 
@@ -78,6 +84,8 @@ struct TcpSettings {
   bool gpws_gear_ovrd = false;
   bool gpws_terr_ovrd = false;
   Side gpws_sys_select = Side::Left;
+
+  bool operator==(const TcpSettings&) const = default;
 };
 inline TcpSettings tcp_settings;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "fbw/tuning/state.h"
 #include "platform/gauge.h"
@@ -19,9 +20,10 @@ class TcpField {
  public:
   explicit TcpField(Element& element) : element_(&element) {}
 
-  void Write(std::string text) const { element_->text = std::move(text); }
-  void Write(std::string text, Color color) const {
-    element_->text = std::move(text);
+  // Written in place, so that a page written again on every frame keeps its fields' storage.
+  void Write(std::string_view text) const { element_->text.assign(text); }
+  void Write(std::string_view text, Color color) const {
+    element_->text.assign(text);
     element_->color = color;
   }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fbw/readers.h"
+#include "fbw/readout_text.h"
 #include "fbw/schedule.h"
 #include "panels/frequency_memory.h"
 #include "panels/tcp/fields.h"
@@ -19,9 +20,9 @@ void Prompt(const TcpFields& fields, std::initializer_list<int> left, std::initi
   for (const int key : right) fields.right[key - 1].prompt.Write("           >");
 }
 
-void WriteLine(const TcpLine& line, std::string label, std::string data, Color color = kTcpWhite) {
-  line.label.Write(std::move(label), color);
-  line.data.Write(std::move(data), color);
+void WriteLine(const TcpLine& line, std::string_view label, std::string_view data, Color color = kTcpWhite) {
+  line.label.Write(label, color);
+  line.data.Write(data, color);
 }
 
 // One option of a group that takes several lines.
@@ -53,8 +54,8 @@ void WriteChoice(const TcpLine& line, const char* label, const Choice& choice, b
   line.second_layer.Write(layers.second, first ? kTcpWhite : kTcpGreen);
 }
 
-std::string LeftFrequency(double mhz) { return Format("%6.3f", mhz); }
-std::string RightFrequency(double mhz) { return Format("     %6.3f", mhz); }
+std::string LeftFrequency(double mhz) { return FixedPoint(mhz, 3, 6); }
+std::string RightFrequency(double mhz) { return "     " + FixedPoint(mhz, 3, 6); }
 bool IsFirstOfficers(const TcpScreen& screen) { return NumberOf(screen) == 3; }
 
 // VHF
@@ -66,12 +67,14 @@ std::string StandbyLabel(VhfRadio radio) {
   return Format("        STBY-%d/%d", tcp_radios.tcp_step_index, filled);
 }
 
-void WriteRadio(const TcpFields& fields, VhfRadio radio, std::string active, double standby_mhz) {
+void WriteRadio(const TcpFields& fields, VhfRadio radio, std::string_view active, double standby_mhz) {
   const int line = static_cast<int>(radio);
   const bool selected = tcp_radios.tcp_vhf_select == radio;
   fields.left[line].label.Write(selected ? "ACTIVE" : "", kTcpCyan);
-  fields.left[line].data.Write(std::move(active), kTcpWhite);
-  fields.centre[line].Write(Format(selected ? "  %c  " : "- %c -", "LCR"[line]));
+  fields.left[line].data.Write(active, kTcpWhite);
+  std::string centre = selected ? "  L  " : "- L -";
+  centre[2] = "LCR"[line];
+  fields.centre[line].Write(centre);
   fields.right[line].label.Write(selected ? StandbyLabel(radio) : "", kTcpCyan);
   fields.right[line].data.Write(RightFrequency(standby_mhz), kTcpWhite);
 }
@@ -174,7 +177,7 @@ void WriteWeatherRadar(const TcpFields& fields, const TcpScreen& screen) {
 }
 
 void WriteTransponder(const TcpFields& fields, const TcpScreen& screen) {
-  WriteLine(fields.left[0], "XPDR CODE", Format("%04d", ReadTransponderCode()));
+  WriteLine(fields.left[0], "XPDR CODE", FixedPoint(ReadTransponderCode(), 0, 4, Padding::Zeros));
   fields.left[1].data.Write("IDENT", kTcpWhite);
   WriteChoice(fields.left[3], "XPDR SYS", kRightSystem, tcp_settings.xpdr_sys_select == Side::Right);
   fields.right[0].label.Write(IsFirstOfficers(screen) ? "         FO TCAS" : "       CAPT TCAS", kTcpWhite);

@@ -1,6 +1,12 @@
 // The screen of a tuning and control panel: its layout, and the frame round its pages.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
+#include "fbw/readers.h"
+#include "panels/frequency_memory.h"
 #include "panels/tcp/fields.h"
 #include "panels/tcp/gauges.h"
 #include "support/canvas.h"
@@ -135,6 +141,52 @@ void ShowPage(std::span<Element> elements, const TcpScreen& screen) {
   WriteTcpPage(FieldsOf(elements), screen);
 }
 
+// All that a screen's picture is made of but its fields' colours, which the picture itself carries. Writing the
+// picture twice from the same inputs leaves it as the first writing did, so that it is written only when they change.
+// The alternate navigation page shows the present position and is written on every frame.
+struct ScreenInputs {
+  TcpScreen screen;
+  TcpRadios radios;
+  TcpSettings settings;
+  std::array<double, 8> stored_frequencies{};
+  std::array<std::uint64_t, 6> bits{};  // of the values that the page shows, so that -0 differs from 0
+
+  bool operator==(const ScreenInputs&) const = default;
+};
+
+std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::array<std::uint64_t, 6> ShownValueBits(const TcpScreen& screen) {
+  std::array<double, 4> read{};
+  switch (screen.tcp_page) {
+    case TcpPage::VhfRadios:
+      read = {ReadComActiveMhz(Side::Left), ReadComStandbyMhz(Side::Left), ReadComActiveMhz(Side::Right),
+              ReadComStandbyMhz(Side::Right)};
+      break;
+    case TcpPage::Transponder: read[0] = ReadTransponderCode(); break;
+    case TcpPage::AltnNavRadio: read = {ReadNav1ActiveMhz(), ReadNav1Course()}; break;
+    default: break;
+  }
+  return {BitsOf(tcp_radios.tcp_data_freq),
+          BitsOf(tcp_settings.wxr_tilt),
+          BitsOf(read[0]),
+          BitsOf(read[1]),
+          BitsOf(read[2]),
+          BitsOf(read[3])};
+}
+
+// False when the screen already shows what these inputs make.
+bool TakeInputs(std::optional<ScreenInputs>& last, const TcpScreen& screen) {
+  if (screen.tcp_page == TcpPage::AltnNav) {
+    last.reset();
+    return true;
+  }
+  ScreenInputs inputs{screen, tcp_radios, tcp_settings, tcp_stored_freq, ShownValueBits(screen)};
+  if (inputs == last) return false;
+  last = std::move(inputs);
+  return true;
+}
+
 void UpdateTcpScreen(std::span<Element> elements, const TcpScreen& screen) {
   for (Element& element : elements.subspan(kArrows)) element.hidden = true;
   if (screen.tcp_screen_state == 0) return;
@@ -148,8 +200,12 @@ void UpdateTcpScreen(std::span<Element> elements, const TcpScreen& screen) {
 Gauge TcpScreenGauge(int screen_number) {
   Gauge gauge = PanelGauge(Format("TCP_Screen_%d", screen_number), kScreenSize, DrawGlass);
   AddFields(gauge.elements);
-  gauge.on_service = [&screen = tcp_screens.at(screen_number - 1)](Gauge& placed, Service service) {
-    if (service == Service::PreDraw) UpdateTcpScreen(placed.elements, screen);
+  gauge.on_service = [&screen = tcp_screens.at(screen_number - 1), shown = std::optional<ScreenInputs>(),
+                      elements = static_cast<const Element*>(nullptr)](Gauge& placed, Service service) mutable {
+    if (service != Service::PreDraw) return;
+    // A gauge placed again starts from its own first picture.
+    if (std::exchange(elements, placed.elements.data()) != placed.elements.data()) shown.reset();
+    if (TakeInputs(shown, screen)) UpdateTcpScreen(placed.elements, screen);
   };
   return gauge;
 }
