@@ -24,7 +24,9 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kSamplesPerTick = 1200;
+// At some 0.45 us a sample, a full share keeps a tick near 1 ms: a grid, the mini map's and the track profile at
+// 80 NM then take 11 ticks of the 54 between samplings.
+constexpr int kSamplesPerTick = 1800;
 constexpr double kProfileStepNm = 0.25;
 constexpr double kMiniMapExtentNm = 20;
 constexpr double kTrackProfileRanges = 2.5;
