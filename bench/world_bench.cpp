@@ -3,11 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "controls/state/efis.h"
+#include "displays/nd/state.h"
+#include "displays/nd/terrain/samples.h"
+#include "displays/nd/terrain/terrain.h"
 #include "fixture/rig.h"
+#include "fmc/flight_data.h"
 #include "host/world/earth.h"
+#include "support/files.h"
+#include "support/numbers.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -61,3 +70,40 @@ BENCHMARK(BuildRadarPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace k40::sim
+
+namespace k40::deck {
+namespace {
+
+// The captain's whole terrain grid at 80 NM, as the flight deck samples it a share a tick, each time the aircraft has
+// turned a degree. K40_ROOT names other navigation data, with more airports about.
+void SampleTerrainGrid(benchmark::State& state) {
+  test::Rig rig;
+  if (const char* root = std::getenv("K40_ROOT")) {
+    const std::string folder = std::string(root) + "/Veltrane/ZXK40/Navdata/";
+    for (const char* file : {"apts.txt", "navs.txt"}) rig.PutNavdata(file, ReadFile(folder + file).value_or(""));
+  }
+  rig.Start();
+  rig.PutInFlight(sim::kOverTheCascades, 12000, 180, 280);
+  rig.WaitUntil([&] { return rig.Set("ZX_MCP_L_RANGE_Knob", 7), efis[Side::Capt].rng_nm == 80; }, 5);
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Menu;
+  rig.Wait(2);
+  const TerrainGrid& grid = nd_terrain_points[Side::Capt];
+  std::int64_t ticks = 0;
+  for (auto _ : state) {
+    flight.plane_hdg = Wrap360(flight.plane_hdg + 1);
+    flight.true_track = Wrap360(flight.true_track + 1);
+    SampleNdTerrain(Side::Capt);
+    const double course = grid.course;
+    const LatLon origin = grid.origin;
+    do {
+      ContinueTerrainSampling();
+      ++ticks;
+    } while (grid.course == course && grid.origin == origin && ticks < 1'000'000);
+  }
+  state.SetItemsProcessed(state.iterations() * TerrainGrid::kSampleCount);
+  state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SampleTerrainGrid)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace k40::deck

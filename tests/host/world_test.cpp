@@ -6,6 +6,7 @@
 
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
+#include "host/world/scenery.h"
 #include "support/numbers.h"
 #include "support/units.h"
 
@@ -61,6 +62,74 @@ TEST_F(FlightDeck, RadarPictureIsTheRainOfEachCell) {
         RainCellByCell(simulator().aircraft.Snapshot(), storm.heading, range_metres);
     EXPECT_GT(std::ranges::count_if(expected, [](std::uint8_t cell) { return cell > 0 && cell < 255; }), 1000);
     EXPECT_TRUE(delivered == expected) << "storm of " << storm.radius_nm << " NM at " << storm.range_nm << " NM range";
+  }
+}
+
+// Ten airports a few miles apart, more than the ground blends, far from the sample airports.
+constexpr char kCluster[] =
+    "XA01 A 120 45.00 -100.00\nXA02 B 2400 45.05 -100.02\nXA03 C 30 44.93 -99.95\nXA04 D 900 45.10 -100.10\n"
+    "XA05 E 5200 44.80 -100.20\nXA06 F 15 45.20 -99.70\nXA07 G 1300 44.70 -100.40\nXA08 H 700 45.40 -100.30\n"
+    "XA09 I 4100 45.55 -99.60\nXA10 J 3300 44.40 -100.90\n";
+
+// The ground worked out with each airport's distance taken on its own: the nearest eight, the one at hand weighing
+// most.
+double GroundCellByCell(const sim::Scenery& scenery, LatLon place) {
+  double sum = 0;
+  double weights = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(scenery.nearby_airports().size(), 8); ++i) {
+    const sim::Airport& airport = *scenery.nearby_airports()[i];
+    const double distance = sim::DistanceNm(place, airport.position);
+    const double beyond = std::max(distance - 3, distance * 1e-3) + 1e-6;
+    sum += airport.elevation_ft / std::pow(beyond, 4);
+    weights += 1 / std::pow(beyond, 4);
+  }
+  return sum / weights;
+}
+
+TEST_F(FlightDeck, TheGroundBlendsTheNearestAirportsAsTheirDistancesSayOneByOne) {
+  PutNavdata("apts.txt", FileText("Veltrane/ZXK40/Navdata/apts.txt") + kCluster);
+  StartHostOnly();
+  constexpr LatLon kCentre{45.01, -100.03};
+  const auto centre_on = [this](LatLon centre) {
+    simulator().aircraft.Change([&](sim::AircraftState& state, sim::Scenery& scenery) {
+      state.motion.position = centre;
+      scenery.CentreOn(centre);
+    });
+  };
+  centre_on(kCentre);
+  const sim::Scenery& scenery = simulator().aircraft.scenery();
+  ASSERT_EQ(scenery.nearby_airports().size(), 10U);
+  const LatLon first = scenery.nearby_airports().front()->position;
+  std::vector<LatLon> places = {kCentre, first, {44.0, -101.5}, {46.5, -98.0}};
+  for (const sim::Airport* airport : scenery.nearby_airports()) {
+    for (const double nm : {0.0, 1e-7, 1e-4, 0.02, 2.99, 3.0, 3.01, 4.0, 10.0, 60.0}) {
+      for (const double bearing : {0.0, 137.0, 290.0}) places.push_back(sim::Travel(airport->position, bearing, nm));
+    }
+  }
+  for (const LatLon place : places) {
+    const sim::Scenery::Ground ground = scenery.GroundAt(sim::SpherePoint(place));
+    EXPECT_NEAR(ground.feet, GroundCellByCell(scenery, place), 1e-6) << place.lat << " " << place.lon;
+    ASSERT_TRUE(ground.nearest_airport_nm);
+    EXPECT_NEAR(*ground.nearest_airport_nm, sim::DistanceNm(place, first), 1e-9) << place.lat << " " << place.lon;
+  }
+
+  // Nothing within radio range: sea level, and no airport to level the mountains.
+  centre_on({10, 10});
+  const sim::Scenery::Ground at_sea = scenery.GroundAt(sim::SpherePoint({10, 10}));
+  EXPECT_EQ(at_sea.feet, 0);
+  EXPECT_FALSE(at_sea.nearest_airport_nm);
+}
+
+// From one place to itself, a few metres, a few miles and across oceans.
+TEST(Earth, TheChordBetweenTwoPlacesGivesTheirDistance) {
+  constexpr struct {
+    LatLon from, to;
+  } kCases[] = {{{47.45, -122.31}, {47.45, -122.31}}, {{47.45, -122.31}, {47.45001, -122.31002}},
+                {{47.45, -122.31}, {47.9, -122.9}},   {{-33.9, 151.2}, {51.5, -0.45}},
+                {{0, 179.9}, {0.5, -179.8}},          {{89.99, 10}, {89.99, -170}}};
+  for (const auto& [from, to] : kCases) {
+    const double nm = sim::DistanceNm(from, to);
+    EXPECT_NEAR(sim::DistanceNm(sim::SpherePoint(from), sim::SpherePoint(to)), nm, 1e-9 * std::max(1.0, nm));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "host/world/earth.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/numbers.h"
 
@@ -28,6 +29,20 @@ LatLon Travel(LatLon from, double true_bearing, double distance_nm) {
   const double east =
       std::atan2(SinDeg(true_bearing) * SinDeg(arc) * CosDeg(from.lat), CosDeg(arc) - SinDeg(from.lat) * sine);
   return {Degrees(std::asin(std::clamp(sine, -1.0, 1.0))), Wrap180(from.lon + Degrees(east))};
+}
+
+SpherePoint::SpherePoint(LatLon at) : position(at), cos_lat(CosDeg(at.lat)) {
+  x = cos_lat * CosDeg(at.lon);
+  y = cos_lat * SinDeg(at.lon);
+  z = SinDeg(at.lat);
+}
+
+// The chord is twice the square root of the haversine of the arc.
+double DistanceNm(const SpherePoint& from, const SpherePoint& to) {
+  const double x = from.x - to.x;
+  const double y = from.y - to.y;
+  const double z = from.z - to.z;
+  return 120 * Degrees(std::asin(std::min(std::sqrt(x * x + y * y + z * z) / 2, 1.0)));
 }
 
 }  // namespace k40::sim

@@ -11,4 +11,15 @@ double DistanceNm(LatLon from, double cos_from_lat, LatLon to, double cos_to_lat
 double TrueBearing(LatLon from, LatLon to);
 LatLon Travel(LatLon from, double true_bearing, double distance_nm);
 
+// A place as a point of the unit sphere, for many distances between the same places: the straight line between two
+// such points gives their distance with one square root and one arc sine, the sines and cosines being taken once.
+struct SpherePoint {
+  explicit SpherePoint(LatLon position);
+
+  LatLon position;
+  double cos_lat;
+  double x, y, z;
+};
+double DistanceNm(const SpherePoint& from, const SpherePoint& to);
+
 }  // namespace k40::sim

@@ -35,13 +35,13 @@ double HeightOf(const Ridge& ridge, LatLon at, double cos_latitude) {
   return ridge.height_ft * nearness * nearness * (3 - 2 * nearness);
 }
 
-double MountainFeet(const Scenery& scenery, LatLon at, double cos_latitude) {
+double MountainFeet(const Scenery::Ground& ground, LatLon at, double cos_latitude) {
   double feet = 0;
   for (const Ridge& ridge : kRidges) feet = std::max(feet, HeightOf(ridge, at, cos_latitude));
   if (feet == 0) return 0;
   feet *= 0.9 + 0.1 * std::sin(at.lat * 47) * std::cos(at.lon * 31);  // crags and valleys
-  if (scenery.nearby_airports().empty()) return feet;
-  const double from_airport = DistanceNm(at, scenery.nearby_airports().front()->position);
+  if (!ground.nearest_airport_nm) return feet;
+  const double from_airport = *ground.nearest_airport_nm;
   return feet * std::clamp((from_airport - kLevelWithinNm) / (kFullHeightBeyondNm - kLevelWithinNm), 0.0, 1.0);
 }
 
@@ -50,9 +50,11 @@ double MountainFeet(const Scenery& scenery, LatLon at, double cos_latitude) {
 double ElevationFeet(const AircraftState& state, const Scenery& scenery, LatLon position) {
   const Patch& hill = state.hill;
   if (hill.radius_nm > 0 && DistanceNm(position, hill.centre) < hill.radius_nm) return hill.strength;
-  // The displays ask for over a thousand places a tick, so the cosine is taken once for all that needs it.
-  const double cos_latitude = CosDeg(position.lat);
-  return scenery.GroundFeet(position, cos_latitude) + MountainFeet(scenery, position, cos_latitude);
+  // The displays ask for over a thousand places a tick, so the place's sines and cosines are taken once for all the
+  // distances to the airports around it.
+  const SpherePoint place(position);
+  const Scenery::Ground ground = scenery.GroundAt(place);
+  return ground.feet + MountainFeet(ground, position, place.cos_lat);
 }
 
 double Relief::ElevationMetres(double latitude, double longitude) {

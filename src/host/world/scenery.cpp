@@ -1,6 +1,7 @@
 #include "host/world/scenery.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/world/earth.h"
 #include "support/files.h"
@@ -92,17 +93,17 @@ std::vector<const Place*> InRadioRange(const std::vector<Place>& places, LatLon 
   return nearest_first;
 }
 
+using BlendedDistances = std::array<double, kAirportsBlended>;  // NM to each of the nearest airports
+
 // The mean of a value over the nearest airports, in which the one at hand outweighs all others.
-// The terrain asks for it at thousands of places a second, so the latitudes' cosines are taken once.
-double Blend(const std::vector<const Airport*>& airports, const std::vector<double>& cos_latitudes, LatLon position,
-             double cos_latitude, const auto& value_of) {
+double Blend(const std::vector<const Airport*>& airports, const BlendedDistances& distances, const auto& value_of) {
   double sum = 0;
   double weights = 0;
   const std::size_t blended = std::min(airports.size(), kAirportsBlended);
   for (std::size_t i = 0; i < blended; ++i) {
     const std::optional<double> value = value_of(*airports[i]);
     if (!value) continue;
-    const double distance = DistanceNm(position, cos_latitude, airports[i]->position, cos_latitudes[i]);
+    const double distance = distances[i];
     const double beyond = std::max(distance - kLevelAroundAirportNm, distance * 1e-3) + 1e-6;
     const double weight = 1 / (beyond * beyond * beyond * beyond);
     sum += *value * weight;
@@ -133,19 +134,28 @@ void Scenery::CentreOn(LatLon position) {
   if (centre_ && DistanceNm(*centre_, position) < kRecentreAfterNm) return;
   centre_ = position;
   nearby_airports_ = InRadioRange(airports_, position);
-  nearby_cos_latitudes_.clear();
-  for (const Airport* airport : nearby_airports_) nearby_cos_latitudes_.push_back(CosDeg(airport->position.lat));
+  nearby_points_.clear();
+  for (std::size_t i = 0; i < std::min(nearby_airports_.size(), kAirportsBlended); ++i) {
+    nearby_points_.emplace_back(nearby_airports_[i]->position);
+  }
   nearby_beacons_ = InRadioRange(beacons_, position);
 }
 
-double Scenery::GroundFeet(LatLon position, double cos_latitude) const {
-  return Blend(nearby_airports_, nearby_cos_latitudes_, position, cos_latitude,
-               [](const Airport& airport) { return airport.elevation_ft; });
+Scenery::Ground Scenery::GroundAt(const SpherePoint& place) const {
+  BlendedDistances distances{};
+  for (std::size_t i = 0; i < nearby_points_.size(); ++i) distances[i] = DistanceNm(place, nearby_points_[i]);
+  const double feet = Blend(nearby_airports_, distances, [](const Airport& airport) { return airport.elevation_ft; });
+  if (nearby_points_.empty()) return {feet, std::nullopt};
+  return {feet, distances.front()};
 }
 
 double Scenery::Variation(LatLon position) const {
-  return Blend(nearby_airports_, nearby_cos_latitudes_, position, CosDeg(position.lat),
-               [](const Airport& airport) { return airport.variation; });
+  const double cos_latitude = CosDeg(position.lat);
+  BlendedDistances distances{};
+  for (std::size_t i = 0; i < nearby_points_.size(); ++i) {
+    distances[i] = DistanceNm(position, cos_latitude, nearby_points_[i].position, nearby_points_[i].cos_lat);
+  }
+  return Blend(nearby_airports_, distances, [](const Airport& airport) { return airport.variation; });
 }
 
 }  // namespace k40::sim

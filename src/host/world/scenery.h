@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/world/earth.h"
 #include "support/lat_lon.h"
 
 namespace k40::sim {
@@ -50,8 +51,13 @@ class Scenery {
   const std::vector<const Beacon*>& nearby_beacons() const { return nearby_beacons_; }
 
   // Both hold near the centre. They are an airport's own at the airport, and blend from one to the next.
-  // The ground is asked for at thousands of places a second, so its caller gives the cosine of the latitude.
-  double GroundFeet(LatLon position, double cos_latitude) const;
+  // The ground is asked for at thousands of places a second, so its caller gives the place ready for distances, and
+  // it comes with the distance to the nearest airport, which the mountains need as well.
+  struct Ground {
+    double feet = 0;
+    std::optional<double> nearest_airport_nm;  // to the one nearest the centre; none without airports in range
+  };
+  Ground GroundAt(const SpherePoint& place) const;
   double Variation(LatLon position) const;
 
  private:
@@ -59,7 +65,7 @@ class Scenery {
   std::vector<Beacon> beacons_;
   std::optional<LatLon> centre_;
   std::vector<const Airport*> nearby_airports_;  // nearest first
-  std::vector<double> nearby_cos_latitudes_;     // of the same airports
+  std::vector<SpherePoint> nearby_points_;       // of the same airports, as many as are blended
   std::vector<const Beacon*> nearby_beacons_;
 };
 

@@ -24,7 +24,9 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kSamplesPerTick = 1200;
+// At some 0.45 us a sample, a full share keeps a tick near 1 ms: a grid, the mini map's and the track profile at
+// 80 NM then take 11 ticks of the 54 between samplings.
+constexpr int kSamplesPerTick = 1800;
 constexpr double kProfileStepNm = 0.25;
 constexpr double kMiniMapExtentNm = 20;
 constexpr double kTrackProfileRanges = 2.5;
@@ -35,8 +37,10 @@ using Samples = std::vector<ProfileSample>;
 
 // One set of samples in the making. The set that is shown changes only when it is complete.
 struct TerrainSampler {
-  std::function<std::optional<ProfileSample>(int index)> place;  // nothing after the last one; empty while idle
-  std::function<void(Samples)> deliver;
+  // Places up to `count` more samples at the end of the draft, and says whether more are to come. Empty while idle.
+  std::function<bool(Samples& draft, int count)> place;
+  // Takes the complete draft's samples, and may leave it the storage of the set they replace for the next draft.
+  std::function<void(Samples& draft)> deliver;
   Samples draft;
 
   // Where it last sampled.
@@ -58,15 +62,17 @@ struct TerrainSampler {
   }
 
   void Work(int& budget) {
-    for (; place && budget > 0; --budget) {
-      if (std::optional<ProfileSample> sample = place(Count(draft))) {
-        sample->terralt = GetTerrainElevation(sample->pos);
-        draft.push_back(*sample);
-      } else {
-        place = nullptr;
-        deliver(std::exchange(draft, {}));
-      }
+    if (!place || budget <= 0) return;
+    const std::size_t first = draft.size();
+    const bool more = place(draft, budget);
+    for (std::size_t index = first; index < draft.size(); ++index) {
+      draft[index].terralt = GetTerrainElevation(draft[index].pos);
     }
+    budget -= static_cast<int>(draft.size() - first);
+    if (more) return;
+    place = nullptr;
+    deliver(draft);
+    draft.clear();
   }
 };
 
@@ -117,33 +123,42 @@ void DumpCaptainsGrid() {
   std::ignore = SaveFile(RootPath("terrdata.txt"), text);
 }
 
-void ShowGrid(TerrainGrid& shown, const TerrainGrid& grid, Samples samples) {
+// The samples are taken from the draft, which is left the storage of the samples shown before.
+void ShowGrid(TerrainGrid& shown, const TerrainGrid& grid, Samples& draft) {
+  Samples points = std::move(draft);
+  draft = std::move(shown.points);
   shown = grid;
-  shown.points = std::move(samples);
+  shown.points = std::move(points);
   if (&shown == &nd_terrain_points[Side::Capt]) DumpCaptainsGrid();
 }
 
-const GridSampler::Offset& OffsetOf(GridSampler& sampler, const TerrainGrid& grid, int index) {
+// Those of the points up to `end`, placed as they are first needed.
+const std::vector<GridSampler::Offset>& OffsetsUpTo(GridSampler& sampler, const TerrainGrid& grid, int end) {
   if (sampler.offsets_extent_nm != grid.extent_nm) {
     sampler.offsets.clear();
+    sampler.offsets.reserve(TerrainGrid::kSampleCount);
     sampler.offsets_extent_nm = grid.extent_nm;
   }
-  while (Count(sampler.offsets) <= index) {
+  while (Count(sampler.offsets) < end) {
     const Point offset = grid.OffsetOf(Count(sampler.offsets));
     sampler.offsets.push_back(
         {Degrees(std::atan2(offset.x, offset.y)), PointsFrom::ArcOf(std::hypot(offset.x, offset.y))});
   }
-  return sampler.offsets[index];
+  return sampler.offsets;
 }
 
 void StartGrid(GridSampler& sampler, TerrainGrid& shown) {
-  sampler.place = [&sampler, grid = sampler.grid,
-                   from = PointsFrom(sampler.grid.origin)](int index) -> std::optional<ProfileSample> {
-    if (index == TerrainGrid::kSampleCount || grid.extent_nm <= 0) return std::nullopt;
-    const GridSampler::Offset& offset = OffsetOf(sampler, grid, index);
-    return ProfileSample{from.At(grid.course + offset.course, offset.arc)};
+  sampler.draft.reserve(TerrainGrid::kSampleCount);
+  sampler.place = [&sampler, grid = sampler.grid, from = PointsFrom(sampler.grid.origin)](Samples& draft, int count) {
+    if (grid.extent_nm <= 0) return false;
+    const int end = std::min(Count(draft) + count, TerrainGrid::kSampleCount);
+    const std::vector<GridSampler::Offset>& offsets = OffsetsUpTo(sampler, grid, end);
+    for (int index = Count(draft); index < end; ++index) {
+      draft.push_back(ProfileSample{from.At(grid.course + offsets[index].course, offsets[index].arc)});
+    }
+    return end < TerrainGrid::kSampleCount;
   };
-  sampler.deliver = [grid = sampler.grid, &shown](Samples samples) { ShowGrid(shown, grid, std::move(samples)); };
+  sampler.deliver = [grid = sampler.grid, &shown](Samples& draft) { ShowGrid(shown, grid, draft); };
 }
 
 bool SameGrid(const TerrainGrid& a, const TerrainGrid& b) {
@@ -167,7 +182,9 @@ void TakeTwinsGrids() {
     const TerrainGrid& twin_shown = nd_terrain_points[Other(side)];
     if (!twin.place && SameGrid(twin_shown, sampler.grid)) {
       sampler.awaits_twin = false;
-      ShowGrid(nd_terrain_points[side], sampler.grid, twin_shown.points);
+      sampler.draft.assign(twin_shown.points.begin(), twin_shown.points.end());
+      ShowGrid(nd_terrain_points[side], sampler.grid, sampler.draft);
+      sampler.draft.clear();
     } else if (!twin.place || twin.awaits_twin || !SameGrid(twin.grid, sampler.grid)) {
       sampler.awaits_twin = false;
       StartGrid(sampler, nd_terrain_points[side]);
@@ -202,13 +219,17 @@ void SampleMiniMapTerrain() {
 void SampleTrackTerrain() {
   const double range_nm = std::min(std::max(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm), kNdRangesNm.back());
   if (!samplers.track.IsDue(range_nm)) return;
-  samplers.track.place = [from = flight.plane_pos, course = flight.plane_true_heading,
-                          range_nm](int index) -> std::optional<ProfileSample> {
-    if (index * kProfileStepNm > kTrackProfileRanges * range_nm) return std::nullopt;
-    return ProfileSample{PointFromCourseDistance(from, course, index * kProfileStepNm)};
+  // Each point lies as PointFromCourseDistance puts it, with the aircraft's sines and cosines taken once.
+  samplers.track.place = [from = PointsFrom(flight.plane_pos), course = flight.plane_true_heading, range_nm](
+                             Samples& draft, int count) {
+    const auto within = [&](int index) { return index * kProfileStepNm <= kTrackProfileRanges * range_nm; };
+    for (int index = Count(draft); count > 0 && within(index); ++index, --count) {
+      draft.push_back(ProfileSample{from.At(course, PointsFrom::ArcOf(index * kProfileStepNm))});
+    }
+    return within(Count(draft));
   };
-  samplers.track.deliver = [](Samples samples) {
-    vsd_track_terrain = std::move(samples);
+  samplers.track.deliver = [](Samples& draft) {
+    std::swap(vsd_track_terrain, draft);
     DumpProfile("def_terrdata.txt", "---------------- Default Terr Data ------------------\n", vsd_track_terrain);
   };
 }
@@ -217,17 +238,18 @@ void SampleFlightPlanTerrain() {
   vsd_route_terrain.clear();  // its leg numbers are those of the route before
   samplers.flight_plan.draft.clear();
   samplers.flight_plan.place = [stretches = WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt()), next = 0,
-                                flown_nm = 0.0](int) mutable -> std::optional<ProfileSample> {
-    if (next == Count(stretches)) return std::nullopt;
-    const RouteStretch& stretch = stretches[next];
-    const ProfileSample sample{PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg};
-    const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
-    flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
-    next += ends_stretch;
-    return sample;
+                                flown_nm = 0.0](Samples& draft, int count) mutable {
+    for (; count > 0 && next < Count(stretches); --count) {
+      const RouteStretch& stretch = stretches[next];
+      draft.push_back({PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg});
+      const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
+      flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
+      next += ends_stretch;
+    }
+    return next < Count(stretches);
   };
-  samplers.flight_plan.deliver = [](Samples samples) {
-    vsd_route_terrain = std::move(samples);
+  samplers.flight_plan.deliver = [](Samples& draft) {
+    std::swap(vsd_route_terrain, draft);
     DumpProfile("fpln_terrdata.txt", "---------------- FPLN Terr Data ------------------\n", vsd_route_terrain);
   };
 }
