@@ -21,14 +21,14 @@ class TopsAndDestination {
  public:
   explicit TopsAndDestination(LatLon start) : from_(start) {}
 
-  LatLon from() const { return from_; }
+  const SpherePoint& from() const { return from_; }
 
   // `length` is from `from()` to the leg.
-  void Pass(const RouteLeg& leg, double length) {
+  void Pass(const SpherePoint& leg, double length) {
     // A top of descent on the same leg as the top of climb must lie beyond it.
     double earliest_tod = 0;
     if (toc_wanted_) {
-      const double to_toc = DistanceNm(from_, predictions.toc_pos);
+      const double to_toc = DistanceNm(from_, toc_);
       toc_wanted_ = to_toc > length;
       if (!toc_wanted_) {
         progress.dist_to_toc = total_ + to_toc;
@@ -36,20 +36,22 @@ class TopsAndDestination {
       }
     }
     if (tod_wanted_) {
-      const double to_tod = DistanceNm(from_, predictions.tod_pos);
+      const double to_tod = DistanceNm(from_, tod_);
       tod_wanted_ = to_tod < earliest_tod || to_tod > length;
       if (!tod_wanted_) progress.dist_to_tod = total_ + to_tod;
     }
     total_ += length;
-    from_ = leg.pos;
+    from_ = leg;
   }
 
   void Finish() const { progress.dist_to_dest = total_; }
 
  private:
-  LatLon from_;
+  SpherePoint from_;
   bool toc_wanted_ = !vnav.toc;
   bool tod_wanted_ = !vnav.tod;
+  SpherePoint toc_{toc_wanted_ ? predictions.toc_pos : LatLon{}};
+  SpherePoint tod_{tod_wanted_ ? predictions.tod_pos : LatLon{}};
   double total_ = 0;
 };
 
@@ -83,18 +85,18 @@ class StepPointSearch {
   bool searching() const { return searching_; }
 
   // `length` is from `from` to the leg; `first` is the stretch from the aircraft.
-  void Pass(const RouteLeg& leg, LatLon from, double length, bool first) {
+  void Pass(const RouteLeg& leg, const SpherePoint& from, double length, bool first) {
     if (leg.IsMissedApproach()) {
       searching_ = false;
       return;
     }
-    const double to_step = DistanceNm(from, predictions.step_pos);
+    const double to_step = DistanceNm(from, step_pos_);
     if (length < to_step && direct_.distance > kStepPointNearNm) {
       distance_ += length;
       return;
     }
     searching_ = false;
-    const bool behind = first && AngleDifference(direct_.course, TrueCourse(from, leg.pos)) > 90;
+    const bool behind = first && AngleDifference(direct_.course, TrueCourse(from.pos, leg.pos)) > 90;
     if (direct_.distance <= kStepPointReachedNm || behind) {
       passed_ = true;
     } else {
@@ -113,6 +115,7 @@ class StepPointSearch {
  private:
   bool searching_;
   DistanceCourse direct_;
+  SpherePoint step_pos_{searching_ ? predictions.step_pos : LatLon{}};
   double distance_ = 0;
   bool passed_ = false;
 };
@@ -123,7 +126,9 @@ void MeasureRouteFrom(LatLon start) {
   TopsAndDestination tops(start);
   for (int i = route.stpos; i <= FpCnt(); ++i) {
     const RouteLeg& leg = ActiveLeg(i);
-    if (leg.HasPosition() && !leg.IsMissedApproach()) tops.Pass(leg, DistanceNm(tops.from(), leg.pos));
+    if (!leg.HasPosition() || leg.IsMissedApproach()) continue;
+    const SpherePoint to(leg.pos);
+    tops.Pass(to, DistanceNm(tops.from(), to));
   }
   tops.Finish();
 }
@@ -136,24 +141,25 @@ void ComputeDistancesAlongRoute(DistanceMode mode) {
   SpeedConstraintSearch speed;
   StepPointSearch step(step_wanted);
 
-  LatLon from = flight.plane_pos;  // of the searches, which pass no missed approach by
+  SpherePoint from(flight.plane_pos);  // of the searches, which pass no missed approach by
   bool ways_together = true;
   bool first = true;
   const RouteLegs& legs = route.active_route_legs;
   for (int i = std::max(route.stpos, 0); i <= FpCnt(); ++i) {
     const RouteLeg& leg = legs[i];
     if (!leg.HasPosition()) continue;
+    const SpherePoint to(leg.pos);
     const bool searching = speed.searching || step.searching();
-    const double length = searching ? DistanceNm(from, leg.pos) : 0;
+    const double length = searching ? DistanceNm(from, to) : 0;
     if (leg.IsMissedApproach()) {
       ways_together = false;
     } else {
-      tops.Pass(leg, searching && ways_together ? length : DistanceNm(tops.from(), leg.pos));
+      tops.Pass(to, searching && ways_together ? length : DistanceNm(tops.from(), to));
     }
     if (!searching) continue;
     if (speed.searching) speed.Pass(i, leg, length);
     if (step.searching()) step.Pass(leg, from, length, first);
-    from = leg.pos;
+    from = to;
     first = false;
   }
 
