@@ -59,6 +59,13 @@ double ReadDecisionHeight() {
 double ReadRudderTrim() { return ReadToken(Token::RudderTrimAngle); }
 
 double ReadPayloadStation(int station) {
+  // The zero fuel weight is worked out from all of them every two seconds.
+  static const auto kExpressions = [] {
+    std::array<std::string, kPayloadStations> expressions;
+    for (int i = 0; i < kPayloadStations; ++i) expressions[i] = Format("(A:Payload Station Weight:%d,pounds)", i + 1);
+    return expressions;
+  }();
+  if (station >= 1 && station <= kPayloadStations) return ReadExpression(kExpressions[station - 1]);
   return ReadExpression(Format("(A:Payload Station Weight:%d,pounds)", station));
 }
 

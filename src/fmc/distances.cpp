@@ -1,6 +1,6 @@
 #include "fmc/distances.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "fmc/headings.h"
 #include "fmc/radio_tuning.h"
@@ -8,7 +8,6 @@
 #include "fmc/vnav/phases.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
-#include "route/walk.h"
 
 namespace k40::deck {
 namespace {
@@ -17,87 +16,158 @@ constexpr double kNoSpeedLegNm = 99999;
 constexpr double kStepPointNearNm = 2;
 constexpr double kStepPointReachedNm = 1.5;
 
-std::vector<RouteStretch> RouteAhead() {
-  return WalkRoute(route.active_route_legs, flight.plane_pos, route.stpos, FpCnt());
-}
+// The tops of climb and descent and the destination, leg by leg. The missed approach is no part of this way.
+class TopsAndDestination {
+ public:
+  explicit TopsAndDestination(LatLon start) : from_(start) {}
 
-void MeasureToStepPoint(const std::vector<RouteStretch>& route_ahead) {
-  const DistanceCourse direct = GreatCircleDistanceCourse(flight.plane_pos, predictions.step_pos);
-  progress.dist_to_step = 0;
-  for (const RouteStretch& stretch : route_ahead) {
-    if (ActiveLeg(stretch.leg).IsMissedApproach()) return;
-    const double to_step = DistanceNm(stretch.from, predictions.step_pos);
-    if (stretch.distance_nm < to_step && direct.distance > kStepPointNearNm) {
-      progress.dist_to_step += stretch.distance_nm;
-      continue;
+  const SpherePoint& from() const { return from_; }
+
+  // `length` is from `from()` to the leg.
+  void Pass(const SpherePoint& leg, double length) {
+    // A top of descent on the same leg as the top of climb must lie beyond it.
+    double earliest_tod = 0;
+    if (toc_wanted_) {
+      const double to_toc = DistanceNm(from_, toc_);
+      toc_wanted_ = to_toc > length;
+      if (!toc_wanted_) {
+        progress.dist_to_toc = total_ + to_toc;
+        earliest_tod = to_toc;
+      }
     }
-    const bool behind = &stretch == &route_ahead.front() && AngleDifference(direct.course, stretch.true_course) > 90;
-    if (direct.distance <= kStepPointReachedNm || behind) {
-      NoteStepPointPassed();
-      ClimbToStepAltitudeIfAutomatic();
-    } else {
-      progress.dist_to_step += to_step;
+    if (tod_wanted_) {
+      const double to_tod = DistanceNm(from_, tod_);
+      tod_wanted_ = to_tod < earliest_tod || to_tod > length;
+      if (!tod_wanted_) progress.dist_to_tod = total_ + to_tod;
     }
-    return;
+    total_ += length;
+    from_ = leg;
   }
-}
 
-void MeasureToSpeedConstraint(const std::vector<RouteStretch>& route_ahead) {
+  void Finish() const { progress.dist_to_dest = total_; }
+
+ private:
+  SpherePoint from_;
+  bool toc_wanted_ = !vnav.toc;
+  bool tod_wanted_ = !vnav.tod;
+  SpherePoint toc_{toc_wanted_ ? predictions.toc_pos : LatLon{}};
+  SpherePoint tod_{tod_wanted_ ? predictions.tod_pos : LatLon{}};
+  double total_ = 0;
+};
+
+// The first leg ahead with a speed constraint. This way goes on into the missed approach.
+struct SpeedConstraintSearch {
+  bool searching = true;
+  int leg = 0;
   double distance = 0;
-  for (const RouteStretch& stretch : route_ahead) {
-    distance += stretch.distance_nm;
-    if (ActiveLeg(stretch.leg).HasSpeedRestriction()) {
-      progress.next_speed_leg = stretch.leg;
-      progress.next_speed_leg_dist = distance;
+
+  void Pass(int index, const RouteLeg& route_leg, double length) {
+    distance += length;
+    if (!route_leg.HasSpeedRestriction()) return;
+    leg = index;
+    searching = false;
+  }
+
+  void Finish() const {
+    progress.next_speed_leg = searching ? 0 : leg;
+    progress.next_speed_leg_dist = searching ? kNoSpeedLegNm : distance;
+  }
+};
+
+// The step-climb point, looked for up to the missed approach. Its passage is acted on once all else is measured,
+// because a step climb has the route worked out afresh.
+class StepPointSearch {
+ public:
+  explicit StepPointSearch(bool wanted)
+      : searching_(wanted),
+        direct_(wanted ? GreatCircleDistanceCourse(flight.plane_pos, predictions.step_pos) : DistanceCourse{}) {}
+
+  bool searching() const { return searching_; }
+
+  // `length` is from `from` to the leg; `first` is the stretch from the aircraft.
+  void Pass(const RouteLeg& leg, const SpherePoint& from, double length, bool first) {
+    if (leg.IsMissedApproach()) {
+      searching_ = false;
       return;
     }
+    const double to_step = DistanceNm(from, step_pos_);
+    if (length < to_step && direct_.distance > kStepPointNearNm) {
+      distance_ += length;
+      return;
+    }
+    searching_ = false;
+    const bool behind = first && AngleDifference(direct_.course, TrueCourse(from.pos, leg.pos)) > 90;
+    if (direct_.distance <= kStepPointReachedNm || behind) {
+      passed_ = true;
+    } else {
+      distance_ += to_step;
+    }
   }
-  progress.next_speed_leg = 0;
-  progress.next_speed_leg_dist = kNoSpeedLegNm;
-}
+
+  void Finish(bool wanted) const {
+    if (!wanted) return;
+    progress.dist_to_step = distance_;
+    if (!passed_) return;
+    NoteStepPointPassed();
+    ClimbToStepAltitudeIfAutomatic();
+  }
+
+ private:
+  bool searching_;
+  DistanceCourse direct_;
+  SpherePoint step_pos_{searching_ ? predictions.step_pos : LatLon{}};
+  double distance_ = 0;
+  bool passed_ = false;
+};
 
 }  // namespace
 
 void MeasureRouteFrom(LatLon start) {
-  bool toc_wanted = !vnav.toc;
-  bool tod_wanted = !vnav.tod;
-  double total = 0;
-  LatLon from = start;
+  TopsAndDestination tops(start);
   for (int i = route.stpos; i <= FpCnt(); ++i) {
     const RouteLeg& leg = ActiveLeg(i);
     if (!leg.HasPosition() || leg.IsMissedApproach()) continue;
-    const double length = DistanceNm(from, leg.pos);
-
-    // A top of descent on the same leg as the top of climb must lie beyond it.
-    double earliest_tod = 0;
-    if (toc_wanted) {
-      const double to_toc = DistanceNm(from, predictions.toc_pos);
-      toc_wanted = to_toc > length;
-      if (!toc_wanted) {
-        progress.dist_to_toc = total + to_toc;
-        earliest_tod = to_toc;
-      }
-    }
-    if (tod_wanted) {
-      const double to_tod = DistanceNm(from, predictions.tod_pos);
-      tod_wanted = to_tod < earliest_tod || to_tod > length;
-      if (!tod_wanted) progress.dist_to_tod = total + to_tod;
-    }
-    total += length;
-    from = leg.pos;
+    const SpherePoint to(leg.pos);
+    tops.Pass(to, DistanceNm(tops.from(), to));
   }
-  progress.dist_to_dest = total;
+  tops.Finish();
 }
 
+// One walk of the legs ahead serves every measure: each leg is read once, and each stretch measured once while the
+// ways of the measures run together.
 void ComputeDistancesAlongRoute(DistanceMode mode) {
-  MeasureRouteFrom(flight.plane_pos);
+  const bool step_wanted = mode == DistanceMode::Guidance && predictions.step_pos != LatLon{};
+  TopsAndDestination tops(flight.plane_pos);
+  SpeedConstraintSearch speed;
+  StepPointSearch step(step_wanted);
+
+  SpherePoint from(flight.plane_pos);  // of the searches, which pass no missed approach by
+  bool ways_together = true;
+  bool first = true;
+  const RouteLegs& legs = route.active_route_legs;
+  for (int i = std::max(route.stpos, 0); i <= FpCnt(); ++i) {
+    const RouteLeg& leg = legs[i];
+    if (!leg.HasPosition()) continue;
+    const SpherePoint to(leg.pos);
+    const bool searching = speed.searching || step.searching();
+    const double length = searching ? DistanceNm(from, to) : 0;
+    if (leg.IsMissedApproach()) {
+      ways_together = false;
+    } else {
+      tops.Pass(to, searching && ways_together ? length : DistanceNm(tops.from(), to));
+    }
+    if (!searching) continue;
+    if (speed.searching) speed.Pass(i, leg, length);
+    if (step.searching()) step.Pass(leg, from, length, first);
+    from = to;
+    first = false;
+  }
+
+  tops.Finish();
   progress.course_to_dest = ToMagnetic(TrueCourse(flight.plane_pos, ActiveLeg(FpCnt()).pos));
   AutoTuneDestinationIls();
-
-  const std::vector<RouteStretch> route_ahead = RouteAhead();
-  MeasureToSpeedConstraint(route_ahead);
-  // Last, because a step climb has the route worked out afresh.
-  if (mode == DistanceMode::Guidance && predictions.step_pos != LatLon{}) MeasureToStepPoint(route_ahead);
+  speed.Finish();
+  step.Finish(step_wanted);
 }
 
 double PredictFuelAtDestination(double fuel_on_board) {

@@ -30,12 +30,18 @@ double HaversineArc(LatLon from, LatLon to) {
 
 }  // namespace
 
+SpherePoint::SpherePoint(LatLon at)
+    : pos(at), sin_lat(std::sin(at.lat * kRadiansPerDegree)), cos_lat(std::cos(at.lat * kRadiansPerDegree)) {}
+
+double DistanceNm(const SpherePoint& from, const SpherePoint& to) {
+  if (from.pos == to.pos) return 0;
+  const double east = (to.pos.lon - from.pos.lon) * kRadiansPerDegree;
+  return ArcCosine(from.cos_lat * to.cos_lat * std::cos(east) + from.sin_lat * to.sin_lat) * kEarthRadiusNm;
+}
+
 double DistanceNm(LatLon from, LatLon to) {
   if (from == to) return 0;
-  const double lat1 = from.lat * kRadiansPerDegree;
-  const double lat2 = to.lat * kRadiansPerDegree;
-  const double east = (to.lon - from.lon) * kRadiansPerDegree;
-  return ArcCosine(std::cos(lat1) * std::cos(lat2) * std::cos(east) + std::sin(lat1) * std::sin(lat2)) * kEarthRadiusNm;
+  return DistanceNm(SpherePoint(from), SpherePoint(to));
 }
 
 double TrueCourse(LatLon from, LatLon to) {

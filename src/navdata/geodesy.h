@@ -18,6 +18,16 @@ DistanceCourse GreatCircleDistanceCourse(LatLon from, LatLon to);
 double DistanceNm(LatLon from, LatLon to);
 double TrueCourse(LatLon from, LatLon to);
 
+// A point with the sine and cosine of its latitude, taken once for a walk that measures from each point to the next.
+// The distance between two is exactly DistanceNm of their positions.
+struct SpherePoint {
+  explicit SpherePoint(LatLon at);
+  LatLon pos;
+  double sin_lat;
+  double cos_lat;
+};
+double DistanceNm(const SpherePoint& from, const SpherePoint& to);
+
 LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm);
 
 // The same for many points from one place, as a map's grid: the place's sines and cosines are taken once, and those of

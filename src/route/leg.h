@@ -27,13 +27,14 @@ enum class AltitudeRule { At = 0, AtOrAbove = 1, AtOrBelow = 2, Window = 3 };
 // What the pending modification changed on a leg; the LEGS page shows it in inverse video.
 enum class EditMark { None = 0, Inserted = 1, Altitude = 2, SpeedOrDeleted = 3, AltitudeAndSpeed = 4 };
 
-// A waypoint, the way to it, and everything attached to it.
+// A waypoint, the way to it, and everything attached to it. What a walk along the route reads of every leg comes first,
+// within a cache line or two.
 struct RouteLeg {
   std::string id;
   LatLon pos;
+  std::string via;       // an airway, a procedure, "MISSED APPR"; "DIRECT" or empty for a direct leg
   std::string type;      // "APT", "VOR" or "V", "NDB" or "N", "INT" or "I", "WPT", "O", "HOLD", "OAWY"
   std::string freq;      // of a navaid
-  std::string via;       // an airway, a procedure, "MISSED APPR"; "DIRECT" or empty for a direct leg
   std::string via_type;  // "SID", "STAR", "SIDSTAR", "APPR", "AWY" or empty
 
   double alt = kUnset;        // predicted, feet

@@ -90,6 +90,26 @@ TEST(RouteDistances, PassOverDiscontinuitiesAndTheMissedApproach) {
   EXPECT_NEAR(PredictFuelAtDestination(20000), 20000 - 1.1 * (1800 + 3400 + 500), 1);
 }
 
+// The tops and the destination leave the missed approach out, the next speed constraint is looked for through it, and
+// the step point no further than it.
+TEST(RouteDistances, OnlyTheSpeedConstraintIsLookedForThroughTheMissedApproach) {
+  RouteLeg missed = Waypoint("MISS", 300, 50);
+  missed.via = kViaMissedApproach;
+  ActivateRoute(
+      {Waypoint("ORIG", 0), Waypoint("A", 50), Waypoint("B", 150), missed, WithSpeed(Waypoint("DEST", 250), 160)});
+  predictions.toc_pos = At(30);
+  predictions.tod_pos = At(200);
+  predictions.step_pos = At(240);
+  ComputeDistancesAlongRoute();
+  EXPECT_NEAR(progress.dist_to_tod, 200, 0.01);
+  EXPECT_NEAR(progress.dist_to_dest, 250, 0.01);
+  EXPECT_EQ(progress.next_speed_leg, 4);
+  EXPECT_NEAR(progress.next_speed_leg_dist, 150 + DistanceNm(At(150), missed.pos) + DistanceNm(missed.pos, At(250)),
+              1e-6);
+  EXPECT_NEAR(progress.dist_to_step, 150, 0.01);
+  EXPECT_FALSE(progress.step_climb_passed);
+}
+
 TEST(RouteDistances, FindBothTopsOnOneLegAndNoticeTheStepPoint) {
   ActivateRoute({Waypoint("ORIG", 0), Waypoint("DEST", 600)});
   predictions.toc_pos = At(100);

@@ -24,8 +24,10 @@ void WriteBoth(const char* variable, const char* twin, int value) {
   if (twin != nullptr) WriteNamed(twin, value);
 }
 
+bool TwinDiffers(const char* twin, int value) { return twin != nullptr && ReadNamed(twin) != value; }
+
 bool EitherDiffers(const char* variable, const char* twin, int value) {
-  return ReadNamed(variable) != value || (twin != nullptr && ReadNamed(twin) != value);
+  return ReadNamed(variable) != value || TwinDiffers(twin, value);
 }
 
 void PublishSwitch(const OverheadSwitch& control) {
@@ -86,9 +88,11 @@ void PublishOverheadSwitches() {
 void PollSwitch(const OverheadSwitch& control) {
   // Both are read before either is worked, because working one writes both back.
   const SwitchGuard& guard = control.guard;
-  const bool moved = EitherDiffers(control.variable, control.twin, control.position.Get());
+  const int position = control.position.Get();
+  const double seen = ReadNamed(control.variable);
+  const bool moved = seen != position || TwinDiffers(control.twin, position);
   const bool swung = guard.open && EitherDiffers(guard.variable, guard.twin, guard.open.Get());
-  const bool upward = IsSelector(control) && ReadNamed(control.variable) > control.position.Get();
+  const bool upward = IsSelector(control) && seen > position;
 
   if (swung && guard.polled_first) OperateSwitch(control, Click::Right);
   if (moved) OperateSwitch(control, upward ? Click::Right : Click::Left);

@@ -51,7 +51,10 @@ void PollHydraulicPanel() {
     OnOverheadTestButton(electrical.ovhd_test_from_panel ? OverheadTest::PanelEcho : OverheadTest::FromCockpit);
   }
   if (TakePress("ZX_OH_CAB_CHM_Button")) OnCabinChimeButton();
-  if (ReadNamed(kCcrButton) == kCcrLawsReset && TakePress(kCcrButton)) ResetLatchedControls();
+  if (ReadNamed(kCcrButton) == kCcrLawsReset) {
+    WriteNamed(kCcrButton, 0);
+    ResetLatchedControls();
+  }
   PollSection(OverheadSection::Hydraulic);
 }
 
