@@ -76,7 +76,8 @@ struct Reading {
 
 Reading McpSpeedText() {
   if (IsInVnav()) return {};
-  if (IsMcpSpeedInMach()) return {"MACH", Format(".%03d", Round(1000 * ReadToken(Token::DialledMach)))};
+  // In hundredths, as the autoflight computer's own panel shows it.
+  if (IsMcpSpeedInMach()) return {"MACH", Format(".%2.0f0", 100 * ReadToken(Token::DialledMach))};
   return {"IAS", Format("%03.0f", ReadToken(Token::DialledSpeed))};
 }
 
@@ -177,8 +178,12 @@ void DrawSmallButton(Canvas& canvas, const SmallButton& button) {
 void DrawSwitches(Canvas& canvas) {
   const auto lever = [](bool on) { return on ? Lever::Up : Lever::Down; };
   DrawToggle(canvas, kFlightDirectorSwitch.Centre(), 10, lever(autoflight.fd_switch[Side::Capt]));
+  // One switch with two levers: a bar joins them.
   const bool armed = autoflight.at_armed.left || HostShows(ReadFlag(Token::HostAtArmed));
-  for (const double x : {-10, 10}) DrawToggle(canvas, kArmSwitches.Centre() + Point{x, 0}, 9, lever(armed));
+  const Point left = kArmSwitches.Centre() - Point{10, 0};
+  const Point right = kArmSwitches.Centre() + Point{10, 0};
+  for (const Point nut : {left, right}) DrawToggle(canvas, nut, 9, lever(armed));
+  DrawGangBar(canvas, left, right, 9, lever(armed));
 }
 
 void DrawMcp(Canvas& canvas) {

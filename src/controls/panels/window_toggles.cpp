@@ -8,32 +8,38 @@ namespace {
 
 constexpr Size kSize{313, 93};
 
+constexpr double kKeySize = 6.5;
+constexpr double kSmallKeySize = 5.5;
+
+// Each names the panel it shows, in words short enough for its key.
 constexpr struct {
   const char* name;
   Rect box;
   PanelWindow window;
 } kToggles[] = {
-    {"COB", {32, 34, 27, 27}, PanelWindow::CaptOutboard},
-    {"CIB", {77, 34, 27, 27}, PanelWindow::CaptInboard},
-    {"LWR", {121, 34, 27, 27}, PanelWindow::Lower},
-    {"DSP", {165, 34, 27, 27}, PanelWindow::CaptDisplaySelect},
+    {"CAPT\nOUTBD", {32, 34, 27, 27}, PanelWindow::CaptOutboard},
+    {"CAPT\nINBD", {77, 34, 27, 27}, PanelWindow::CaptInboard},
+    {"CDU", {121, 34, 27, 27}, PanelWindow::Lower},
+    {"CAPT\nEFIS", {165, 34, 27, 27}, PanelWindow::CaptDisplaySelect},
     {"MCP", {210, 34, 27, 27}, PanelWindow::ModeControlPanel},
-    {"OHP", {255, 34, 27, 27}, PanelWindow::Overhead},
-    {"ZXCP", {29, 12, 37, 16}, PanelWindow::GroundServices},
+    {"OVHD", {255, 34, 27, 27}, PanelWindow::Overhead},
+    {"GROUND", {29, 12, 37, 16}, PanelWindow::GroundServices},
     {"DEBUG", {114, 12, 42, 15}, PanelWindow::Debug},
     {"EFB", {33, 66, 22, 17}, PanelWindow::FlightBag},
-    {"DAP", {60, 67, 26, 16}, PanelWindow::Pedestal},
-    {"RSK", {88, 67, 24, 16}, PanelWindow::AutopilotPanel},
+    {"ENG\nSTART", {60, 67, 26, 16}, PanelWindow::Pedestal},
+    {"AFS\nMCP", {88, 67, 24, 16}, PanelWindow::AutopilotPanel},
     {"TCP", {122, 66, 24, 16}, PanelWindow::TuningPanel},
-    {"FIB", {160, 67, 20, 14}, PanelWindow::FoInboard},
-    {"FOB", {182, 67, 25, 15}, PanelWindow::FoOutboard},
-    {"FDSP", {209, 67, 29, 15}, PanelWindow::FoDisplaySelect},
+    {"F/O\nINBD", {160, 67, 20, 14}, PanelWindow::FoInboard},
+    {"F/O\nOUTBD", {182, 67, 25, 15}, PanelWindow::FoOutboard},
+    {"F/O\nEFIS", {209, 67, 29, 15}, PanelWindow::FoDisplaySelect},
 };
 
 void DrawStrip(Canvas& canvas) {
   artwork::DrawPlate(canvas, FaceOf(kSize), kPanelScrewRadius);
   artwork::DrawLabel(canvas, "PANEL WINDOWS", {236, 20}, 9);
-  for (const auto& toggle : kToggles) artwork::DrawKey(canvas, toggle.box, toggle.name, 8);
+  for (const auto& toggle : kToggles) {
+    artwork::DrawKey(canvas, toggle.box, toggle.name, toggle.box.height > 20 ? kKeySize : kSmallKeySize);
+  }
 }
 
 }  // namespace

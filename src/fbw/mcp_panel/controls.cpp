@@ -120,15 +120,22 @@ struct ToggleSwitch {
   Rect box;
   bool (*on)();
 };
-constexpr ToggleSwitch kToggles[] = {
-    {{69, 33, 24, 42}, [] { return ReadNamed("at_armed_left") == 1; }},
+// The A/T ARM switch has two levers joined by a bar, so each lever's picture carries its half of the bar.
+constexpr ToggleSwitch kArmLevers[] = {
+    {{69, 33, 25, 42}, [] { return ReadNamed("at_armed_left") == 1; }},
     {{94, 33, 24, 42}, [] { return ReadNamed("at_armed_right") == 1; }},
-    {{26, 129, 26, 43}, IsFlightDirectorOn},
 };
+constexpr ToggleSwitch kFlightDirectorLever{{26, 129, 26, 43}, IsFlightDirectorOn};
+constexpr double kNutRadius = 9.5;
 
 void DrawSwitch(Canvas& canvas, Rect box, Lever lever) {
   DrawRecess(canvas, box);
-  DrawToggle(canvas, box.Centre(), 9.5, lever);
+  DrawToggle(canvas, box.Centre(), kNutRadius, lever);
+}
+
+void DrawArmLevers(Canvas& canvas, Lever lever) {
+  for (const ToggleSwitch& arm : kArmLevers) DrawSwitch(canvas, arm.box, lever);
+  DrawGangBar(canvas, kArmLevers[0].box.Centre(), kArmLevers[1].box.Centre(), kNutRadius, lever);
 }
 
 void FlipArmSwitches() {
@@ -174,7 +181,8 @@ void DrawMcpFace(Canvas& canvas) {
   for (const Rect& window : kWindows) DrawWindow(canvas, window);
   for (const Label& label : kLabels) DrawLabel(canvas, label.text, label.centre, kLabelSize);
   for (const ModeKey& key : kModeKeys) DrawModeKeyCap(canvas, key);
-  for (const ToggleSwitch& toggle : kToggles) DrawSwitch(canvas, toggle.box, Lever::Down);
+  DrawArmLevers(canvas, Lever::Down);
+  DrawSwitch(canvas, kFlightDirectorLever.box, Lever::Down);
   DrawKey(canvas, kClimbContinuousKey, "CLB\nCON");
   DrawKnobs(canvas);
   DrawDisengageBar(canvas, kDisengageBar.Grown(-4), ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0);
@@ -186,10 +194,16 @@ std::vector<McpElement> McpLights() {
     const auto paint = [&key](Canvas& canvas) { DrawLightBar(canvas, key.Bar(), true); };
     if (key.lit) lights.push_back({{.box = key.Bar(), .paint = paint}, key.lit});
   }
-  for (const ToggleSwitch& toggle : kToggles) {
-    const auto paint = [&toggle](Canvas& canvas) { DrawSwitch(canvas, toggle.box, Lever::Up); };
-    lights.push_back({{.box = toggle.box, .paint = paint}, toggle.on});
+  for (const ToggleSwitch& arm : kArmLevers) {
+    const auto paint = [&arm](Canvas& canvas) {
+      const auto scope = canvas.Save();
+      canvas.Clip(arm.box);
+      DrawArmLevers(canvas, Lever::Up);
+    };
+    lights.push_back({{.box = arm.box, .paint = paint}, arm.on});
   }
+  const auto raised = [](Canvas& canvas) { DrawSwitch(canvas, kFlightDirectorLever.box, Lever::Up); };
+  lights.push_back({{.box = kFlightDirectorLever.box, .paint = raised}, kFlightDirectorLever.on});
   return lights;
 }
 

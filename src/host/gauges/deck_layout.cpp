@@ -14,7 +14,7 @@ using enum Mount;
 constexpr Slot kDeckSlots[] = {
     {"CAPT_CANC_RECALL_BUTTON", {22, 60, 180, 150}},
     {"DSP_CAPT", {216, 12, 480, 241}},
-    {"AP_MCP", {704, 12, 1112, 241}},
+    {"MCP", {704, 12, 1112, 241}},
     {"DSP_FO", {1824, 12, 480, 241}},
     {"CAPT_CANC_RECALL_BUTTON", {2318, 60, 180, 150}},
 
@@ -55,9 +55,6 @@ constexpr Inlay kInlays[] = {
     {"OUTSIDE", "hud", kHudGlass},
 };
 
-// To the right of its controls, the mode control panel has a strip of readouts for developers.
-constexpr int kMcpControlsWidth = 850;
-
 constexpr Color kPanelPaint{58, 63, 70};
 constexpr Color kGlareshieldPaint{27, 28, 31};
 constexpr Color kBezelPaint{33, 35, 39};
@@ -65,12 +62,6 @@ constexpr Color kGlass{0, 0, 0};
 constexpr double kBezelWidth = 11;
 
 Rect FaceOf(const Gauge& gauge) { return {0, 0, gauge.size.width, gauge.size.height}; }
-
-Rect PartInSight(const Gauge& gauge) {
-  Rect part = FaceOf(gauge);
-  if (gauge.name == "AP_MCP") part.width = std::min<double>(part.width, kMcpControlsWidth);
-  return part;
-}
 
 // Puts the gauge so that this part of it fills the room.
 Pane Place(PlacedGauge& gauge, std::string_view slot, Rect part, Rect room) {
@@ -119,7 +110,7 @@ Rect FitInside(Rect room, Size size) {
 std::vector<Pane> Arrange(Panel& panel, const Slot& slot) {
   PlacedGauge* gauge = panel.Find(slot.gauge);
   if (!gauge) return {};
-  const Pane outer = Place(*gauge, slot.gauge, PartInSight(gauge->gauge()), slot.room);
+  const Pane outer = Place(*gauge, slot.gauge, FaceOf(gauge->gauge()), slot.room);
   const double scale = outer.area.width / gauge->gauge().size.width;
 
   std::vector<Pane> panes{outer};

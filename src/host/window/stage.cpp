@@ -1,6 +1,7 @@
 #include "host/window/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -17,7 +18,7 @@ constexpr double kScrollStep = 90;
 constexpr std::string_view kScrollingGauge = "OVERHEAD";
 
 // Their knobs know only the left click that turns them down and the right one that turns them up.
-constexpr std::string_view kKnobPanels[] = {"DSP_CAPT", "DSP_FO", "STBY_PFD", "CAPT_DU_MODE", "GEAR_AUTOBRAKE", "MCP"};
+constexpr std::string_view kKnobPanels[] = {"DSP_CAPT", "DSP_FO", "STBY_PFD", "CAPT_DU_MODE", "GEAR_AUTOBRAKE"};
 
 Size PixelSizeOf(Rect box) { return {std::max(Round(box.width), 1), std::max(Round(box.height), 1)}; }
 
@@ -40,17 +41,30 @@ struct Click {
   MouseFlags button;
 };
 
-// No knob of the modules knows the wheel. Some have a box for each way, which shows an arrow for a cursor.
+double DistanceOutside(Rect box, Point at) {
+  const double dx = std::max({box.x - at.x, 0.0, at.x - box.Right()});
+  const double dy = std::max({box.y - at.y, 0.0, at.y - box.Bottom()});
+  return std::hypot(dx, dy);
+}
+
+// No knob of the modules knows the wheel. Some have a box for each way, which shows an arrow for a cursor: the
+// nearest such box turns the knob, so that the wheel works over the knob's picture too, which may lie beside it.
 std::optional<Click> ClickThatTurnsKnob(const Gauge& gauge, Point at, bool up) {
-  constexpr double kKnobReach = 45;
+  constexpr double kKnobReach = 60;
   if (std::ranges::count(kKnobPanels, gauge.name) > 0 && Mouse::Takes(gauge, at, mouse::kRightClick)) {
     return Click{at, up ? mouse::kRightClick : mouse::kLeftClick};
   }
+  const MouseRect* nearest = nullptr;
+  double nearest_distance = kKnobReach;
   for (const MouseRect& rect : gauge.mouse_rects) {
-    if (rect.cursor != (up ? Cursor::UpArrow : Cursor::DownArrow) || !rect.box.Grown(kKnobReach).Contains(at)) continue;
-    return Click{rect.box.Centre(), mouse::kLeftClick};
+    const double distance = DistanceOutside(rect.box, at);
+    if (rect.cursor != (up ? Cursor::UpArrow : Cursor::DownArrow) || distance > nearest_distance) continue;
+    if (nearest && distance == nearest_distance) continue;
+    nearest = &rect;
+    nearest_distance = distance;
   }
-  return std::nullopt;
+  if (!nearest) return std::nullopt;
+  return Click{nearest->box.Centre(), mouse::kLeftClick};
 }
 
 }  // namespace

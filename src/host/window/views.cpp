@@ -10,7 +10,7 @@ constexpr Size kStage{1920, 1044};
 constexpr Slot kCaptain[] = {
     {"CAPT_CANC_RECALL_BUTTON", {20, 50, 190, 158}},
     {"DSP_CAPT", {226, 8, 500, 251}},
-    {"AP_MCP", {736, 8, 1166, 251}},
+    {"MCP", {736, 8, 1166, 251}},
     {"du1", {18, 298, 730, 549}, Bezel},
     {"du2", {774, 298, 730, 549}, Bezel},
     {"LEVERS", {1524, 286, 388, 508}},
@@ -50,7 +50,7 @@ constexpr Slot kFlightBags[] = {
 };
 
 constexpr Slot kHeadUp[] = {
-    {"OUTSIDE", {18, 18, 1420, 798}, Bezel},   {"AP_MCP", {290, 834, 880, 206}},
+    {"OUTSIDE", {18, 18, 1420, 798}, Bezel},   {"MCP", {290, 834, 880, 206}},
     {"du1", {1466, 18, 438, 329}, Bezel},      {"LEVERS", {1456, 366, 458, 600}},
     {"GEAR_AUTOBRAKE", {1190, 834, 124, 206}}, {"CAPT_CANC_RECALL_BUTTON", {100, 866, 170, 141}},
 };

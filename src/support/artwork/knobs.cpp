@@ -94,6 +94,16 @@ void DrawToggle(Canvas& canvas, Point centre, double radius, Lever lever) {
   canvas.FillEllipse(Rect::Around(tip, 0.48 * radius), Shaded(kSteel.Scaled(1.22), 0.2));
 }
 
+void DrawGangBar(Canvas& canvas, Point first_nut, Point last_nut, double radius, Lever lever) {
+  const Point reach{0, 1.15 * radius * static_cast<int>(lever)};
+  const double half_height = 0.3 * radius;
+  const Rect bar = Rect::Between(first_nut + reach - Point{radius / 2, half_height},
+                                 last_nut + reach + Point{radius / 2, half_height});
+  canvas.FillRoundedRectangle(bar.Moved(Point{0.1, 0.2} * radius), half_height, kShadow);
+  canvas.FillRoundedRectangle(bar, half_height, Shaded(kSteel.Scaled(1.1), 0.3));
+  canvas.Line({bar.x + half_height, bar.y + 1}, {bar.Right() - half_height, bar.y + 1}, {kHighlight, 1});
+}
+
 void DrawThumbwheel(Canvas& canvas, Rect box) {
   constexpr int kRibDegrees = 12;
   const double rim = box.width / 8;

@@ -24,6 +24,8 @@ void DrawDetents(Canvas& canvas, Point centre, double radius, std::span<const De
 enum class Lever { Up = -1, Centre = 0, Down = 1 };
 // A toggle switch whose nut has that radius; the lever reaches about half as far again.
 void DrawToggle(Canvas& canvas, Point centre, double radius, Lever lever);
+// A bar that joins the levers of toggles on one line, so that they move as one: drawn over them.
+void DrawGangBar(Canvas& canvas, Point first_nut, Point last_nut, double radius, Lever lever);
 
 // A ribbed wheel that rolls up and down.
 void DrawThumbwheel(Canvas& canvas, Rect box);
