@@ -95,6 +95,26 @@ TEST_F(McpPanel, InMachTheSpeedKnobDialsMach) {
   EXPECT_DOUBLE_EQ(ReadToken(Token::DialledMach), 0.85);
 }
 
+// The autoflight computer's own panel shows some windows in fewer modes, but never another value.
+TEST_F(McpPanel, BothPanelsShowTheSameReferences) {
+  Start();
+  PutInFlight({47, -122}, 5000, 90, 250);
+  Wait(2);
+  Click("MCP", 30, 50);
+  Click("MCP", 600, 155);
+  Event(KeyEvent::DialSpeed, 250);
+  Event(KeyEvent::DialHeading, 90);
+  Event(KeyEvent::DialAltitude, 12000);
+  Event(KeyEvent::DialClimbRate, 800);
+  Wait(2);
+  for (const char* gauge : {"MCP", "AP_MCP"}) EXPECT_TRUE(ShowsAll(gauge, {"250", "090", "12000", "800"}));
+
+  Click("MCP", 176, 11);
+  Event(KeyEvent::DialMach, 78);
+  Wait(2);
+  for (const char* gauge : {"MCP", "AP_MCP"}) EXPECT_TRUE(Shows(gauge, ".780"));
+}
+
 TEST_F(McpPanel, TheBarDisconnectsTheFlightComputersWhenSoConfigured) {
   StartHostOnly();
   config.DiscPFCOnAPDisc = true;

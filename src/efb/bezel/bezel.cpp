@@ -4,6 +4,7 @@
 #include "efb/bezel/keys.h"
 #include "efb/bezel/screen_mouse.h"
 #include "efb/charts.h"
+#include "efb/state.h"
 #include "efb/touch.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr Size kBezelSize{431, 555};
 constexpr Rect kScreen{45, 55, 338, 446};
 constexpr Rect kPowerKey{397, 31, 28, 28};
+constexpr Rect kPowerLight{403, 64, 16, 4};
 constexpr Rect kBrightnessRocker{11, 31, 42, 48};
 constexpr int kLineKeyTops[] = {103, 155, 208, 261, 314, 366, 418, 472};
 constexpr int kLineKeyCount = 2 * Count(kLineKeyTops);
@@ -65,7 +67,7 @@ constexpr Rect LineKeyBox(int index) {
   return {index < Count(kLineKeyTops) ? 11 : 399, kLineKeyTops[index % Count(kLineKeyTops)], 22, 16};
 }
 
-void PaintBezel(Canvas& canvas) {
+void PaintBezel(Canvas& canvas, Side side) {
   artwork::DrawPlate(canvas, FaceOf(kBezelSize), 4);
   canvas.FillRoundedRectangle(kScreen.Grown(5), 5, artwork::kFrame);
   for (const FunctionKey& key : kFunctionKeys) {
@@ -81,6 +83,8 @@ void PaintBezel(Canvas& canvas) {
     canvas.Line(box.Centre() - Point{6, 0}, box.Centre() + Point{6, 0}, {artwork::kLettering, 1.5});
   }
   artwork::DrawRoundButton(canvas, kPowerKey.Centre(), kPowerKey.width / 2, "PWR");
+  // Lit while the unit is switched on, whether or not it has the AC power that its screen needs.
+  artwork::DrawLightBar(canvas, kPowerLight, efb.unit[side].power);
   artwork::DrawKey(canvas, {kBrightnessRocker.x, kBrightnessRocker.y, 26, kBrightnessRocker.height}, "BRT\n\nDIM", 7.5);
   artwork::DrawLabel(canvas, "DSPL", {28, 25}, 7);
 }
@@ -112,7 +116,7 @@ MouseRect ScreenRect(Side side, EfbPlacement placement) {
 }  // namespace
 
 Gauge EfbBezelGauge(Side side, EfbPlacement placement) {
-  Gauge gauge = PanelGauge("", kBezelSize, PaintBezel);
+  Gauge gauge = PanelGauge("", kBezelSize, [side](Canvas& canvas) { PaintBezel(canvas, side); });
   if (placement != EfbPlacement::MouseOnly) {
     gauge.screen = kScreen;
     gauge.mouse_rects = KeyRects(side);
