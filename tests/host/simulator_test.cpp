@@ -164,6 +164,19 @@ TEST_F(FlightDeck, TheSpeedbrakeHandleLeavesTheArmDetentAsItComesOut) {
   }
 }
 
+// The stand-in's pitch trim window and the engine display read one trim, 4.25 units at the start, in the same steps.
+// Its gear and parking brake keys name their levers' positions, without a light that would seem to need power.
+TEST_F(FlightDeck, TheLeversAgreeWithTheFlightDeck) {
+  Start();
+  Wait(2);
+  ASSERT_EQ(Get("elev_trim_ind"), 4.25);
+  EXPECT_TRUE(Shows("LEVERS", "4.00") && Shows("du2", "4.00"));
+  EXPECT_TRUE(Shows("LEVERS", "SET"));
+  Event("PARKING_BRAKES");
+  Frames(3);
+  EXPECT_TRUE(Shows("LEVERS", "OFF"));
+}
+
 // Switches that only a 3D cockpit would have reach the crew alerts through the switch list.
 TEST_F(FlightDeck, TheSwitchListCutsOutTheStabiliser) {
   Start();
