@@ -128,4 +128,9 @@ int LeadingInt(std::string_view text) {
 std::optional<double> ParseNumber(std::string_view text) { return ParseWhole<double>(text); }
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
+std::string HeadingText(double degrees) {
+  std::string text = Format("%03.0f", degrees);
+  return text == "000" || text == "-00" ? "360" : text;
+}
+
 }  // namespace k40

@@ -15,6 +15,9 @@ namespace k40 {
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 #endif
 
+// A heading, course or bearing in three figures, with north as 360 and never as 000.
+std::string HeadingText(double degrees);
+
 // Letter case and character classes are ASCII's, whatever the locale.
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

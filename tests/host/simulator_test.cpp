@@ -146,6 +146,37 @@ TEST_F(FlightDeck, TokensAndExpressionsComeInTheHostsUnits) {
   EXPECT_EQ(ReadExpressionText("(A:NAV IDENT:1,string)"), "SEA");
 }
 
+// A speedbrake that comes out, by itself or by hand, is no longer armed; a handle left stowed keeps the arming.
+TEST_F(FlightDeck, TheSpeedbrakeHandleLeavesTheArmDetentAsItComesOut) {
+  StartHostOnly();
+  const struct {
+    const char* event;
+    int value;
+    bool still_armed;
+  } kMoves[] = {
+      {"SpeedbrakeOut", 0, false},        {"AXIS_SPOILER_SET", 0, false}, {"SPOILERS_SET", 4000, false},
+      {"AXIS_SPOILER_SET", -16383, true}, {"SpeedbrakeIn", 0, true},
+  };
+  for (const auto& move : kMoves) {
+    Event("SPOILERS_ARM_ON");
+    Event(move.event, move.value);
+    EXPECT_EQ(ReadFlag(Token::SpeedbrakeArmed), move.still_armed) << move.event << " " << move.value;
+  }
+}
+
+// The stand-in's pitch trim window and the engine display read one trim, 4.25 units at the start, in the same steps.
+// Its gear and parking brake keys name their levers' positions, without a light that would seem to need power.
+TEST_F(FlightDeck, TheLeversAgreeWithTheFlightDeck) {
+  Start();
+  Wait(2);
+  ASSERT_EQ(Get("elev_trim_ind"), 4.25);
+  EXPECT_TRUE(Shows("LEVERS", "4.00") && Shows("du2", "4.00"));
+  EXPECT_TRUE(Shows("LEVERS", "SET"));
+  Event("PARKING_BRAKES");
+  Frames(3);
+  EXPECT_TRUE(Shows("LEVERS", "OFF"));
+}
+
 // Switches that only a 3D cockpit would have reach the crew alerts through the switch list.
 TEST_F(FlightDeck, TheSwitchListCutsOutTheStabiliser) {
   Start();

@@ -59,6 +59,12 @@ void TapBrakes(Plane a, bool left, bool right) {
   a.controls.brake_key_seconds = kBrakeKeySeconds;
 }
 
+// A handle that leaves the stowed position leaves the ARM detent: the speedbrake is out, and no longer armed.
+void MoveSpeedbrake(Plane a, double position) {
+  a.controls.speedbrake = position;
+  if (position > 0) a.controls.speedbrake_armed = false;
+}
+
 void SetFlapAxis(Plane a, int data) {
   const Airframe& airframe = AirframeOf(a);
   a.controls.flap_detent = std::min(Round(HalfAxis(data) * airframe.detent_divisor), Count(airframe.detents) - 1);
@@ -106,7 +112,7 @@ const std::pair<KeyEvent, Effect> kKeyEffects[] = {
     {FlipParkBrake, DO(Flip(a.controls.parking_brake))},
     {AutobrakeMore, DO(Step(a.controls.autobrake, 1, 0, 5))},
     {AutobrakeLess, DO(Step(a.controls.autobrake, -1, 0, 5))},
-    {SpeedbrakeOut, DO(a.controls.speedbrake = 1)},
+    {SpeedbrakeOut, DO(MoveSpeedbrake(a, 1))},
     {SpeedbrakeIn, DO(a.controls.speedbrake = 0)},
     {SpeedbrakeArm, DO(a.controls.speedbrake_armed = true)},
     {SpeedbrakeDisarm, DO(a.controls.speedbrake_armed = false)},
@@ -202,8 +208,8 @@ const std::pair<std::string_view, Effect> kControlEffects[] = {
     {"SPOILERS_ARM_OFF", DO(a.controls.speedbrake_armed = false)},
     {"SPOILERS_ARM_SET", DO(a.controls.speedbrake_armed = v != 0)},
     {"SPOILERS_ARM_TOGGLE", DO(Flip(a.controls.speedbrake_armed))},
-    {"SPOILERS_SET", DO(a.controls.speedbrake = std::max(0.0, Axis(v)))},
-    {"AXIS_SPOILER_SET", DO(a.controls.speedbrake = HalfAxis(v))},
+    {"SPOILERS_SET", DO(MoveSpeedbrake(a, std::max(0.0, Axis(v))))},
+    {"AXIS_SPOILER_SET", DO(MoveSpeedbrake(a, HalfAxis(v)))},
     {"GEAR_UP", DO(a.controls.gear_down = false)},
     {"GEAR_DOWN", DO(a.controls.gear_down = true)},
     {"GEAR_TOGGLE", DO(Flip(a.controls.gear_down))},

@@ -5,6 +5,7 @@
 #include "host/simulator.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
+#include "support/stabiliser_trim.h"
 #include "support/text.h"
 
 namespace k40::sim {
@@ -39,12 +40,15 @@ constexpr Rect kPedalBar{22, 578, 176, 24};
 
 void Send(Simulator& sim, std::string_view event, double data = 0) { sim.events.PilotControl(event, Round(data)); }
 
+// A key lights while it is held. One that moves a lever of two positions names where the lever stands instead: a
+// light would seem to need the aircraft's power, which a lever does not.
 struct Button {
   std::string_view name;
   Rect box;
   void (*press)(Simulator&);
   bool (*lit)(const Controls&) = nullptr;
   MouseFlags mask = mouse::kLeftClick;
+  std::string_view (*position)(const Controls&) = nullptr;
 };
 
 constexpr MouseFlags kHeld = mouse::kLeftClick | mouse::kRepeat;
@@ -53,10 +57,12 @@ constexpr Button kButtons[] = {
     {"TO/GA", {216, 392, 74, 56}, [](Simulator& sim) { Send(sim, "AUTO_THROTTLE_TO_GA"); }},
     {"A/T\nDISC", {298, 392, 74, 56}, [](Simulator& sim) { sim.events.PilotKey(KeyEvent::AtDropKey, 0); }},
     {"A/P\nDISC", {380, 392, 74, 56}, [](Simulator& sim) { sim.events.PilotKey(KeyEvent::ApOffKey, 0); }},
-    {"GEAR DN",
+    {"GEAR",
      {216, 458, 74, 56},
      [](Simulator& sim) { Send(sim, "GEAR_TOGGLE"); },
-     [](const Controls& controls) { return controls.gear_down; }},
+     nullptr,
+     mouse::kLeftClick,
+     [](const Controls& controls) -> std::string_view { return controls.gear_down ? "DOWN" : "UP"; }},
     {"BRAKES",
      {298, 458, 74, 56},
      [](Simulator& sim) { Send(sim, "BRAKES"); },
@@ -65,7 +71,9 @@ constexpr Button kButtons[] = {
     {"PARK",
      {380, 458, 74, 56},
      [](Simulator& sim) { Send(sim, "PARKING_BRAKES"); },
-     [](const Controls& controls) { return controls.parking_brake; }},
+     nullptr,
+     mouse::kLeftClick,
+     [](const Controls& controls) -> std::string_view { return controls.parking_brake ? "SET" : "OFF"; }},
     {"NOSE\nDOWN", {216, 546, 74, 56}, [](Simulator& sim) { Send(sim, "ELEV_TRIM_DN"); }, nullptr, kHeld},
     {"NOSE\nUP", {380, 546, 74, 56}, [](Simulator& sim) { Send(sim, "ELEV_TRIM_UP"); }, nullptr, kHeld},
 };
@@ -146,13 +154,22 @@ void DrawLevers(Canvas& canvas, Simulator& sim) {
   DrawAxisPad(canvas, kPedalBar, {sim.yoke.pedals.position(), 0});
 
   for (const Button& button : kButtons) {
-    button.lit ? DrawModeKey(canvas, button.box, button.name, button.lit(aircraft.controls))
-               : DrawKey(canvas, button.box, button.name, 15);
+    if (button.position) {
+      DrawKey(canvas, button.box, "");
+      DrawLabel(canvas, button.name, button.box.Centre() - Point{0, 11}, 15);
+      DrawLabel(canvas, button.position(aircraft.controls), button.box.Centre() + Point{0, 13}, 12);
+    } else if (button.lit) {
+      DrawModeKey(canvas, button.box, button.name, button.lit(aircraft.controls));
+    } else {
+      DrawKey(canvas, button.box, button.name, 15);
+    }
   }
   constexpr Rect kTrimWindow{298, 556, 74, 36};
   DrawBracket(canvas, "PITCH TRIM", {335, 532}, 236, 13);
   DrawWindow(canvas, kTrimWindow);
-  DrawLabel(canvas, Format("%.1f", sim.variables.Get("elev_trim_ind")), kTrimWindow.Centre(), 20, kGreenLight);
+  // In the steps of the engine display's readout, so that the two never disagree.
+  const double trim = ShownStabiliserTrim(sim.variables.Get("elev_trim_ind"));
+  DrawLabel(canvas, Format("%.2f", trim), kTrimWindow.Centre(), 20, kGreenLight);
 }
 
 void MoveSpeedbrake(Simulator& sim, double travel) {

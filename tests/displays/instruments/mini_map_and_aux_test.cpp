@@ -1,6 +1,7 @@
 #include "controls/state.h"
 #include "displays/drawn_picture.h"
 #include "displays/instruments/debug_page.h"
+#include "displays/instruments/hud.h"
 #include "displays/instruments/pfd.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
@@ -76,6 +77,19 @@ TEST_F(MiniMap, TheNoseAndTheHeadingBugKeepToOneReferenceUnderTrue) {
   constexpr Point kTop{373, 370 - 104};
   EXPECT_EQ(Picture().PenThrough({kTop, {kTop.x + 4, kTop.y - 8}, {kTop.x - 4, kTop.y - 8}}), Pen(White()));
   EXPECT_EQ(Picture().PenThrough({{kTop.x + 10, kTop.y}, {kTop.x + 10, kTop.y - 7}, {kTop.x, kTop.y}}), Pen(Magenta()));
+}
+
+// The glareshield shows north as 360, so the map's and the head-up display's selected heading must too.
+TEST_F(MiniMap, SelectedHeadingOfNorthReads360) {
+  const struct {
+    double bug;
+    const char* shown;
+  } kCases[] = {{0, "360"}, {0.3, "360"}, {359.6, "360"}, {7.4, "007"}};
+  for (const auto& c : kCases) {
+    host_ap.ap_heading_bug = c.bug;
+    EXPECT_EQ(Picture().Find(c.shown).color, Magenta()) << c.bug;
+    EXPECT_TRUE(DrawnPicture(DrawHud).Has(c.shown)) << c.bug;
+  }
 }
 
 TEST_F(FlightDeck, AuxiliaryDisplayShowsSquawkAndChronograph) {

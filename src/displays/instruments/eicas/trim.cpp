@@ -8,6 +8,7 @@
 #include "displays/instruments/eicas/elements.h"
 #include "interface/own_aircraft.h"
 #include "support/numbers.h"
+#include "support/stabiliser_trim.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -23,12 +24,6 @@ bool HasJustLiftedOff() {
 }
 
 bool AreControlLawsDegraded() { return IsAnyEicasPosted({"PRI FLIGHT COMPUTERS", "FLIGHT CONTROL MODE"}); }
-
-// The last quarter unit that the trim has gone beyond.
-double QuarterUnits(double trim) {
-  const double whole = Truncate(trim);
-  return whole + std::max(0.0, std::ceil((trim - whole) * 4) - 1) / 4;
-}
 
 }  // namespace
 
@@ -48,7 +43,7 @@ void DrawStabilizerTrim(Canvas& canvas) {
     canvas.Text(Format("%.2f", takeoff_ref.takeoff_stab_trim), {56, 54}, EicasFont(8, Magenta()));
   }
 
-  const double trim = QuarterUnits(flight_controls.elev_trim_ind);
+  const double trim = ShownStabiliserTrim(flight_controls.elev_trim_ind);
   const Color color = on_ground && IsInTakeoffTrimBand(trim) ? Green() : White();
   canvas.Text(Format("%5.2f", trim), {53, 65}, EicasFont(10, color));
   canvas.Rectangle({51, 62, 30, 14}, EicasPen(color));

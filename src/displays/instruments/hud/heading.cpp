@@ -67,7 +67,7 @@ void DrawHudSelectedHeading(const Instrument& hud) {
   };
   write("SEL", -165);
   write(autoflight.mcp_hdg_trk ? "TRK" : "HDG", -140);
-  write(Format("%03.0f", host_ap.ap_heading_bug), -115);
+  write(HeadingText(host_ap.ap_heading_bug), -115);
 }
 
 }  // namespace k40::deck

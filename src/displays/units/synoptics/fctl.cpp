@@ -8,6 +8,7 @@
 #include "displays/units/synoptics/pages.h"
 #include "displays/units/synoptics/symbols.h"
 #include "support/numbers.h"
+#include "support/stabiliser_trim.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -132,15 +133,6 @@ void DrawSurface(Canvas& canvas, const SurfaceScale& scale, Side side) {
   DrawPointer(canvas, {place.pointer_x, y}, side == Side::Left ? kPointsRight : kPointsLeft);
 }
 
-// A quarter shows once the trim has passed it.
-double StabQuarters(double units) {
-  const double whole = Truncate(units);
-  for (const double quarter : {0.75, 0.5, 0.25}) {
-    if (units - whole > quarter) return whole + quarter;
-  }
-  return whole;
-}
-
 void DrawStabiliserTrim(Canvas& canvas) {
   constexpr int kTop = 230, kBottom = 274, kBandTop = 237, kBandBottom = 253;
   canvas.Line({56, kTop}, {56, kBottom}, IdlePen());
@@ -149,7 +141,7 @@ void DrawStabiliserTrim(Canvas& canvas) {
   canvas.Text("ND", {42, 227}, Bold(7));
   canvas.Text("NU", {42, 271}, Bold(7));
 
-  const double units = StabQuarters(flight_controls.elev_trim_ind);
+  const double units = ShownStabiliserTrim(flight_controls.elev_trim_ind);
   const int y = Truncate(units / kFullStabUnits * (kBottom - kTop) + kTop);
   DrawPointer(canvas, {54, y}, kPointsRight, StateColor(y >= kBandTop && y <= kBandBottom));
 
