@@ -103,8 +103,8 @@ const std::pair<KeyEvent, Effect> kKeyEffects[] = {
     {FlipDirector, DO(Flip(a.autopilot.director))},
 
     {FreezeTime, DO(a.clock.paused = true)},
-    {TimeFaster, DO(a.clock.rate = std::min(a.clock.rate * 2, 16.0))},
-    {TimeSlower, DO(a.clock.rate = std::max(a.clock.rate / 2, 0.25))},
+    {TimeFaster, DO(a.clock.rate = std::min(a.clock.rate * 2, kFastestRate))},
+    {TimeSlower, DO(a.clock.rate = std::max(a.clock.rate / 2, kSlowestRate))},
     {PutUtcHour, DO(SetClockField(a, v, 3600, 24))},
     {PutUtcMinute, DO(SetClockField(a, v, 60, 60))},
 

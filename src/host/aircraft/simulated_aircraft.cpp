@@ -73,7 +73,9 @@ void SimulatedAircraft::Tick() {
   const std::scoped_lock lock(lock_);
   Clock& clock = state_.clock;
   if (!clock.paused) {
-    const double seconds = clock.rate / kTicksPerSecond;
+    // A tick is an eighteenth of a simulated second at any rate: a faster rate brings the ticks sooner, as a host
+    // whose frames keep up with its clock does. Longer steps would unsettle the autopilot's lateral laws.
+    const double seconds = 1.0 / kTicksPerSecond;
     ++clock.ticks;
     clock.elapsed_seconds += seconds;
     clock.utc_seconds += seconds;

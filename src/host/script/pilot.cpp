@@ -72,16 +72,14 @@ void Pilot::Frames(int count) {
   }
 }
 
-double Pilot::SecondsPerTick() { return Get("sim.rate") / kTicksPerSecond; }
-
 void Pilot::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
 bool Pilot::WaitUntil(const std::function<bool()>& condition, double seconds) {
   for (double left = seconds; !condition(); Frames(1)) {
-    if (left < SecondsPerTick() / 2) return false;
-    left -= SecondsPerTick();
+    if (left < 0.5 / kTicksPerSecond) return false;
+    left -= 1.0 / kTicksPerSecond;
   }
   return true;
 }

@@ -45,8 +45,6 @@ class Pilot {
   void Shot(std::string_view gauge_or_deck, const std::string& file);
 
  private:
-  double SecondsPerTick();
-
   Simulator& simulator_;
 };
 

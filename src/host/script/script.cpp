@@ -182,7 +182,13 @@ class Interpreter {
 
   void Set(Line& line) {
     const std::string name = line.Take("the name");
-    pilot_.Set(name, line.TakeNumber("the value"));
+    const double value = line.TakeNumber("the value");
+    pilot_.Set(name, value);
+    // A rate of time that the autopilot cannot fly is not taken, and the script's output says what is flown instead.
+    if (name == "sim.rate" && pilot_.Get(name) != value) {
+      std::printf("sim.rate = %g, not %g: the rate of time goes from %gx to %gx\n", pilot_.Get(name), value,
+                  kSlowestRate, kFastestRate);
+    }
   }
 
   void Event(Line& line) {

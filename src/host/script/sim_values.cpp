@@ -144,7 +144,7 @@ const SimValue kSimValues[] = {
     {"landing_runway_2", RUNWAY(landing[1])},
     {"utc", NUMBER(clock.utc_seconds)},
     {"seconds", GET(a.clock.elapsed_seconds)},
-    {"rate", GET(a.clock.rate), SET(a.clock.rate = std::clamp(v, 0.25, 16.0))},
+    {"rate", GET(a.clock.rate), SET(a.clock.rate = std::clamp(v, kSlowestRate, kFastestRate))},
     {"paused", FLAG(clock.paused)},
 };
 
