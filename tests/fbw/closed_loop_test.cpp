@@ -134,6 +134,18 @@ TEST_P(CoupledIls, GoesAroundFromMinimums) {
   ExpectHolds(30, {{"sim.altitude", 3000, 70}});
 }
 
+// Time goes no faster than the autopilot can fly, and at that rate the approach is as steady as at real time.
+TEST_P(CoupledIls, TracksTheLocalizerAndLandsAtTheFastestRateOfTime) {
+  for (int press = 0; press < 4; ++press) Event(TimeFaster);
+  ASSERT_EQ(Get("sim.rate"), 4);
+  ASSERT_NO_FATAL_FAILURE(CoupleToTheIls());
+  ASSERT_TRUE(WaitUntil([&] { return Get("sim.radio_altitude") < 1500; }, 300));
+  ExpectHolds(40, {{"sim.bank", 0, 3}});
+  ASSERT_TRUE(Reaches("sim.on_ground", 1, 120));
+  ExpectWithin("touchdown_fpm", Get("sim.touchdown_rate"), 500);
+  ExpectWithin("touchdown_off_centre_ft", PlaceOnRunway().second, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClosedLoop, EveryAircraft(), AircraftName);
 INSTANTIATE_TEST_SUITE_P(, CoupledIls, EveryAircraft(), AircraftName);
 
