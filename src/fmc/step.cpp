@@ -19,6 +19,7 @@
 #include "fmc/tick/sampling.h"
 #include "fmc/vnav/crossing_point.h"
 #include "fmc/vnav/guidance.h"
+#include "fmc/vnav/phases.h"
 #include "platform/aircraft.h"
 #include "support/start_values.h"
 
@@ -72,6 +73,7 @@ bool IsGuidanceDue() {
 void RunGuidance() {
   SequenceWaypointIfDue();
   SteerAlongActiveLeg();
+  KeepTopOfClimbAhead();
   ComputeDistancesAlongRoute();
   UpdateVerticalGuidance();
 }

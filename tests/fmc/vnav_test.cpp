@@ -9,6 +9,8 @@
 #include "fmc/messages.h"
 #include "fmc/vnav/crossing_point.h"
 #include "fmc/vnav/guidance.h"
+#include "fmc/vnav/phases.h"
+#include "navdata/geodesy.h"
 
 namespace k40::deck {
 namespace {
@@ -34,6 +36,7 @@ class VerticalGuidance : public testing::Test {
   static void GuideAt(double east_nm, double altitude) {
     MoveTo(east_nm);
     flight.plane_alt = altitude;
+    KeepTopOfClimbAhead();
     ComputeDistancesAlongRoute();
     UpdateVerticalGuidance();
   }
@@ -76,6 +79,33 @@ TEST_F(VerticalGuidance, SpeedTargetFollowsTheWholeProfile) {
   GuideAt(270, 12000);
   EXPECT_EQ(Target(), 240);
   EXPECT_TRUE(vnav.tod);
+}
+
+// A climb slower than predicted comes to the predicted top short of the cruise level. The top then moves on ahead of
+// the aircraft, where every display finds it, and is passed once, at the level.
+TEST_F(VerticalGuidance, TheTopOfClimbStaysAheadOfASlowClimbUntilTheLevelIsReached) {
+  Plan({WithAltitude(Waypoint("A", 150), AltitudeRule::AtOrBelow, 36000), Waypoint("FINAL", 290)});
+  predictions.climb_tas_estimate = 420;
+  vnav.cross_at_elev = 34000;
+  GuideAt(90, 33000);
+  EXPECT_EQ(predictions.toc_pos, At(100)) << "still ahead";
+  EXPECT_NEAR(progress.dist_to_toc, 10, 0.01);
+
+  for (const double east_nm : {100.5, 104.0, 120.0, 149.9, 155.0}) {
+    if (east_nm > 150) route.stpos = 2;
+    GuideAt(east_nm, 34000 + (east_nm - 100) * 5);
+    SCOPED_TRACE(east_nm);
+    EXPECT_FALSE(vnav.toc);
+    EXPECT_GT(predictions.toc_pos.lon, At(east_nm).lon);
+    EXPECT_NEAR(progress.dist_to_toc, DistanceNm(At(east_nm), predictions.toc_pos), 0.01);
+    EXPECT_EQ(vnav.cross_at_elev, 34000) << "the crossing altitude is the crossing point's own";
+  }
+  GuideAt(157, 34960);
+  EXPECT_TRUE(vnav.toc);
+  const LatLon passed = predictions.toc_pos;
+  GuideAt(160, 34900);
+  EXPECT_TRUE(vnav.toc);
+  EXPECT_EQ(predictions.toc_pos, passed);
 }
 
 TEST_F(VerticalGuidance, ClimbFliesTheLowestOfConstraintAndRestrictions) {

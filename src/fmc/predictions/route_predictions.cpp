@@ -64,4 +64,11 @@ void ComputeRoutePredictions() {
   PredictFuelBurn(top);
 }
 
+void PlaceTopOfClimbFromAircraft() {
+  const double crossing_ft = vnav.cross_at_elev;  // a constraint ahead may still hold the climb down
+  const PredictedClimb start = StartOfClimb();
+  PlaceTopOfClimb(start, start.DistanceToGain(perf.cruise_alt - flight.plane_alt));
+  vnav.cross_at_elev = crossing_ft;
+}
+
 }  // namespace k40::deck

@@ -9,6 +9,7 @@
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "fmc/messages.h"
+#include "fmc/predictions/route_predictions.h"
 #include "fmc/predictions/top_points.h"
 #include "fmc/state.h"
 #include "fmc/vnav/crossing_point.h"
@@ -27,6 +28,8 @@ constexpr int kOnLegDeg = 5;
 constexpr int kTowardsDestinationDeg = 20;
 constexpr double kResetMcpAltNm = 4.5;
 constexpr double kAtCruiseAltFt = 100;
+constexpr double kFlyingAboveKt = 100;
+constexpr int kBehindDeg = 90;
 
 void ShowVnavPage(int page) {
   for (const Side side : kSides) cdus[side].fms_vnav_page = page;
@@ -106,12 +109,26 @@ void RemindToResetMcpAltitude() {
   }
 }
 
+bool IsBelowCruiseLevel() { return perf.cruise_alt - flight.plane_alt >= kLevelOffFt; }
+
+// Seen from the aircraft, the other way than the active waypoint. A point beyond a sharp turn ahead may pass for one
+// behind; placing the top of climb afresh from the aircraft then finds it where it was.
+bool IsBehindAircraft(LatLon point) {
+  const double to_point = TrueCourse(flight.plane_pos, point);
+  return AngleDifference(to_point, TrueCourse(flight.plane_pos, ActiveWaypoint().pos)) > kBehindDeg;
+}
+
 }  // namespace
+
+void KeepTopOfClimbAhead() {
+  if (vnav.toc || perf.cruise_alt <= 0 || !HasActiveRoute() || flight.ground_speed <= kFlyingAboveKt) return;
+  if (IsBelowCruiseLevel() && IsBehindAircraft(predictions.toc_pos)) PlaceTopOfClimbFromAircraft();
+}
 
 void UpdateFlightPhase() {
   if (predictions.tod_pos != LatLon{}) progress.tod_to_dest_dist = ComputeTodToDestination();
   if (perf.cruise_alt > 0) {
-    if (!vnav.toc && perf.cruise_alt - flight.plane_alt < kLevelOffFt) PassTopOfClimb();
+    if (!vnav.toc && !IsBelowCruiseLevel()) PassTopOfClimb();
     if (!vnav.tod) WatchTopOfDescent();
   }
   if (vnav.toc) RemindToResetMcpAltitude();
