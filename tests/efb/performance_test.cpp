@@ -11,6 +11,7 @@
 #include "navdata/nearest.h"
 #include "route/procedures/selection.h"
 #include "route/state.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -100,6 +101,36 @@ TEST_F(EfbPerformance, TakeoffGoesFromTheFormToTheCdu) {
   Press(kBack);
   EXPECT_TRUE(Shows(kBag, "PERFORMANCE - TAKEOFF"));
   EXPECT_FALSE(takeoff_ref.takeoff_uplink_pending);
+}
+
+// Whatever rating the crew picks, the flight bag shows the rating and N1 that TAKEOFF REF takes and the engines fly.
+TEST_F(EfbPerformance, TheThrustShownIsTheThrustFlown) {
+  struct Case {
+    int choice_y;
+    const char* rating;
+    int derate;
+  };
+  constexpr Case kCases[] = {{35, "TO1", 1}, {62, "TO", 0}, {90, "TO1", 1}, {117, "TO2", 2}};
+  OpenTakeoffPage();
+  ChooseTestField(0);
+  Choose(65, 95);
+  Touch(130, 125);
+  Touch(200, 125);
+  Touch(130, 150);
+  Type("0\n15\n1013\n440\n");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.rating);
+    Choose(35, c.choice_y);
+    Press(EfbKey::R1);
+    EXPECT_EQ(efb_takeoff.efb_to_result_thrust, c.rating);
+    SendToFmc();
+    Cdu("5R");
+    Wait(6);
+    EXPECT_EQ(thrust_lim.takeoff_derate, c.derate);
+    EXPECT_EQ(Get("zx_efb_to_thrust"), c.derate);
+    EXPECT_NEAR(efb_takeoff.efb_to_thrust_ref, Get("ZX_FADEC_Green_Line"), 0.05);
+    EXPECT_TRUE(Shows(kBag, Format("%.1f", efb_takeoff.efb_to_thrust_ref)));
+  }
 }
 
 TEST_F(EfbPerformance, LandingGoesFromTheFormToTheCdu) {
@@ -261,6 +292,7 @@ TEST_F(FlightDeck, TakeoffLimitsFollowRunwayWeatherAndVariant) {
     efb_takeoff.efb_to_wind_dir = c.wind_from;
     efb_takeoff.efb_to_wind_speed = c.wind_kt;
     efb_takeoff.efb_to_flaps = "OPTIMUM";
+    efb_takeoff.efb_to_thrust_rating = "OPTIMUM";
     ComputeTakeoffPerformance();
     EXPECT_EQ(efb_takeoff.efb_to_sel_temp, c.sel_temp);
     EXPECT_EQ(efb_takeoff.efb_to_mtogw, c.mtogw);

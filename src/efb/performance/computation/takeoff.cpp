@@ -272,7 +272,9 @@ void ComputeTakeoffPerformance() {
   const Departure departure = PlannedDeparture();
   SetFlapBreakpoints(departure);
   const int flaps = OptimumFlaps(departure);
-  const TakeoffDerate derate = OptimumDerate(departure, flaps);
+  // The rating that the speeds are worked out for, and that TAKEOFF REF takes on ACCEPT: the optimum one only when the
+  // crew asked for it.
+  const TakeoffDerate derate = ChosenDerate(OptimumDerate(departure, flaps));
 
   EfbTakeoff& takeoff = efb_takeoff;
   takeoff.efb_to_sel_temp = AssumedTemperature(departure);
@@ -280,7 +282,7 @@ void ComputeTakeoffPerformance() {
   takeoff.efb_to_result_thrust = kRatingNames[static_cast<int>(derate)];
   takeoff.efb_to_result_flaps = std::to_string(flaps);
   if (takeoff.efb_to_flaps == "OPTIMUM") takeoff.efb_to_flaps = takeoff.efb_to_result_flaps;
-  ComputeSpeeds(departure, ChosenDerate(derate));
+  ComputeSpeeds(departure, derate);
   takeoff.efb_to_calculated = true;
   efb.efb_keyboard_shown = false;
 
