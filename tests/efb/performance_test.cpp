@@ -203,7 +203,11 @@ TEST(EfbEntries, WindsAndWeights) {
   EXPECT_EQ(efb_takeoff.efb_to_weight, 1000);
   config.WeightUnit = "KGS";
   enter(EfbField::TakeoffWeight, "250");
-  EXPECT_NEAR(efb_takeoff.efb_to_weight, 551155, 1);
+  EXPECT_NEAR(efb_takeoff.efb_to_weight, 551155, 0.001) << "typed kilograms count 2.20462 lb";
+  efb.efb_entry_field = EfbField::LandingWeight;
+  efb.efb_entry = "180000";
+  ParseEfbLandingEntry();
+  EXPECT_NEAR(efb_landing.efb_ldg_weight, 396831.6, 0.001);
 }
 
 TEST(EfbLandingDistance, EveryPenaltyAddsUp) {
