@@ -69,6 +69,8 @@ class EfbPerformance : public BagPilot {
 
 TEST_F(EfbPerformance, TakeoffGoesFromTheFormToTheCdu) {
   OpenTakeoffPage();
+  Set("sim.gross_weight", 320000);
+  Wait(2);
   ChooseTestField(0);
   Choose(35, 35);
   Choose(65, 95);
@@ -81,6 +83,7 @@ TEST_F(EfbPerformance, TakeoffGoesFromTheFormToTheCdu) {
   Type("0\n15\n1013\n440\n");
   Touch(300, 55);
   EXPECT_TRUE(ShowsAll(kBag, {"ZTST", "59 F", "440000 LB", "148 KT", "149 KT", "156 KT", "45 C", "502500 LB", "TO1"}));
+  EXPECT_EQ(efb_landing.efb_ldg_vref, 132) << "flaps 30 at the present 320000 lb, ready for the return";
   Wait(2);
   EXPECT_EQ(Get("zx_efb_flex_temp"), 45);
   EXPECT_EQ(Get("zx_efb_to_thrust"), 1);
