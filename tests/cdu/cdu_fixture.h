@@ -92,6 +92,15 @@ class CduTest : public RouteTest, private Keyboard {
   }
   bool Shows(std::string_view text) const { return ColorOf(text).has_value(); }
 
+  // Where the text that reads exactly so stands in the last frame.
+  std::optional<Point> PlaceOf(std::string_view wanted) const {
+    const Recording& picture = canvas_.recording();
+    for (const Recording::Text& text : picture.texts) {
+      if (picture.characters.substr(text.characters.first, text.characters.count) == wanted) return text.at;
+    }
+    return std::nullopt;
+  }
+
   // The title and text of this side's newest message; empty when there is none.
   std::string NewestMessage() const {
     const auto& messages = message_queues.fms_messages[side];

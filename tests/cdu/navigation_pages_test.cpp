@@ -157,8 +157,9 @@ TEST_F(NavigationPages, NavRadioTunesOnlyWellFormedFrequencies) {
   EXPECT_TRUE(Shows("PARK"));
 
   Put("350.5", L3);
+  Put("35", L3);  // as typed, 35 kHz, however short
   Put("1234", R3);
-  EXPECT_THAT(Sent(KeyEvent::TuneAdf1), ElementsAre(0x03505000));
+  EXPECT_THAT(Sent(KeyEvent::TuneAdf1), ElementsAre(0x03505000, 0x00350000));
   EXPECT_THAT(Sent(KeyEvent::TuneAdf2), ElementsAre(0x12340000));
 }
 

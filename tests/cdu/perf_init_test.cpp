@@ -1,6 +1,7 @@
 #include "cdu/performance_state.h"
 #include "cdu_fixture.h"
 #include "displays/palette.h"
+#include "fmc/fuel.h"
 
 namespace k40::deck {
 namespace {
@@ -43,6 +44,17 @@ TEST_F(PerfInitPage, FuelIsManualOnlyFromAnEntryUntilDelete) {
   EXPECT_TRUE(Shows("441.0")) << "an empty scratchpad enters nothing";
   Delete(L2);
   EXPECT_TRUE(Shows("LB CALC"));
+}
+
+// Fuel typed in kilograms counts 2.20462 lb each; the zero fuel weight and the reserves take the finer factor.
+TEST_F(PerfInitPage, KilogramsBecomePoundsByTheFactorOfEachField) {
+  config.WeightUnit = "KGS";
+  Put("100", L2);
+  EXPECT_NEAR(perf_init.fuel_weight_offset + TotalFuelWeight(), 220462, 0.001);
+  Put("150", L3);
+  EXPECT_NEAR(perf_init.entered_zfw, 330693.393, 0.001);
+  Put("10", L4);
+  EXPECT_NEAR(perf.resv_fuel, 22046.2262, 0.0001);
 }
 
 TEST_F(PerfInitPage, CruiseAltitudeActivatesTheRouteAndEraseBringsBackTheExecutedOne) {

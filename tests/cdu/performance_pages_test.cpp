@@ -78,6 +78,24 @@ TEST_F(PerformancePages, TheTakeoffWindIsSplitAlongAndAcrossTheRunway) {
   EXPECT_TRUE(Shows("17") && Shows("T") && Shows("10") && Shows("L"));
 }
 
+TEST_F(PerformancePages, TitlesAndPageNumbersStandInTheirPlaces) {
+  const struct {
+    CduPageId page;
+    int sub_page;
+    const char* text;
+    Point at;
+  } cases[] = {
+      {CduPageId::ThrustLim, 1, "THRUST LIM", {112, 30}},
+      {CduPageId::TakeoffRef, 1, "1/2", {230, 23}},
+      {CduPageId::TakeoffRef, 2, "2/2", {225, 23}},
+  };
+  for (const auto& [page, sub_page, text, at] : cases) {
+    cdu().takeoff_ref_page = sub_page;
+    Open(page);
+    EXPECT_EQ(PlaceOf(text), at) << text;
+  }
+}
+
 TEST_F(PerformancePages, TheLeftThrustKeysChangeTheirMeaningAtTheAccelerationHeight) {
   Open(CduPageId::ThrustLim);
   Press(L4);

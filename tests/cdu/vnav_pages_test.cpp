@@ -158,5 +158,18 @@ TEST_F(VnavPages, DescentForecastTakesLevelsAndWinds) {
   EXPECT_TRUE(Shows("INVALID DELETE") && Shows("FL180"));
 }
 
+TEST_F(VnavPages, DescentForecastWritesTheThirdLevelWithoutLeadingZeros) {
+  OpenVnav(kVnavDescentPage);
+  Press(R5);
+  const struct {
+    CduKeyCode key;
+    const char* shown;
+  } levels[] = {{L2, "FL090"}, {L3, "FL090"}, {L4, "FL90"}, {L5, "FL090"}};
+  for (const auto& [key, shown] : levels) {
+    Put("90", key);
+    EXPECT_TRUE(Shows(shown)) << shown;
+  }
+}
+
 }  // namespace
 }  // namespace k40::deck

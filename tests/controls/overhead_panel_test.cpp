@@ -143,6 +143,30 @@ TEST_F(OverheadPanel, TheLampTestLightsWhatIsOtherwiseDark) {
   EXPECT_FALSE(Shows(kPanel, "MEDIUM"));
 }
 
+// In the lamp test the left centre pump's PRESS lights only while the pump is pushed in, and the right one's never.
+TEST_F(OverheadPanel, TheLampTestLightsTheCentrePumpsPressLampsTheirOwnWay) {
+  Start();
+  const auto press_lit = [this](double left_edge) {
+    for (const sim::DrawnText& text : pilot().Texts(kPanel)) {
+      const bool inside = text.at.x >= left_edge && text.at.x < left_edge + 86 && text.at.y >= 1361 && text.at.y < 1447;
+      if (inside && text.text == "PRESS") return true;
+    }
+    return false;
+  };
+  constexpr double kLeftPump = 1194;
+  constexpr double kRightPump = 1280;
+  Set("ZX_annun_ovhd_test", 1);
+  Wait(1);
+  ASSERT_EQ(Get("ZX_OH_CNTRPUMP_L_Button") + Get("ZX_OH_CNTRPUMP_R_Button"), 0);
+  EXPECT_FALSE(press_lit(kLeftPump));
+  EXPECT_FALSE(press_lit(kRightPump));
+  Click(kPanel, 1231, 1404);
+  Click(kPanel, 1317, 1404);
+  Wait(1);
+  EXPECT_TRUE(press_lit(kLeftPump));
+  EXPECT_FALSE(press_lit(kRightPump));
+}
+
 TEST_F(OverheadPanel, TheRangeKnobsStartAtTenMiles) {
   Start();
   Wait(1);

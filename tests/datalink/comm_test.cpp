@@ -123,6 +123,17 @@ TEST_F(CommFormat, EachReminderIsLoggedAndNoneComesEarly) {
   EXPECT_EQ(messages[1].text, "ALTITUDE REACHED\n\n10000 - LIGHTS");
 }
 
+// Flying away from the point leaves it behind as surely as passing it, but it has not been crossed.
+TEST_F(CommFormat, ACrossingReminderWaitsWhileTheAircraftFliesAwayFromThePoint) {
+  PutInFlight({47, -122}, 5000, 180, 250);
+  Tap(230, 10);
+  Tap(40, 280);
+  Enter("48", 110, 240);
+  Enter("122", 110, 260);
+  Wait(10);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CommFormat, ATimeReminderTakesOnlyFourCharacters) {
   struct {
     const char* entry;
@@ -288,17 +299,26 @@ TEST_F(CommFormat, ALargeUplinkAndItsListKeepTheirTextsWithinTheirKeys) {
   EXPECT_FALSE(Shows("du5", "1848z")) << "the page's own time would stand over the uplink's first line";
 }
 
-TEST_F(CommFormat, BadServersPostNothing) {
-  PutFile("Veltrane/ZXK40/Data/vatsim-data.txt", "KAAA_ATIS:OLD\n");
+// A status file that names no client list falls back on the list kept from an earlier request; one that never
+// arrives, and a client list that is not on the web, give nothing.
+TEST_F(CommFormat, BadServersPostNothingButAStatusWithoutAListUsesTheKeptOne) {
+  PutFile("Veltrane/ZXK40/Data/vatsim-data.txt", "KAAA_ATIS:OLD\r\n");
   server.Serve({{"/endless", std::string(9000, 'x')},
                 {"/garbage", "\xFF\x01url0\n"},
                 {"/local", "url0=file://" + PathOf("Veltrane/ZXK40/Data/vatsim-data.txt")}});
-  for (const char* path : {"/endless", "/garbage", "/local", "/silent"}) {
+  const auto ask = [this](const char* path) {
     network_settings.VatsimStatusUrl = server.url + path;
     comm.sides[Side::Capt].atis_airport = "KAAA";
     UplinkVatsimAtis(Side::Capt);
+  };
+  for (const char* path : {"/endless", "/local", "/silent"}) {
+    ask(path);
     EXPECT_FALSE(Arrives(datalink.atis_uplinks, 30)) << path;
   }
+  ask("/garbage");
+  ASSERT_TRUE(Arrives(datalink.atis_uplinks));
+  EXPECT_EQ(datalink.atis_uplinks.back().text, "(VATSIM - KAAA_ATIS)\n\nOLD");
+  EXPECT_EQ(datalink.atis_uplinks.back().status, "RECEIVED");
 }
 
 }  // namespace

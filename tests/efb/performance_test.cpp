@@ -70,6 +70,8 @@ class EfbPerformance : public BagPilot {
 
 TEST_F(EfbPerformance, TakeoffGoesFromTheFormToTheCdu) {
   OpenTakeoffPage();
+  Set("sim.gross_weight", 320000);
+  Wait(2);
   ChooseTestField(0);
   Choose(35, 35);
   Choose(65, 95);
@@ -82,6 +84,7 @@ TEST_F(EfbPerformance, TakeoffGoesFromTheFormToTheCdu) {
   Type("0\n15\n1013\n440\n");
   Touch(300, 55);
   EXPECT_TRUE(ShowsAll(kBag, {"ZTST", "59 F", "440000 LB", "148 KT", "149 KT", "156 KT", "45 C", "502500 LB", "TO1"}));
+  EXPECT_EQ(efb_landing.efb_ldg_vref, 132) << "flaps 30 at the present 320000 lb, ready for the return";
   Wait(2);
   EXPECT_EQ(Get("zx_efb_flex_temp"), 45);
   EXPECT_EQ(Get("zx_efb_to_thrust"), 1);
@@ -234,7 +237,11 @@ TEST(EfbEntries, WindsAndWeights) {
   EXPECT_EQ(efb_takeoff.efb_to_weight, 1000);
   config.WeightUnit = "KGS";
   enter(EfbField::TakeoffWeight, "250");
-  EXPECT_NEAR(efb_takeoff.efb_to_weight, 551155, 1);
+  EXPECT_NEAR(efb_takeoff.efb_to_weight, 551155, 0.001) << "typed kilograms count 2.20462 lb";
+  efb.efb_entry_field = EfbField::LandingWeight;
+  efb.efb_entry = "180000";
+  ParseEfbLandingEntry();
+  EXPECT_NEAR(efb_landing.efb_ldg_weight, 396831.6, 0.001);
 }
 
 TEST(EfbLandingDistance, EveryPenaltyAddsUp) {

@@ -27,6 +27,16 @@ TEST_F(Thrust, TakeoffRatingFollowsDerateAntiIceAndVariant) {
   EXPECT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 111.5);
 }
 
+// The main module names the variant some seconds after the start; until then the line must not creep.
+TEST_F(Thrust, AmberLineOfTheK40_8StaysAtItsStartValue) {
+  airframe.variant_code = 7;
+  WriteNamed("zxk40_Variant", 0);
+  Seconds(6);
+  WriteNamed("zxk40_Variant", 8);
+  Seconds(60);
+  EXPECT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 98);
+}
+
 TEST_F(Thrust, LimitModeFollowsTheFlight) {
   Set(Token::DirectorOn, 1);
   WriteNamed("zx_thrust_reduction_ht", 1500);

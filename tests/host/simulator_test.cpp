@@ -178,6 +178,23 @@ TEST_F(FlightDeck, TheLeversAgreeWithTheFlightDeck) {
 }
 
 // Switches that only a 3D cockpit would have reach the crew alerts through the switch list.
+// Near idle the engines burn more than the flight deck shows, and it puts the surplus back into the tanks: frozen,
+// they hold still; running, they lose what the fuel flow shows.
+TEST_F(FlightDeck, ParkedAtIdleTheTanksLoseOnlyWhatTheFuelFlowShows) {
+  Start();
+  const auto tanks = [this] { return Get("sim.fuel_left") + Get("sim.fuel_right") + Get("sim.fuel_center"); };
+  const double frozen = tanks();
+  Wait(60);
+  EXPECT_NEAR(tanks(), frozen, 2);
+
+  Set("sim.frozen", 0);
+  const double shown_pph = Get("zx_eng1_fuel_flow") + Get("zx_eng2_fuel_flow");
+  ASSERT_GT(shown_pph, 0);
+  const double running = tanks();
+  Wait(60);
+  EXPECT_NEAR(running - tanks(), shown_pph / 60, shown_pph / 60 * 0.05);
+}
+
 TEST_F(FlightDeck, TheSwitchListCutsOutTheStabiliser) {
   Start();
   Run(R"(

@@ -48,7 +48,9 @@ int AltitudeFromEntry(std::string_view entry) {
   return number > 0 && number < kLowestEntryInFeet ? number * 100 : number;
 }
 
-double PoundsFromEntry(double thousands) { return thousands * 1000 * (UsesKilograms() ? kPoundsPerKilogram : 1); }
+double PoundsFromEntry(double thousands, double pounds_per_kilogram) {
+  return thousands * 1000 * (UsesKilograms() ? pounds_per_kilogram : 1);
+}
 
 SlashEntry SplitAtSlash(std::string_view entry) {
   const std::size_t slash = entry.find('/');

@@ -6,6 +6,7 @@
 
 #include "cdu/state.h"
 #include "fmc/messages.h"
+#include "support/units.h"
 
 // Reading the scratchpad. An accepted entry empties it; a rejected one stays there, and a message tells why.
 
@@ -26,7 +27,7 @@ std::optional<int> TakeAltitude(Cdu& cdu, int low_ft, int high_ft, Message help)
 int AltitudeFromEntry(std::string_view entry);
 
 // Weights are typed in thousands of the configured unit.
-double PoundsFromEntry(double thousands);
+double PoundsFromEntry(double thousands, double pounds_per_kilogram = kPoundsPerKilogram);
 
 // An entry such as "250/10000", "/10000" or "250", parted at its first slash.
 struct SlashEntry {

@@ -5,6 +5,7 @@
 #include "datalink/weather/network_files.h"
 #include "datalink/weather/uplinks.h"
 #include "datalink/weather/wrapping.h"
+#include "support/files.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -105,8 +106,12 @@ void PostAtis(const AtisRequest& request, std::string_view clients) {
   SoundMessageChime();
 }
 
+const char* ClientListName(const AtisRequest& request) {
+  return request.IsVatsim() ? "vatsim-data.txt" : "ivao-data.txt";
+}
+
 void FetchClients(const AtisRequest& request, const std::string& address, int attempts) {
-  const NetworkFile file{address, request.IsVatsim() ? "vatsim-data.txt" : "ivao-data.txt", kWorldListBytes};
+  const NetworkFile file{address, ClientListName(request), kWorldListBytes};
   FetchNetworkFiles({file}, [=](const NetworkTexts& texts) {
     if (texts.front()) return PostAtis(request, *texts.front());
     if (attempts > 1) FetchClients(request, address, attempts - 1);
@@ -118,7 +123,10 @@ void UplinkAtis(Side side, Network network) {
   if (request.airport.empty()) return;
   FetchNetworkStatusFile(network, [request](std::string_view status) {
     const std::vector<std::string> addresses = StatusAddresses(status, "url0");
-    if (!addresses.empty()) FetchClients(request, addresses.back(), Count(addresses));
+    if (!addresses.empty()) return FetchClients(request, addresses.back(), Count(addresses));
+    // A status file that names no client list leaves the one kept from an earlier request.
+    const std::optional<std::string> kept = ReadFile(ProductPath("Data\\") + ClientListName(request));
+    if (kept) PostAtis(request, ReplaceAll(*kept, "\r\n", "\n"));
   });
 }
 

@@ -6,11 +6,11 @@
 #include "core/config.h"
 #include "fmc/flight_data.h"
 #include "support/text.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
 
-constexpr double kPoundsPerTypedKilogram = 2.20462;
 constexpr double kHeldStepLb = 100;
 constexpr double kHeldLongerStepLb = 500;
 

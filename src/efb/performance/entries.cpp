@@ -18,7 +18,7 @@ void Accept(double& field, double value) {
   efb.efb_keyboard_shown = true;
 }
 
-double Pounds(double typed) { return UsesKilograms() ? typed * kPoundsPerKilogram : typed; }
+double Pounds(double typed) { return UsesKilograms() ? typed * kPoundsPerTypedKilogram : typed; }
 
 double ExpandThousands(double weight) { return weight > 100 && weight < 1000 ? weight * 1000 : weight; }
 

@@ -31,12 +31,15 @@ struct Ratings {
 Ratings ratings;
 [[maybe_unused]] const bool kept = start_values.Keep(ratings);
 
-// The first family's line has no schedule: on the longer variants it creeps up to its stop.
+bool IsVariantKnown() { return airframe.variant_code >= 8 && airframe.variant_code <= 10; }
+
+// The first family's line has no schedule: on the longer variants it creeps up to its stop. It waits for the variant,
+// or the K40-8's line would keep what it crept in the first seconds.
 void UpdateAmberLine() {
   double& line = thrust_limits.amber_line;
   line = HasSecondEngineFamily() ? std::clamp(100.95 - 0.3303 * ReadOutsideAirTemp(), 87.9, 100.8)
                                  : std::clamp(line, 87.9, 108.5);
-  if (airframe.variant_code != 8) line += 3;
+  if (IsVariantKnown() && airframe.variant_code != 8) line += 3;
   WriteNamed("ZX_FADEC_Amber_Line", line);
 }
 
@@ -112,8 +115,7 @@ double ReferenceN1() {
 void UpdateGreenLine() {
   thrust_limits.green_n1 =
       std::min(ReferenceN1(), thrust_limits.amber_line) + VariantIncrement(thrust_limits.to_derate);
-  const bool variant_known = airframe.variant_code >= 8 && airframe.variant_code <= 10;
-  if (variant_known) WriteNamed("ZX_FADEC_Green_Line", OnDisplayScale(thrust_limits.green_n1));
+  if (IsVariantKnown()) WriteNamed("ZX_FADEC_Green_Line", OnDisplayScale(thrust_limits.green_n1));
 }
 
 ThrustLimit LimitForConfiguration(ThrustLimit mode) {

@@ -7,7 +7,9 @@
 
 namespace k40::sim {
 
-// The height of the reference point above the wheels.
+// The height of the reference point above the wheels. The main module takes 17.2 ft off it, and so reads a few feet
+// below the ground while standing; but the second module takes the same height, as it stands, for below 15 ft on the
+// wheels (the RTO autobrake, approach idle, the lateral modes), which a higher point would never be.
 inline constexpr double kGearHeightFt = 13.5;
 
 struct FlapDetent {

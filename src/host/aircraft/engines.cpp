@@ -126,9 +126,10 @@ void StepEngine(AircraftState& aircraft, Engine& engine, double seconds) {
       MoveToward(engine.reverser, engine.lever < 0 && aircraft.motion.on_ground, seconds / kReverserSeconds);
   StepSpools(aircraft, engine, seconds);
   StepReadings(aircraft, engine, seconds);
-  if (tank && !aircraft.motion.frozen) {
-    *tank = std::max(0.0, *tank - engine.flow_pph / kFuelPoundsPerGallon * seconds / 3600);
-  }
+  // Frozen, an engine burns only the surplus that the flight deck puts back, so that the tanks hold still.
+  const double burnt_pph =
+      aircraft.motion.frozen ? (engine.burning ? IdleSurplusFlow(aircraft, engine) : 0) : engine.flow_pph;
+  if (tank) *tank = std::max(0.0, *tank - burnt_pph / kFuelPoundsPerGallon * seconds / 3600);
 }
 
 }  // namespace

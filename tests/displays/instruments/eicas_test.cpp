@@ -89,6 +89,15 @@ TEST_F(Eicas, GearShowsUpForAWhileAfterRetraction) {
   EXPECT_TRUE(WaitUntil([] { return !Picture().Has("GEAR"); }, 11));
 }
 
+TEST_F(Eicas, GearUpHoldsItsTimeWhenTheGearIsLoweredAgain) {
+  Start();
+  Run("set sim.altitude 3000\nset sim.airspeed 200\nwait 2\nevent GEAR_UP");
+  ASSERT_TRUE(WaitUntil([] { return Picture().TextAt({214, 151}) == "UP"; }, 45));
+  Run("event GEAR_DOWN\nwait 2");
+  EXPECT_EQ(Picture().TextAt({214, 151}), "UP");
+  EXPECT_TRUE(WaitUntil([] { return Picture().Has("DOWN"); }, 30));
+}
+
 TEST_F(Eicas, StabilizerReadsInQuartersAndIsGreenInItsBand) {
   Start();
   for (const auto& [trim, text, green] :

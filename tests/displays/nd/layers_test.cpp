@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "controls/state/radios.h"
 #include "core/config.h"
 #include "displays/drawn_picture.h"
+#include "displays/nd/layers/layers.h"
+#include "displays/nd/map/view.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/shaping.h"
 #include "displays/nd/radar/weather_radar.h"
@@ -17,6 +21,8 @@
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/flight_data.h"
+#include "fmc/state.h"
 #include "navdata/nearest.h"
 #include "platform/radar_source.h"
 
@@ -185,6 +191,64 @@ TEST_F(NdLayers, TheTrendVectorCurvesIntoTheTurnForThirtySecondsAtShortRange) {
   EXPECT_TRUE(whitish(kAircraft + Point{-7.8, -29.3}));
   EXPECT_FALSE(whitish(kAircraft + Point{7.8, -29.3}));
   EXPECT_FALSE(whitish(kAircraft + Point{-43.4, -56.5}));
+}
+
+// 250 kt at 25 degrees of bank turn 2.025 degrees a second on a circle of 11,938 ft, 39 units across at 10 a mile.
+TEST(NdTrendVector, ArcsStartAndSweepInWholeDegreesAsTheTurnGoes) {
+  const struct {
+    double bank;
+    double centre_x;
+    std::vector<std::pair<double, double>> arcs;  // degrees clockwise from three o'clock, where each starts and ends
+  } cases[] = {
+      {25, -19.5, {{0, -60}, {-66, -120}, {-127, -181}}},
+      {-25, 19.5, {{180, 240}, {246.84, 300.84}, {307.6, 361.6}}},
+  };
+  for (const auto& [bank, centre_x, arcs] : cases) {
+    flight.ground_speed = 250;
+    flight.plane_bank = bank;
+    NdMapView view;
+    view.range_nm = 40;
+    view.projection.units_per_nm = 10;
+    const DrawnPicture picture([&view](Canvas& canvas) { DrawNdTrendVector(canvas, view); });
+    const auto strokes = picture.StrokesWith(nominal::kWhite);
+    ASSERT_EQ(strokes.size(), arcs.size()) << bank;
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+      const auto angle = [centre_x](Point at) { return std::atan2(at.y, at.x - centre_x) * 180 / std::numbers::pi; };
+      const auto near = [](double seen, double wanted) { return std::abs(std::remainder(seen - wanted, 360)) < 0.05; };
+      EXPECT_TRUE(near(angle(strokes[i].front()), arcs[i].first))
+          << bank << " arc " << i << " starts at " << angle(strokes[i].front());
+      EXPECT_TRUE(near(angle(strokes[i].back()), arcs[i].second))
+          << bank << " arc " << i << " ends at " << angle(strokes[i].back());
+    }
+  }
+}
+
+// Without the VSD the labels of the path scale do not stand in one column: some sit a unit further out.
+TEST_F(NdLayers, ThePathScaleLabelsStandWhereEachFormatPutsThem) {
+  const struct {
+    bool full, centred, vsd;
+    double lefts[4];  // of "RNP", "400", "ANP" and "75", from that of "RNP"
+  } cases[] = {
+      {false, false, false, {0, -1, -1, -1}}, {false, false, true, {0, 0, 0, 0}}, {false, true, true, {0, 0, 0, 0}},
+      {true, false, false, {0, 0, 1, 1}},     {true, false, true, {0, 0, 0, 0}},
+  };
+  constexpr double kTops[] = {0, 10, 25, 35};
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
+  for (const auto& [full, centred, vsd, lefts] : cases) {
+    nd = {.nd_mode = NdMode::Map, .nd_vsd_on = vsd};
+    efis[Side::Capt].nd_ctr_on = centred;
+    display_units.du_capt_inb_mode = full ? kFullNdContent : *ContentOfLayout({DuFormat::Nd, DuFormat::Eicas});
+    vnav.tod = true;
+    vnav.dist_from_tod_to_bod = 100;
+    vnav.dist_from_bod = 50;
+    const DrawnPicture picture(DisplayUnit::CaptInboard);
+    const Point rnp = picture.Find("400").at - Point{lefts[1], kTops[1]};  // "RNP" is also the bottom block's
+    int i = 0;
+    for (const char* label : {"RNP", "400", "ANP", "75"}) {
+      EXPECT_EQ(picture.TextAt(rnp + Point{lefts[i], kTops[i]}), label) << full << centred << vsd << " " << label;
+      ++i;
+    }
+  }
 }
 
 // Battle Ground's VOR, 116.60, lies 20 NM ahead: at 40 NM a mile is 7.5 units, so it is drawn 150 units ahead, with a

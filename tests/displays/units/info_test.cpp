@@ -2,6 +2,7 @@
 
 #include "cdu/state.h"
 #include "core/config.h"
+#include "displays/drawn_picture.h"
 #include "displays/units/info/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
@@ -134,6 +135,15 @@ TEST_F(Info, JumpsToALegOnlyWhenOneIsChosen) {
   EXPECT_TRUE(vnav.toc && !vnav.tod);
   Reposition();
   EXPECT_EQ(Sent(KeyEvent::BeforeJump).size(), 1u);
+}
+
+TEST_F(Info, JumpAheadNamesTheTopsBesideTheirLamps) {
+  FlyToSanFrancisco();
+  Tap(200, 10);
+  Frames(2);
+  const DrawnPicture picture(DisplayUnit::Lower);
+  EXPECT_EQ(picture.TextAt({kHalfWidth + 16, 67}), "TOC");
+  EXPECT_EQ(picture.TextAt({kHalfWidth + 241, 67}), "TOD");
 }
 
 TEST_F(Info, JumpsToTheTopsWithoutSkippingAWaypoint) {

@@ -50,7 +50,7 @@ void EnterFuel(Cdu& cdu) {
   if (cdu.scratchpad.empty()) return;
   const auto fuel = TakeNumber(cdu, 0, kMostFuel, Message::InvalidEntry);
   if (!fuel) return;
-  perf_init.fuel_weight_offset = PoundsFromEntry(*fuel) - TotalFuelWeight();
+  perf_init.fuel_weight_offset = PoundsFromEntry(*fuel, kPoundsPerTypedKilogram) - TotalFuelWeight();
   RefreshTakeoffSpeeds();
 }
 

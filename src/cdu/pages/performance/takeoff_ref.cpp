@@ -317,7 +317,7 @@ void DrawTakeoffRefPage(CduScreen& screen) {
   page == 1 ? DrawSpeedsPage(screen) : DrawHeightsPage(screen);
   screen.Large({110, 25}, "TAKEOFF REF");
   if (UplinkPending()) screen.Large({182, 25}, "UPLINK");
-  screen.PageNumber(page, kTakeoffPages);
+  screen.PageNumber(page, kTakeoffPages, page == 1 ? Point{230, 23} : Point{225, 23});
   screen.Prompt(L6, "<INDEX", OpenCduPage<CduPageId::InitRefIndex>);
 }
 

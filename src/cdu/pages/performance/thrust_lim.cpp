@@ -105,7 +105,7 @@ void DrawThrustLimPage(CduScreen& screen) {
     screen.OnKey(RightKey(row.row), [&row](Cdu&) { SelectClimbRating(row); });
   }
 
-  screen.Large({112, 25}, "THRUST LIM");
+  screen.Large({112, 30}, "THRUST LIM");
   if (BelowAccelerationHeight()) DrawTemperatures(screen);
   DrawThrustReference(screen);
   for (const RatingRow& row : kRatingRows) DrawRatingRow(screen, row);

@@ -65,20 +65,25 @@ void RequestWinds(Cdu& cdu) {
   if (!UplinkDescentWinds()) PostFmcMessage(cdu.side, Message::WeatherDataNotFound, "INVALID WIND DATA UPLINK");
 }
 
-std::string LevelAltitudeText(int feet) {
+// The third level's flight level is written without leading zeros, unlike the other three.
+constexpr int kUnpaddedLevel = 2;
+
+std::string LevelAltitudeText(int feet, int level) {
   if (feet == 0) return "-----";
-  return feet < descent_forecast.trans_lvl ? Format("%d", feet) : Format("FL%03d", feet / 100);
+  if (feet < descent_forecast.trans_lvl) return Format("%d", feet);
+  return Format(level == kUnpaddedLevel ? "FL%d" : "FL%03d", feet / 100);
 }
 
 std::string WindFigure(double value) { return value == 0 ? "---" : Format("%.0f", value); }
 
 void DrawLevel(CduScreen& screen, int row, DescForecastWind& level) {
+  const int index = row - kFirstWindRow;
   screen.OnKey(LeftKey(row), [&level](Cdu& cdu) { EnterLevelAltitude(cdu, level); });
   screen.OnKey(RightKey(row), [&level](Cdu& cdu) { EnterLevelWind(cdu, level); });
 
   const int y = CduDataY(row);
   screen.EntryBox({34, y - 2, 34, 12});
-  screen.Data(LeftKey(row), LevelAltitudeText(level.altitude));
+  screen.Data(LeftKey(row), LevelAltitudeText(level.altitude, index));
   screen.EntryBox({183, y - 2, 56, 12});
   screen.Large({185, y}, WindFigure(level.direction));
   screen.Large({203, y}, "\xB0/");

@@ -32,6 +32,8 @@ void DrawVnavPage(CduScreen& screen) {
   }
 }
 
+// ACT and the speed word stand a little left of where the other pages put their route-state words: at 110 and 130
+// the display font runs ACT into ECON.
 void DrawVnavTitle(CduScreen& screen, std::string_view speed_word, std::string_view phase) {
   screen.RouteStateWord({104, 25});
   screen.Large({128, 25}, speed_word);

@@ -12,10 +12,14 @@ using namespace artwork;
 constexpr double kRatPressureAboveKnots = 80;
 constexpr double kPairSpacing = 74;
 
+// What the lamp test does to a lamp. Most light with it; the centre fuel pumps' PRESS lamps do not all.
+enum class InLampTest { Lit, LitWhilePushed, Dark };
+
 struct ButtonLamp {
   std::string_view text = {};
   bool (*lit)() = [] { return false; };  // without one, only the lamp test lights it
   Color color = kAmberLight;
+  InLampTest in_test = InLampTest::Lit;
 };
 
 struct Button {
@@ -227,12 +231,14 @@ constexpr Button kEngineAndFuelButtons[] = {
      fuel_system.center_pump.left.button,
      "",
      "ON",
-     {"PRESS", [] { return fuel_system.center_pump.left.button && fuel_system.center_pump.left.press_light; }}},
+     {"PRESS", [] { return fuel_system.center_pump.left.button && fuel_system.center_pump.left.press_light; },
+      kAmberLight, InLampTest::LitWhilePushed}},
     {At(1280, 1361),
      fuel_system.center_pump.right.button,
      "",
      "ON",
-     {"PRESS", [] { return fuel_system.center_pump.right.button && fuel_system.center_pump.right.press_light; }}},
+     {"PRESS", [] { return fuel_system.center_pump.right.button && fuel_system.center_pump.right.press_light; },
+      kAmberLight, InLampTest::Dark}},
     {At(1238, 1477),
      fuel_system.fuel_balance_button,
      "",
@@ -303,15 +309,18 @@ constexpr Button kAirButtons[] = {
 constexpr std::span<const Button> kButtonGroups[] = {kElectricalButtons, kCabinAndHydraulicButtons,
                                                      kEngineAndFuelButtons, kLightButtons, kAirButtons};
 
-Legend LegendOf(const ButtonLamp& lamp) { return Lamp(lamp.text, lamp.lit(), lamp.color); }
+Legend LegendOf(const ButtonLamp& lamp, bool pushed) {
+  if (!lights.ovhd_annun_test_on || lamp.in_test == InLampTest::Lit) return Lamp(lamp.text, lamp.lit(), lamp.color);
+  return {lamp.text, lamp.in_test == InLampTest::LitWhilePushed && pushed, lamp.color};
+}
 
 void DrawFace(Canvas& canvas, const Button& button, const OverheadSwitch& control, Point centre) {
   const bool pushed = button.position.Get() != 0;
   const bool shows_pushed = pushed && !button.pushed_legend.empty();
   const Rect face = Rect::Around(centre, kButtonSize / 2);
-  const Legend upper = shows_pushed ? Legend{button.pushed_legend, true} : LegendOf(button.upper_lamp);
+  const Legend upper = shows_pushed ? Legend{button.pushed_legend, true} : LegendOf(button.upper_lamp, pushed);
   // A button without a lamp shows a dull bar while it is out.
-  const Legend lower = button.lamp.text.empty() ? Legend{kFlowBar, !pushed, kPlate} : LegendOf(button.lamp);
+  const Legend lower = button.lamp.text.empty() ? Legend{kFlowBar, !pushed, kPlate} : LegendOf(button.lamp, pushed);
   DrawLitButton(canvas, face, upper, lower, pushed);
   if (control.guard.open) DrawGuard(canvas, face, button.guard, control.guard.open.Get() != 0);
 }

@@ -38,19 +38,20 @@ int BarLength(std::span<const FlapDetent> detents, double angle) {
 
 }  // namespace
 
+// "UP" keeps its time even when the gear is lowered again meanwhile.
 void DrawGearIndication(Canvas& canvas) {
   constexpr Rect kBox{100, -57, 31, 15};
-  const auto [highest, lowest] = std::ranges::minmax(gear_and_flaps.gear_legs);
-  if (highest >= kGearLegLocked) {
-    canvas.Rectangle(kBox, EicasPen(Green()));
-    canvas.Text("DOWN", {101, -54}, EicasFont(11, Green()));
-  } else if (lowest > 0 || landing_gear.eicas_gear_transit_timer > 0) {
-    if (lowest > 0) landing_gear.eicas_gear_transit_timer = kLingerFrames;
-    canvas.FillRectangle(kBox, {White(), Pattern::HatchUp, Black()});
-    canvas.Rectangle(kBox, EicasPen());
-  } else if (landing_gear.eicas_gear_up_timer > 0) {
+  const auto [least, most] = std::ranges::minmax(gear_and_flaps.gear_legs);
+  if (landing_gear.eicas_gear_up_timer > 0) {
     canvas.Rectangle(kBox, EicasPen());
     canvas.Text("UP", {109, -54}, EicasFont(11));
+  } else if (least >= kGearLegLocked) {
+    canvas.Rectangle(kBox, EicasPen(Green()));
+    canvas.Text("DOWN", {101, -54}, EicasFont(11, Green()));
+  } else if (most > 0 || landing_gear.eicas_gear_transit_timer > 0) {
+    if (most > 0) landing_gear.eicas_gear_transit_timer = kLingerFrames;
+    canvas.FillRectangle(kBox, {White(), Pattern::HatchUp, Black()});
+    canvas.Rectangle(kBox, EicasPen());
   } else {
     return;
   }

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "displays/nd/data_blocks/sections.h"
@@ -14,35 +15,46 @@ constexpr double kMostReadoutFt = 9999;
 constexpr int kScaleReach = 30;  // units from the centre tick to each end
 constexpr int kPointerStop = 32;
 
+// Left of the scale line, from the top: "RNP", "400", "ANP", "75". Without the VSD some stand a unit further out.
+using LabelLefts = std::array<int, 4>;
+constexpr LabelLefts kAligned{-18, -18, -18, -18};
+
 struct ScaleLayout {
   Point centre;  // of the scale line
   Point above_readout;
   Point below_readout;
   int end_tick_length = 9;
+  LabelLefts label_lefts = kAligned;
 };
 
 constexpr PerMapFormat<ScaleLayout> kHalfScales{
-    .expanded = {{125, 100}, {108, 140}, {103, 52}},
-    .centred = {{125, 100}, {108, 140}, {103, 52}},
+    .expanded = {{125, 100}, {108, 140}, {103, 52}, 9, {-18, -19, -19, -19}},
+    .centred = {{125, 100}, {108, 140}, {103, 52}, 9, {-18, -19, -19, -19}},
     .expanded_vsd = {{125, -20}, {108, 20}, {108, -70}},
     .centred_vsd = {{125, -80}, {108, -40}, {108, -130}, 15},
 };
 
 constexpr PerMapFormat<ScaleLayout> kFullScales{
-    .expanded = {{265, -20}, {252, 20}, {252, -67}},
-    .centred = {{265, -20}, {252, 20}, {252, -67}},
+    .expanded = {{265, -20}, {252, 20}, {252, -67}, 9, {-19, -19, -18, -18}},
+    .centred = {{265, -20}, {252, 20}, {252, -67}, 9, {-19, -19, -18, -18}},
     .expanded_vsd = {{265, -170}, {252, -130}, {252, -218}},
     .centred_vsd = {{265, -170}, {252, -130}, {252, -218}},
 };
 
-constexpr FixedText kScaleLabels[] = {{"RNP", {-18, -21}}, {"400", {-18, -11}}, {"ANP", {-18, 4}}, {"75", {-18, 14}}};
+struct ScaleLabel {
+  const char* text;
+  double y;
+};
+constexpr ScaleLabel kScaleLabels[] = {{"RNP", -21}, {"400", -11}, {"ANP", 4}, {"75", 14}};
 
 void DrawScale(Canvas& canvas, const ScaleLayout& scale) {
   const Pen pen{White(), 2};
   canvas.Line({0, -kScaleReach - 1}, {0, kScaleReach + 1}, pen);
   canvas.Line({-15, 0}, {0, 0}, pen);
   for (const int y : {-kScaleReach, kScaleReach}) canvas.Line({-scale.end_tick_length, y}, {0, y}, pen);
-  DrawTexts(canvas, kScaleLabels, Bold(9, Green()));
+  for (std::size_t i = 0; i < std::size(kScaleLabels); ++i) {
+    canvas.Text(kScaleLabels[i].text, {double(scale.label_lefts[i]), kScaleLabels[i].y}, Bold(9, Green()));
+  }
 }
 
 // The diamond is the path; its bar reaches the full scale above and below it.

@@ -97,7 +97,7 @@ void Reposition() {
 void DrawJumpAheadPage(Canvas& canvas, DuWindow window) {
   canvas.Text("JUMP AHEAD", {111, 47}, InfoText());
   DrawTopPoint(canvas, {"TOC", {16, 67}}, {6, 67}, kTopOfClimb, predictions.toc_pos.lat != 0 && !vnav.toc);
-  DrawTopPoint(canvas, {"TOD", {246, 67}}, {276, 67}, kTopOfDescent, predictions.tod_pos.lat != 0 && !vnav.tod);
+  DrawTopPoint(canvas, {"TOD", {241, 67}}, {276, 67}, kTopOfDescent, predictions.tod_pos.lat != 0 && !vnav.tod);
   DrawInfoSeparator(canvas, 87);
 
   const int pages = PageCount();

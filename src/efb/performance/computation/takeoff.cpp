@@ -286,9 +286,11 @@ void ComputeTakeoffPerformance() {
   takeoff.efb_to_calculated = true;
   efb.efb_keyboard_shown = false;
 
-  // For an immediate return. A VREF that the landing page has worked out stands.
+  // For an immediate return, at full landing flaps. A VREF that the landing page has worked out for its own flaps
+  // stands.
+  constexpr int kReturnFlaps = 30;
   if (!efb_landing.efb_ldg_calculated) {
-    efb_landing.efb_ldg_vref = LookupVref(20, std::min(flight.gross_weight, kHeaviestVrefWeight));
+    efb_landing.efb_ldg_vref = LookupVref(kReturnFlaps, std::min(flight.gross_weight, kHeaviestVrefWeight));
   }
 }
 
