@@ -57,7 +57,12 @@ bool SpellsNonNumber(std::string_view text) {
 // A readout keeps its field whatever it is given, and no field of the deck holds more digits in a row than a date.
 constexpr int kLongestDigitRun = 8;
 
+// What the crew typed may be shown back as it was typed, and is no readout.
 bool OutgrowsItsField(std::string_view text) {
+  const auto shows_entry = [text](std::string_view entry) {
+    return Count(entry) > kLongestDigitRun && Contains(text, entry);
+  };
+  if (std::ranges::any_of(kEntries, shows_entry)) return false;
   int run = 0;
   for (const char c : text) {
     run = IsDigit(c) ? run + 1 : 0;
