@@ -1,7 +1,8 @@
 // Random but repeatable inputs on the whole flight deck: CDU keys and entries, clicks, wheels and touches on every
 // gauge that takes the mouse, cockpit switches, the PC keyboard, and simulator events of every number, the pilot's
-// hardware and unknown ones alike. K40_MONKEY_INPUTS sets how many each case makes. Each case runs with two seeds, the
-// second of which once found a fault within 10,000 inputs; K40_MONKEY_SEED runs one of one's own choosing instead.
+// hardware and unknown ones alike. Each case runs with two seeds, the second of which once found a fault within 10,000
+// inputs and so makes that many. K40_MONKEY_INPUTS sets how many each case makes, and K40_MONKEY_SEED runs one seed of
+// one's own choosing instead of the two.
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <random>
 
 #include "cdu/state.h"
+#include "fbw/tuning/state.h"
 #include "fixture/flight_deck.h"
 #include "host/gauges/mouse.h"
 #include "support/text.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kDefaultInputs = 150;
 constexpr unsigned kFirstSeed = 1;
 constexpr unsigned kSecondSeed = 31337;
+constexpr int kSecondSeedInputs = 10000;  // as many as it took to find a fault that the first never meets
 constexpr int kInputsBetweenChecks = 25;
 constexpr int kInputsBetweenReports = 10000;  // a long run says how far it is
 
@@ -57,12 +60,17 @@ bool SpellsNonNumber(std::string_view text) {
 // A readout keeps its field whatever it is given, and no field of the deck holds more digits in a row than a date.
 constexpr int kLongestDigitRun = 8;
 
-// What the crew typed may be shown back as it was typed, and is no readout.
-bool OutgrowsItsField(std::string_view text) {
-  const auto shows_entry = [text](std::string_view entry) {
+// What the crew typed, on a CDU or on a tuning panel's keypad, may be shown back as it was typed, and is no readout.
+bool ShowsWhatWasTyped(std::string_view text) {
+  const auto shows = [text](std::string_view entry) {
     return Count(entry) > kLongestDigitRun && Contains(text, entry);
   };
-  if (std::ranges::any_of(kEntries, shows_entry)) return false;
+  return std::ranges::any_of(kEntries, shows) ||
+         std::ranges::any_of(fbw::tcp_screens, shows, &fbw::TcpScreen::tcp_entry);
+}
+
+bool OutgrowsItsField(std::string_view text) {
+  if (ShowsWhatWasTyped(text)) return false;
   int run = 0;
   for (const char c : text) {
     run = IsDigit(c) ? run + 1 : 0;
@@ -184,7 +192,7 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
 TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
   if (std::getenv("K40_MONKEY_SEED") && GetParam().seed != kFirstSeed) GTEST_SKIP() << "one seed of one's own";
   Prepare();
-  const int inputs = Setting("K40_MONKEY_INPUTS", kDefaultInputs);
+  const int inputs = Setting("K40_MONKEY_INPUTS", GetParam().seed == kSecondSeed ? kSecondSeedInputs : kDefaultInputs);
   for (int input = 1; input <= inputs && !HasFailure(); ++input) {
     SCOPED_TRACE(Format("input %d", input));
     MakeInput();
