@@ -30,6 +30,8 @@ void UseNavdataOfChosenRoot(test::Rig& rig) {
   for (const std::string& file : ListFiles(folder)) rig.PutNavdata(file, ReadFile(folder + file).value_or(""));
 }
 
+void ActivateAndCruise(test::Rig& rig);
+
 // The captain has terrain on his half map, the first officer the radar on his full one; both at 80 NM.
 void Cruise(test::Rig& rig) {
   UseNavdataOfChosenRoot(rig);
@@ -40,6 +42,21 @@ void Cruise(test::Rig& rig) {
     if (leg > 0 && leg % 5 == 0) rig.Cdu("NEXT");
     rig.Cdu(Format("N%02d%02dW122%02d %dR", minutes / 60, minutes % 60, 20 + leg % 2, leg % 5 + 1));
   }
+  ActivateAndCruise(rig);
+}
+
+// As a crew would load a company route, of any length from Seattle south to San Francisco.
+void CruiseOnStoredPlan(test::Rig& rig, int legs) {
+  UseNavdataOfChosenRoot(rig);
+  std::string plan = "[FlightPlan]\nKSEA 47.44900 -122.30931 APT\n";
+  for (int leg = 1; leg < legs - 1; ++leg) plan += Format("F%03d %.5f -122.3\n", leg, 47.3 - leg * 9.5 / legs);
+  rig.PutFile("Veltrane/ZXK40/FlightPlans/BENCH.RTE", plan + "KSFO 37.61900 -122.37484 APT\n");
+  rig.Start();
+  rig.Cdu("RTE BENCH 3R");
+  ActivateAndCruise(rig);
+}
+
+void ActivateAndCruise(test::Rig& rig) {
   rig.Cdu("RTE 6R INIT_REF 350 1R 80 2R EXEC LEGS");
   rig.PutInFlight({47.3, -122.33}, 12000, 180, 280);
   for (const Side side : kSides) {
@@ -94,9 +111,7 @@ void RecordEveryUnitInFlight(benchmark::State& state) {
 BENCHMARK(RecordEveryUnitInFlight)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // Both modules' time on the simulation thread. The pictures are recorded between the measurements.
-void ModulesTick(benchmark::State& state) {
-  test::Rig rig;
-  Cruise(rig);
+void MeasureTicks(benchmark::State& state, test::Rig& rig) {
   sim::Simulator& simulator = rig.simulator();
   std::vector<double> milliseconds;
   for (auto _ : state) {
@@ -114,7 +129,25 @@ void ModulesTick(benchmark::State& state) {
   state.counters["99.9th_ms"] = milliseconds[milliseconds.size() * 999 / 1000];
   state.counters["legs"] = FpCnt();
 }
+void ModulesTick(benchmark::State& state) {
+  test::Rig rig;
+  Cruise(rig);
+  MeasureTicks(state, rig);
+}
 BENCHMARK(ModulesTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5000);
+
+// On a stored plan of 200 legs, and of as many as a route can hold.
+void ModulesTickOnLegs(benchmark::State& state) {
+  test::Rig rig;
+  CruiseOnStoredPlan(rig, static_cast<int>(state.range(0)));
+  MeasureTicks(state, rig);
+}
+BENCHMARK(ModulesTickOnLegs)
+    ->Arg(200)
+    ->Arg(kMostLegs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2000);
 
 }  // namespace
 }  // namespace k40::deck

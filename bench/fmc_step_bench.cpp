@@ -6,16 +6,17 @@
 namespace k40::deck {
 namespace {
 
-// Climbing on the first of 200 legs with everything still ahead, which is when a step has the most to measure.
-void StartLongFlight(PointAircraft& plane) {
+// Climbing on the first of many legs with everything still ahead, which is when a step has the most to measure.
+void StartLongFlight(PointAircraft& plane, int last_leg = 200) {
   RouteLegs legs;
-  for (int i = 0; i <= 200; ++i) legs.push_back(Waypoint(Format("W%03d", i), 25.0 * i, 5.0 * (i % 2)));
+  const double spacing_nm = 25.0 * 200 / last_leg;  // the same flight, however finely it is cut
+  for (int i = 0; i <= last_leg; ++i) legs.push_back(Waypoint(Format("W%03d", i), spacing_nm * i, 5.0 * (i % 2)));
   ActivateRoute(legs);
   perf.cruise_alt = 35000;
   speeds = {310, 0.82, 300, 0.85, 290, 0.80};
-  predictions.toc_pos = legs[5].pos;
-  predictions.step_pos = legs[100].pos;
-  predictions.tod_pos = legs[195].pos;
+  predictions.toc_pos = legs[last_leg / 40].pos;
+  predictions.step_pos = legs[last_leg / 2].pos;
+  predictions.tod_pos = legs[last_leg - last_leg / 40].pos;
   lnav.lnav_engaged = vnav.vnav_engaged = true;
   plane.position = At(15, 3);
 }
@@ -38,6 +39,18 @@ void FlightManagementStepWithGuidance(benchmark::State& state) {
   }
 }
 BENCHMARK(FlightManagementStepWithGuidance)->Unit(benchmark::kMicrosecond);
+
+// The same step on a route of 200 legs and on one as long as a route can be.
+void FlightManagementStepWithGuidanceOnLegs(benchmark::State& state) {
+  PointAircraft plane;
+  StartLongFlight(plane, static_cast<int>(state.range(0)) - 1);
+  for (auto _ : state) {
+    frames.display_frame_slot = kFrameSlots - 1;
+    plane.Tick();
+  }
+  state.counters["legs"] = FpCnt() + 1;
+}
+BENCHMARK(FlightManagementStepWithGuidanceOnLegs)->Arg(200)->Arg(kMostLegs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace k40::deck

@@ -80,8 +80,11 @@ void SendRemotePicture(DisplayKind kind, Surface& surface) {
 
 std::optional<CduEventData> TakeRemoteInput() {
   if (!AreViewersServed() || !cdu_input.block || !cdu_input.changed || !cdu_input.changed->Take()) return std::nullopt;
+  // A viewer may have cut the block short.
+  const std::span<const std::uint8_t> bytes = cdu_input.block->Bytes();
+  if (bytes.size() < sizeof(CduEventData)) return std::nullopt;
   CduEventData input;
-  std::memcpy(&input, cdu_input.block->Bytes().data(), sizeof input);
+  std::memcpy(&input, bytes.data(), sizeof input);
   return input;
 }
 

@@ -1,12 +1,42 @@
 #include "fbw/readers.h"
 
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "support/start_values.h"
+
 namespace k40::fbw {
 namespace {
 
-int DecodeBcd(double digits) { return static_cast<int>(RebaseDigits(static_cast<std::uint32_t>(digits), 16, 10)); }
+constexpr double kHighestWord = 0xFFFF;  // four digits
+constexpr int kHighestDecimalDigit = 9;
+constexpr int kHighestSquawkDigit = 7;
+
+// Four binary-coded decimal digits, none above `highest_digit`. A word that no radio can be set to means nothing.
+std::optional<int> DecodeBcd(double word, int highest_digit) {
+  if (!(word >= 0 && word <= kHighestWord) || word != std::floor(word)) return std::nullopt;
+  const auto digits = static_cast<std::uint32_t>(word);
+  for (std::uint32_t rest = digits; rest != 0; rest /= 16) {
+    if (static_cast<int>(rest % 16) > highest_digit) return std::nullopt;
+  }
+  return static_cast<int>(RebaseDigits(digits, 16, 10));
+}
+
+// What each radio last said that it was set to; a word that means nothing leaves a readout where it was.
+std::map<Token, int> last_settings;
+[[maybe_unused]] const bool kept = start_values.Keep(last_settings);
+
+int ReadRadioSetting(Token token, int highest_digit = kHighestDecimalDigit) {
+  int& setting = last_settings[token];
+  if (const std::optional<int> decoded = DecodeBcd(ReadToken(token), highest_digit)) setting = *decoded;
+  return setting;
+}
 
 // The host leaves out a frequency's leading 1.
-double DecodeMhz(double digits) { return DecodeBcd(digits) / 100.0 + 100; }
+double ReadMhz(Token token) { return ReadRadioSetting(token) / 100.0 + 100; }
+
+Token Sided(Side side, Token left, Token right) { return side == Side::Left ? left : right; }
 
 }  // namespace
 
@@ -15,14 +45,12 @@ double ReadEngineFuelFlow(Side engine) {
   return piston_flow > 0 ? piston_flow : ReadSidedToken(engine, Token::JetFlow1, Token::JetFlow2);
 }
 
-double ReadComActiveMhz(Side radio) { return DecodeMhz(ReadSidedToken(radio, Token::Vhf1Active, Token::Vhf2Active)); }
+double ReadComActiveMhz(Side radio) { return ReadMhz(Sided(radio, Token::Vhf1Active, Token::Vhf2Active)); }
 
-double ReadComStandbyMhz(Side radio) {
-  return DecodeMhz(ReadSidedToken(radio, Token::Vhf1Standby, Token::Vhf2Standby));
-}
+double ReadComStandbyMhz(Side radio) { return ReadMhz(Sided(radio, Token::Vhf1Standby, Token::Vhf2Standby)); }
 
-double ReadNav1ActiveMhz() { return DecodeMhz(ReadToken(Token::Nav1Tuned)); }
+double ReadNav1ActiveMhz() { return ReadMhz(Token::Nav1Tuned); }
 
-int ReadTransponderCode() { return DecodeBcd(ReadToken(Token::SquawkCode)); }
+int ReadTransponderCode() { return ReadRadioSetting(Token::SquawkCode, kHighestSquawkDigit); }
 
 }  // namespace k40::fbw

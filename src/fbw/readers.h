@@ -1,4 +1,5 @@
-// The aircraft's state as the host reports it, in plain units. Nothing is cached: each call is one query.
+// The aircraft's state as the host reports it, in plain units. Nothing is cached, each call is one query, except that a
+// radio keeps the last setting it gave when the host reports one that no radio can hold.
 // Side::Left is engine 1 or the first radio.
 #pragma once
 

@@ -7,13 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "support/text.h"
+
 namespace k40::deck {
 
 // The path of a file in the navigation database's folder.
 std::string NavdataPath(std::string_view name);
 
-// Calls `read` with each line of a text, without its line feed.
+// Calls `read` with each line of a text, without its line feed, and without a byte-order mark before the first.
+// The lines point into `text`, so that their places are those of the file.
 void ForEachLine(std::string_view text, auto read) {
+  text = WithoutByteOrderMark(text);
   while (!text.empty()) {
     const size_t end = text.find('\n');
     read(text.substr(0, end));

@@ -16,6 +16,7 @@
 namespace k40::deck {
 
 inline constexpr int kNoLeg = 999;                // stpos while there is no route
+inline constexpr int kMostLegs = kNoLeg;          // so that every leg's index stays below kNoLeg
 inline constexpr char kNotSelected[] = "------";  // no airport, runway, procedure or transition
 inline constexpr char kNoCoRoute[] = "----------";
 inline constexpr int kMaxHolds = 8;

@@ -103,7 +103,7 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines = Split(text, '\n');
+  std::vector<std::string_view> lines = Split(WithoutByteOrderMark(text), '\n');
   if (lines.back().empty()) lines.pop_back();
   for (std::string_view& line : lines) {
     if (line.ends_with('\r')) line.remove_suffix(1);

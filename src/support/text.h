@@ -33,10 +33,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // As substr, but empty when `first` lies beyond the end.
 std::string Slice(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
 
+// Many editors begin a text file with the UTF-8 byte-order mark; a reader of lines passes over it.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 // The results point into `text`, which must outlive them.
 std::vector<std::string_view> Split(std::string_view text, char separator);  // keeps empty fields
 std::vector<std::string_view> SplitWords(std::string_view text);             // at runs of blanks
-std::vector<std::string_view> SplitLines(std::string_view text);             // at LF or CRLF
+std::vector<std::string_view> SplitLines(std::string_view text);             // at LF or CRLF, without a byte-order mark
 // Empty when the line has fewer fields.
 std::string_view Field(const std::vector<std::string_view>& fields, std::size_t index);
 

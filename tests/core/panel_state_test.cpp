@@ -121,6 +121,46 @@ TEST_F(PanelStates, EveryKeySurvivesALoadAndASave) {
   }
 }
 
+// A hand-written file may hold a word where a number belongs: the switch keeps its position instead of going to 0,
+// and the load goes on with the other lines.
+TEST_F(PanelStates, AValueThatIsNoNumberLeavesItsSwitchAsItIs) {
+  PutInFlight({47, -122}, 12000, 0, 280);
+  const std::string before = Saved();
+  for (const std::string_view line : SplitLines(before)) {
+    const std::vector<std::string_view> fields = Split(line, '=');
+    if (fields.size() != 2 || !ParseNumber(fields[1])) continue;
+    for (const char* word : {"NAV", "abc", "", "true", "ON", "-2147483649", "2147483648", "0x1"}) {
+      Load(Format("%.*s=%s\n", static_cast<int>(fields[0].size()), fields[0].data(), word));
+      EXPECT_EQ(Saved(), before) << line << " given " << word;
+      EXPECT_EQ(TakeMessages(Side::Capt), "LOAD PANEL STATE/PANEL STATE LOADED\nOK");
+    }
+  }
+
+  // Numbers still load, blanks and all.
+  Load("[OVERHEAD]\nirs_left_knob=NAV\nirs_right_knob= 0 \ndu_capt_rng_nm=40.0\nbattery_button=\n");
+  EXPECT_TRUE(irs.left.knob);
+  EXPECT_FALSE(irs.right.knob);
+  EXPECT_EQ(efis[Side::Capt].rng_nm, 40);
+  EXPECT_TRUE(electrical.battery_button);
+}
+
+TEST_F(PanelStates, ARouteLongerThanARouteCanBeIsNotRestored) {
+  ActivateRoute();
+  std::string text = "fms_fpln_active=3\npack_l_button=0\n";
+  for (int leg = 0; leg <= kMostLegs; ++leg) text += Format("FPLN=F%04d,%.4f,-122\n", leg, 47 - leg * 0.003);
+  Load(text);
+  EXPECT_FALSE(air.pack_button.left);
+  EXPECT_EQ(ModifiedLegCount(), 0);
+  EXPECT_NE(route.fms_fpln_active, RouteState::Active);
+}
+
+TEST_F(PanelStates, ALegFieldThatIsNoNumberKeepsTheBlankLegsValue) {
+  Load("FPLN=ZZAA,47,-122,APT\nFPLN=MID,46,-122,,,,,x,5000\nFPLN=ZZCC,44,-122,APT\n");
+  const RouteLeg& mid = route.modified_route_legs[1];
+  EXPECT_EQ(mid.alt, RouteLeg().alt);
+  EXPECT_EQ(mid.alt_restr, 5000);
+}
+
 TEST_F(PanelStates, ARefusedFileChangesNothingAndSaysWhy) {
   ActivateRoute();
   airframe.aircraft_title = "our jet";

@@ -1,5 +1,7 @@
 #include "core/remote_viewers.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +81,42 @@ TEST_F(RemoteViewer, TypesOnEitherCdu) {
   }
   EXPECT_EQ(cdus[Side::Capt].scratchpad, "A");
   EXPECT_EQ(cdus[Side::Fo].scratchpad_message, "DELETE");
+}
+
+// What a viewer built for another resolution, or one that opens an object with O_TRUNC, does to it.
+bool ViewerResizes(std::string_view object, off_t bytes) {
+  const std::string name = std::string("/").append(std::getenv("K40_SHARED_PREFIX")).append(object);
+  const int file = shm_open(name.c_str(), O_RDWR, 0);
+  const bool resized = file >= 0 && ftruncate(file, bytes) == 0;
+  if (file >= 0) close(file);
+  return resized;
+}
+
+TEST_F(RemoteViewer, OutlivesAViewerThatCutsItsObjectsShort) {
+  Start();
+  const struct {
+    const char* object;
+    off_t bytes;
+  } objects[] = {
+      {"ZXK40_CDU_EVENTDATA", 20},         {"ZXK40_CDU_CONTENTS", 662000},       {"ZXK40_EFB_CONTENTS", 426300},
+      {"ZXK40_CDU_INPUTCHANGED_EVENT", 4}, {"ZXK40_CDU_OUTPUTCHANGED_EVENT", 4},
+  };
+  for (const auto& [object, bytes] : objects) {
+    ASSERT_TRUE(ViewerSends({0, 0, 20, 0, 0}));
+    ASSERT_TRUE(ViewerResizes(object, 0)) << object;
+    Frames(36);
+    ASSERT_TRUE(ViewerResizes(object, bytes));
+  }
+
+  // Served as before once every object has its size back.
+  for (const char* event : {"Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT", "Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"}) {
+    ViewerIsSignalled(event);
+  }
+  Frames(18);
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
+  ASSERT_TRUE(ViewerSends({0, 0, 21, 0, 0}));
+  EXPECT_TRUE(TakeRemoteInput());
 }
 
 TEST_F(RemoteViewer, GetsNothingWhenSwitchedOff) {

@@ -1,6 +1,7 @@
 // The aircraft alone, without the modules: its controls go straight to the surfaces and the engines.
 #include "fixture/flight_deck.h"
 #include "host/aircraft/airframe.h"
+#include "host/aircraft/motion.h"
 
 namespace k40 {
 namespace {
@@ -49,6 +50,31 @@ TEST_F(FlightModel, FliesOnAsItWasPutInTheAir) {
     EXPECT_NEAR(Get("sim.airspeed"), airspeed, 2);
     EXPECT_NEAR(Get("sim.altitude"), altitude + climb / 3, 25);
   }
+}
+
+// Whatever a script sets, the aircraft moves as an aircraft can, and the readouts keep their fields.
+TEST_F(FlightModel, AnAbsurdValueNeverSendsItBeyondWhatAnAircraftCanDo) {
+  for (const auto& [name, value] : {std::pair{"sim.vertical_speed", -1e6},
+                                    {"sim.vertical_speed", 1e9},
+                                    {"sim.ground_speed", 1e7},
+                                    {"sim.airspeed", 1e6},
+                                    {"sim.wind_speed", 1e5}}) {
+    Fly(12000, 280);
+    Set(name, value);
+    for (int second = 0; second < 30; ++second) {
+      Wait(1);
+      ASSERT_LE(Get("sim.ground_speed"), sim::kFastestGroundKt) << name << " " << value;
+      ASSERT_LE(std::abs(Get("sim.vertical_speed")), sim::kSteepestFpm) << name << " " << value;
+    }
+  }
+}
+
+TEST_F(FlightDeck, TheVerticalSpeedReadoutKeepsItsFourDigits) {
+  Start();
+  PutInFlight({47, -122}, 12000, 180, 280);
+  Set("sim.vertical_speed", -1e6);
+  Frames(2);
+  EXPECT_TRUE(Shows("du1", "9900"));
 }
 
 TEST_F(FlightModel, StaysPutWhileFrozen) {

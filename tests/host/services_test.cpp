@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +75,46 @@ TEST_F(FlightDeck, SharedObjectsAreForTheirOwnerOnlyAndEventsResetThemselves) {
   EXPECT_EQ(status.st_mode & 0777, 0600U);
   chmod(file.c_str(), 0666);
   EXPECT_EQ(host->shared_memory->OpenEvent("Global\\PING"), nullptr);
+}
+
+// A viewer may cut an object short at any moment, even while a picture is being written into it.
+TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
+  StartHostOnly();
+  constexpr std::size_t kBytes = 3 * 4096 + 100;
+  const auto block = host->shared_memory->OpenBlock("Global\\CUT", kBytes);
+  ASSERT_NE(block, nullptr);
+  const int viewer = open(Format("/dev/shm/test%d_CUT", getpid()).c_str(), O_RDWR);
+  ASSERT_GE(viewer, 0);
+  const auto viewer_sees = [&](std::size_t at) {
+    char seen = 0;
+    return pread(viewer, &seen, 1, static_cast<off_t>(at)) == 1 ? seen : -1;
+  };
+
+  const std::span<std::uint8_t> taken_before = block->Bytes();
+  ASSERT_EQ(ftruncate(viewer, kBytes - 1), 0);
+  EXPECT_TRUE(block->Bytes().empty());
+  for (const off_t cut : {0L, 4096L}) {
+    ASSERT_EQ(ftruncate(viewer, cut), 0);
+    EXPECT_TRUE(block->Bytes().empty()) << cut;
+    std::ranges::fill(taken_before, 7);  // would be a bus error
+    ASSERT_EQ(ftruncate(viewer, kBytes), 0);
+    EXPECT_EQ(viewer_sees(kBytes - 1), 0) << "what went to a cut block reached no one";
+    ASSERT_EQ(block->Bytes().size(), kBytes);
+    std::ranges::fill(block->Bytes(), static_cast<std::uint8_t>(cut % 100 + 1));
+    EXPECT_EQ(viewer_sees(0), cut % 100 + 1) << cut;
+    EXPECT_EQ(viewer_sees(kBytes - 1), cut % 100 + 1) << cut;
+  }
+
+  const auto event = host->shared_memory->OpenEvent("Global\\CUT_EVENT");
+  const int event_file = open(Format("/dev/shm/test%d_CUT_EVENT", getpid()).c_str(), O_RDWR);
+  ASSERT_EQ(ftruncate(event_file, 0), 0);
+  event->Signal();
+  EXPECT_FALSE(event->Take());
+  ASSERT_EQ(ftruncate(event_file, 4), 0);
+  event->Signal();
+  EXPECT_TRUE(event->Take());
+  close(event_file);
+  close(viewer);
 }
 
 TEST_F(FlightDeck, PicturesDecodeOrAreRefused) {

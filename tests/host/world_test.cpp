@@ -8,6 +8,7 @@
 #include "host/world/earth.h"
 #include "host/world/scenery.h"
 #include "support/numbers.h"
+#include "support/text.h"
 #include "support/units.h"
 
 namespace k40 {
@@ -121,6 +122,22 @@ TEST_F(FlightDeck, TheGroundBlendsTheNearestAirportsAsTheirDistancesSayOneByOne)
 }
 
 // From one place to itself, a few metres, a few miles and across oceans.
+// The ground is made from the airports' elevations, so an elevation that no place on earth has would wreck it.
+TEST_F(FlightDeck, AnAirportHigherOrLowerThanTheEarthIsNoAirport) {
+  std::string airports;
+  for (const char* elevation : {"1e12", "1e100", "-2000", "30000", "nan", "abc", "-1300", "29000"}) {
+    airports += Format("Z%s X %s 47.5 -122.3 16_9000_47.6_-122.3_160\n", elevation, elevation);
+  }
+  PutNavdata("apts.txt", FileText("Veltrane/ZXK40/Navdata/apts.txt") + airports);
+  StartHostOnly();
+  const sim::Scenery& scenery = simulator().aircraft.scenery();
+  for (const char* refused : {"Z1e12", "Z1e100", "Z-2000", "Z30000", "Znan", "Zabc"}) {
+    EXPECT_FALSE(scenery.FindAirport(refused)) << refused;
+  }
+  ASSERT_TRUE(scenery.FindAirport("Z-1300"));
+  EXPECT_EQ(scenery.FindAirport("Z29000")->elevation_ft, 29000);
+}
+
 TEST(Earth, TheChordBetweenTwoPlacesGivesTheirDistance) {
   constexpr struct {
     LatLon from, to;

@@ -185,6 +185,34 @@ TEST_F(TuningPanel, TheScreensFollowTheRadiosTunedElsewhere) {
   EXPECT_EQ(FindText(kFirst, "121.900").value().text, "121.900");
 }
 
+// A word that no radio can be set to leaves the readout on the last setting; the stand-in's transponder takes none.
+TEST_F(TuningPanel, ARadioWordThatMeansNothingKeepsTheLastSetting) {
+  PowerUp();
+  Event(KeyEvent::PutSquawk, 0x4321);
+  Wait(0.2);
+  for (const int squawk : {-8613, 0x7800, 0x17777, 0x4A21}) {
+    Event(KeyEvent::PutSquawk, squawk);
+    Wait(0.2);
+    EXPECT_TRUE(Shows(kThird, "4321")) << squawk;
+  }
+
+  const auto host_reports = [&](int squawk, int vhf) {
+    simulator().aircraft.With([&](sim::AircraftState& aircraft) {
+      aircraft.radios.squawk_bcd = squawk;
+      aircraft.radios.vhf.left.standby_bcd = vhf;
+    });
+    Wait(0.2);
+  };
+  for (const auto& [squawk, vhf] : {std::pair{-8613, -8613}, {0x7800, 0x10000}, {0x4A21, 0x2A70}, {-1, -1}}) {
+    host_reports(squawk, vhf);
+    EXPECT_TRUE(Shows(kThird, "4321")) << squawk;
+    EXPECT_EQ(FindText(kFirst, "     1").value().text, "     121.900") << vhf;
+  }
+  host_reports(0x1200, 0x2270);
+  EXPECT_TRUE(Shows(kThird, "1200"));
+  EXPECT_EQ(FindText(kFirst, "     1").value().text, "     122.700");
+}
+
 TEST_F(TuningPanel, TheBatteryWakesOnlyTheFirstScreenWhichCanBeSwitchedOff) {
   StartCold();
   EXPECT_FALSE(Shows(kFirst, "VHF"));

@@ -1,6 +1,7 @@
 #include "cdu/state.h"
 #include "core/config.h"
 #include "fmc/messages.h"
+#include "route/editing/legs.h"
 #include "route/plans/gps_import.h"
 #include "route/plans/host_plan.h"
 #include "route/plans/plan_file.h"
@@ -17,7 +18,22 @@ using testing::ElementsAre;
 class PlanFiles : public RouteTest {
  protected:
   void PutPlan(const std::string& name, std::string_view text) { PutFile("Veltrane/ZXK40/FlightPlans/" + name, text); }
+  // From ZZAA, a fix a line southward to ZZCC.
+  static std::string LongPlan(int legs) {
+    std::string text = "[FlightPlan]\nZZAA 47 -122 APT\n";
+    for (int leg = 1; leg < legs - 1; ++leg) text += Format("F%04d %.4f -122\n", leg, 47 - leg * 0.003);
+    return text + "ZZCC 44 -122 APT\n";
+  }
 };
+
+TEST_F(PlanFiles, APlanAsLongAsARouteCanBeLoads) {
+  PutPlan("LONGEST.RTE", LongPlan(kMostLegs));
+  ASSERT_TRUE(LoadFlightPlanFile("LONGEST.RTE"));
+  EXPECT_EQ(ModifiedLegCount(), kMostLegs - 1);
+  EXPECT_EQ(ModifiedLeg(kMostLegs - 1).id, "ZZCC");
+  InsertLeg(5, ModifiedLeg(3));
+  EXPECT_EQ(ModifiedLegCount(), kMostLegs - 1) << "the route is full";
+}
 
 std::string XmlWaypoint(const char* ident, const char* kind, const char* position) {
   return Format(
@@ -94,7 +110,9 @@ TEST_F(PlanFiles, ALoadThatFailsChangesNothing) {
   PutPlan("temp.rte", plan);
   PutPlan("temp.rte.new/blocked", "so temp.rte cannot be replaced");
   PutPlan("HOST.PLN", "waypoint.0=ZZBB, A, N45* 0.00', W122* 0.00', +000030.00,\n");
-  for (const char* name : {"MISSING.RTE", "MISSING.PLN", "../OUTSIDE.RTE", "LEGLESS.RTE", "OFFEARTH.RTE", "HOST.PLN"}) {
+  PutPlan("ENDLESS.RTE", LongPlan(kMostLegs + 1));
+  for (const char* name :
+       {"MISSING.RTE", "MISSING.PLN", "../OUTSIDE.RTE", "LEGLESS.RTE", "OFFEARTH.RTE", "HOST.PLN", "ENDLESS.RTE"}) {
     EXPECT_FALSE(LoadFlightPlanFile(name)) << name;
   }
   EXPECT_EQ(route.modified_route_legs, before);

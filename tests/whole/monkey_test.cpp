@@ -1,6 +1,8 @@
 // Random but repeatable inputs on the whole flight deck: CDU keys and entries, clicks, wheels and touches on every
 // gauge that takes the mouse, cockpit switches, the PC keyboard, and simulator events of every number, the pilot's
-// hardware and unknown ones alike. K40_MONKEY_INPUTS sets how many each case makes, and K40_MONKEY_SEED which.
+// hardware and unknown ones alike. Each case runs with two seeds, the second of which once found a fault within 10,000
+// inputs and so makes that many. K40_MONKEY_INPUTS sets how many each case makes, and K40_MONKEY_SEED runs one seed of
+// one's own choosing instead of the two.
 
 #include <cmath>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <random>
 
 #include "cdu/state.h"
+#include "fbw/tuning/state.h"
 #include "fixture/flight_deck.h"
 #include "host/gauges/mouse.h"
 #include "support/text.h"
@@ -16,6 +19,9 @@ namespace k40 {
 namespace {
 
 constexpr int kDefaultInputs = 150;
+constexpr unsigned kFirstSeed = 1;
+constexpr unsigned kSecondSeed = 31337;
+constexpr int kSecondSeedInputs = 10000;  // as many as it took to find a fault that the first never meets
 constexpr int kInputsBetweenChecks = 25;
 constexpr int kInputsBetweenReports = 10000;  // a long run says how far it is
 
@@ -51,10 +57,33 @@ bool SpellsNonNumber(std::string_view text) {
   return holds_word("nan") || holds_word("inf") || Contains(text, "2147483648");
 }
 
+// A readout keeps its field whatever it is given, and no field of the deck holds more digits in a row than a date.
+constexpr int kLongestDigitRun = 8;
+
+// What the crew typed, on a CDU or on a tuning panel's keypad, may be shown back as it was typed, and is no readout.
+bool ShowsWhatWasTyped(std::string_view text) {
+  const auto shows = [text](std::string_view entry) {
+    return Count(entry) > kLongestDigitRun && Contains(text, entry);
+  };
+  return std::ranges::any_of(kEntries, shows) ||
+         std::ranges::any_of(fbw::tcp_screens, shows, &fbw::TcpScreen::tcp_entry);
+}
+
+bool OutgrowsItsField(std::string_view text) {
+  if (ShowsWhatWasTyped(text)) return false;
+  int run = 0;
+  for (const char c : text) {
+    run = IsDigit(c) ? run + 1 : 0;
+    if (run > kLongestDigitRun) return true;
+  }
+  return false;
+}
+
 struct Situation {
   const char* name;
   bool flying;
   bool routed;
+  unsigned seed;
 };
 
 class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> {
@@ -93,6 +122,7 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
     for (sim::PlacedGauge& placed : simulator().panel.gauges()) {
       for (const sim::DrawnText& drawn : placed.Texts()) {
         EXPECT_FALSE(SpellsNonNumber(drawn.text)) << placed.gauge().name << " shows " << drawn.text;
+        EXPECT_FALSE(OutgrowsItsField(drawn.text)) << placed.gauge().name << " shows " << drawn.text;
       }
     }
   }
@@ -153,15 +183,16 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
     Frames(2);
   }
 
-  std::mt19937 random_{
-      static_cast<unsigned>(Setting("K40_MONKEY_SEED", 1) * 4 + GetParam().flying * 2 + GetParam().routed)};
+  std::mt19937 random_{static_cast<unsigned>(Setting("K40_MONKEY_SEED", static_cast<int>(GetParam().seed)) * 4 +
+                                             GetParam().flying * 2 + GetParam().routed)};
   std::vector<std::string> switches_;
   std::vector<sim::PlacedGauge*> clickable_;
 };
 
 TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
+  if (std::getenv("K40_MONKEY_SEED") && GetParam().seed != kFirstSeed) GTEST_SKIP() << "one seed of one's own";
   Prepare();
-  const int inputs = Setting("K40_MONKEY_INPUTS", kDefaultInputs);
+  const int inputs = Setting("K40_MONKEY_INPUTS", GetParam().seed == kSecondSeed ? kSecondSeedInputs : kDefaultInputs);
   for (int input = 1; input <= inputs && !HasFailure(); ++input) {
     SCOPED_TRACE(Format("input %d", input));
     MakeInput();
@@ -179,9 +210,15 @@ TEST_P(Monkey, CausesNoFaultAndNoNonNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeDeck, Monkey,
-                         testing::Values(Situation{"Parked", false, false}, Situation{"ParkedWithRoute", false, true},
-                                         Situation{"Flying", true, false}, Situation{"FlyingWithRoute", true, true}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::Values(Situation{"Parked", false, false, kFirstSeed},
+                                         Situation{"ParkedWithRoute", false, true, kFirstSeed},
+                                         Situation{"Flying", true, false, kFirstSeed},
+                                         Situation{"FlyingWithRoute", true, true, kFirstSeed},
+                                         Situation{"Parked", false, false, kSecondSeed},
+                                         Situation{"ParkedWithRoute", false, true, kSecondSeed},
+                                         Situation{"Flying", true, false, kSecondSeed},
+                                         Situation{"FlyingWithRoute", true, true, kSecondSeed}),
+                         [](const auto& info) { return Format("%sSeed%u", info.param.name, info.param.seed); });
 
 }  // namespace
 }  // namespace k40

@@ -44,7 +44,7 @@ PanelKey Legs(const char* name, RouteLegs& legs) {
     return lines;
   };
   const auto take = [&legs](std::string_view value) {
-    if (value.empty() || Count(legs) >= kNoLeg) return false;
+    if (value.empty() || Count(legs) > kMostLegs) return false;  // one more tells a route too long to restore
     legs.push_back(ParseSavedLeg(value));
     return true;
   };

@@ -1,12 +1,30 @@
 #include "core/panel_state/panel_key.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/variables.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
 namespace k40::deck {
+namespace {
+
+// A value is the whole text between "=" and the line's end, blanks aside. A word, an empty value or a number that
+// the state cannot hold is no value at all, so the switch keeps its position rather than going to 0.
+std::optional<double> RealValue(std::string_view value) { return ParseNumber(Trim(value)); }
+
+std::optional<int> WholeValue(std::string_view value) {
+  const std::optional<double> number = RealValue(value);
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  if (!number || *number != std::trunc(*number) || *number < kLowest || *number > kHighest) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+}  // namespace
 
 PanelKey PanelKey::Then(std::function<void()> effect) const {
   return {name, values, [take = take, effect = std::move(effect)](std::string_view value) {
@@ -43,9 +61,9 @@ PanelKey Text(const char* name, std::string& state) {
 PanelKey Code(const char* name, SwitchPosition state, std::function<bool(int)> is_known) {
   return {name, [state] { return Lines{std::to_string(state.Get())}; },
           [state, is_known = std::move(is_known)](std::string_view value) {
-            const int number = LeadingInt(value);
-            if (!is_known(number)) return false;
-            state.Set(number);
+            const std::optional<int> number = WholeValue(value);
+            if (!number || !is_known(*number)) return false;
+            state.Set(*number);
             return true;
           }};
 }
@@ -65,9 +83,9 @@ PanelKey OneOf(const char* name, SwitchPosition state, std::vector<int> known) {
 PanelKey Real(const char* name, double& state, int decimals, double lowest, double highest) {
   return {name, [&state, decimals] { return Lines{Format("%.*f", decimals, state)}; },
           [&state, lowest, highest](std::string_view value) {
-            const double number = LeadingNumber(value);
-            if (number < lowest || number > highest) return false;
-            state = number;
+            const std::optional<double> number = RealValue(value);
+            if (!number || *number < lowest || *number > highest) return false;
+            state = *number;
             return true;
           }};
 }
@@ -86,7 +104,7 @@ PanelKey Overhead(const char* name, SwitchPosition position) {
 PanelKey HostFlag(const char* name, bool is_on, std::function<void(bool)> put) {
   return {name, [is_on] { return Lines{is_on ? "1" : "0"}; },
           [put = std::move(put)](std::string_view value) {
-            const int number = LeadingInt(value);
+            const std::optional<int> number = WholeValue(value);
             if (number != 0 && number != 1) return false;
             put(number == 1);
             return true;

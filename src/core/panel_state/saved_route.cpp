@@ -57,17 +57,17 @@ struct FieldWriter {
   std::string line;
 };
 
-// An empty or missing field leaves the value of a blank leg.
+// A field that is empty, missing or not a number leaves the value of a blank leg.
 struct FieldReader {
   std::string_view Next() { return Field(fields, next++); }
 
   void Text(std::string& text) { text = Next(); }
   void Real(double& value, int /*decimals*/) {
-    if (const std::string_view field = Next(); !field.empty()) value = LeadingNumber(field);
+    if (const std::optional<double> number = ParseNumber(Trim(Next()))) value = *number;
   }
   template <typename Code>
   void Whole(Code& value) {
-    value = static_cast<Code>(LeadingInt(Next()));
+    if (const std::optional<int> number = ParseInt(Trim(Next()))) value = static_cast<Code>(*number);
   }
 
   std::vector<std::string_view> fields;

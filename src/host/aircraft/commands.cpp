@@ -27,6 +27,13 @@ double HalfAxis(int data) { return (Axis(data) + 1) / 2; }
 double FromBcd(int digits) { return RebaseDigits(digits, 16, 10); }
 double NavKhz(int bcd) { return 100'000 + 10 * FromBcd(bcd & 0xFFFF); }
 void Swap(Transceiver& radio) { std::swap(radio.active_bcd, radio.standby_bcd); }
+
+// A transponder holds four octal digits; it stays on its code when told something else.
+void SetSquawk(Plane a, int bcd) {
+  const auto is_octal_digit = [bcd](int shift) { return (bcd >> shift & 0xF) <= 7; };
+  const bool is_code = bcd >= 0 && bcd <= 0x7777 && is_octal_digit(0) && is_octal_digit(4) && is_octal_digit(8);
+  if (is_code) a.radios.squawk_bcd = bcd;
+}
 void SetBaro(Plane a, double hpa) { a.switches.baro_hpa = std::clamp(hpa, 900.0, 1100.0); }
 void SetLevers(Plane a, int data) { a.engines.left.lever = a.engines.right.lever = Axis(data); }
 void SetFuelValves(Plane a, bool open) { a.engines.left.fuel_open = a.engines.right.fuel_open = open; }
@@ -165,7 +172,7 @@ const std::pair<KeyEvent, Effect> kKeyEffects[] = {
     {PutVhfStandby2, DO(a.radios.vhf.right.standby_bcd = v & 0xFFFF)},
     {SwapVhf1, DO(Swap(a.radios.vhf.left))},
     {SwapVhf2, DO(Swap(a.radios.vhf.right))},
-    {PutSquawk, DO(a.radios.squawk_bcd = v)},
+    {PutSquawk, DO(SetSquawk(a, v))},
 
     {ApKey, DO(Flip(a.autopilot.on))},
     {ApOffKey, DO(a.autopilot.on = false)},

@@ -53,6 +53,7 @@ void SetIndicatedAirspeed(AircraftState& aircraft, double knots) {
 }
 
 void SetGroundSpeed(AircraftState& aircraft, double knots) {
+  knots = std::clamp(knots, -kFastestGroundKt, kFastestGroundKt);
   aircraft.motion.north_kt = knots * CosDeg(aircraft.motion.heading);
   aircraft.motion.east_kt = knots * SinDeg(aircraft.motion.heading);
 }

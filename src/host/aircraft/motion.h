@@ -5,6 +5,12 @@
 
 namespace k40::sim {
 
+// Past what any aircraft can do, whatever it is given: a script, a bad value or a fault in the model never sends it
+// faster than this.
+inline constexpr double kFastestGroundKt = 1200;
+inline constexpr double kSteepestFpm = 30000;
+inline constexpr double kStrongestWindKt = 300;
+
 // Flies or rolls on for this long, unless the aircraft is frozen or slewing.
 void StepMotion(AircraftState& aircraft, double seconds);
 

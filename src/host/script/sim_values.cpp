@@ -80,7 +80,8 @@ const SimValue kSimValues[] = {
     {"true_airspeed", GET(a.air_data.true_kt)},
     {"mach", GET(a.air_data.mach)},
     {"ground_speed", GET(a.air_data.ground_speed_kt), SetGroundSpeed},
-    {"vertical_speed", GET(a.motion.climb_fpm), FLYING_ON((a.motion.climb_fpm = v, a.motion.needs_trim = true))},
+    {"vertical_speed", GET(a.motion.climb_fpm),
+     FLYING_ON((a.motion.climb_fpm = LimitMagnitude(v, kSteepestFpm), a.motion.needs_trim = true))},
     {"touchdown_rate", GET(a.motion.touchdown_fpm)},
     {"pitch", GET(a.motion.pitch), SET(a.motion.pitch = v, a.motion.needs_trim = false)},
     {"bank", NUMBER(motion.bank)},
@@ -99,7 +100,7 @@ const SimValue kSimValues[] = {
     {"balance_point", NUMBER(loading.balance_point)},
 
     {"wind_direction", GET(a.weather.wind_from), FLYING_ON(a.weather.wind_from = Wrap360(v))},
-    {"wind_speed", GET(a.weather.wind_kt), FLYING_ON(a.weather.wind_kt = v)},
+    {"wind_speed", GET(a.weather.wind_kt), FLYING_ON(a.weather.wind_kt = std::clamp(v, 0.0, kStrongestWindKt))},
     {"temperature", GET(a.air_data.air.celsius),
      FLYING_ON(a.weather.isa_deviation = v - StandardCelsius(a.motion.altitude_ft))},
     {"qnh", GET(a.weather.qnh_hpa), FLYING_ON(a.weather.qnh_hpa = std::clamp(v, 900.0, 1100.0))},

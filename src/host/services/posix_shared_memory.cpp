@@ -1,39 +1,128 @@
 #include "host/services/posix_shared_memory.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 namespace k40::sim {
 namespace {
 
+// A viewer may cut an object short while we use it: one built for another resolution does, and so does one that opens
+// it with O_TRUNC. The pages past the new end then fault with SIGBUS. A fault inside one of our mappings puts private
+// memory in the mapping's place, so that the access that faulted, and any after it, go there instead; `Bytes` maps
+// the object again once it has its size back. Only what the handler reads lives here, in plain atomics.
+struct GuardedRange {
+  std::atomic<std::uintptr_t> begin = 0;
+  std::atomic<std::size_t> bytes = 0;
+  std::atomic<bool> detached = false;
+};
+constexpr std::size_t kMostGuarded = 64;
+std::array<GuardedRange, kMostGuarded> guarded;
+struct sigaction earlier_bus_action {};
+
+// A fault that is not ours goes to whoever handled them before; with no one, returning faults again, and this time
+// the process stops as it would have without us.
+void PassOn(int signal, siginfo_t* info, void* context) {
+  const struct sigaction& earlier = earlier_bus_action;
+  const bool has_handler = earlier.sa_handler != SIG_DFL && earlier.sa_handler != SIG_IGN;
+  if ((earlier.sa_flags & SA_SIGINFO) && earlier.sa_sigaction) return earlier.sa_sigaction(signal, info, context);
+  if (!(earlier.sa_flags & SA_SIGINFO) && has_handler) return earlier.sa_handler(signal);
+  std::signal(SIGBUS, SIG_DFL);
+}
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (GuardedRange& range : guarded) {
+    const std::uintptr_t begin = range.begin.load();
+    if (begin == 0 || address < begin || address - begin >= range.bytes.load()) continue;
+    range.detached = true;
+    mmap(reinterpret_cast<void*>(begin), range.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+         -1, 0);
+    return;
+  }
+  PassOn(signal, info, context);
+}
+
+void GuardAgainstBusErrors() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGBUS, &action, &earlier_bus_action);
+  });
+}
+
+GuardedRange* Guard(void* memory, std::size_t bytes) {
+  static std::mutex taking;
+  const std::scoped_lock lock(taking);
+  for (GuardedRange& range : guarded) {
+    if (range.begin != 0) continue;
+    range.bytes = bytes;
+    range.detached = false;
+    range.begin = reinterpret_cast<std::uintptr_t>(memory);
+    return &range;
+  }
+  return nullptr;
+}
+
+std::size_t SizeOf(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+// The object stays open, so that each use can see whether it still has its size.
 class Mapping final : public SharedBlock {
  public:
-  Mapping(std::span<std::uint8_t> bytes, std::string created) : bytes_(bytes), created_(std::move(created)) {}
+  Mapping(int file, std::span<std::uint8_t> bytes, GuardedRange* guard, std::string created)
+      : file_(file), bytes_(bytes), guard_(guard), created_(std::move(created)) {}
   ~Mapping() override {
+    if (guard_) guard_->begin = 0;
     munmap(bytes_.data(), bytes_.size());
+    close(file_);
     if (!created_.empty()) shm_unlink(created_.c_str());
   }
-  std::span<std::uint8_t> Bytes() override { return bytes_; }
+
+  // Empty while the object is shorter than the block: whatever is written then reaches no one.
+  std::span<std::uint8_t> Bytes() override {
+    if (SizeOf(file_) < bytes_.size()) return {};
+    if (guard_ && guard_->detached.exchange(false)) {
+      mmap(bytes_.data(), bytes_.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, file_, 0);
+    }
+    return bytes_;
+  }
 
  private:
+  int file_;
   std::span<std::uint8_t> bytes_;
+  GuardedRange* guard_;
   std::string created_;
 };
 
 class Flag final : public SharedEvent {
  public:
   explicit Flag(std::unique_ptr<SharedBlock> block) : block_(std::move(block)) {}
-  void Signal() override { Word() = 1; }
-  bool Take() override { return Word().exchange(0) != 0; }
+  void Signal() override {
+    if (std::uint32_t* word = Word()) std::atomic_ref<std::uint32_t>(*word).store(1);
+  }
+  bool Take() override {
+    std::uint32_t* word = Word();
+    return word && std::atomic_ref<std::uint32_t>(*word).exchange(0) != 0;
+  }
 
  private:
-  std::atomic_ref<std::uint32_t> Word() {
-    return std::atomic_ref(*reinterpret_cast<std::uint32_t*>(block_->Bytes().data()));
+  std::uint32_t* Word() {
+    const std::span<std::uint8_t> bytes = block_->Bytes();
+    return bytes.size() >= sizeof(std::uint32_t) ? reinterpret_cast<std::uint32_t*>(bytes.data()) : nullptr;
   }
 
   std::unique_ptr<SharedBlock> block_;
@@ -61,9 +150,14 @@ std::unique_ptr<SharedBlock> PosixSharedMemory::OpenBlock(std::string_view name,
   if (file < 0) return nullptr;
   void* memory =
       MakeReady(file, bytes) ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0) : MAP_FAILED;
-  close(file);
-  if (memory == MAP_FAILED) return nullptr;
-  return std::make_unique<Mapping>(std::span(static_cast<std::uint8_t*>(memory), bytes), created ? object : "");
+  if (memory == MAP_FAILED) {
+    close(file);
+    if (created) shm_unlink(object.c_str());
+    return nullptr;
+  }
+  GuardAgainstBusErrors();
+  return std::make_unique<Mapping>(file, std::span(static_cast<std::uint8_t*>(memory), bytes), Guard(memory, bytes),
+                                   created ? object : "");
 }
 
 std::unique_ptr<SharedEvent> PosixSharedMemory::OpenEvent(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "host/world/earth.h"
 #include "support/files.h"
@@ -17,6 +18,8 @@ constexpr double kRadioRangeNm = 250;
 constexpr double kRecentreAfterNm = 3;
 constexpr double kLevelAroundAirportNm = 3;
 constexpr std::size_t kAirportsBlended = 8;
+constexpr double kLowestGroundFt = -1500;   // the shore of the Dead Sea lies some 1400 ft below the sea
+constexpr double kHighestGroundFt = 29100;  // the summit of the highest mountain
 
 void ForEachRecord(const std::string& path, const auto& use) {
   const std::string contents = ReadFile(path).value_or("");
@@ -65,8 +68,11 @@ void SurveyRunways(Airport& airport) {
     runway->true_course = Wrap360(runway->magnetic_course + airport.variation.value_or(0));
 }
 
-Airport ReadAirport(const Fields& fields) {
-  Airport airport{std::string(fields[0]), PositionAt(fields, 3), LeadingNumber(fields[2])};
+// The ground is made from the airports' elevations, so one that no place on earth has is no airport at all.
+std::optional<Airport> ReadAirport(const Fields& fields) {
+  const std::optional<double> elevation_ft = ParseNumber(fields[2]);
+  if (!elevation_ft || *elevation_ft < kLowestGroundFt || *elevation_ft > kHighestGroundFt) return std::nullopt;
+  Airport airport{std::string(fields[0]), PositionAt(fields, 3), *elevation_ft};
   for (std::size_t i = 5; i < fields.size(); ++i) airport.runways.push_back(ReadRunway(fields[i]));
   SurveyRunways(airport);
   return airport;
@@ -121,7 +127,9 @@ const Runway* Airport::FindRunway(std::string_view name) const {
 
 Scenery::Scenery(const std::string& root) {
   const std::string folder = root + "/Veltrane/ZXK40/Navdata/";
-  ForEachRecord(folder + "apts.txt", [&](const Fields& fields) { airports_.push_back(ReadAirport(fields)); });
+  ForEachRecord(folder + "apts.txt", [&](const Fields& fields) {
+    if (std::optional<Airport> airport = ReadAirport(fields)) airports_.push_back(std::move(*airport));
+  });
   ForEachRecord(folder + "navs.txt", [&](const Fields& fields) { beacons_.push_back(ReadBeacon(fields)); });
 }
 

@@ -36,6 +36,7 @@ RouteLeg DiscontinuityBefore(const RouteLeg& next) {
 
 void InsertLeg(int index, RouteLeg leg) {
   RouteLegs& legs = route.modified_route_legs;
+  if (Count(legs) >= kMostLegs) return;
   index = std::clamp(index, 1, Count(legs));
   leg.hold_pos = 0;
   legs.insert(legs.begin() + index, std::move(leg));

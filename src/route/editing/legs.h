@@ -10,7 +10,7 @@ namespace k40::deck {
 
 // The one insert and the one remove operation. Holds, the bottom of descent and the segments follow their legs;
 // the hold of a removed leg goes with it. The origin stays leg 0: `index` is held within the rest of the route.
-// They do not step the route state: the caller finishes the edit.
+// They do not step the route state: the caller finishes the edit. A route never grows past `kMostLegs`.
 void InsertLeg(int index, RouteLeg leg);
 void RemoveLegs(int first, int count = 1);
 

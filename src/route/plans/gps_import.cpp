@@ -63,6 +63,7 @@ void ImportGpsFlightPlan(Side side) {
   if (!host->gps_plan) return;
   const std::vector<GpsWaypoint> plan = host->gps_plan->Waypoints();
   if (plan.size() < 2) return PostFmcAlert(side, Message::NoActiveGpsRoute);
+  if (Count(plan) > kMostLegs) return PostFmcMessage(side, Message::PlanNotLoaded, "GPS ROUTE");
 
   const double highest_ft = std::ranges::max(plan, {}, &GpsWaypoint::altitude_ft).altitude_ft;
   pending_entries.plan_cruise_alt = std::max(Truncate(highest_ft), 0);

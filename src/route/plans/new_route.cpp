@@ -34,7 +34,7 @@ bool IsChoosingStoredPlan() {
 }  // namespace
 
 bool ArePlausibleLegs(const RouteLegs& legs) {
-  return !legs.empty() && std::ranges::all_of(legs, IsOnEarth, &RouteLeg::pos);
+  return !legs.empty() && Count(legs) <= kMostLegs && std::ranges::all_of(legs, IsOnEarth, &RouteLeg::pos);
 }
 
 void DropUnknownCodes(RouteLeg& leg) {

@@ -6,7 +6,8 @@
 
 namespace k40::deck {
 
-// Whether legs that came from a file can be flown: there are some, and all lie on the earth.
+// Whether legs that came from a file can be flown: there are some, no more than a route holds, and all lie on the
+// earth.
 bool ArePlausibleLegs(const RouteLegs& legs);
 
 // Codes that a file gave a leg and that mean nothing become their defaults.

@@ -1,6 +1,7 @@
 #include "cdu/pages/navigation/altn.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cdu/page.h"
 #include "fmc/fuel.h"
@@ -54,6 +55,7 @@ std::optional<AlternateEstimate> EstimateAlternate(const AlternateEntry& alterna
   if (flight.ground_speed <= kSlowestEstimateKt || alternate.empty()) return std::nullopt;
   const double distance = DistanceNm(flight.plane_pos, alternate.pos);
   const double burn = flight.engines_fuel_flow * distance / flight.ground_speed * (1 + perf.cost_index_fuel_factor);
+  if (!std::isfinite(burn)) return std::nullopt;  // a place that the database puts off the earth
   return AlternateEstimate{EtaAtDistance(distance, flight.ground_speed), std::max(FmcFuelWeight() - burn, 0.0)};
 }
 

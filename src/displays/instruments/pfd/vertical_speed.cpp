@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kFullScaleFpm = 6000;
 constexpr double kReadoutFromFpm = 400;
+constexpr double kHighestReadoutFpm = 9999;  // the readout has four digits
 
 constexpr Breakpoint kScale[] = {{0, 0}, {1000, 28}, {2000, 48}, {kFullScaleFpm, 64}};
 
@@ -57,7 +58,8 @@ void DrawPfdVerticalSpeed(const Instrument& pfd) {
   }
   if (tcas_advisory.tcas_advisory_level > 0) DrawTcasLimits(pfd);
   if (std::abs(rate) < kReadoutFromFpm) return;
-  pfd.Text(Format("%4d", Truncate(std::abs(rate) / 100) * 100), {{133, rate > 0 ? -83 : 73}, 9}, pfd.white);
+  const int hundreds = Truncate(std::min(std::abs(rate), kHighestReadoutFpm) / 100);
+  pfd.Text(Format("%4d", hundreds * 100), {{133, rate > 0 ? -83 : 73}, 9}, pfd.white);
 }
 
 }  // namespace k40::deck

@@ -5,6 +5,7 @@
 #include "host/aircraft/dynamics/aerodynamics.h"
 #include "host/aircraft/dynamics/wheels.h"
 #include "host/aircraft/engines.h"
+#include "host/aircraft/motion.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 
@@ -52,6 +53,14 @@ double SpeedTrend(const AircraftState& aircraft, EarthVector g) {
   return AlongAirflow(aircraft, g) * kGravity - added_kt * kFeetPerSecondPerKnot;
 }
 
+void KeepWithinEnvelope(Motion& motion) {
+  if (const double knots = GroundKnots(motion); knots > kFastestGroundKt) {
+    motion.north_kt *= kFastestGroundKt / knots;
+    motion.east_kt *= kFastestGroundKt / knots;
+  }
+  motion.climb_fpm = LimitMagnitude(motion.climb_fpm, kSteepestFpm);
+}
+
 void Accelerate(AircraftState& aircraft, EarthVector g, double seconds) {
   Motion& motion = aircraft.motion;
   const double knots_per_g = kGravity * seconds / kFeetPerSecondPerKnot;
@@ -59,6 +68,7 @@ void Accelerate(AircraftState& aircraft, EarthVector g, double seconds) {
   motion.east_kt += g.east * knots_per_g;
   motion.on_ground = motion.on_ground && g.down >= 0;
   motion.climb_fpm = motion.on_ground ? 0 : motion.climb_fpm - g.down * knots_per_g * kFpmPerKnot;
+  KeepWithinEnvelope(motion);
   if (motion.on_ground) ApplyWheelFriction(aircraft, g.down, seconds);
 }
 
