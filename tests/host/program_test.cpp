@@ -47,10 +47,12 @@ TEST_F(Program, RunsEveryKindOfLine) {
       expect-no-text du5 "# no comment"
       expect sim.seconds > 20 within 15
       print sim.wind_speed
+      print "Wind {sim.wind_speed} kt, {sim.on_ground} on the ground"
       texts du5)",
                               "--variant 10 --engines morland --at KPDX");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("sim.wind_speed = 25\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("\nWind 25 kt, 1 on the ground\n"));
   EXPECT_THAT(outcome.output, HasSubstr("\"1LA.\""));
 }
 
@@ -78,6 +80,7 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"set sim.height 1", "", "unknown value sim.height"},
       {"event WARP", "", "unknown event \"WARP\""},
       {"expect ZX_No_Such_Lamp == 0", "", "test.flight:1: no one uses the variable \"ZX_No_Such_Lamp\""},
+      {"print \"At {sim.hieght} ft\"", "", "test.flight:1: unknown value sim.hieght"},
       {"include test.flight", "", "without end"},
   };
   for (const auto& [script, arguments, complaint] : cases) {

@@ -35,7 +35,8 @@ void DrawIdentities(Canvas& canvas, int x) {
   row(41, "SELCAL", airframe.selcal_code);
   row(53, "TAIL #", airframe.aircraft_atc_id);
   const double used_gb = diagnostics.vas_used_gb;
-  if (config.VASdisplay) row(65, "VAS", Format("%.1f GB /  %.0f %%", used_gb, used_gb / kAddressSpaceGb * 100), 8);
+  // Two units above the row pitch, so that its letters stand clear of the divider under the block.
+  if (config.VASdisplay) row(63, "VAS", Format("%.1f GB /  %.0f %%", used_gb, used_gb / kAddressSpaceGb * 100), 8);
 }
 
 void DrawTimeRow(Canvas& canvas) {

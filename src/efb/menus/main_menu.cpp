@@ -23,7 +23,7 @@ struct InactiveItem {
   int label_x;
 };
 constexpr InactiveItem kInactiveItems[] = {
-    {"VIDEO", {235, 42}, 305},       {"DOCUMENTS", {235, 95}, 280}, {"TERMINAL CHARTS", {235, 148}, 250},
+    {"VIDEO", {235, 42}, 305},       {"DOCUMENTS", {235, 95}, 276}, {"TERMINAL CHARTS", {235, 148}, 250},
     {"ENROUTE CHARTS", {0, 197}, 5}, {"ROUTE ENTRY", {0, 253}, 5},  {"PILOT UTILITIES", {235, 253}, 255},
     {"DATA LOAD", {235, 305}, 282},  {"IDENT PAGE", {0, 359}, 5},   {"SYSTEM PAGE", {0, 412}, 5},
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <span>
 
 #include "host/cockpit/gauges.h"
@@ -135,12 +137,16 @@ void DrawControl(Canvas& canvas, const Control& control, Rect row, NamedVariable
   const bool pulled = !control.pulled.empty() && variables.Get(control.pulled) > 0;
   const std::string label = std::string(control.label) + (pulled ? "\nPULLED" : "");
   DrawLabel(canvas, label, {row.x + kLabelWidth / 2, row.Centre().y}, kTextSize, pulled ? kAmberLight : kLettering);
-  for (const Key& key : KeysOf(control, row)) {
+  const std::vector<Key> keys = KeysOf(control, row);
+  // One size for a row's names, that of the longest, so that none of them reads as lesser (ALT OFF among TA and XPDR).
+  double name_size = std::numeric_limits<double>::infinity();
+  for (const Key& key : keys) name_size = std::min(name_size, ModeKeyTextSize(key.box, key.name));
+  for (const Key& key : keys) {
     const bool set = variables.Get(control.variable) == key.value;
     switch (control.action) {
       case Press: DrawKey(canvas, key.box, key.name, kTextSize); break;
       case Show: DrawLamp(canvas, key.box, {key.name, set, kAmberLight}); break;
-      default: DrawModeKey(canvas, key.box, key.name, set);
+      default: DrawModeKey(canvas, key.box, key.name, set, name_size);
     }
   }
 }

@@ -197,10 +197,25 @@ class Interpreter {
   }
 
   // Reading a name creates it with 0, so a misspelt one would pass every expectation of 0.
-  std::string KnownName(Line& line) {
-    std::string name = line.Take("the name");
+  std::string KnownName(std::string name) {
     if (!pilot_.Knows(name)) throw UsageError("no one uses the variable \"" + name + "\"");
     return name;
+  }
+  std::string KnownName(Line& line) { return KnownName(line.Take("the name")); }
+
+  // The text with each {NAME} in it replaced by that value, to the nearest whole number.
+  std::string Filled(std::string_view text) {
+    std::string filled;
+    while (!text.empty()) {
+      const std::size_t open = text.find('{');
+      const std::size_t close = open == text.npos ? text.npos : text.find('}', open);
+      if (close == text.npos) break;
+      filled += text.substr(0, open);
+      const std::string name = KnownName(std::string(text.substr(open + 1, close - open - 1)));
+      filled += Format("%.0f", pilot_.Get(name));
+      text.remove_prefix(close + 1);
+    }
+    return filled + std::string(text);
   }
 
   void Expect(Line& line) {
@@ -230,9 +245,16 @@ class Interpreter {
     simulator_.sound.ClearRecord();
   }
 
+  // Flushed, so that a run's progress shows as it goes even through a pipe.
   void Print(Line& line) {
-    const std::string name = KnownName(line);
-    std::printf("%s = %.10g\n", name.c_str(), pilot_.Get(name));
+    const Word& word = line.TakeWord("the name");
+    if (word.quoted) {
+      std::printf("%s\n", Latin1ToUtf8(Filled(word.text)).c_str());
+    } else {
+      const std::string name = KnownName(word.text);
+      std::printf("%s = %.10g\n", name.c_str(), pilot_.Get(name));
+    }
+    std::fflush(stdout);
   }
 
   void PrintTexts(Line& line) {

@@ -152,8 +152,12 @@ void Stage::Scroll(double pixels) {
 
 void Stage::Draw(Rect room) {
   if (std::exchange(room_, room) != room || !laid_out_) LayOut();
+  // The enlarged overhead scrolls: what is above the room belongs to the tab bar.
+  const SDL_Rect clip = PixelsOf(room_);
+  SDL_RenderSetClipRect(renderer_, &clip);
   backdrop_.Draw(renderer_, backdrop_corner_);
   for (Picture& picture : pictures_) Draw(picture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Stage::Draw(Picture& picture) {

@@ -22,9 +22,10 @@ constexpr Slot kCaptain[] = {
     {"GEAR_AUTOBRAKE", {1524, 806, 388, 234}},
 };
 
+// Also the tab to fly by on a laptop's screen: the flight display and the CDUs' lines both large.
 constexpr Slot kFlightManagement[] = {
-    {"MFK_CAPT", {8, 122, 220, 800}},      {"du5", {244, 152, 984, 740}, Bezel}, {"MFK_FO", {1244, 122, 220, 800}},
-    {"du2", {1482, 134, 422, 317}, Bezel}, {"DSP_CAPT", {1472, 470, 442, 222}},  {"du3", {1482, 712, 422, 317}, Bezel},
+    {"MFK_CAPT", {8, 150, 200, 727}},      {"du5", {226, 200, 860, 646}, Bezel}, {"du1", {1110, 18, 796, 598}, Bezel},
+    {"du2", {1110, 642, 512, 385}, Bezel}, {"DSP_CAPT", {1640, 710, 272, 137}},
 };
 
 constexpr Slot kOverhead[] = {

@@ -94,7 +94,7 @@ BarClicks DrawBar(Simulator& simulator, int shown_view) {
   return clicks;
 }
 
-void DrawNotices(Simulator& simulator, bool enlarged) {
+void DrawNotices(Simulator& simulator, bool enlarged, bool cramped) {
   const Clock clock = simulator.aircraft.Snapshot().clock;
   std::vector<std::string> lines;
   for (const EventBus::Tip& tip : simulator.events.Tips()) {
@@ -107,6 +107,7 @@ void DrawNotices(Simulator& simulator, bool enlarged) {
         Format("%gx is the fastest rate of time: beyond it the autopilot cannot fly steadily", kFastestRate));
   }
   if (enlarged) lines.push_back("Esc goes back");
+  if (cramped) lines.push_back("Small on this screen: tab 3 shows the flight display and the CDUs large");
   if (lines.empty()) return;
 
   ImGui::SetNextWindowPos({6, ImGui::GetIO().DisplaySize.y - 6}, ImGuiCond_Always, {0, 1});

@@ -19,7 +19,8 @@ void StyleWidgets();
 // The tabs, the pause and rate buttons and the help button along the top.
 BarClicks DrawBar(Simulator& simulator, int shown_view);
 // The modules' tips and the window's own notices, along the bottom.
-void DrawNotices(Simulator& simulator, bool enlarged);
+// `cramped`: the whole flight deck is shown too small to be read.
+void DrawNotices(Simulator& simulator, bool enlarged, bool cramped);
 void DrawHelp();
 // A gauge's tip beside the pointer, which is in the window's pixels.
 void DrawTooltip(const std::string& text, Point pointer);

@@ -15,6 +15,10 @@
 namespace k40::sim {
 namespace {
 
+// Narrower than this, the whole flight deck's texts are too small to read, and a notice points to the CDU tab,
+// which has the captain's flight display beside the CDUs.
+constexpr int kLeastDeckWidth = 1600;
+
 // Keeps the ticks to the wall clock. A tick is an eighteenth of a simulated second, so at four times real time four
 // ticks go by in each eighteenth of a real second; the pictures are drawn no more often than that.
 class Metronome {
@@ -186,7 +190,8 @@ void Window::Draw() {
 
   const Size size = screen_.PixelSize();
   stage_.Draw({0, kBarHeight, size.width, std::max(size.height - kBarHeight, 1)});
-  DrawNotices(simulator_, stage_.IsEnlarged());
+  DrawNotices(simulator_, stage_.IsEnlarged(),
+              stage_.view() == 0 && !stage_.IsEnlarged() && size.width < kLeastDeckWidth);
   if (help_shown_) DrawHelp();
   if (IsTooltipShown()) DrawTooltip(tooltip_, stage_.pointer());
   screen_.SetCursor(ShapeOf(stage_.CursorAtPointer()));

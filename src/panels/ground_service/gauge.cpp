@@ -137,9 +137,11 @@ void PaintAircraft(Canvas& canvas) {
   canvas.Arc({140, 41, 18, 16}, 205, 130, {kFrame, 3});
 }
 
+// A unit short of its box at the top and bottom, so that keys stacked close (Bulk Cargo over L4 Door) stand apart.
 void PaintKey(Canvas& canvas, Rect box, const char* label, bool lit, Color lit_color) {
-  canvas.FillRoundedRectangle(box, 4, Shaded(lit ? lit_color : kLabelBlue));
-  canvas.RoundedRectangle(box, 4, kFrame);
+  const Rect key{box.x, box.y + 1, box.width, box.height - 2};
+  canvas.FillRoundedRectangle(key, 4, Shaded(lit ? lit_color : kLabelBlue));
+  canvas.RoundedRectangle(key, 4, kFrame);
   DrawLabel(canvas, label, box.Centre(), 12);
 }
 

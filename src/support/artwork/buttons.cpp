@@ -48,6 +48,10 @@ void DrawKeyCap(Canvas& canvas, Rect box) {
   canvas.FillRoundedRectangle(cap.Grown(-corner / 3), 0.7 * corner, Shaded(kKeyCap, 0.16));
 }
 
+Rect ModeKeyNameBox(Rect box) {
+  return {box.x + 0.06 * box.width, box.y + 0.1 * box.height, 0.88 * box.width, 0.56 * box.height};
+}
+
 }  // namespace
 
 void DrawLitButton(Canvas& canvas, Rect box, const Legend& upper, const Legend& lower, bool pushed) {
@@ -83,10 +87,13 @@ void DrawKey(Canvas& canvas, Rect box, std::string_view text, double text_size) 
   DrawLabel(canvas, text, box.Centre(), text_size > 0 ? text_size : FittingSize(text, face, 0.55 * box.height));
 }
 
-void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit) {
+double ModeKeyTextSize(Rect box, std::string_view text) {
+  return FittingSize(text, ModeKeyNameBox(box), 0.4 * box.height);
+}
+
+void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit, double text_size) {
   DrawKeyCap(canvas, box);
-  const Rect name{box.x + 0.06 * box.width, box.y + 0.1 * box.height, 0.88 * box.width, 0.56 * box.height};
-  DrawLabel(canvas, text, name.Centre(), FittingSize(text, name, 0.4 * box.height));
+  DrawLabel(canvas, text, ModeKeyNameBox(box).Centre(), text_size > 0 ? text_size : ModeKeyTextSize(box, text));
   DrawLightBar(canvas, {box.x + 0.2 * box.width, box.y + 0.68 * box.height, 0.6 * box.width, 0.16 * box.height}, lit);
 }
 

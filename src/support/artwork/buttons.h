@@ -26,8 +26,10 @@ void DrawLightBar(Canvas& canvas, Rect box, bool lit);
 
 // A key with its name on it, as large as fits unless `text_size` is given.
 void DrawKey(Canvas& canvas, Rect box, std::string_view text, double text_size = 0);
-// A key with a light bar under its name.
-void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit);
+// A key with a light bar under its name, as large as fits unless `text_size` is given.
+void DrawModeKey(Canvas& canvas, Rect box, std::string_view text, bool lit, double text_size = 0);
+// The largest size at which the name fits on such a key.
+double ModeKeyTextSize(Rect box, std::string_view text);
 void DrawRoundButton(Canvas& canvas, Point centre, double radius, std::string_view text = {});
 // Pulled down, it uncovers a striped warning.
 void DrawDisengageBar(Canvas& canvas, Rect slot, bool pulled);

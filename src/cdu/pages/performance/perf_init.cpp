@@ -200,9 +200,9 @@ void DrawPerfInitPage(CduScreen& screen) {
   DrawCostIndex(screen);
   screen.Label(R3, "FUEL FRZ TEMP");
   screen.EntryBox({219, 102, 15, 12});
-  screen.Large({210, 104}, "-");
-  screen.Large({218, 104},
-               "37 \xB0"
+  // One text, so that the minus stands against its figure as the font spaces it.
+  screen.Large({210, 104},
+               "-37 \xB0"
                "C");
   screen.Label(R4, "CRZ CG");
   screen.EntryBox({214, 130, 28, 12});

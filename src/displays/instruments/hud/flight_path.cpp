@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "controls/state/autoflight.h"
@@ -91,15 +92,26 @@ void DrawGlideLine(const Instrument& hud, double x) {
   for (const double label_x : {x - 138, x + 102}) hud.ScaleText("-3.00", {{label_x, y - 4}, 9}, hud.green);
 }
 
-void DrawRadioAltitude(const Instrument& hud, Point at) {
+// Beside the symbol's right wing: under it, the figure ran into the speed-error tape and the guidance cue, and in a
+// climb into the compass. It keeps between the tapes and above the compass, so that no digit is cut off.
+Point RadioAltitudePlace(Point symbol) {
+  constexpr double kBesideWing = 30;
+  constexpr double kFurthestLeft = -180;  // the speed tape's edge, from the boresight
+  constexpr double kFurthestRight = 144;  // the altitude tape's edge, less the width of the box
+  constexpr double kLowest = 138;         // above the compass's heading bug
+  return {std::clamp(symbol.x + kBesideWing, kFurthestLeft, kFurthestRight), std::min(symbol.y + 4, kLowest)};
+}
+
+void DrawRadioAltitude(const Instrument& hud, Point symbol) {
   if (flight.radio_altitude >= kRadioAltitudeRangeFt) return;
-  hud.ScaleText(Format("%4d", Round(flight.radio_altitude)), {at + Point{-22, 31}, 14}, hud.green);
+  const Point at = RadioAltitudePlace(symbol);
+  hud.ScaleText(Format("%4d", Round(flight.radio_altitude)), {at, 14}, hud.green);
 
   const FlashTimers& timers = phase_flags.pfd_hud_flash_timers;
   const bool noteworthy = timers.altitude_2500 > 0 || flight.radio_altitude < flight.decision_height;
   const bool lit = timers.decision_height <= 0 || frames.display_frame_slot == 0;
   if (flight.vert_spd < kDescendingFpm && noteworthy && lit) {
-    hud.canvas.Rectangle({at.x - 22, at.y + 29.5, 44, 15}, hud.green);
+    hud.canvas.Rectangle({at.x, at.y - 1.5, 44, 15}, hud.green);
   }
 }
 

@@ -14,6 +14,7 @@ namespace k40::deck {
 namespace {
 
 constexpr double kRadius = 102;
+constexpr double kLegendTop = 38;
 constexpr double kRangeNm = 20;
 
 double MapTrack() { return IsMiniMapTrue() ? flight.true_track : flight.mag_track; }
@@ -81,7 +82,8 @@ bool IsDescendingToSelectedAltitude() {
 
 void DrawMapPicture(Canvas& canvas, DuWindow window) {
   const auto scope = canvas.Save();
-  canvas.Clip(Rect::Around({}, kRadius));
+  // The square ends above the SEL HDG and MAG legend, so that labels behind the aircraft never run over it.
+  canvas.Clip({-kRadius, -kRadius, 2 * kRadius, kRadius + kLegendTop});
   if (IsOnMiniMap(window, &NdSettings::nd_terr_on)) DrawMiniMapTerrain(canvas, kRadius, kRangeNm);
   DrawCompassArc(canvas);
   for (const Side side : kSides) DrawAdfPointer(canvas, side);
