@@ -7,7 +7,9 @@ project=$(cd "$(dirname "$0")" && pwd)
   cd "$project"
   source tools/common.sh
   install_listed_packages
-  build release k40sim
+  # Quiet when there is nothing to build, so that --help answers at once; a build shows its progress.
+  build release k40sim | { grep --line-buffered -v -e '^ninja: Entering directory' -e '^\[0/[0-9]*\] Re-checking globbed' \
+    -e '^ninja: no work to do' || true; }
 )
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ (--headless|--help|-h)\  ]]; then
