@@ -22,4 +22,4 @@ echo "There is no display, so the demonstration flight from Seattle to Portland 
 mkdir -p "$project/build/demonstration"
 cd "$project/build/demonstration"
 "$project/build/k40sim" --headless --cold --script "$project/scenarios/seattle-portland.flight" "$@"
-echo "Landed and shut down. The pictures are in $PWD/pictures."
+echo "Landed at Portland and shut down. The pictures are in $PWD/pictures, the last of them after the shutdown."

@@ -11,7 +11,9 @@
 #include "controls/state/flight_phase.h"
 #include "core/state.h"
 #include "displays/drawn_picture.h"
+#include "displays/instruments/flight/attitude.h"
 #include "displays/instruments/hud.h"
+#include "displays/instruments/hud/elements.h"
 #include "displays/instruments/pfd.h"
 #include "displays/instruments/standby.h"
 #include "displays/palette.h"
@@ -221,6 +223,32 @@ TEST_F(FlightDisplays, IlsShowsItsStationAndNeedles) {
   EXPECT_TRUE(Pfd().Has("ILS") && Pfd().Has("DME ---"));
   EXPECT_EQ(Pfd().FillThrough({OnPfd(34, 113), OnPfd(34, 121)}), kPfdMagenta);
   EXPECT_EQ(Pfd().FillThrough({OnPfd(71, -34), OnPfd(79, -34)}), kPfdMagenta);
+}
+
+// Wherever the flight path symbol goes, the radio altitude stands clear of it and of the speed-error tape under its
+// left wing, and on the glass: between the tapes and above the compass.
+TEST_F(FlightDisplays, RadioAltitudeStandsClearOfTheSymbolItsTapeAndTheCompass) {
+  constexpr Rect kGlass{60, 45, 370, 260};  // from the speed tape to the altitude tape, the A/P status to the compass
+  flight.radio_altitude = 1905;
+  host_ap.ap_spdbug = speed_cues.smoothed_airspeed + 50;  // the speed-error tape at its longest
+  const struct {
+    double pitch;  // nose down positive: the symbol lies as far below the nose as the nose is above the path
+    double drift;
+  } cases[] = {{0, 0}, {-16, 0}, {12, 0}, {0, -28}, {-6, 28}};
+  for (const auto& [pitch, drift] : cases) {
+    flight.plane_pitch = pitch;
+    flight.drift_angle = drift;
+    const Point symbol = kBoresight + Point{FlightPathDrift(), FlightPathDescent() - pitch} * HudPitchScale();
+    const DrawnPicture::Label figure = Hud().Find("1905");
+    ASSERT_FALSE(figure.text.empty());
+    const Rect box{figure.at.x, figure.at.y, 36, 15};
+    const Rect symbol_and_tape = Rect::Between(symbol + Point{-26, -2}, symbol + Point{24, 65});
+    const bool apart = box.Right() <= symbol_and_tape.x || symbol_and_tape.Right() <= box.x ||
+                       box.Bottom() <= symbol_and_tape.y || symbol_and_tape.Bottom() <= box.y;
+    EXPECT_TRUE(apart) << pitch << " " << drift;
+    EXPECT_TRUE(kGlass.Contains(box.Corner()) && kGlass.Contains(box.Corner() + Point{box.width, box.height}))
+        << pitch << " " << drift;
+  }
 }
 
 TEST_F(FlightDisplays, TheGlideLineIsLabelledClearOfItsEnds) {

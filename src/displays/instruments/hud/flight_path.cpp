@@ -93,13 +93,16 @@ void DrawGlideLine(const Instrument& hud, double x) {
 }
 
 // Beside the symbol's right wing: under it, the figure ran into the speed-error tape and the guidance cue, and in a
-// climb into the compass. It keeps between the tapes and above the compass, so that no digit is cut off.
+// climb into the compass. It keeps between the tapes, under the mode annunciations and above the compass, so that no
+// digit is cut off.
 Point RadioAltitudePlace(Point symbol) {
   constexpr double kBesideWing = 30;
   constexpr double kFurthestLeft = -180;  // the speed tape's edge, from the boresight
   constexpr double kFurthestRight = 144;  // the altitude tape's edge, less the width of the box
+  constexpr double kHighest = -100;       // under the A/P status
   constexpr double kLowest = 138;         // above the compass's heading bug
-  return {std::clamp(symbol.x + kBesideWing, kFurthestLeft, kFurthestRight), std::min(symbol.y + 4, kLowest)};
+  return {std::clamp(symbol.x + kBesideWing, kFurthestLeft, kFurthestRight),
+          std::clamp(symbol.y + 4, kHighest, kLowest)};
 }
 
 void DrawRadioAltitude(const Instrument& hud, Point symbol) {
