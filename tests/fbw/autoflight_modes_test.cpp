@@ -359,6 +359,25 @@ TEST_F(Vnav, ClimbsAtV2ThenAtItsSpeedAndLevelsAtTheConstraint) {
   EXPECT_EQ(vertical.vs_tgt, 1.9 * 200 + 300);
 }
 
+// The level-off slows the climb, and the capture band (a third of a minute's climb) narrows faster than the aircraft
+// closes on the constraint. The level-off still goes on in VNAV PTH; a constraint raised later starts a new climb.
+TEST_F(Vnav, ALevelOffUnderWayIsNotTakenForANewClimb) {
+  SelectAltitude(19000);
+  EngageVnavAt(5000);
+  SetVerticalSpeed(2500);
+  Fly(280, 7300);
+  Seconds(1);
+  EXPECT_EQ(Modes()[1], 6);
+  SetVerticalSpeed(1500);
+  Fly(280, 7400);
+  Seconds(2);
+  EXPECT_EQ(Modes()[1], 6);
+
+  WriteNamed("fms_cross_at_elev", 12000);
+  Seconds(2);
+  EXPECT_EQ(Modes()[1], 5);
+}
+
 TEST_F(Vnav, SelectsNoSpeedWithoutV2) {
   flaps.flap_lever_index = 6;
   EngageVnavAt(1000);
