@@ -244,6 +244,30 @@ TEST_F(Approach, LandsAndRollsOut) {
   EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
 }
 
+// However the speed falls through 60 kt against the schedule, the rollout ends the landing without the warning of a
+// disconnect.
+TEST_F(Approach, TheRolloutLetsGoWithoutAWarningOnEveryStep) {
+  for (int step = 0; step < kStepsPerCycle; ++step) {
+    SCOPED_TRACE(step);
+    EngageAt(150, 3000);
+    Set(Token::Nav1VerticalNeedle, 30);
+    Press(VertMode::GlideSlope);
+    Seconds(5);
+    DescendTo(1440);
+    DescendTo(79);
+    DescendTo(kOnWheelsFt);
+    ASSERT_EQ(Modes()[0], 8);
+    SetAirspeed(61);
+    Steps(step);
+    SetAirspeed(59.7);
+    Steps(1);
+    EXPECT_EQ(ReadNamed("ZX_ap_master_l"), 0);
+    EXPECT_EQ(Modes(), (Numbers{0, 0, 0}));
+    EXPECT_EQ(ReadNamed("ap_master_disconnect"), 0);
+    Steps(kStepsPerCycle - step - 1);
+  }
+}
+
 // Far from the station a steep intercept waits for the needle; near it, it is taken at once, but never on the ground
 // roll.
 TEST_F(Approach, CapturesASteepInterceptBeforeTheNeedleMoves) {
@@ -333,6 +357,25 @@ TEST_F(Vnav, ClimbsAtV2ThenAtItsSpeedAndLevelsAtTheConstraint) {
   Seconds(1);
   EXPECT_EQ(Modes(), (Numbers{2, 6, 2}));
   EXPECT_EQ(vertical.vs_tgt, 1.9 * 200 + 300);
+}
+
+// The level-off slows the climb, and the capture band (a third of a minute's climb) narrows faster than the aircraft
+// closes on the constraint. The level-off still goes on in VNAV PTH; a constraint raised later starts a new climb.
+TEST_F(Vnav, ALevelOffUnderWayIsNotTakenForANewClimb) {
+  SelectAltitude(19000);
+  EngageVnavAt(5000);
+  SetVerticalSpeed(2500);
+  Fly(280, 7300);
+  Seconds(1);
+  EXPECT_EQ(Modes()[1], 6);
+  SetVerticalSpeed(1500);
+  Fly(280, 7400);
+  Seconds(2);
+  EXPECT_EQ(Modes()[1], 6);
+
+  WriteNamed("fms_cross_at_elev", 12000);
+  Seconds(2);
+  EXPECT_EQ(Modes()[1], 5);
 }
 
 TEST_F(Vnav, SelectsNoSpeedWithoutV2) {

@@ -64,9 +64,14 @@ bool PilotOverrides() {
          kOverrideBeyond;
 }
 
+// An autoland's flare and rollout end the landing themselves at this speed, later in the same step or the next, and
+// give no warning: nothing went wrong. Taking the autopilot here first would warn on some steps of the cycle only.
+bool LandsItself() { return autoflight.vert_mode == VertMode::Flare || autoflight.lat_mode == LatMode::Rollout; }
+
 bool MustDisconnect() {
-  return !flight_computers.pfc_normal || ReadIndicatedAirspeed() < kLeastAutopilotSpeedKt || PilotOverrides() ||
-         IsDisconnectRequested() || IsDisengageBarDown();
+  const bool too_slow = ReadIndicatedAirspeed() < kLeastAutopilotSpeedKt && !LandsItself();
+  return !flight_computers.pfc_normal || too_slow || PilotOverrides() || IsDisconnectRequested() ||
+         IsDisengageBarDown();
 }
 
 // The modes stay for the flight director. A further request acknowledges the warning.

@@ -18,6 +18,10 @@ namespace k40::fbw {
 namespace {
 
 constexpr double kSteepestDescentFpm = -3000;
+// A level-off slows the climb, and the capture band narrows with it faster than the aircraft closes on its target.
+// So only a target that has moved this much further away than it was starts a new climb.
+constexpr double kTargetMovedAwayFt = 100;
+constexpr double kNoLevelOffFt = 1e9;
 
 struct PathGains {
   double integral_limit;
@@ -32,7 +36,8 @@ constexpr PathGains kDirectorPath = {500, 40, 0.3, 40, 1.8, 300};
 
 double vpath_dev_integ = 0;
 double vpath_dev_prev = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(vpath_dev_integ, vpath_dev_prev);
+double closest_level_off_ft = kNoLevelOffFt;  // the least distance to the level-off since VNAV PTH began
+[[maybe_unused]] const bool kept = start_values.Keep(vpath_dev_integ, vpath_dev_prev, closest_level_off_ft);
 
 void Command(double pitch_rate) {
   if (autoflight.ap_engaged) {
@@ -166,8 +171,11 @@ void FollowPath() {
   SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;
   const double to_go = DistanceToLevelOff();
+  const bool moved_away = to_go > closest_level_off_ft + kTargetMovedAwayFt;
+  closest_level_off_ft = std::min(closest_level_off_ft, to_go);
   if (std::abs(to_go) < vertical.alt_capture_band) return HoldLevel();
   if (to_go < -vertical.alt_capture_band) return DescendOnPath();
+  if (!moved_away) return HoldLevel();
   if (autoflight.at_disc_int) return Command(VerticalSpeedToPitchCommand(0));
   SetVertMode(VertMode::VnavSpd);
 }
@@ -183,6 +191,7 @@ void CaptureVnav() {
 
 void FollowVnav() {
   if (autoflight.vert_mode == VertMode::VnavSpd) {
+    closest_level_off_ft = kNoLevelOffFt;
     ReadConstraint();
     CountSelectedAltitudeRest();
     const bool descent_has_begun = guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0;
