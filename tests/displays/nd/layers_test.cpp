@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,16 @@ class NdLayers : public FlightDeck {
       }
     }
     return false;
+  }
+
+  // In the descent, on the path segment, with the captain's ND in this format.
+  void ShowThePathScale(bool full, bool centred, bool vsd) {
+    nd = {.nd_mode = NdMode::Map, .nd_vsd_on = vsd};
+    efis[Side::Capt].nd_ctr_on = centred;
+    display_units.du_capt_inb_mode = full ? kFullNdContent : *ContentOfLayout({DuFormat::Nd, DuFormat::Eicas});
+    vnav.tod = true;
+    vnav.dist_from_tod_to_bod = 100;
+    vnav.dist_from_bod = 50;
   }
 
   NdSettings& nd = nd_settings[Side::Capt];
@@ -235,18 +247,51 @@ TEST_F(NdLayers, ThePathScaleLabelsStandWhereEachFormatPutsThem) {
   constexpr double kTops[] = {0, 10, 25, 35};
   Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
   for (const auto& [full, centred, vsd, lefts] : cases) {
-    nd = {.nd_mode = NdMode::Map, .nd_vsd_on = vsd};
-    efis[Side::Capt].nd_ctr_on = centred;
-    display_units.du_capt_inb_mode = full ? kFullNdContent : *ContentOfLayout({DuFormat::Nd, DuFormat::Eicas});
-    vnav.tod = true;
-    vnav.dist_from_tod_to_bod = 100;
-    vnav.dist_from_bod = 50;
+    ShowThePathScale(full, centred, vsd);
     const DrawnPicture picture(DisplayUnit::CaptInboard);
     const Point rnp = picture.Find("400").at - Point{lefts[1], kTops[1]};  // "RNP" is also the bottom block's
     int i = 0;
     for (const char* label : {"RNP", "400", "ANP", "75"}) {
       EXPECT_EQ(picture.TextAt(rnp + Point{lefts[i], kTops[i]}), label) << full << centred << vsd << " " << label;
       ++i;
+    }
+  }
+}
+
+// The labels stand inside the bracket: left of the scale line by at least its width, as the path diamond keeps on
+// the other side, and between its ticks. A label is as wide as its characters' advances and as tall as its em.
+TEST_F(NdLayers, ThePathScaleLabelsKeepClearOfTheScaleLines) {
+  constexpr double kHalfPen = 1;
+  constexpr double kClearance = 2;
+  Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
+  for (const bool full : {false, true}) {
+    for (const bool centred : {false, true}) {
+      for (const bool vsd : {false, true}) {
+        ShowThePathScale(full, centred, vsd);
+        const std::string format = std::string(full ? "full" : "half") + (centred ? " CTR" : "") + (vsd ? " VSD" : "");
+        const DrawnPicture picture(DisplayUnit::CaptInboard);
+        const auto strokes = picture.StrokesWith(Pen{White(), 2});
+        const auto line = std::ranges::find_if(strokes, [](const std::vector<Point>& stroke) {
+          return stroke.size() == 2 && stroke[0].x == stroke[1].x && std::abs(stroke[1].y - stroke[0].y) == 62;
+        });
+        ASSERT_NE(line, strokes.end()) << format;
+        const double line_x = (*line)[0].x;
+        const double centre = ((*line)[0].y + (*line)[1].y) / 2;
+        int found = 0;
+        for (const DrawnPicture::Label& label : picture.Labels()) {
+          const bool beside = label.at.x > line_x - 30 && label.at.x < line_x && std::abs(label.at.y - centre) < 30;
+          if (!beside || label.color != Green()) continue;
+          ++found;
+          const double right = label.at.x + 0.6 * label.size * double(label.text.size());
+          EXPECT_LE(right, line_x - kHalfPen - kClearance) << format << ": " << label.text;
+          const double top = label.at.y - centre;
+          const double bottom = top + label.size;
+          const bool between_ticks =
+              (top > -30 + kHalfPen && bottom < -kHalfPen) || (top > kHalfPen && bottom < 30 - kHalfPen);
+          EXPECT_TRUE(between_ticks) << format << ": " << label.text << " from " << top << " to " << bottom;
+        }
+        EXPECT_EQ(found, 4) << format;
+      }
     }
   }
 }

@@ -18,6 +18,10 @@ constexpr int kPointerStop = 32;
 // Left of the scale line, from the top: "RNP", "400", "ANP", "75". Without the VSD some stand a unit further out.
 using LabelLefts = std::array<int, 4>;
 constexpr LabelLefts kAligned{-18, -18, -18, -18};
+// Our display font is wide enough that a three-letter label from those places runs into the scale line; all four
+// stand this much further out, which leaves the line's width between them and it, as the diamond has on its side.
+// The black box grows by as much, so that the labels stand as far over it as before.
+constexpr int kLabelsOut = 2;
 
 struct ScaleLayout {
   Point centre;  // of the scale line
@@ -53,7 +57,7 @@ void DrawScale(Canvas& canvas, const ScaleLayout& scale) {
   canvas.Line({-15, 0}, {0, 0}, pen);
   for (const int y : {-kScaleReach, kScaleReach}) canvas.Line({-scale.end_tick_length, y}, {0, y}, pen);
   for (std::size_t i = 0; i < std::size(kScaleLabels); ++i) {
-    canvas.Text(kScaleLabels[i].text, {double(scale.label_lefts[i]), kScaleLabels[i].y}, Bold(9, Green()));
+    canvas.Text(kScaleLabels[i].text, {double(scale.label_lefts[i] - kLabelsOut), kScaleLabels[i].y}, Bold(9, Green()));
   }
 }
 
@@ -74,7 +78,7 @@ void DrawPathPointer(Canvas& canvas, double y) {
 void DrawVerticalDeviation(Canvas& canvas, const NdMapView& view) {
   if (!vnav.tod || !HasActiveLeg()) return;
   const ScaleLayout& scale = (view.full_size ? kFullScales : kHalfScales).Of(view);
-  canvas.FillRectangle(Rect{-15, -45, 25, 90}.Moved(scale.centre), Black());
+  canvas.FillRectangle(Rect{-15 - kLabelsOut, -45, 25 + kLabelsOut, 90}.Moved(scale.centre), Black());
   const bool on_segment = vnav.dist_from_tod_to_bod > vnav.dist_from_bod;
   if (!on_segment && !view.full_size) return;
 
