@@ -42,13 +42,13 @@ void Measure(benchmark::State& state, auto work) {
 
 PointRefs Scan(const PointList& list, auto wanted) {
   PointRefs found;
-  for (const NavFix& point : list) {
-    if (wanted(point)) found.push_back(&point);
+  for (const PointRef point : list) {
+    if (wanted(*point)) found.push_back(point);
   }
   return found;
 }
 
-double FromSeattle(const NavFix& point) { return DistanceNm(kSeattle, point.pos); }
+double FromSeattle(const NavFixView& point) { return DistanceNm(kSeattle, point.pos); }
 
 // Reads each line and splits it into words, and neither converts nor keeps anything.
 void BareReadAndSplit(benchmark::State& state) {
@@ -77,7 +77,7 @@ void Load(benchmark::State& state) {
 }
 
 void NearbyByScan(benchmark::State& state, const PointList* list, double radius_nm) {
-  Measure(state, [=] { return Scan(*list, [=](const NavFix& point) { return FromSeattle(point) <= radius_nm; }); });
+  Measure(state, [=] { return Scan(*list, [=](const NavFixView& point) { return FromSeattle(point) <= radius_nm; }); });
 }
 
 void NearbyByIndex(benchmark::State& state, const PointList* list, double radius_nm) {
@@ -86,8 +86,8 @@ void NearbyByIndex(benchmark::State& state, const PointList* list, double radius
 
 void NearestByScan(benchmark::State& state) {
   Measure(state, [] {
-    std::pair<double, const NavFix*> best{99999, nullptr};
-    for (const NavFix& airport : navdata.airport_list) best = std::min(best, {FromSeattle(airport), &airport});
+    std::pair<double, PointRef> best{99999, nullptr};
+    for (const PointRef airport : navdata.airport_list) best = std::min(best, {FromSeattle(*airport), airport});
     return best.second;
   });
 }
@@ -98,7 +98,7 @@ void NearestByIndex(benchmark::State& state) {
 
 void IdentByScan(benchmark::State& state) {
   Measure(state,
-          [] { return Scan(navdata.intersection_list, [](const NavFix& fix) { return fix.ident == "ALDER"; }); });
+          [] { return Scan(navdata.intersection_list, [](const NavFixView& fix) { return fix.ident == "ALDER"; }); });
 }
 
 void IdentByIndex(benchmark::State& state) {

@@ -36,7 +36,7 @@ int FindCandidateIndex(const std::string& ident) {
 std::vector<NavFix> FindWaypoints(const std::string& ident) {
   std::vector<NavFix> matches;
   for (const PointList* list : {&navdata.navaid_list, &navdata.intersection_list, &navdata.airport_list}) {
-    for (const NavFix* fix : list->WithIdent(ident)) {
+    for (const PointRef fix : list->WithIdent(ident)) {
       if (matches.size() < kMaxMatches) matches.push_back(*fix);
     }
   }
