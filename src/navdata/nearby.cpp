@@ -66,7 +66,7 @@ void CollectMapAirports(LatLon centre) {
   // The map shows the alternates in a layer of their own.
   for (const AlternateEntry& alternate : alternates.alternate_list) {
     for (const PointRef airport : navdata.airport_list.WithIdent(alternate.ident)) {
-      std::erase(nearby.map_airports.points, airport);
+      nearby.map_airports.points.Erase(airport);
     }
   }
 }
@@ -89,7 +89,7 @@ void CollectMapNavaids(LatLon centre) {
 
 void CollectNearbyVors() {
   nearby.nearby_vors = CutFromDatabase(navdata.navaid_list, flight.plane_pos, kNearbyVors);
-  std::erase_if(nearby.nearby_vors.points, [](PointRef navaid) { return navaid->kind != "V"; });
+  nearby.nearby_vors.points.EraseIf([](PointRef navaid) { return navaid->kind != "V"; });
 }
 
 void CollectNearbyLandmarks(LatLon centre) {

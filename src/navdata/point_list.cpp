@@ -59,6 +59,22 @@ NavFixView::operator NavFix() const {
           .elevation_text = std::string(elevation_text)};
 }
 
+PointRefs::PointRefs(std::initializer_list<PointRef> points) {
+  for (const PointRef point : points) push_back(point);
+}
+
+bool PointRefs::operator==(const PointRefs& other) const {
+  return indexes_ == other.indexes_ && (empty() || list_ == other.list_);
+}
+
+void PointRefs::push_back(PointRef point) {
+  if (point.list() != list_) {
+    indexes_.clear();
+    list_ = point.list();
+  }
+  indexes_.push_back(point.index());
+}
+
 PointList::Builder::Builder(size_t expected_count) { list_.points_.reserve(expected_count); }
 
 void PointList::Builder::Add(const NavFixView& point) {
@@ -149,11 +165,11 @@ uint32_t PointList::FirstInBucket(std::string_view ident) const {
 }
 
 PointRefs PointList::WithIdent(std::string_view ident) const {
-  PointRefs found;
+  std::vector<uint32_t> found;
   for (uint32_t index = FirstInBucket(ident); index != kNoPoint; index = next_in_bucket_[index]) {
-    if (IdentOf(points_[index]) == ident) found.emplace_back(*this, index);
+    if (IdentOf(points_[index]) == ident) found.push_back(index);
   }
-  return found;
+  return {*this, std::move(found)};
 }
 
 PointRef PointList::Find(std::string_view ident) const {
@@ -185,14 +201,14 @@ PointRefs PointList::Within(LatLon centre, double radius_nm) const {
     count += inside;
   }
 
-  PointRefs found(count);
+  std::vector<uint32_t> found(count);
   auto out = found.begin();
   for (size_t word = 0; word < hits.size(); ++word) {
     for (uint64_t bits = hits[word]; bits != 0; bits &= bits - 1) {
-      *out++ = {*this, static_cast<uint32_t>(word * 64 + std::countr_zero(bits))};
+      *out++ = static_cast<uint32_t>(word * 64 + std::countr_zero(bits));
     }
   }
-  return found;
+  return {*this, std::move(found)};
 }
 
 PointRef PointList::Nearest(LatLon place) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -50,16 +51,79 @@ class PointRef {
   bool operator==(const PointRef&) const = default;
   auto operator<=>(const PointRef&) const = default;
 
-  // The point's place in its list, from 0.
+  // The point's place in its list, from 0, and that list.
   uint32_t index() const { return index_; }
+  const PointList* list() const { return list_; }
 
  private:
   const PointList* list_ = nullptr;
   uint32_t index_ = 0;
 };
 
-// Points of a PointList, in the list's order.
-using PointRefs = std::vector<PointRef>;
+// Points of one PointList, in the list's order: 32-bit numbers of points, beside the list that they number. Valid
+// until that list is replaced.
+class PointRefs {
+ public:
+  using value_type = PointRef;
+
+  class Iterator {
+   public:
+    using iterator_concept = std::random_access_iterator_tag;
+    using value_type = PointRef;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const PointList* list, const uint32_t* at) : list_(list), at_(at) {}
+    PointRef operator*() const { return {*list_, *at_}; }
+    PointRef operator[](difference_type offset) const { return *(*this + offset); }
+    Iterator& operator++() { return *this += 1; }
+    Iterator operator++(int) { return std::exchange(*this, *this + 1); }
+    Iterator& operator--() { return *this -= 1; }
+    Iterator operator--(int) { return std::exchange(*this, *this - 1); }
+    Iterator& operator+=(difference_type offset) {
+      at_ += offset;
+      return *this;
+    }
+    Iterator& operator-=(difference_type offset) { return *this += -offset; }
+    friend Iterator operator+(Iterator at, difference_type offset) { return at += offset; }
+    friend Iterator operator+(difference_type offset, Iterator at) { return at += offset; }
+    friend Iterator operator-(Iterator at, difference_type offset) { return at -= offset; }
+    friend difference_type operator-(Iterator a, Iterator b) { return a.at_ - b.at_; }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+    auto operator<=>(const Iterator& other) const { return at_ <=> other.at_; }
+
+   private:
+    const PointList* list_ = nullptr;
+    const uint32_t* at_ = nullptr;
+  };
+
+  PointRefs() = default;
+  PointRefs(std::initializer_list<PointRef> points);
+  PointRefs(const PointList& list, std::vector<uint32_t> indexes) : list_(&list), indexes_(std::move(indexes)) {}
+
+  Iterator begin() const { return {list_, indexes_.data()}; }
+  Iterator end() const { return {list_, indexes_.data() + indexes_.size()}; }
+  size_t size() const { return indexes_.size(); }
+  bool empty() const { return indexes_.empty(); }
+  PointRef operator[](size_t at) const { return {*list_, indexes_[at]}; }
+  PointRef front() const { return (*this)[0]; }
+  bool operator==(const PointRefs& other) const;
+
+  // A point of another list takes the place of all that were held.
+  void push_back(PointRef point);
+  void clear() { indexes_.clear(); }
+
+  void Erase(PointRef point) {
+    EraseIf([point](PointRef held) { return held == point; });
+  }
+  void EraseIf(auto remove) {
+    std::erase_if(indexes_, [&](uint32_t index) { return remove(PointRef(*list_, index)); });
+  }
+
+ private:
+  const PointList* list_ = nullptr;
+  std::vector<uint32_t> indexes_;
+};
 
 // Points in file order, indexed by identifier and by position. Every query answers as a scan of the list would.
 // Each point takes a fixed record: its position, an identifier of up to seven characters, and offsets into one pool

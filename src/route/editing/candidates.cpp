@@ -37,7 +37,7 @@ std::vector<NavFix> FindWaypoints(const std::string& ident) {
   std::vector<NavFix> matches;
   for (const PointList* list : {&navdata.navaid_list, &navdata.intersection_list, &navdata.airport_list}) {
     for (const PointRef fix : list->WithIdent(ident)) {
-      if (matches.size() < kMaxMatches) matches.push_back(*fix);
+      if (matches.size() < kMaxMatches) matches.emplace_back(*fix);
     }
   }
   for (NavFix& fix : matches) fix.distance = DistanceNm(flight.plane_pos, fix.pos);

@@ -21,7 +21,7 @@ constexpr size_t kLongestNavaidIdent = 5;
 
 PointRefs NamesakesNear(const RouteLeg& leg, const PointList& list) {
   PointRefs points = list.WithIdent(leg.id);
-  std::erase_if(points, [&](PointRef point) { return DistanceNm(point->pos, leg.pos) >= kSamePointNm; });
+  points.EraseIf([&](PointRef point) { return DistanceNm(point->pos, leg.pos) >= kSamePointNm; });
   return points;
 }
 
