@@ -143,7 +143,7 @@ printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(me
 if [ -n "$root" ]; then
   printf '%-58s %-22s %s\n' "the database's peak memory, the data's less the sample's" \
     "$database_cost MB, $(ratio "$database_cost" "$files_mb") times" "twice its files' $files_mb MB at most"
-  printf '%-58s %-22s\n' "  a headless run of 30 s, the data's peak less the sample's" "$idle_cost MB"
+  printf '%-58s %-22s\n' "  the same in a headless run of 30 s, stand-in included" "$idle_cost MB"
   printf '%-58s %-22s\n' "  loading the database" "$database_ms ms"
 fi
 echo "Load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
