@@ -7,11 +7,15 @@
 
 #include "../tests/navdata/root_only_host.h"
 #include "fmc/flight_data.h"
+#include "host/measurement.h"
 #include "navdata/airports.h"
 #include "navdata/alternates.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"
 #include "navdata/indexed_file.h"
+#include "navdata/nearby.h"
+#include "navdata/nearest.h"
+#include "route/editing/candidates.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -38,13 +42,13 @@ void Measure(benchmark::State& state, auto work) {
 
 PointRefs Scan(const PointList& list, auto wanted) {
   PointRefs found;
-  for (const NavFix& point : list) {
-    if (wanted(point)) found.push_back(&point);
+  for (const PointRef point : list) {
+    if (wanted(*point)) found.push_back(point);
   }
   return found;
 }
 
-double FromSeattle(const NavFix& point) { return DistanceNm(kSeattle, point.pos); }
+double FromSeattle(const NavFixView& point) { return DistanceNm(kSeattle, point.pos); }
 
 // Reads each line and splits it into words, and neither converts nor keeps anything.
 void BareReadAndSplit(benchmark::State& state) {
@@ -59,7 +63,9 @@ void BareReadAndSplit(benchmark::State& state) {
   });
 }
 
+// Also how much the loading raises the process's peak memory: each case runs in a process of its own.
 void Load(benchmark::State& state) {
+  static const double peak_before = sim::PeakMemoryMegabytes();  // the case runs several times
   Measure(state, [&] {
     state.PauseTiming();
     FreeNavdata();
@@ -67,10 +73,11 @@ void Load(benchmark::State& state) {
     LoadNavdata();
     return navdata.airport_list.size();
   });
+  state.counters["peak_MB"] = sim::PeakMemoryMegabytes() - peak_before;
 }
 
 void NearbyByScan(benchmark::State& state, const PointList* list, double radius_nm) {
-  Measure(state, [=] { return Scan(*list, [=](const NavFix& point) { return FromSeattle(point) <= radius_nm; }); });
+  Measure(state, [=] { return Scan(*list, [=](const NavFixView& point) { return FromSeattle(point) <= radius_nm; }); });
 }
 
 void NearbyByIndex(benchmark::State& state, const PointList* list, double radius_nm) {
@@ -79,8 +86,8 @@ void NearbyByIndex(benchmark::State& state, const PointList* list, double radius
 
 void NearestByScan(benchmark::State& state) {
   Measure(state, [] {
-    std::pair<double, const NavFix*> best{99999, nullptr};
-    for (const NavFix& airport : navdata.airport_list) best = std::min(best, {FromSeattle(airport), &airport});
+    std::pair<double, PointRef> best{99999, nullptr};
+    for (const PointRef airport : navdata.airport_list) best = std::min(best, {FromSeattle(*airport), airport});
     return best.second;
   });
 }
@@ -91,11 +98,69 @@ void NearestByIndex(benchmark::State& state) {
 
 void IdentByScan(benchmark::State& state) {
   Measure(state,
-          [] { return Scan(navdata.intersection_list, [](const NavFix& fix) { return fix.ident == "ALDER"; }); });
+          [] { return Scan(navdata.intersection_list, [](const NavFixView& fix) { return fix.ident == "ALDER"; }); });
 }
 
 void IdentByIndex(benchmark::State& state) {
   Measure(state, [] { return navdata.intersection_list.WithIdent("ALDER"); });
+}
+
+// The navigation display's list, cut from the wider one around the aircraft.
+void MapFixesFromNearby(benchmark::State& state) {
+  Measure(state, [] {
+    CollectNearbyAirwayFixes(kSeattle);
+    CollectMapFixes(kSeattle);
+    return nearby.map_fixes.points.size();
+  });
+}
+
+// What a map layer reads of each of its points.
+void ReadMapPoints(benchmark::State& state) {
+  Measure(state, [] {
+    CollectNearbyAirwayFixes(kSeattle);
+    size_t letters = 0;
+    for (int again = 0; again < 10; ++again) {
+      for (const auto& fix : nearby.nearby_fixes.points) letters += fix->ident.size() + (fix->pos.lat > 0);
+    }
+    return letters;
+  });
+}
+
+void NearestAirportTable(benchmark::State& state) {
+  Measure(state, [] {
+    nearest.nearest_airport_pos = kNeverScanned;
+    nearby.map_airports.scan_pos = kNeverScanned;
+    RefreshNearbyNavaidLists();
+    return nearest.nearest_airport_table[1].distance;
+  });
+}
+
+void NearestVorTable(benchmark::State& state) {
+  Measure(state, [] {
+    CollectNearbyVors();
+    UpdateNearestVorTable();
+    return nearest.nearest_vor_table[1].distance;
+  });
+}
+
+// A text that no airport holds makes the search read them all.
+void SearchAirportNames(benchmark::State& state) {
+  Measure(state, [] {
+    SearchAirports("QQQQ");
+    return nearest.airport_matches.size();
+  });
+}
+
+void EnteredIdent(benchmark::State& state) {
+  Measure(state, [] { return FindWaypoints("ALDER").size(); });
+}
+
+void Airway(benchmark::State& state) {
+  Measure(state, [] { return ReadAirway("J1").size(); });
+}
+
+void Airport(benchmark::State& state) {
+  Measure(state, [] { return ReadAirport("KSEA").has_value(); });
 }
 
 void RebuildAlternates(benchmark::State& state) {
@@ -121,6 +186,14 @@ BENCHMARK(NearestByScan);
 BENCHMARK(NearestByIndex);
 BENCHMARK(IdentByScan);
 BENCHMARK(IdentByIndex);
+BENCHMARK(MapFixesFromNearby);
+BENCHMARK(ReadMapPoints);
+BENCHMARK(NearestAirportTable);
+BENCHMARK(NearestVorTable);
+BENCHMARK(SearchAirportNames);
+BENCHMARK(EnteredIdent);
+BENCHMARK(Airway);
+BENCHMARK(Airport);
 BENCHMARK(RebuildAlternates);
 BENCHMARK(ChooseAirport)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ if $cases; then
   exit 0
 fi
 
-build release k40sim k40_flight_bench >/dev/null
+build release k40sim k40_flight_bench k40_bench >/dev/null
 project=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -82,6 +82,28 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 run "$work/launch" timeout 60 "${launch[@]}" || true
 
+if [ -n "$root" ]; then
+  echo "The navigation database: loaded by itself, and in a headless run of 30 simulated seconds, on both data"
+  # database ROOT: the loading time and the peak memory that loading adds, from a process of its own.
+  database() { K40_ROOT=$1 build/bench/k40_bench --benchmark_filter='^Load$' 2>/dev/null | grep '^Load'; }
+  # files ROOT: bytes in the navigation data folder
+  files() { find "$1/Veltrane/ZXK40/Navdata" -maxdepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s / 1048576 }'; }
+  database_load=$(database "$measured")
+  database_ms=$(awk '{ print $2 }' <<<"$database_load")
+  database_mb=$(grep -o 'peak_MB=[0-9.]*' <<<"$database_load" | cut -d= -f2)
+  sample_database_mb=$(database "$sample" | grep -o 'peak_MB=[0-9.]*' | cut -d= -f2)
+  database_cost=$(awk -v a="$database_mb" -v b="$sample_database_mb" 'BEGIN { printf "%.1f", a - b }')
+  files_mb=$(awk -v a="$(files "$measured")" -v b="$(files "$sample")" 'BEGIN { printf "%.1f", a - b }')
+  printf 'wait 30\n' >"$work/idle.flight"
+  for data in measured sample; do
+    cp -r "${!data}" "$work/idle_root_$data"
+    (cd "$work/demonstration" && run "$work/idle_$data" "$project/build/k40sim" --root "$work/idle_root_$data" \
+      --headless --script "$work/idle.flight") || true
+  done
+  idle_cost=$(awk -v a="$(measure "$work/idle_measured" peak_megabytes)" -v b="$(measure "$work/idle_sample" peak_megabytes)" \
+    'BEGIN { printf "%.1f", a - b }')
+fi
+
 median=$(measure "$work/ticks" tick_median_ms)
 slowest=$(measure "$work/ticks" tick_999_ms)
 if [ -n "$root" ]; then
@@ -118,5 +140,11 @@ printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} ti
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
 printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
 printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"
+if [ -n "$root" ]; then
+  printf '%-58s %-22s %s\n' "the database's peak memory, the data's less the sample's" \
+    "$database_cost MB, $(ratio "$database_cost" "$files_mb") times" "twice its files' $files_mb MB at most"
+  printf '%-58s %-22s\n' "  the same in a headless run of 30 s, stand-in included" "$idle_cost MB"
+  printf '%-58s %-22s\n' "  loading the database" "$database_ms ms"
+fi
 echo "Load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
 [ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."

@@ -24,17 +24,15 @@ double DistanceTo(const AlternateEntry& entry) {
   return entry.empty() ? kEmptyEntryDistance : DistanceNm(flight.plane_pos, entry.pos);
 }
 
-bool IsListed(Entries entries, const NavFix& airport) {
+bool IsListed(Entries entries, PointRef airport) {
   return std::ranges::any_of(entries, [&](const AlternateEntry& entry) {
-    return entry.ident == airport.ident && entry.pos.lat == airport.pos.lat;
+    return entry.ident == airport->ident && entry.pos.lat == airport->pos.lat;
   });
 }
 
-bool IsNoAlternate(const NavFix& airport) { return !IsListed(AlternateEntries(), airport); }
+bool IsNoAlternate(PointRef airport) { return !IsListed(AlternateEntries(), airport); }
 
-bool IsRouteAirport(const std::string& ident) {
-  return ident == route.route_origin || ident == route.route_destination;
-}
+bool IsRouteAirport(std::string_view ident) { return ident == route.route_origin || ident == route.route_destination; }
 
 // An airport listed before the route was entered may since have become its origin or destination.
 void StartAfreshIfRouteAirportListed() {
@@ -45,15 +43,16 @@ void StartAfreshIfRouteAirportListed() {
   }
 }
 
-bool IsNewAlternate(const NavFix& airport) {
-  return airport.longest_runway_ft >= kShortestAlternateRunwayFt && !IsRouteAirport(airport.ident) &&
+bool IsNewAlternate(PointRef airport) {
+  return airport->longest_runway_ft >= kShortestAlternateRunwayFt && !IsRouteAirport(airport->ident) &&
          IsNoAlternate(airport);
 }
 
 // The airport goes before the first farther entry. Those behind it move down, passing over the crew's own.
-void InsertByDistance(Entries entries, const NavFix& airport) {
+void InsertByDistance(Entries entries, PointRef point) {
+  const NavFixView airport = *point;
   const double distance = DistanceNm(flight.plane_pos, airport.pos);
-  AlternateEntry moving{airport.ident, airport.pos, false, airport.elevation_text};
+  AlternateEntry moving{std::string(airport.ident), airport.pos, false, std::string(airport.elevation_text)};
   bool placed = false;
   for (AlternateEntry& entry : entries) {
     if (entry.crew_entered) continue;
@@ -63,7 +62,7 @@ void InsertByDistance(Entries entries, const NavFix& airport) {
 }
 
 // The nearby airports that can win a place. Only a full list has a farthest entry to bound them by.
-PointRefs Contenders(Entries entries, bool (*qualifies)(const NavFix&)) {
+PointRefs Contenders(Entries entries, bool (*qualifies)(PointRef)) {
   CollectNearbyAirports(flight.plane_pos);
   const NearbyList& list = nearby.nearby_airports;
   if (std::ranges::all_of(entries, &AlternateEntry::empty)) {
@@ -76,9 +75,9 @@ PointRefs Contenders(Entries entries, bool (*qualifies)(const NavFix&)) {
   return list.Within(navdata.airport_list, flight.plane_pos, farthest);
 }
 
-void FillByDistance(Entries entries, bool (*qualifies)(const NavFix&)) {
-  for (const NavFix* airport : Contenders(entries, qualifies)) {
-    if (qualifies(*airport) && !IsListed(entries, *airport)) InsertByDistance(entries, *airport);
+void FillByDistance(Entries entries, bool (*qualifies)(PointRef)) {
+  for (const PointRef airport : Contenders(entries, qualifies)) {
+    if (qualifies(airport) && !IsListed(entries, airport)) InsertByDistance(entries, airport);
   }
 }
 
@@ -90,9 +89,10 @@ void BuildAlternateList() {
 }
 
 bool EnterAlternate(int number, std::string_view ident) {
-  const NavFix* airport = navdata.airport_list.Find(ident);
+  const PointRef airport = navdata.airport_list.Find(ident);
   if (airport && number >= 1 && number <= kAlternateCount) {
-    alternates.alternate_list[number] = {airport->ident, airport->pos, true, airport->elevation_text};
+    alternates.alternate_list[number] = {std::string(airport->ident), airport->pos, true,
+                                         std::string(airport->elevation_text)};
   }
   return airport != nullptr;
 }

@@ -18,24 +18,24 @@ bool HoldsRecord(std::string_view line) { return !line.starts_with(';') && !Trim
 
 LatLon TakePosition(std::string_view& line) { return {LeadingNumber(TakeWord(line)), LeadingNumber(TakeWord(line))}; }
 
-// Each of these fills a point from its line, and says whether the list keeps it.
+// Each of these fills a point from its line, and says whether the list keeps it. The point's texts are the line's.
 
-bool ReadIntersection(std::string_view line, NavFix& point) {
+bool ReadIntersection(std::string_view line, NavFixView& point) {
   point.ident = TakeWord(line);
   point.name = TakeWord(line);
   point.pos = TakePosition(line);
-  point.kind.push_back('I');
+  point.kind = "I";
   return true;
 }
 
 // Shorter identifiers are navaids, which have their own list.
-bool ReadAirwayFix(std::string_view line, NavFix& point) {
+bool ReadAirwayFix(std::string_view line, NavFixView& point) {
   constexpr size_t kShortestFixIdent = 4;
   TakeWord(line);  // the airway
   TakeWord(line);  // the fix's number on it
   point.name = point.ident = TakeWord(line);
   point.pos = TakePosition(line);
-  point.kind.push_back('I');
+  point.kind = "I";
   return point.ident.size() >= kShortestFixIdent;
 }
 
@@ -45,7 +45,7 @@ double RunwayLength(std::string_view runway_field) {
   return length_begin == runway_field.npos ? 0 : LeadingNumber(runway_field.substr(length_begin));
 }
 
-bool ReadListedAirport(std::string_view line, NavFix& point) {
+bool ReadListedAirport(std::string_view line, NavFixView& point) {
   constexpr int kRunwaysMeasured = 10;
   point.ident = TakeWord(line);
   point.name = TakeWord(line);
@@ -58,7 +58,7 @@ bool ReadListedAirport(std::string_view line, NavFix& point) {
   return point.longest_runway_ft >= config.MinAptRwyLen;
 }
 
-bool ReadNavaid(std::string_view line, NavFix& point) {
+bool ReadNavaid(std::string_view line, NavFixView& point) {
   point.ident = TakeWord(line);
   point.name = TakeWord(line);
   point.pos = TakePosition(line);
@@ -67,15 +67,14 @@ bool ReadNavaid(std::string_view line, NavFix& point) {
   return true;
 }
 
-PointList ReadPoints(std::string_view text, bool (*read_point)(std::string_view, NavFix&)) {
+PointList ReadPoints(std::string_view text, bool (*read_point)(std::string_view, NavFixView&)) {
   size_t line_count = 0;
   ForEachLine(text, [&](std::string_view line) { line_count += !line.empty(); });
-  std::vector<NavFix> points;
-  points.reserve(line_count);
+  PointList::Builder points(line_count);
   ForEachLine(text, [&](std::string_view line) {
-    if (HoldsRecord(line) && !read_point(line, points.emplace_back())) points.pop_back();
+    if (NavFixView point; HoldsRecord(line) && read_point(line, point)) points.Add(point);
   });
-  return PointList(std::move(points));
+  return std::move(points).Finish();
 }
 
 std::vector<Landmark> ReadLandmarks(std::string_view text) {
@@ -118,8 +117,9 @@ std::vector<NavFix> ReadAirway(std::string_view name, std::string_view join_fix)
   for (const std::vector<std::string>& run : navdata_files.airways.Sections(std::string(name))) {
     for (const std::string& line : run) {
       if (std::string_view rest = line; TakeWord(rest) != name) continue;
-      NavFix& fix = fixes.emplace_back();
-      ReadAirwayFix(line, fix);
+      NavFixView point;
+      ReadAirwayFix(line, point);
+      NavFix& fix = fixes.emplace_back(point);
       fix.airway = name;
     }
     if (std::ranges::find(fixes, join_fix, &NavFix::ident) != fixes.end()) break;

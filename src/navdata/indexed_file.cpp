@@ -1,8 +1,10 @@
 #include "navdata/indexed_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/files.h"
 #include "support/native_path.h"
@@ -10,6 +12,8 @@
 
 namespace k40::deck {
 namespace {
+
+constexpr uint32_t kNoSection = UINT32_MAX;
 
 // Each line is a section by itself. A comment, or a line that begins with a blank, names no airport.
 std::optional<std::string> AirportOfLine(std::string_view line, const std::string& /*open_key*/) {
@@ -60,39 +64,62 @@ IndexedFile::Version IndexedFile::CurrentVersion() const {
 
 std::string IndexedFile::Load() {
   indexed_ = CurrentVersion();
-  sections_.clear();
+  sections_ = {};
+  keys_ = {};
   std::string text = ReadFile(indexed_.path).value_or("");
+  const std::string_view indexed = std::string_view(text).substr(0, UINT32_MAX);
 
   std::string open_key;
-  size_t open_begin = 0;
-  const auto close_section = [&](size_t end) {
-    if (!open_key.empty()) sections_[std::move(open_key)].push_back({open_begin, end});
+  uint32_t open_begin = 0;
+  const auto close_section = [&](uint32_t end) {
+    if (!open_key.empty()) sections_.push_back({keys_.Add(open_key), open_begin, end, kNoSection});
     open_begin = end;
   };
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(indexed, [&](std::string_view line) {
     std::optional<std::string> key = key_of_line_(line, open_key);
     if (!key) return;
-    close_section(line.data() - text.data());
+    close_section(static_cast<uint32_t>(line.data() - indexed.data()));
     open_key = std::move(*key);
   });
-  close_section(text.size());
+  close_section(static_cast<uint32_t>(indexed.size()));
+  sections_.shrink_to_fit();
+  keys_.Seal();
+  IndexKeys();
   return text;
+}
+
+void IndexedFile::IndexKeys() {
+  bucket_heads_.assign(std::bit_ceil(sections_.size() + 1), kNoSection);
+  // From the back, so that each chain runs in file order.
+  for (auto index = static_cast<uint32_t>(sections_.size()); index-- > 0;) {
+    uint32_t& head =
+        bucket_heads_[std::hash<std::string_view>{}(keys_[sections_[index].key]) & (bucket_heads_.size() - 1)];
+    sections_[index].next_in_bucket = head;
+    head = index;
+  }
+}
+
+uint32_t IndexedFile::FirstInBucket(std::string_view key) const {
+  return bucket_heads_.empty() ? kNoSection
+                               : bucket_heads_[std::hash<std::string_view>{}(key) & (bucket_heads_.size() - 1)];
 }
 
 std::vector<std::vector<std::string>> IndexedFile::Sections(const std::string& key, size_t at_most) {
   if (CurrentVersion() != indexed_) Load();
-  const auto found = sections_.find(key);
-  if (found == sections_.end()) return {};
-
   std::vector<std::vector<std::string>> sections;
-  std::ifstream file(NativePath(indexed_.path), std::ios::binary);
-  for (const auto [begin, end] : found->second) {
+  std::ifstream file;
+  for (uint32_t index = FirstInBucket(key); index != kNoSection; index = sections_[index].next_in_bucket) {
+    const Section& section = sections_[index];
+    if (keys_[section.key] != key) continue;
     if (sections.size() == at_most) break;
+    if (!file.is_open()) file.open(NativePath(indexed_.path), std::ios::binary);
     std::vector<std::string>& lines = sections.emplace_back();
     file.clear();
-    file.seekg(static_cast<std::streamoff>(begin));
+    file.seekg(static_cast<std::streamoff>(section.begin));
     std::string line;
-    for (size_t at = begin; at <= end && std::getline(file, line); at += line.size() + 1) lines.push_back(line);
+    for (size_t at = section.begin; at <= section.end && std::getline(file, line); at += line.size() + 1) {
+      lines.push_back(line);
+    }
   }
   return sections;
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "navdata/text_pool.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -29,7 +29,8 @@ void ForEachLine(std::string_view text, auto read) {
 std::string_view TakeWord(std::string_view& text);
 
 // A database file too large to search each time. It remembers where each keyed section lies, and indexes itself
-// afresh when the file has changed.
+// afresh when the file has changed. It keeps no text of the file but the keys, and numbers its bytes in 32 bits: a
+// file of 4 GB or more is indexed as far as that.
 class IndexedFile {
  public:
   // The key of the section that a line opens, given that of the open one; nothing for a line that opens none.
@@ -47,9 +48,11 @@ class IndexedFile {
   std::vector<std::vector<std::string>> Sections(const std::string& key, size_t at_most = SIZE_MAX);
 
  private:
-  struct Extent {
-    size_t begin;
-    size_t end;
+  struct Section {
+    uint32_t key;  // offset into keys_
+    uint32_t begin;
+    uint32_t end;
+    uint32_t next_in_bucket;
   };
   struct Version {
     std::string path;
@@ -59,11 +62,15 @@ class IndexedFile {
   };
 
   Version CurrentVersion() const;
+  void IndexKeys();
+  uint32_t FirstInBucket(std::string_view key) const;
 
   const char* name_;
   KeyOfLine key_of_line_;
   Version indexed_;
-  std::unordered_map<std::string, std::vector<Extent>> sections_;
+  std::vector<Section> sections_;       // in file order
+  std::vector<uint32_t> bucket_heads_;  // a chained hash table of the keys
+  TextPool keys_;
 };
 
 // Airports and blocks are keyed in upper case, airways as they are written.

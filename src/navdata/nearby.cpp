@@ -40,16 +40,18 @@ bool NearbyList::IsFartherThan(double distance_nm, LatLon from) const {
 }
 
 PointRefs NearbyList::Within(const PointList& database, LatLon centre, double radius_nm) const {
-  // Both sets are in database order, which is the order of their addresses.
+  // Both sets are in the order of that list.
+  const auto place = [](PointRef point) { return point.index(); };
   PointRefs inside;
-  std::ranges::set_intersection(points, database.Within(centre, radius_nm), std::back_inserter(inside));
+  std::ranges::set_intersection(points, database.Within(centre, radius_nm), std::back_inserter(inside), {}, place,
+                                place);
   return inside;
 }
 
-PointRefs NearbyList::Around(const PointList& database, LatLon centre, int count, bool (*counts)(const NavFix&)) const {
+PointRefs NearbyList::Around(const PointList& database, LatLon centre, int count, bool (*counts)(PointRef)) const {
   for (const double radius_nm : {40, 160, 640}) {
     PointRefs inside = Within(database, centre, radius_nm);
-    if (std::ranges::count_if(inside, [counts](const NavFix* point) { return counts(*point); }) >= count) return inside;
+    if (std::ranges::count_if(inside, counts) >= count) return inside;
   }
   return points;
 }
@@ -63,8 +65,8 @@ void CollectMapAirports(LatLon centre) {
   nearby.map_airports = CutFromNearby(nearby.nearby_airports, navdata.airport_list, centre, kMapAirports);
   // The map shows the alternates in a layer of their own.
   for (const AlternateEntry& alternate : alternates.alternate_list) {
-    for (const NavFix* airport : navdata.airport_list.WithIdent(alternate.ident)) {
-      std::erase(nearby.map_airports.points, airport);
+    for (const PointRef airport : navdata.airport_list.WithIdent(alternate.ident)) {
+      nearby.map_airports.points.Erase(airport);
     }
   }
 }
@@ -87,7 +89,7 @@ void CollectMapNavaids(LatLon centre) {
 
 void CollectNearbyVors() {
   nearby.nearby_vors = CutFromDatabase(navdata.navaid_list, flight.plane_pos, kNearbyVors);
-  std::erase_if(nearby.nearby_vors.points, [](const NavFix* navaid) { return navaid->kind != "V"; });
+  nearby.nearby_vors.points.EraseIf([](PointRef navaid) { return navaid->kind != "V"; });
 }
 
 void CollectNearbyLandmarks(LatLon centre) {

@@ -19,7 +19,7 @@ struct NearbyList {
   PointRefs Within(const PointList& database, LatLon centre, double radius_nm) const;
 
   // A part of the list, in its order, that holds the `count` nearest points that `counts` accepts.
-  PointRefs Around(const PointList& database, LatLon centre, int count, bool (*counts)(const NavFix&)) const;
+  PointRefs Around(const PointList& database, LatLon centre, int count, bool (*counts)(PointRef)) const;
 };
 
 // A nearby list is cut from the database with a wide radius, and a map list from its nearby list with a smaller one.

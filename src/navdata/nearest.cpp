@@ -29,7 +29,7 @@ void EmptySlots(NearestTable& table) {
 void KeepNearest(NearestTable& table, const PointRefs& candidates) {
   const std::span<NavFix> slots = Slots(table);
   auto farthest = slots.begin();
-  for (const NavFix* candidate : candidates) {
+  for (const PointRef candidate : candidates) {
     const double distance = DistanceNm(flight.plane_pos, candidate->pos);
     if (distance >= farthest->distance) continue;
     *farthest = *candidate;
@@ -83,28 +83,28 @@ void RefreshNearbyNavaidLists() {
   UpdateMapAirports(here);
   EmptySlots(nearest.nearest_airport_table);
   SeedWithAlternates(nearest.nearest_airport_table);
-  const auto any = [](const NavFix&) { return true; };
+  const auto any = [](PointRef) { return true; };
   KeepNearest(nearest.nearest_airport_table,
               nearby.map_airports.Around(navdata.airport_list, here, kNearestSlotCount, any));
   nearest.nearest_airport_pos = here;
 }
 
 bool FindNearestAirport() {
-  const NavFix* airport = navdata.airport_list.Nearest(flight.plane_pos);
+  const PointRef airport = navdata.airport_list.Nearest(flight.plane_pos);
   if (airport) nearest.nearest_airport_ident = airport->ident;
   return airport != nullptr;
 }
 
-const NavFix* FindAirportByIdent(std::string_view ident) { return navdata.airport_list.Find(ident); }
+PointRef FindAirportByIdent(std::string_view ident) { return navdata.airport_list.Find(ident); }
 
 bool SelectReferenceAirport(std::string_view ident) {
-  const NavFix* airport = FindAirportByIdent(ident);
+  const PointRef airport = FindAirportByIdent(ident);
   if (airport) nearest.ref_airport_pos = airport->pos;
   return airport != nullptr;
 }
 
 bool MatchAirportIdent(std::string_view ident) {
-  const NavFix* airport = FindAirportByIdent(ident);
+  const PointRef airport = FindAirportByIdent(ident);
   nearest.airport_matches = airport ? PointRefs{airport} : PointRefs{};
   return airport != nullptr;
 }
@@ -113,8 +113,8 @@ void SearchAirports(std::string_view text) {
   constexpr size_t kMostMatches = 5;
   nearest.airport_matches.clear();
   if (text.empty()) return;
-  for (const NavFix& airport : navdata.airport_list) {
-    if (Contains(airport.ident, text) || Contains(airport.name, text)) nearest.airport_matches.push_back(&airport);
+  for (const PointRef airport : navdata.airport_list) {
+    if (Contains(airport->ident, text) || Contains(airport->name, text)) nearest.airport_matches.push_back(airport);
     if (nearest.airport_matches.size() == kMostMatches) return;
   }
 }

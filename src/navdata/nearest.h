@@ -42,7 +42,7 @@ void RefreshNearbyNavaidLists();
 bool FindNearestAirport();
 
 // Null when it is not in the database.
-const NavFix* FindAirportByIdent(std::string_view ident);
+PointRef FindAirportByIdent(std::string_view ident);
 
 // Sets `ref_airport_pos`; false for an unknown airport.
 bool SelectReferenceAirport(std::string_view ident);

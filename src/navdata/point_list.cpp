@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
+#include <stdexcept>
 
 #include "navdata/geodesy.h"
 #include "support/numbers.h"
@@ -37,11 +39,100 @@ double TrueLatitude(double latitude) {
   return std::abs(latitude) <= 90 ? latitude : Degrees(std::asin(SinDeg(latitude)));
 }
 
+// A field that only some points have takes room once one of them has it: the points before it are given `none`.
+template <typename Value>
+void AddToColumn(std::vector<Value>& column, size_t index, Value value, Value none) {
+  if (column.empty() && value == none) return;
+  column.resize(index, none);
+  column.push_back(value);
+}
+
 }  // namespace
 
-PointList::PointList(std::vector<NavFix> points) : points_(std::move(points)) {
-  IndexIdents();
-  IndexPositions();
+NavFixView::operator NavFix() const {
+  return {.ident = std::string(ident),
+          .name = std::string(name),
+          .pos = pos,
+          .kind = std::string(kind),
+          .freq = std::string(freq),
+          .longest_runway_ft = longest_runway_ft,
+          .elevation_text = std::string(elevation_text)};
+}
+
+PointRefs::PointRefs(std::initializer_list<PointRef> points) {
+  for (const PointRef point : points) push_back(point);
+}
+
+bool PointRefs::operator==(const PointRefs& other) const {
+  return indexes_ == other.indexes_ && (empty() || list_ == other.list_);
+}
+
+void PointRefs::push_back(PointRef point) {
+  if (point.list() != list_) {
+    indexes_.clear();
+    list_ = point.list();
+  }
+  indexes_.push_back(point.index());
+}
+
+PointList::Builder::Builder(size_t expected_count) { list_.points_.reserve(expected_count); }
+
+void PointList::Builder::Add(const NavFixView& point) {
+  const size_t index = list_.points_.size();
+  if (index == kNoPoint) throw std::length_error("more navigation points than a list can number");
+  StoredPoint& stored = list_.points_.emplace_back();
+  stored.pos = point.pos;
+  constexpr size_t kInlineIdent = sizeof stored.ident.chars;
+  if (point.ident.size() <= kInlineIdent) {
+    std::memcpy(stored.ident.chars, point.ident.data(), point.ident.size());
+    stored.ident.size = static_cast<uint8_t>(point.ident.size());
+  } else {
+    const uint32_t offset = list_.texts_.Add(point.ident);
+    std::memcpy(stored.ident.chars, &offset, sizeof offset);
+    stored.ident.size = PackedIdent::kInPool;
+  }
+  stored.name = point.name == point.ident ? kSameAsIdent : list_.texts_.Add(point.name);
+  stored.kind = list_.KindOffset(point.kind);
+  AddToColumn(list_.freqs_, index, list_.texts_.Add(point.freq), TextPool::kEmpty);
+  AddToColumn(list_.elevation_texts_, index, list_.texts_.Add(point.elevation_text), TextPool::kEmpty);
+  AddToColumn(list_.longest_runways_, index, point.longest_runway_ft, 0.0);
+}
+
+PointList PointList::Builder::Finish() && {
+  PointList& list = list_;
+  const size_t count = list.points_.size();
+  list.points_.shrink_to_fit();
+  list.texts_.Seal();
+  for (std::vector<uint32_t>* column : {&list.freqs_, &list.elevation_texts_}) {
+    if (!column->empty()) column->resize(count, TextPool::kEmpty);
+    column->shrink_to_fit();
+  }
+  if (!list.longest_runways_.empty()) list.longest_runways_.resize(count, 0.0);
+  list.longest_runways_.shrink_to_fit();
+  list.kinds_ = {};
+  list.IndexIdents();
+  list.IndexPositions();
+  return std::move(list);
+}
+
+PointList::PointList(const std::vector<NavFix>& points) {
+  Builder builder(points.size());
+  for (const NavFix& point : points) {
+    builder.Add(
+        {point.ident, point.name, point.pos, point.kind, point.freq, point.longest_runway_ft, point.elevation_text});
+  }
+  *this = std::move(builder).Finish();
+}
+
+// Few lists hold more than a handful of kinds, and each is kept once.
+uint32_t PointList::KindOffset(std::string_view kind) {
+  constexpr size_t kKindsKept = 16;
+  for (const auto& [text, offset] : kinds_) {
+    if (text == kind) return offset;
+  }
+  const uint32_t offset = texts_.Add(kind);
+  if (kinds_.size() < kKindsKept) kinds_.emplace_back(kind, offset);
+  return offset;
 }
 
 void PointList::IndexIdents() {
@@ -49,7 +140,7 @@ void PointList::IndexIdents() {
   next_in_bucket_.resize(size());
   // From the back, so that each chain runs in file order.
   for (auto index = static_cast<uint32_t>(size()); index-- > 0;) {
-    const size_t bucket = std::hash<std::string_view>{}(points_[index].ident) & (bucket_heads_.size() - 1);
+    const size_t bucket = std::hash<std::string_view>{}(IdentOf(points_[index])) & (bucket_heads_.size() - 1);
     next_in_bucket_[index] = bucket_heads_[bucket];
     bucket_heads_[bucket] = index;
   }
@@ -57,7 +148,7 @@ void PointList::IndexIdents() {
 
 void PointList::IndexPositions() {
   band_starts_.assign(kBandCount + 1, 0);
-  for (const NavFix& point : points_) ++band_starts_[BandOf(TrueLatitude(point.pos.lat)) + 1];
+  for (const StoredPoint& point : points_) ++band_starts_[BandOf(TrueLatitude(point.pos.lat)) + 1];
   std::partial_sum(band_starts_.begin(), band_starts_.end(), band_starts_.begin());
 
   std::vector<uint32_t> next_free = band_starts_;
@@ -74,16 +165,18 @@ uint32_t PointList::FirstInBucket(std::string_view ident) const {
 }
 
 PointRefs PointList::WithIdent(std::string_view ident) const {
-  PointRefs found;
+  std::vector<uint32_t> found;
   for (uint32_t index = FirstInBucket(ident); index != kNoPoint; index = next_in_bucket_[index]) {
-    if (points_[index].ident == ident) found.push_back(&points_[index]);
+    if (IdentOf(points_[index]) == ident) found.push_back(index);
   }
-  return found;
+  return {*this, std::move(found)};
 }
 
-const NavFix* PointList::Find(std::string_view ident) const {
-  const PointRefs found = WithIdent(ident);
-  return found.empty() ? nullptr : found.front();
+PointRef PointList::Find(std::string_view ident) const {
+  for (uint32_t index = FirstInBucket(ident); index != kNoPoint; index = next_in_bucket_[index]) {
+    if (IdentOf(points_[index]) == ident) return {*this, index};
+  }
+  return nullptr;
 }
 
 PointRefs PointList::Within(LatLon centre, double radius_nm) const {
@@ -108,21 +201,24 @@ PointRefs PointList::Within(LatLon centre, double radius_nm) const {
     count += inside;
   }
 
-  PointRefs found(count);
+  std::vector<uint32_t> found(count);
   auto out = found.begin();
   for (size_t word = 0; word < hits.size(); ++word) {
-    for (uint64_t bits = hits[word]; bits != 0; bits &= bits - 1) *out++ = &points_[word * 64 + std::countr_zero(bits)];
+    for (uint64_t bits = hits[word]; bits != 0; bits &= bits - 1) {
+      *out++ = static_cast<uint32_t>(word * 64 + std::countr_zero(bits));
+    }
   }
-  return found;
+  return {*this, std::move(found)};
 }
 
-const NavFix* PointList::Nearest(LatLon place) const {
+PointRef PointList::Nearest(LatLon place) const {
   constexpr double kFirstRadiusNm = 15;
   constexpr double kWidening = 4;
   for (double radius = kFirstRadiusNm; radius < kAntipodeNm * kWidening; radius *= kWidening) {
     const PointRefs found = Within(place, radius);
     if (found.empty()) continue;
-    return *std::ranges::min_element(found, {}, [place](const NavFix* point) { return DistanceNm(place, point->pos); });
+    return *std::ranges::min_element(found, {},
+                                     [&](PointRef point) { return DistanceNm(place, points_[point.index()].pos); });
   }
   return nullptr;
 }

@@ -33,7 +33,7 @@ TEST_F(Database, ReadsEachListAndShortLinesBorrowNothing) {
   LoadNavdata();
 
   ASSERT_EQ(Joined(navdata.intersection_list, &NavFix::ident), "ALDER SHORT");
-  EXPECT_EQ(navdata.intersection_list[1].pos, LatLon{});
+  EXPECT_EQ(navdata.intersection_list[1]->pos, LatLon{});
   EXPECT_EQ(Joined(navdata.airway_fix_list, &NavFix::name), "ALDER OTHER FARAWAY");
   EXPECT_EQ(Joined(ReadAirway("J1"), &NavFix::ident), "SEA ALDER FARAWAY");
   EXPECT_EQ(Joined(ReadAirway("J1", "SEA"), &NavFix::ident), "SEA ALDER");

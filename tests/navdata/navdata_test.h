@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "navdata/indexed_file.h"
+#include "navdata/point_list.h"
 #include "navdata/records.h"
 #include "root_only_host.h"
 #include "support/files.h"
@@ -35,11 +36,18 @@ inline testing::AssertionResult IsAt(std::optional<LatLon> seen, LatLon wanted, 
   return testing::AssertionFailure() << "at " << seen->lat * 60 << " NM north, " << seen->lon * 60 << " NM east";
 }
 
+// A point of a database list reads as the record that it shows.
+inline NavFix AsRecord(PointRef point) { return *point; }
+template <typename Record>
+const Record& AsRecord(const Record& record) {
+  return record;
+}
+
 // One text of each record, separated by blanks.
 template <typename Records, typename Member>
 std::string Joined(const Records& records, Member member) {
   std::string text;
-  for (const auto& record : records) text.append(std::invoke(member, record)).append(" ");
+  for (const auto& record : records) text.append(std::invoke(member, AsRecord(record))).append(" ");
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

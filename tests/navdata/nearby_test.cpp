@@ -37,21 +37,22 @@ TEST(PointList, AnswersAsAPlainScanDoesAlsoAtThePolesAndTheDateLine) {
   const PointList list = ScatteredPoints();
   const auto scan = [&](auto wanted) {
     PointRefs found;
-    for (const NavFix& point : list) {
-      if (wanted(point)) found.push_back(&point);
+    for (const PointRef point : list) {
+      if (wanted(*point)) found.push_back(point);
     }
     return found;
   };
   for (const LatLon centre : {LatLon{47, -122}, {90, 0}, {-89.9, 50}, {10, 180}, {-40, -179.9}, {80, -160}}) {
-    const auto distance = [&](const NavFix& point) { return DistanceNm(centre, point.pos); };
-    const double on_a_point = distance(list[7]);
+    const auto distance = [&](const NavFixView& point) { return DistanceNm(centre, point.pos); };
+    const double on_a_point = distance(*list[7]);
     for (const double radius : {0.0, 200.0, 1700.0, 20000.0, on_a_point, on_a_point - 0.001}) {
-      EXPECT_EQ(list.Within(centre, radius), scan([&](const NavFix& point) { return distance(point) <= radius; }));
+      EXPECT_EQ(list.Within(centre, radius), scan([&](const NavFixView& point) { return distance(point) <= radius; }));
     }
-    EXPECT_EQ(list.Nearest(centre), &*std::ranges::min_element(list, {}, distance));
+    EXPECT_EQ(list.Nearest(centre),
+              *std::ranges::min_element(list, {}, [&](PointRef point) { return distance(*point); }));
   }
   for (const char* ident : {"7", "1499", "1500"}) {
-    EXPECT_EQ(list.WithIdent(ident), scan([&](const NavFix& point) { return point.ident == ident; }));
+    EXPECT_EQ(list.WithIdent(ident), scan([&](const NavFixView& point) { return point.ident == ident; }));
   }
   EXPECT_EQ(PointList().Nearest({}), nullptr);
 }
@@ -62,7 +63,7 @@ TEST(Nearest, TheAirportTableAndAlternatesKeepUpWithAFlight) {
     flight.plane_pos = {lat, 179};
     RefreshNearbyNavaidLists();
     std::vector<double> all;
-    for (const NavFix& airport : navdata.airport_list) all.push_back(DistanceNm(flight.plane_pos, airport.pos));
+    for (const PointRef airport : navdata.airport_list) all.push_back(DistanceNm(flight.plane_pos, airport->pos));
     std::ranges::sort(all);
     for (int slot = 1; slot <= 5; ++slot) ASSERT_EQ(nearest.nearest_airport_table[slot].distance, all[slot - 1]) << lat;
   }

@@ -29,7 +29,7 @@ ChartItem ChartedLeg(const ProcedureLeg& leg) {
   ChartItem item = ChartItemFromLeg(leg);
   if (leg.transition != "---") item.transition = leg.transition;
   if (item.ident.size() > kLongestNavaidIdent) return item;
-  for (const NavFix* navaid : navdata.navaid_list.WithIdent(item.ident)) {
+  for (const PointRef navaid : navdata.navaid_list.WithIdent(item.ident)) {
     if (navaid->pos.lat != item.position.lat) continue;
     item.navaid_name = navaid->name;
     item.navaid_freq = navaid->freq;

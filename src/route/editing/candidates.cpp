@@ -36,8 +36,8 @@ int FindCandidateIndex(const std::string& ident) {
 std::vector<NavFix> FindWaypoints(const std::string& ident) {
   std::vector<NavFix> matches;
   for (const PointList* list : {&navdata.navaid_list, &navdata.intersection_list, &navdata.airport_list}) {
-    for (const NavFix* fix : list->WithIdent(ident)) {
-      if (matches.size() < kMaxMatches) matches.push_back(*fix);
+    for (const PointRef fix : list->WithIdent(ident)) {
+      if (matches.size() < kMaxMatches) matches.emplace_back(*fix);
     }
   }
   for (NavFix& fix : matches) fix.distance = DistanceNm(flight.plane_pos, fix.pos);

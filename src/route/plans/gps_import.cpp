@@ -21,15 +21,16 @@ constexpr size_t kLongestNavaidIdent = 5;
 
 PointRefs NamesakesNear(const RouteLeg& leg, const PointList& list) {
   PointRefs points = list.WithIdent(leg.id);
-  std::erase_if(points, [&](const NavFix* point) { return DistanceNm(point->pos, leg.pos) >= kSamePointNm; });
+  points.EraseIf([&](PointRef point) { return DistanceNm(point->pos, leg.pos) >= kSamePointNm; });
   return points;
 }
 
 // A VOR is preferred to the beacon of the same name that is listed just before it.
-const NavFix* NavaidAt(const RouteLeg& leg) {
+PointRef NavaidAt(const RouteLeg& leg) {
   const PointRefs navaids = NamesakesNear(leg, navdata.navaid_list);
   if (navaids.empty()) return nullptr;
-  const bool vor_follows = navaids.size() > 1 && navaids[1] == navaids[0] + 1 && navaids[1]->kind == "V";
+  const bool vor_follows =
+      navaids.size() > 1 && navaids[1].index() == navaids[0].index() + 1 && navaids[1]->kind == "V";
   return navaids[0]->kind != "V" && vor_follows ? navaids[1] : navaids[0];
 }
 
@@ -38,7 +39,7 @@ void ClassifyFlightPlanWaypoint(RouteLeg& leg, bool is_end_of_route) {
     if (navdata.airport_list.Find(leg.id)) leg.type = "APT";
   } else if (leg.id.size() > kLongestNavaidIdent) {
     leg.type = NamesakesNear(leg, navdata.intersection_list).empty() ? "WPT" : "INT";
-  } else if (const NavFix* navaid = NavaidAt(leg)) {
+  } else if (const PointRef navaid = NavaidAt(leg)) {
     leg.type = navaid->kind == "V" ? "VOR" : "NDB";
     leg.freq = navaid->freq;
   } else {

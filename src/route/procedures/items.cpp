@@ -60,10 +60,10 @@ bool IsOnChosenApproach(const ProcedureLeg& leg) {
   return leg.approach_type == selection.fms_appr && for_runway && on_transition;
 }
 
-const NavFix* VorAt(const ChartItem& item) {
+PointRef VorAt(const ChartItem& item) {
   constexpr size_t kVorIdentLength = 3;
   if (item.ident.size() != kVorIdentLength) return nullptr;
-  for (const NavFix* navaid : navdata.navaid_list.WithIdent(item.ident)) {
+  for (const PointRef navaid : navdata.navaid_list.WithIdent(item.ident)) {
     if (navaid->kind == "V" && navaid->pos == item.position) return navaid;
   }
   return nullptr;
@@ -74,7 +74,7 @@ std::string ApproachVorFrequency(const std::vector<ChartItem>& items) {
   std::string frequency = "---";
   if (items.empty() || !items.front().via.starts_with("VDM")) return frequency;
   for (const ChartItem& item : items) {
-    if (const NavFix* vor = VorAt(item)) frequency = vor->freq;
+    if (const PointRef vor = VorAt(item)) frequency = vor->freq;
   }
   return frequency;
 }

@@ -113,7 +113,7 @@ void DrawPickedPosition(Canvas& canvas, const NdMapView& view) {
 void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
   UpdateMapAirports(view.projection.reference);
   const NearPoints near(view, kAirportMarginNm);
-  for (const NavFix* airport : nearby.map_airports.points) {
+  for (const PointRef airport : nearby.map_airports.points) {
     const std::optional<Point> at = near.Place(airport->pos);
     if (!at) continue;
     if (view.range_nm > kLongestLabelledRangeNm) {
@@ -143,7 +143,7 @@ void DrawNdVors(Canvas& canvas, const NdMapView& view) {
   UpdateMapNavaids(view.projection.reference);
   if (nd.nd_sta_on) {
     const NearPoints near(view, kStationMarginNm);
-    for (const NavFix* navaid : nearby.map_navaids.points) {
+    for (const PointRef navaid : nearby.map_navaids.points) {
       const std::optional<Point> at = near.Place(navaid->pos);
       if (at) DrawStation(canvas, *at, navaid->ident, navaid->kind == "V", false);
     }
@@ -166,7 +166,7 @@ void DrawNdTunedVors(Canvas& canvas, const NdMapView& view) {
 void DrawNdWaypoints(Canvas& canvas, const NdMapView& view) {
   UpdateMapFixes(view.projection.reference);
   const NearPoints near(view, kStationMarginNm);
-  for (const NavFix* fix : nearby.map_fixes.points) {
+  for (const PointRef fix : nearby.map_fixes.points) {
     const std::optional<Point> at = near.Place(fix->pos);
     if (!at) continue;
     DrawMapSymbol(canvas, MapSymbolKind::Triangle, SymbolColor::Cyan, *at);

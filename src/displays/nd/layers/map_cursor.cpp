@@ -15,14 +15,14 @@ constexpr double kPickRadiusNm = 1;
 
 // Only what is on the map can be picked. At equal distances a waypoint goes before an airport, and that before a
 // station.
-const NavFix* NearestShownPoint(const NdSettings& nd, LatLon position) {
+PointRef NearestShownPoint(const NdSettings& nd, LatLon position) {
   const std::pair<bool, const NearbyList*> layers[] = {
       {nd.nd_wpt_on, &nearby.map_fixes}, {nd.nd_apt_on, &nearby.map_airports}, {nd.nd_sta_on, &nearby.map_navaids}};
-  const NavFix* nearest = nullptr;
+  PointRef nearest;
   double nearest_nm = kPickRadiusNm;
   for (const auto& [shown, list] : layers) {
     if (!shown) continue;
-    for (const NavFix* point : list->points) {
+    for (const PointRef point : list->points) {
       const double distance = DistanceNm(position, point->pos);
       if (distance >= nearest_nm) continue;
       nearest = point;
@@ -44,7 +44,7 @@ void DrawTag(Canvas& canvas, std::string_view text, Point corner) {
   canvas.Text(text, corner, Regular(10));
 }
 
-void DrawPickCursor(Canvas& canvas, Point at, const NavFix* point) {
+void DrawPickCursor(Canvas& canvas, Point at, PointRef point) {
   DrawTag(canvas, point ? point->ident : "LAT", at - Point{10, 15});
   if (!point) DrawTag(canvas, "LONG", at + Point{-10, 5});
   canvas.Line(at - Point{0, 5}, at + Point{0, 5}, {Magenta(), 2});
@@ -58,12 +58,12 @@ void DrawNdMapCursor(Canvas& canvas, const NdMapView& view, Point pointer) {
   const LatLon position = view.projection.PositionAt(pointer);
   if (std::exchange(nd.nd_cursor_center_request, false)) nd.nd_map_center = position;
 
-  const NavFix* point = nd.nd_centering_mode ? NearestShownPoint(nd, position) : nullptr;
+  const PointRef point = nd.nd_centering_mode ? NearestShownPoint(nd, position) : nullptr;
   if (nd.nd_centering_mode) DrawPickCursor(canvas, pointer, point);
   if (!std::exchange(nd.nd_pick_request, false)) return;
   nd.nd_picked_pos = position;
   cdus[view.side].scratchpad =
-      point ? point->ident : AngleEntry(position.lat, 2, 'N', 'S') + AngleEntry(position.lon, 3, 'E', 'W');
+      point ? std::string(point->ident) : AngleEntry(position.lat, 2, 'N', 'S') + AngleEntry(position.lon, 3, 'E', 'W');
 }
 
 }  // namespace k40::deck
