@@ -152,6 +152,36 @@ TEST_F(FlightModel, AutobrakeHoldsItsDecelerationUntilThePedalsTakeOver) {
   EXPECT_LT(KnotsLostIn(4), 3);
 }
 
+// The last moment of a flare: a few hundredths of a foot above the runway, sinking at 20 ft/min, with the wing carrying
+// a little more than the weight. The wheels touch once and stay down while the aircraft slows, as the ground spoilers
+// and the brakes need them to.
+TEST_F(FlightModel, AFeatherSoftTouchdownStaysDown) {
+  SetFlaps(6);
+  Change([](sim::AircraftState& aircraft) { aircraft.controls.autobrake = 3; });
+  Roll(140);
+  Change([](sim::AircraftState& aircraft) {
+    aircraft.motion.on_ground = false;
+    aircraft.motion.altitude_ft = aircraft.air_data.ground_ft + 0.05;
+    aircraft.motion.climb_fpm = -20;
+    aircraft.motion.needs_trim = true;
+  });
+  Frames(1);
+  Set("sim.pitch", Get("sim.pitch") + 0.15);  // a touch more lift than weight, even once the sink has stopped
+
+  int touchdowns = 0;
+  bool was_on_ground = false;
+  for (int frame = 0; frame < 40 * 18 && Get("sim.ground_speed") > 60; ++frame) {
+    Frames(1);
+    const bool on_ground = Get("sim.on_ground") != 0;
+    if (on_ground && !was_on_ground && ++touchdowns == 1) Event("THROTTLE_SET", 0);
+    was_on_ground = on_ground;
+  }
+  EXPECT_EQ(touchdowns, 1);
+  EXPECT_TRUE(was_on_ground);
+  EXPECT_LT(Get("sim.touchdown_rate"), 30);
+  EXPECT_LE(Get("sim.ground_speed"), 60) << "the autobrake stops it once the wheels carry the weight";
+}
+
 TEST_F(FlightModel, RejectedTakeoffBrakesOnlyFromHighSpeed) {
   Event(KeyEvent::AutobrakeLess);
   Roll(70);

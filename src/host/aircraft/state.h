@@ -31,8 +31,9 @@ struct Motion {
   double yaw_rate = 0;
   double forward_accel = 0;  // ft/s2
   double load_factor = 1;
-  double stall_margin = 12;  // degrees of incidence left
-  double touchdown_fpm = 0;  // the rate of descent at the last touchdown
+  double stall_margin = 12;     // degrees of incidence left
+  double touchdown_fpm = 0;     // the rate of descent at the last touchdown
+  double strut_stretch_ft = 0;  // of the main gear, beyond its rest under the whole weight, as the wing takes it off
   bool on_ground = true;
   bool needs_trim = false;  // it was put in the air, and has not flown since
   bool frozen = false;      // held in place, as a script has set it, while all systems run on

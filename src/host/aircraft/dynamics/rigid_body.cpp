@@ -18,6 +18,7 @@ constexpr double kWheelYawDamping = 4;           // 1/s, likewise
 constexpr double kWingsLevelSeconds = 0.4;
 constexpr double kTailContactPitch = 12;
 constexpr double kSteepestPitch = 88;
+constexpr double kStrutStrokeFt = 0.25;  // from rest under the whole weight to the stops
 
 // Air forces and thrust, in g.
 BodyVector SpecificForce(const AircraftState& aircraft) {
@@ -35,6 +36,9 @@ EarthVector Acceleration(const AircraftState& aircraft) {
 }
 
 double GroundKnots(const Motion& motion) { return std::hypot(motion.north_kt, motion.east_kt); }
+
+// In g: what the wing and the engines leave for the wheels to carry.
+double WheelLoad(EarthVector g) { return std::max(g.down, 0.0); }
 
 // The part of an acceleration that changes the airspeed.
 double AlongAirflow(const AircraftState& aircraft, EarthVector g) {
@@ -66,10 +70,9 @@ void Accelerate(AircraftState& aircraft, EarthVector g, double seconds) {
   const double knots_per_g = kGravity * seconds / kFeetPerSecondPerKnot;
   motion.north_kt += g.north * knots_per_g;
   motion.east_kt += g.east * knots_per_g;
-  motion.on_ground = motion.on_ground && g.down >= 0;
-  motion.climb_fpm = motion.on_ground ? 0 : motion.climb_fpm - g.down * knots_per_g * kFpmPerKnot;
+  motion.climb_fpm -= g.down * knots_per_g * kFpmPerKnot;
   KeepWithinEnvelope(motion);
-  if (motion.on_ground) ApplyWheelFriction(aircraft, g.down, seconds);
+  if (motion.on_ground) ApplyWheelFriction(aircraft, WheelLoad(g), seconds);
 }
 
 void TurnInFlight(AircraftState& aircraft, double seconds) {
@@ -110,13 +113,28 @@ void TurnOnWheels(AircraftState& aircraft, double load, double seconds) {
   if (motion.pitch != free_pitch) motion.pitch_rate = 0;
 }
 
+// The wheels stay on the runway while the struts stretch, and leave it only once the wing has lifted the aircraft to
+// their stops. Lift that barely outweighs the aircraft, as in the flare of a gentle touchdown, does not skip it back
+// into the air before the ground spoilers take that lift away.
+void RiseOnStruts(Motion& motion, double seconds) {
+  motion.strut_stretch_ft += motion.climb_fpm * seconds / 60;
+  if (motion.strut_stretch_ft <= 0) {
+    motion.strut_stretch_ft = 0;
+    motion.climb_fpm = 0;
+  } else if (motion.strut_stretch_ft > kStrutStrokeFt) {
+    motion.strut_stretch_ft = 0;
+    motion.on_ground = false;
+  }
+}
+
 void Move(Motion& motion, double ground_ft, double seconds) {
   if (const double knots = GroundKnots(motion); knots > 0) {
     const double track = Degrees(std::atan2(motion.east_kt, motion.north_kt));
     motion.position = Travel(motion.position, track, knots * seconds / 3600);
   }
+  if (motion.on_ground) return RiseOnStruts(motion, seconds);
   motion.altitude_ft += motion.climb_fpm * seconds / 60;
-  if (motion.on_ground || motion.altitude_ft >= ground_ft) return;
+  if (motion.altitude_ft >= ground_ft) return;
   motion.touchdown_fpm = -motion.climb_fpm;
   motion.altitude_ft = ground_ft;
   motion.climb_fpm = 0;
@@ -146,7 +164,7 @@ void StepRigidBody(AircraftState& aircraft, double seconds) {
   motion.stall_margin = StallIncidence(aircraft) - aircraft.air_data.incidence;
 
   if (motion.on_ground) {
-    TurnOnWheels(aircraft, g.down, seconds);
+    TurnOnWheels(aircraft, WheelLoad(g), seconds);
   } else {
     TurnInFlight(aircraft, seconds);
   }
