@@ -35,7 +35,10 @@ class SampleFlight : public FlightDeck {
     const double step_nm = std::min(way.distance * 0.9, 2.5);
     PutInFlight(PointFromCourseDistance(flight.plane_pos, way.course, step_nm), altitude_ft, way.course, 280);
     Frames(8);
+    flown_nm_ += step_nm;
   }
+
+  double flown_nm_ = 0;
 };
 
 TEST_F(SampleFlight, PassesEveryWaypointAndEachTopOnceWhereItWasPredicted) {
@@ -43,6 +46,7 @@ TEST_F(SampleFlight, PassesEveryWaypointAndEachTopOnceWhereItWasPredicted) {
   ExecuteRouteToSanFrancisco();
   EXPECT_FALSE(FindFmcMessage("UNABLE CRZ ALT"));
   const double climb_nm = progress.dist_to_toc;
+  const LatLon planned_toc = predictions.toc_pos;
   const double descent_nm = progress.dist_to_dest - progress.dist_to_tod;
 
   std::string passed;
@@ -50,10 +54,11 @@ TEST_F(SampleFlight, PassesEveryWaypointAndEachTopOnceWhereItWasPredicted) {
     const int leg = route.stpos;
     const bool toc = vnav.toc;
     const bool tod = vnav.tod;
-    const double share = tod ? progress.dist_to_dest / descent_nm : toc ? 1 : 1.03 - progress.dist_to_toc / climb_nm;
+    // The climb goes as planned, and reaches the level a little short of the planned top.
+    const double share = tod ? progress.dist_to_dest / descent_nm : toc ? 1 : 0.03 + flown_nm_ / climb_nm;
     Advance(std::clamp(35000 * share, 2000.0, 35000.0));
     if (route.stpos != leg) passed += ActiveLeg(leg).id + " ";
-    if (vnav.toc != toc) passed += DistanceNm(flight.plane_pos, predictions.toc_pos) < 5 ? "T/C " : "? ";
+    if (vnav.toc != toc) passed += DistanceNm(flight.plane_pos, planned_toc) < 5 ? "T/C " : "? ";
     if (vnav.tod != tod) passed += DistanceNm(flight.plane_pos, predictions.tod_pos) < 5 ? "T/D " : "? ";
   }
   EXPECT_EQ(passed, "ALDER BTG T/C DREWS OED HANDY RBL T/D OAK ");

@@ -31,6 +31,11 @@ class VerticalGuidance : public testing::Test {
     predictions.tod_pos = At(200);
     vnav.vnav_engaged = true;
     flight.ground_speed = 300;
+    // The climb that puts the top at 100 NM: 2450 ft/min at 420 kt is 350 ft a mile.
+    config.RocTest = false;
+    predictions.default_climb_rate = 2450;
+    predictions.climb_tas_estimate = 420;
+    ComputeDistancesAlongRoute();
   }
 
   static void GuideAt(double east_nm, double altitude) {
@@ -81,23 +86,31 @@ TEST_F(VerticalGuidance, SpeedTargetFollowsTheWholeProfile) {
   EXPECT_TRUE(vnav.tod);
 }
 
-// A climb slower than predicted comes to the predicted top short of the cruise level. The top then moves on ahead of
-// the aircraft, where every display finds it, and is passed once, at the level.
-TEST_F(VerticalGuidance, TheTopOfClimbStaysAheadOfASlowClimbUntilTheLevelIsReached) {
+// The top of climb stays where the climb from the present altitude would reach the level: a slower climb than
+// planned moves it on, a quicker one brings it nearer, and it never comes back towards the aircraft's way. It is passed
+// once, at the level.
+TEST_F(VerticalGuidance, TheTopOfClimbComesNearerHoweverTheClimbGoesAndIsPassedOnceAtTheLevel) {
   Plan({WithAltitude(Waypoint("A", 150), AltitudeRule::AtOrBelow, 36000), Waypoint("FINAL", 290)});
-  predictions.climb_tas_estimate = 420;
   vnav.cross_at_elev = 34000;
-  GuideAt(90, 33000);
-  EXPECT_EQ(predictions.toc_pos, At(100)) << "still ahead";
-  EXPECT_NEAR(progress.dist_to_toc, 10, 0.01);
-
-  for (const double east_nm : {100.5, 104.0, 120.0, 149.9, 155.0}) {
-    if (east_nm > 150) route.stpos = 2;
-    GuideAt(east_nm, 34000 + (east_nm - 100) * 5);
-    SCOPED_TRACE(east_nm);
+  const struct {
+    double east_nm, altitude, to_top_nm;
+  } steps[] = {
+      {90, 31500, 10},             // as planned
+      {95, 32500, 2500 / 350.0},   // slower: the top moves on
+      {100, 32500, 2500 / 350.0},  // level: it keeps its distance
+      {101, 34300, 2},             // quicker: it comes nearer
+      {101.5, 34200, 2},           // a moment's sink does not bring it back
+      {149.9, 34300, 2},           // a slow climb towards it
+      {155, 34500, 500 / 350.0},   // on the next leg
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.east_nm);
+    if (step.east_nm > 150) route.stpos = 2;
+    GuideAt(step.east_nm, step.altitude);
     EXPECT_FALSE(vnav.toc);
-    EXPECT_GT(predictions.toc_pos.lon, At(east_nm).lon);
-    EXPECT_NEAR(progress.dist_to_toc, DistanceNm(At(east_nm), predictions.toc_pos), 0.01);
+    EXPECT_NEAR(progress.dist_to_toc, step.to_top_nm, 0.01);
+    EXPECT_NEAR(DistanceNm(At(step.east_nm), predictions.toc_pos), step.to_top_nm, 0.01);
+    EXPECT_GT(predictions.toc_pos.lon, At(step.east_nm).lon) << "ahead";
     EXPECT_EQ(vnav.cross_at_elev, 34000) << "the crossing altitude is the crossing point's own";
   }
   GuideAt(157, 34960);

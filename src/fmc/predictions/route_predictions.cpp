@@ -64,10 +64,10 @@ void ComputeRoutePredictions() {
   PredictFuelBurn(top);
 }
 
-void PlaceTopOfClimbFromAircraft() {
+void PlaceTopOfClimbFromAircraft(double farthest_nm) {
   const double crossing_ft = vnav.cross_at_elev;  // a constraint ahead may still hold the climb down
   const PredictedClimb start = StartOfClimb();
-  PlaceTopOfClimb(start, start.DistanceToGain(perf.cruise_alt - flight.plane_alt));
+  PlaceTopOfClimb(start, start.DistanceToGain(perf.cruise_alt - flight.plane_alt), farthest_nm);
   vnav.cross_at_elev = crossing_ft;
 }
 

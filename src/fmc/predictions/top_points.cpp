@@ -145,10 +145,10 @@ bool IsTodBeforeToc() {
 
 }  // namespace
 
-ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm) {
+ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm, double farthest_nm) {
   const std::vector<RouteStretch> stretches = StretchesOfTheClimb();
   const ClimbToTop top = MeasureClimb(stretches, climb, estimate_nm);
-  const double toc_distance = top.distance_nm;
+  const double toc_distance = std::min(top.distance_nm, farthest_nm);
   double distance = 0;
   for (const RouteStretch& stretch : stretches) {
     if (ActiveLeg(stretch.leg).IsMissedApproach()) break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "fmc/predictions/prediction_model.h"
 
 namespace k40::deck {
@@ -9,9 +11,10 @@ struct ClimbToTop {
   double fuel_flow = 0;    // lb/h, the mean over the climb as the climb profile gives it; 0 without a climb
 };
 
-// Flies the climb along the route and places its top. `estimate_nm` is the length of the same climb without
-// constraints.
-ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm);
+// Flies the climb along the route and places its top, though no farther along than `farthest_nm`. `estimate_nm` is
+// the length of the same climb without constraints.
+ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm,
+                           double farthest_nm = std::numeric_limits<double>::infinity());
 
 // The highest cruise level of the route in feet. The legs beyond a step climb are given their level.
 double ApplyStepAltitudes();

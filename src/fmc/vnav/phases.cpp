@@ -1,5 +1,6 @@
 #include "fmc/vnav/phases.h"
 
+#include <limits>
 #include <utility>
 
 #include "cdu/state.h"
@@ -29,7 +30,6 @@ constexpr int kTowardsDestinationDeg = 20;
 constexpr double kResetMcpAltNm = 4.5;
 constexpr double kAtCruiseAltFt = 100;
 constexpr double kFlyingAboveKt = 100;
-constexpr int kBehindDeg = 90;
 
 void ShowVnavPage(int page) {
   for (const Side side : kSides) cdus[side].fms_vnav_page = page;
@@ -111,18 +111,16 @@ void RemindToResetMcpAltitude() {
 
 bool IsBelowCruiseLevel() { return perf.cruise_alt - flight.plane_alt >= kLevelOffFt; }
 
-// Seen from the aircraft, the other way than the active waypoint. A point beyond a sharp turn ahead may pass for one
-// behind; placing the top of climb afresh from the aircraft then finds it where it was.
-bool IsBehindAircraft(LatLon point) {
-  const double to_point = TrueCourse(flight.plane_pos, point);
-  return AngleDifference(to_point, TrueCourse(flight.plane_pos, ActiveWaypoint().pos)) > kBehindDeg;
-}
-
 }  // namespace
 
+// No farther than the last pass left it: the climb model steps through its bands of altitude and weight, and a
+// constraint may hold the climb at one moment and not the next, so that a fresh placement alone would jump back and
+// forth by a mile or more from one pass to the next.
 void KeepTopOfClimbAhead() {
   if (vnav.toc || perf.cruise_alt <= 0 || !HasActiveRoute() || flight.ground_speed <= kFlyingAboveKt) return;
-  if (IsBelowCruiseLevel() && IsBehindAircraft(predictions.toc_pos)) PlaceTopOfClimbFromAircraft();
+  if (!IsBelowCruiseLevel()) return;
+  const double last_nm = progress.dist_to_toc;  // as the last pass, or the route's last change, left it
+  PlaceTopOfClimbFromAircraft(last_nm > 0 ? last_nm : std::numeric_limits<double>::infinity());
 }
 
 void UpdateFlightPhase() {
