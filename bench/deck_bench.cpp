@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/nd/state.h"
 #include "displays/units/composition.h"
 #include "fixture/rig.h"
-#include "fmc/flight_data.h"
 #include "host/gauges/rasteriser.h"
 #include "route/state.h"
 #include "support/files.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "../tests/navdata/root_only_host.h"
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "host/measurement.h"
 #include "navdata/airports.h"
 #include "navdata/alternates.h"

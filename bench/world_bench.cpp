@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
 #include "displays/nd/terrain/terrain.h"
 #include "fixture/rig.h"
-#include "fmc/flight_data.h"
 #include "host/world/earth.h"
 #include "support/files.h"
 #include "support/numbers.h"

@@ -36,5 +36,5 @@ function(k40_module name exports)
 endfunction()
 
 k40_module(zxk40 src/core/exports.cpp
-           src/core src/navdata src/route src/fmc src/cdu src/controls src/datalink src/efb src/displays)
+           src/common src/core src/navdata src/route src/fmc src/cdu src/controls src/datalink src/efb src/displays)
 k40_module(ZXK40_2 src/fbw/exports.cpp src/fbw src/panels)

@@ -1,5 +1,6 @@
 // The user's configuration file, read at start-up, and the AIRAC line of the navaid file.
-#include "core/config.h"
+#include "common/config.h"
+#include "core/settings/config_file.h"
 #include "core/settings/navdata_cycle.h"
 #include "scratch_root.h"
 

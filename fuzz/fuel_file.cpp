@@ -1,6 +1,6 @@
 // The fuel load that an outside tool leaves in the user's data folder.
 #include "efb/dispatch/fuel_file.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "scratch_root.h"
 
 namespace k40::deck {

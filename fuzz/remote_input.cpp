@@ -1,7 +1,7 @@
 // The input block that a remote viewer writes into shared memory, taken and acted on as each frame does.
 #include <cstring>
 
-#include "core/remote_viewers.h"
+#include "common/remote_viewers.h"
 #include "displays/units/clicks/external_input.h"
 #include "platform/shared_memory.h"
 #include "scratch_root.h"

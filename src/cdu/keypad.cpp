@@ -2,7 +2,7 @@
 
 #include "cdu/performance_state.h"
 #include "cdu/state.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "fmc/state.h"
 #include "route/modification.h"
 #include "route/state.h"

@@ -8,7 +8,7 @@
 #include "cdu/toolkit/entries.h"
 #include "cdu/toolkit/formats.h"
 #include "cdu/toolkit/screen.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "fmc/state.h"
 #include "route/state.h"
 #include "support/numbers.h"

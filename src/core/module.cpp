@@ -1,12 +1,12 @@
 #include "core/module.h"
 
 #include "cdu/pc_keyboard.h"
+#include "common/flight_data.h"
+#include "common/remote_viewers.h"
+#include "common/sim_requests.h"
 #include "controls/sounds/sound_manager.h"
-#include "core/remote_viewers.h"
 #include "core/server/global_containers.h"
-#include "core/sim_requests.h"
 #include "core/state.h"
-#include "fmc/flight_data.h"
 #include "platform/system.h"
 
 namespace k40::deck {

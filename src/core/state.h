@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display_kind.h"
+#include "common/display_kind.h"
 #include "interface/traffic.h"
 
 namespace k40::deck {

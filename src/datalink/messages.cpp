@@ -1,8 +1,8 @@
 #include "datalink/messages.h"
 
+#include "common/flight_data.h"
 #include "controls/state/sounds.h"
 #include "datalink/comm/state.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

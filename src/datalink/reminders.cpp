@@ -1,8 +1,8 @@
 #include "datalink/reminders.h"
 
+#include "common/flight_data.h"
 #include "datalink/comm/state.h"
 #include "datalink/messages.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
 #include "fmc/headings.h"
 #include "support/numbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cdu/performance_state.h"
-#include "fmc/messages.h"
+#include "common/messages.h"
 #include "fmc/performance_state.h"
 #include "fmc/predictions/route_predictions.h"
 #include "navdata/geodesy.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "support/canvas.h"
 
 namespace k40::deck {

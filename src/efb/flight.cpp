@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cdu/performance_state.h"
+#include "common/flight_data.h"
 #include "efb/state.h"
-#include "fmc/flight_data.h"
 #include "navdata/airports.h"
 #include "navdata/nearest.h"
 #include "platform/aircraft.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "support/numbers.h"
 
 namespace k40::deck {

@@ -1,8 +1,8 @@
 #include "fmc/radio_tuning.h"
 
 #include "cdu/navigation_state.h"
+#include "common/conversions.h"
 #include "controls/state/radios.h"
-#include "fmc/conversions.h"
 #include "fmc/guidance_state.h"
 #include "interface/own_aircraft.h"
 #include "navdata/nearest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
 // All the state of the flight management computer.
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"

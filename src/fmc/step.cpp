@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/config.h"
+#include "common/sim_readers.h"
 #include "controls/state/sounds.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
 #include "displays/instruments/crew_alerts.h"
 #include "fmc/distances.h"
 #include "fmc/lnav/holding.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/config.h"
-#include "fmc/conversions.h"
+#include "common/config.h"
+#include "common/conversions.h"
 #include "fmc/performance_state.h"
 #include "navdata/indexed_file.h"
 #include "navdata/magnetic_model.h"

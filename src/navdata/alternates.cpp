@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"
 #include "navdata/nearby.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "navdata/indexed_file.h"
 #include "navdata/nearby.h"
 #include "navdata/nearest.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/alternates.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/alternates.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"

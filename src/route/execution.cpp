@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "cdu/route_pages_state.h"
+#include "common/sim_readers.h"
 #include "controls/state.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
 #include "displays/nd/terrain/terrain.h"
 #include "fmc/logs/flight_log.h"

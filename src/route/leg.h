@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "datalink/wind_layer.h"
 #include "navdata/records.h"
+#include "route/wind_layer.h"
 #include "support/lat_lon.h"
 
 namespace k40::deck {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cdu/performance_state.h"
-#include "core/config.h"
+#include "common/atmosphere.h"
+#include "common/config.h"
 #include "fmc/distances.h"
 #include "fmc/performance/altitudes.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/performance/econ_speeds.h"
 #include "fmc/predictions/route_predictions.h"
 #include "fmc/state.h"

@@ -9,7 +9,7 @@
 #include "cdu/keypad.h"
 #include "cdu/pc_keyboard.h"
 #include "cdu/state.h"
-#include "fmc/messages.h"
+#include "common/messages.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "support/canvas.h"

@@ -1,7 +1,7 @@
 #include "cdu/cdu_fixture.h"
 #include "cdu/navigation_state.h"
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "displays/palette.h"
 
 namespace k40::deck {

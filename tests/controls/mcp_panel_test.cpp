@@ -1,7 +1,7 @@
+#include "common/config.h"
 #include "controls/actions/mcp.h"
 #include "controls/panels/gauges.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
 #include "host/gauges/mouse.h"

@@ -2,13 +2,13 @@
 #include <utility>
 
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "controls/actions/overhead.h"
 #include "controls/actions/switches.h"
 #include "controls/poller/poller.h"
 #include "controls/state.h"
 #include "efb/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "interface/ccr_reset.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"

@@ -1,15 +1,16 @@
-#include "core/config.h"
+#include "common/config.h"
 
 #include <filesystem>
 #include <random>
 
 #include "cdu/performance_state.h"
+#include "common/atmosphere.h"
+#include "common/setting_line.h"
 #include "controls/state.h"
+#include "core/settings/config_file.h"
 #include "core/settings/config_keys.h"
-#include "core/settings/setting_line.h"
 #include "core/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/performance_state.h"
 
 namespace k40::deck {

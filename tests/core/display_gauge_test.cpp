@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include "common/config.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "core/gauges/display_picture.h"
 #include "core/module.h"
 #include "core/state.h"

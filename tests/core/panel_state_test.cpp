@@ -5,11 +5,11 @@
 
 #include "../route/route_fixture.h"
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "displays/units/state.h"
-#include "fmc/messages.h"
 #include "support/files.h"
 #include "support/text.h"
 

@@ -1,4 +1,4 @@
-#include "core/remote_viewers.h"
+#include "common/remote_viewers.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "core/state.h"
 #include "displays/units/clicks/external_input.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/server/server.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "datalink/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "navdata/database.h"
 
 namespace k40::deck {

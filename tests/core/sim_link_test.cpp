@@ -1,7 +1,7 @@
 #include <map>
 
-#include "core/sim_readers.h"
-#include "core/sim_requests.h"
+#include "common/sim_readers.h"
+#include "common/sim_requests.h"
 #include "core/state.h"
 #include "fixture/flight_deck.h"
 #include "platform/aircraft.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/messages.h"
 #include "controls/state.h"
 #include "core/panel_state.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "route/state.h"
 

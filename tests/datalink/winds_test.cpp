@@ -1,11 +1,11 @@
 #include "../route/route_fixture.h"
 #include "cdu/performance_state.h"
+#include "common/messages.h"
 #include "core/state.h"
-#include "datalink/leg_winds.h"
 #include "datalink/wind_uplink.h"
-#include "fmc/messages.h"
 #include "host/world/weather_add_on.h"
 #include "platform/system.h"
+#include "route/leg_winds.h"
 
 namespace k40::deck {
 namespace {

@@ -1,6 +1,6 @@
 #include "efb/charts.h"
 
-#include "core/config.h"
+#include "common/config.h"
 #include "displays/units/state.h"
 #include "efb/bag_pilot.h"
 #include "efb/charts/state.h"

@@ -1,12 +1,12 @@
 #include <array>
 
-#include "core/config.h"
-#include "core/sim_readers.h"
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "efb/bag_pilot.h"
 #include "efb/dispatch/load_agent.h"
 #include "efb/dispatch/loading.h"
 #include "efb/palette.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"
 #include "host/gauges/mouse.h"

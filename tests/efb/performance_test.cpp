@@ -1,5 +1,5 @@
 #include "cdu/performance_state.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "efb/bag_pilot.h"
 #include "efb/performance/computation/landing.h"

@@ -1,9 +1,9 @@
-#include "fmc/conversions.h"
+#include "common/conversions.h"
 
 #include <gtest/gtest.h>
 
 #include "cdu/navigation_state.h"
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "fmc/headings.h"
 #include "fmc/radio_tuning.h"
 #include "navdata/nearest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "datalink/state.h"
 #include "equator_route.h"
 #include "point_aircraft.h"

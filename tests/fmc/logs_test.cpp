@@ -1,4 +1,4 @@
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "equator_route.h"
 #include "fixture/flight_deck.h"

@@ -1,8 +1,8 @@
-#include "fmc/messages.h"
+#include "common/messages.h"
 
 #include <gtest/gtest.h>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "navdata/nearest.h"
 #include "support/text.h"
 

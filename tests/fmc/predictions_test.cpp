@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/config.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "equator_route.h"
 #include "fmc/distances.h"
-#include "fmc/messages.h"
 #include "fmc/predictions/route_predictions.h"
 #include "fmc/predictions/step_climb.h"
 #include "fmc/predictions/top_points.h"

@@ -1,5 +1,5 @@
+#include "common/messages.h"
 #include "fixture/flight_deck.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"

@@ -1,5 +1,5 @@
+#include "common/flight_data.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

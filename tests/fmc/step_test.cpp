@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "common/config.h"
+#include "common/messages.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
-#include "core/config.h"
 #include "equator_route.h"
 #include "fmc/distances.h"
 #include "fmc/fuel.h"
-#include "fmc/messages.h"
 #include "fmc/reposition.h"
 #include "navdata/airports.h"
 #include "point_aircraft.h"

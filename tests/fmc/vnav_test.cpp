@@ -2,11 +2,11 @@
 
 #include "cdu/performance_state.h"
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "equator_route.h"
 #include "fmc/distances.h"
-#include "fmc/messages.h"
 #include "fmc/vnav/crossing_point.h"
 #include "fmc/vnav/guidance.h"
 #include "fmc/vnav/phases.h"

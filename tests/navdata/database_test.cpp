@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "navdata/airports.h"
 #include "navdata/nearby.h"
 #include "navdata_test.h"

@@ -2,7 +2,7 @@
 #include <random>
 #include <span>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/alternates.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"

@@ -1,4 +1,4 @@
-#include "core/config.h"
+#include "common/config.h"
 #include "navdata/geodesy.h"
 #include "procedure_fixture.h"
 #include "route/procedures/reposition.h"

@@ -1,6 +1,6 @@
 #include "cdu/state.h"
-#include "core/config.h"
-#include "fmc/messages.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "route/editing/legs.h"
 #include "route/plans/gps_import.h"
 #include "route/plans/host_plan.h"

@@ -1,4 +1,4 @@
-#include "core/config.h"
+#include "common/config.h"
 #include "fixture/flight_deck.h"
 #include "route/modification.h"
 #include "route/state.h"

@@ -1,5 +1,5 @@
+#include "common/config.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "core/panel_state.h"
 #include "fixture/flight_deck.h"
 #include "navdata/airports.h"

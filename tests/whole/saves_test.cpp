@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "cdu/state.h"
-#include "core/config.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "displays/units/state.h"
 #include "displays/units/window.h"
 #include "fixture/flight_deck.h"
-#include "fmc/messages.h"
 #include "support/files.h"
 #include "support/text.h"
 

@@ -1,8 +1,8 @@
 #include "cdu/frame/key_bar.h"
 
+#include "common/conversions.h"
+#include "common/flight_data.h"
 #include "displays/palette.h"
-#include "fmc/conversions.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 #include "support/numbers.h"
 #include "support/text.h"

@@ -1,7 +1,7 @@
 #include "cdu/frame/overlays.h"
 
 #include "cdu/frame/key_bar.h"
-#include "fmc/messages.h"
+#include "common/messages.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

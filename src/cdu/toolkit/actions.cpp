@@ -2,7 +2,7 @@
 
 #include "cdu/performance_state.h"
 #include "cdu/toolkit/entries.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "fmc/performance/takeoff_speeds.h"
 #include "fmc/performance/vref.h"
 #include "fmc/state.h"

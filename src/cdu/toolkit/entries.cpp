@@ -1,6 +1,6 @@
 #include "cdu/toolkit/entries.h"
 
-#include "core/config.h"
+#include "common/config.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cdu/state.h"
-#include "fmc/messages.h"
+#include "common/messages.h"
 #include "support/units.h"
 
 // Reading the scratchpad. An accepted entry empties it; a rejected one stays there, and a message tells why.

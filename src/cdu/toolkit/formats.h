@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fmc/conversions.h"
+#include "common/conversions.h"
 #include "support/lat_lon.h"
 
 // How the CDU writes values. For times of arrival see fmc/estimates.h.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/actions/format_key_tables.h"
 #include "displays/units/checklists/format.h"
 #include "displays/units/state.h"
-#include "fmc/flight_data.h"
 #include "platform/variables.h"
 
 namespace k40::deck {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/state.h"
 #include "displays/instruments/crew_alerts.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
-#include "fmc/flight_data.h"
 #include "platform/key_events.h"
 #include "platform/variables.h"
 #include "support/numbers.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/config.h"
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"

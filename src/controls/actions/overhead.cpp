@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/actions/switches.h"
 #include "controls/state.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
-#include "fmc/flight_data.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
 

@@ -2,12 +2,12 @@
 
 #include "cdu/cdu.h"
 #include "cdu/frame/key_bar.h"
+#include "common/flight_data.h"
 #include "controls/state/sounds.h"
 #include "datalink/state.h"
 #include "displays/units/clicks/dispatch.h"
 #include "displays/units/state.h"
 #include "efb/bezel/keys.h"
-#include "fmc/flight_data.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
 

@@ -1,10 +1,10 @@
 // The mode control panel.
 #include "controls/actions/mcp.h"
 
+#include "common/config.h"
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"

@@ -1,11 +1,11 @@
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/actions/display_select.h"
 #include "controls/actions/efis.h"
 #include "controls/actions/mcp.h"
 #include "controls/actions/side_panels.h"
 #include "controls/poller/groups.h"
 #include "controls/state.h"
-#include "core/sim_readers.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 

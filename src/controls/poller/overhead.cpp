@@ -1,9 +1,9 @@
 #include "controls/actions/overhead.h"
 
+#include "common/sim_readers.h"
 #include "controls/actions/switches.h"
 #include "controls/poller/groups.h"
 #include "controls/state.h"
-#include "core/sim_readers.h"
 #include "interface/ccr_reset.h"
 #include "platform/key_events.h"
 

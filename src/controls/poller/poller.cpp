@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/flight_data.h"
 #include "controls/poller/groups.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

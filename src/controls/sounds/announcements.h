@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cdu/pages/init/announcement_conditions.h"
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "route/procedures/selection.h"
 
 namespace k40::deck {

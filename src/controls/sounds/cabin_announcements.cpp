@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "common/config.h"
 #include "controls/sounds/announcements.h"
 #include "controls/sounds/channels.h"
 #include "controls/state/cabin.h"
 #include "controls/state/sounds.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "fmc/state.h"
 #include "support/files.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/config.h"
 #include "controls/sounds/sound_manager.h"
-#include "core/config.h"
 #include "core/state.h"
 
 namespace k40::deck {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/sounds/channels.h"
 #include "controls/state/efis.h"
 #include "controls/state/flight_phase.h"
 #include "controls/state/sounds.h"
-#include "core/config.h"
 #include "displays/nd/state.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "common/config.h"
 #include "controls/sounds/announcements.h"
 #include "controls/sounds/channels.h"
 #include "controls/sounds/ground_proximity.h"
 #include "controls/state/electrical.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "platform/aircraft.h"
 

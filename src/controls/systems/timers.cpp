@@ -4,12 +4,12 @@
 
 #include "cdu/cdu.h"
 #include "cdu/route_pages_state.h"
+#include "common/flight_data.h"
+#include "common/messages.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/state.h"
 #include "displays/nd/state.h"
 #include "efb/state.h"
-#include "fmc/flight_data.h"
-#include "fmc/messages.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "cdu/pc_keyboard.h"
-#include "core/config.h"
+#include "common/config.h"
+#include "common/remote_viewers.h"
 #include "core/gauges/display_picture.h"
 #include "core/module.h"
-#include "core/remote_viewers.h"
 #include "efb/pictures.h"
 #include "platform/pictures.h"
 #include "platform/system.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/display_kind.h"
+#include "common/display_kind.h"
 #include "platform/gauge.h"
 
 namespace k40::deck {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/display_kind.h"
+#include "common/display_kind.h"
 #include "support/canvas.h"
 
 namespace k40::deck {

@@ -1,9 +1,9 @@
 // Every gauge that the aircraft's panels can place.
 
+#include "common/remote_viewers.h"
 #include "controls/panels/gauges.h"
 #include "core/gauges/display_gauge.h"
 #include "core/module.h"
-#include "core/remote_viewers.h"
 #include "core/server/server.h"
 #include "displays/instruments/hud.h"
 #include "displays/units/clicks/dispatch.h"

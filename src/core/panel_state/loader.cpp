@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <map>
 
+#include "common/config.h"
+#include "common/messages.h"
+#include "common/setting_line.h"
+#include "common/sim_readers.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "core/panel_state.h"
 #include "core/panel_state/key_table.h"
-#include "core/settings/setting_line.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
-#include "fmc/messages.h"
 #include "fmc/performance_state.h"
 #include "navdata/geodesy.h"
 #include "route/modification.h"

@@ -1,9 +1,9 @@
 #include <chrono>
 
+#include "common/messages.h"
+#include "common/sim_requests.h"
 #include "core/panel_state.h"
 #include "core/panel_state/key_table.h"
-#include "core/sim_requests.h"
-#include "fmc/messages.h"
 #include "platform/system.h"
 #include "route/plans/stored_files.h"
 #include "support/files.h"

@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/actions/mcp.h"
 #include "controls/state.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
-#include "fmc/flight_data.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
 #include "support/start_values.h"

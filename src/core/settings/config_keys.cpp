@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/config.h"
 #include "controls/state/electrical.h"
 #include "controls/state/hydraulics.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "datalink/weather/network_files.h"
 #include "fmc/performance_state.h"

@@ -4,7 +4,7 @@
 #include <compare>
 #include <ctime>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "platform/system.h"
 #include "support/files.h"
 #include "support/text.h"

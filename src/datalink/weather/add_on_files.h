@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datalink/wind_layer.h"
+#include "route/wind_layer.h"
 #include "support/lat_lon.h"
 
 namespace k40::deck {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "cdu/route_pages_state.h"
+#include "common/conversions.h"
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "controls/state/flight_phase.h"
 #include "core/state.h"
 #include "datalink/state.h"
 #include "displays/palette.h"
-#include "fmc/conversions.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "route/state.h"
 #include "support/numbers.h"

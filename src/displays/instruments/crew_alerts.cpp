@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/state/annunciators.h"
 #include "controls/state/engines.h"
 #include "controls/state/sounds.h"
-#include "core/sim_readers.h"
 #include "displays/instruments/alerts/catalogue.h"
 #include "displays/instruments/alerts/conditions.h"
 #include "displays/instruments/state.h"
-#include "fmc/flight_data.h"
 #include "interface/own_aircraft.h"
 
 namespace k40::deck {

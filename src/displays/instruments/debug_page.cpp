@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/electrical.h"
 #include "displays/nd/state.h"
 #include "displays/units/state.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
 #include "fmc/guidance_state.h"
 #include "interface/own_aircraft.h"

@@ -1,6 +1,6 @@
 #include "efb/bezel/bezel.h"
 
-#include "core/config.h"
+#include "common/config.h"
 #include "efb/bezel/keys.h"
 #include "efb/bezel/screen_mouse.h"
 #include "efb/charts.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "efb/charts.h"
 #include "efb/charts/chart_page.h"
 #include "efb/pages.h"
-#include "fmc/flight_data.h"
 #include "fmc/headings.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"

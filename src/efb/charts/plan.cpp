@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"
 #include "navdata/geodesy.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "efb/charts/state.h"
 #include "efb/palette.h"
 #include "efb/touch.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "displays/nd/map/projection.h"
-#include "efb/chart_item.h"
 #include "efb/state.h"
+#include "route/procedures/chart_item.h"
 
 namespace k40::deck {
 

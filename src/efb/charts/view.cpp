@@ -4,10 +4,10 @@
 #include <cmath>
 #include <span>
 
+#include "common/flight_data.h"
 #include "efb/charts.h"
 #include "efb/charts/plan.h"
 #include "efb/pages.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

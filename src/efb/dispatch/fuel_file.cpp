@@ -1,7 +1,8 @@
 #include "efb/dispatch/fuel_file.h"
 
-#include "core/config.h"
-#include "core/settings/setting_line.h"
+#include "common/config.h"
+#include "common/setting_line.h"
+#include "core/settings/config_file.h"
 #include "efb/dispatch/load_handoff.h"
 #include "platform/system.h"
 #include "support/files.h"

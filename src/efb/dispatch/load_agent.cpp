@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/conversions.h"
 #include "core/state.h"
 #include "efb/dispatch/loading.h"
 #include "efb/dispatch/pax_statistics.h"
-#include "fmc/conversions.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"
 #include "platform/system.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/sim_readers.h"
-#include "core/sim_requests.h"
+#include "common/sim_readers.h"
+#include "common/sim_requests.h"
 #include "efb/dispatch/load_agent.h"
 #include "efb/dispatch/load_sheet.h"
 #include "efb/state.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config.h"
-#include "fmc/flight_data.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "support/text.h"
 #include "support/units.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "efb/charts/selection.h"
 #include "efb/charts/state.h"
 #include "efb/pages.h"

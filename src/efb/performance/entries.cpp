@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "efb/state.h"
 #include "support/text.h"
 #include "support/units.h"

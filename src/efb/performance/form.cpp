@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cdu/route_pages_state.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "efb/performance/letter_pad.h"
 #include "efb/performance/option_popups.h"

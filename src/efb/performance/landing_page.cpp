@@ -1,5 +1,6 @@
 // PERFORMANCE - LANDING.
 #include "cdu/performance_state.h"
+#include "common/flight_data.h"
 #include "core/state.h"
 #include "efb/flight.h"
 #include "efb/pages.h"
@@ -7,7 +8,6 @@
 #include "efb/performance/computation/landing_weight.h"
 #include "efb/performance/entries.h"
 #include "efb/performance/form.h"
-#include "fmc/flight_data.h"
 #include "navdata/nearest.h"
 #include "support/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 
 namespace k40::deck {
 namespace {

@@ -1,6 +1,6 @@
 // PERFORMANCE - TAKEOFF.
 #include "cdu/performance_state.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "efb/flight.h"
 #include "efb/pages.h"

@@ -1,7 +1,7 @@
 #include "fmc/lnav/sequencing.h"
 
+#include "common/config.h"
 #include "controls/state/radios.h"
-#include "core/config.h"
 #include "datalink/state.h"
 #include "fmc/distances.h"
 #include "fmc/fuel.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/config.h"
+#include "common/sim_readers.h"
 #include "controls/state/electrical.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "fmc/state.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/config.h"
-#include "core/sim_readers.h"
+#include "common/config.h"
+#include "common/sim_readers.h"
 #include "core/state.h"
 #include "fmc/fuel.h"
 #include "fmc/state.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "core/state.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "cdu/performance_state.h"
-#include "fmc/flight_data.h"
-#include "fmc/performance/atmosphere.h"
+#include "common/atmosphere.h"
+#include "common/flight_data.h"
 #include "fmc/performance/econ_tables.h"
 #include "route/state.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "cdu/performance_state.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
-#include "fmc/flight_data.h"
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "fmc/fuel.h"
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/lookup.h"

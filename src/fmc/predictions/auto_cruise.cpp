@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/atmosphere.h"
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/performance/altitudes.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/performance/profiles.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"

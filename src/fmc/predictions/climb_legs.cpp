@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
 #include "route/constraints.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/performance_state.h"
 #include "fmc/predictions/prediction_model.h"
 #include "navdata/geodesy.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <functional>
 
-#include "core/config.h"
-#include "datalink/leg_winds.h"
+#include "common/config.h"
 #include "fmc/performance/profiles.h"
 #include "fmc/performance_state.h"
+#include "route/leg_winds.h"
 #include "route/state.h"
 
 namespace k40::deck {

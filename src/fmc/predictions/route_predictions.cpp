@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cdu/performance_state.h"
+#include "common/atmosphere.h"
 #include "fmc/fuel.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/predictions/auto_cruise.h"
 #include "fmc/predictions/climb_legs.h"
 #include "fmc/predictions/descent_legs.h"

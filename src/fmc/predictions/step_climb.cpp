@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/atmosphere.h"
 #include "fmc/performance/altitudes.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/predictions/prediction_model.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config.h"
-#include "datalink/leg_winds.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "fmc/headings.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
 #include "route/constraints.h"
+#include "route/leg_winds.h"
 #include "route/state.h"
 #include "support/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "cdu/performance_state.h"
+#include "common/config.h"
+#include "common/remote_viewers.h"
+#include "common/sim_readers.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
-#include "core/config.h"
-#include "core/remote_viewers.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
 #include "displays/units/state.h"
 #include "fmc/fuel.h"

@@ -5,7 +5,7 @@ namespace k40::deck {
 // Speeds, altitude and attitude. These are taken on every frame, so that the displays move while time stands still.
 void SampleAttitudeAndSpeeds();
 
-// Everything else in fmc/flight_data.h. Call it once a tick, after the frame counters have advanced.
+// Everything else in common/flight_data.h. Call it once a tick, after the frame counters have advanced.
 void SampleAircraft();
 
 }  // namespace k40::deck

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/messages.h"
+#include "common/sim_readers.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
-#include "core/sim_readers.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "fmc/vnav/speed_target.h"
 #include "support/numbers.h"

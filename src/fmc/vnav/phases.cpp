@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "controls/actions/mcp.h"
 #include "controls/state/flight_phase.h"
-#include "core/config.h"
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
-#include "fmc/messages.h"
 #include "fmc/predictions/route_predictions.h"
 #include "fmc/predictions/top_points.h"
 #include "fmc/state.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "fmc/state.h"
 #include "fmc/vnav/descent_monitor.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cdu/performance_state.h"
+#include "common/config.h"
 #include "controls/state/autoflight.h"
-#include "core/config.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "fmc/state.h"
 #include "fmc/vnav/descent_monitor.h"

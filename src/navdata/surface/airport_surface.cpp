@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/geodesy.h"
 #include "navdata/surface/airport_xml.h"
 #include "support/files.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"

@@ -5,7 +5,7 @@
 
 #include "cdu/route_pages_state.h"
 #include "cdu/state.h"
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "route/editing/candidates.h"
 #include "route/holds.h"
 #include "route/modification.h"

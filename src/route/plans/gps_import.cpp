@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cdu/state.h"
+#include "common/messages.h"
 #include "fmc/guidance_state.h"
-#include "fmc/messages.h"
 #include "navdata/database.h"
 #include "navdata/geodesy.h"
 #include "platform/gps_plan.h"

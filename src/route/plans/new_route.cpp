@@ -5,7 +5,7 @@
 
 #include "cdu/route_pages_state.h"
 #include "cdu/state.h"
-#include "core/sim_readers.h"
+#include "common/sim_readers.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "route/editing/legs.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "fmc/logs/flight_log.h"
 #include "fmc/performance_state.h"
 #include "route/modification.h"

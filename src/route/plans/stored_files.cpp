@@ -1,6 +1,6 @@
 #include "route/plans/stored_files.h"
 
-#include "core/config.h"
+#include "common/config.h"
 #include "support/files.h"
 #include "support/text.h"
 

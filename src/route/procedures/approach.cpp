@@ -1,5 +1,5 @@
 #include "cdu/route_pages_state.h"
-#include "core/config.h"
+#include "common/config.h"
 #include "navdata/airports.h"
 #include "route/editing/legs.h"
 #include "route/holds.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "efb/chart_item.h"
 #include "navdata/records.h"
+#include "route/procedures/chart_item.h"
 #include "route/state.h"
 
 namespace k40::deck {

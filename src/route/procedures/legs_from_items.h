@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "efb/chart_item.h"
 #include "route/leg.h"
+#include "route/procedures/chart_item.h"
 
 namespace k40::deck {
 

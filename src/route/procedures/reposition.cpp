@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "fmc/conversions.h"
+#include "common/conversions.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
 #include "support/numbers.h"

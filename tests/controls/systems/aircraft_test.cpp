@@ -1,7 +1,7 @@
 // Power, the APU, the engine start and the pumps, in the whole simulator.
+#include "common/sim_readers.h"
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
-#include "core/sim_readers.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
 

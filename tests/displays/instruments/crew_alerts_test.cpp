@@ -3,17 +3,17 @@
 #include <functional>
 #include <set>
 
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/messages.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "datalink/state.h"
 #include "displays/instruments/alerts/catalogue.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
-#include "fmc/messages.h"
 #include "route/state.h"
 #include "support/text.h"
 

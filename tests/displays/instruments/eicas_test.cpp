@@ -1,12 +1,12 @@
 #include "displays/instruments/eicas.h"
 
 #include "cdu/performance_state.h"
+#include "common/flight_data.h"
 #include "controls/state.h"
 #include "displays/drawn_picture.h"
 #include "displays/instruments/eicas/elements.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

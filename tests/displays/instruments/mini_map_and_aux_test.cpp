@@ -1,3 +1,4 @@
+#include "common/flight_data.h"
 #include "controls/state.h"
 #include "displays/drawn_picture.h"
 #include "displays/instruments/debug_page.h"
@@ -7,7 +8,6 @@
 #include "displays/nd/terrain/samples.h"
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 
 namespace k40::deck {

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "controls/state/radios.h"
-#include "core/config.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/map/view.h"
@@ -23,7 +24,6 @@
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "fmc/state.h"
 #include "navdata/nearest.h"
 #include "platform/radar_source.h"

@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
 #include "displays/nd/vsd/terrain_samples.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
 #include "support/numbers.h"
 

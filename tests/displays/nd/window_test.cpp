@@ -1,4 +1,5 @@
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/display.h"
@@ -6,7 +7,6 @@
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

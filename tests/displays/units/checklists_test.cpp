@@ -1,6 +1,7 @@
 #include <ranges>
 #include <vector>
 
+#include "common/flight_data.h"
 #include "controls/state/hydraulics.h"
 #include "controls/state/sounds.h"
 #include "displays/drawn_picture.h"
@@ -10,7 +11,6 @@
 #include "displays/units/checklists/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "support/numbers.h"
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "controls/state/sounds.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/state.h"
@@ -11,7 +12,6 @@
 #include "displays/units/state.h"
 #include "efb/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 
 namespace k40::deck {

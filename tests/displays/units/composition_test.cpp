@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "displays/drawn_picture.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"

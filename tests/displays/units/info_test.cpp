@@ -1,12 +1,12 @@
 #include <filesystem>
 
 #include "cdu/state.h"
-#include "core/config.h"
+#include "common/config.h"
+#include "common/messages.h"
 #include "displays/drawn_picture.h"
 #include "displays/units/info/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"

@@ -1,3 +1,4 @@
+#include "common/flight_data.h"
 #include "controls/state/cabin.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
@@ -7,7 +8,6 @@
 #include "displays/units/state.h"
 #include "displays/units/synoptics/pages.h"
 #include "fixture/flight_deck.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "common/sim_readers.h"
 #include "controls/state/cabin.h"
 #include "controls/state/sounds.h"
-#include "core/sim_readers.h"
 #include "displays/units/checklists/state.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"

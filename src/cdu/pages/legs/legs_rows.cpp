@@ -8,9 +8,9 @@
 #include "cdu/pages/legs/legs_view.h"
 #include "cdu/performance_state.h"
 #include "cdu/route_pages_state.h"
+#include "common/atmosphere.h"
 #include "displays/nd/state.h"
 #include "fmc/headings.h"
-#include "fmc/performance/atmosphere.h"
 #include "navdata/geodesy.h"
 #include "route/walk.h"
 

@@ -2,8 +2,8 @@
 
 #include "cdu/page.h"
 #include "cdu/pages/route/rte_data.h"
-#include "datalink/leg_winds.h"
-#include "fmc/performance/atmosphere.h"
+#include "common/atmosphere.h"
+#include "route/leg_winds.h"
 #include "route/modification.h"
 
 namespace k40::deck {

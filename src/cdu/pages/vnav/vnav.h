@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cdu/toolkit/screen.h"
-#include "fmc/messages.h"
+#include "common/messages.h"
 
 // The lines and entries that the climb, cruise and descent pages have in common.
 

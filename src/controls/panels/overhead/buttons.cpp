@@ -1,7 +1,7 @@
 // The lit push buttons of the overhead panel.
+#include "common/flight_data.h"
 #include "controls/panels/overhead/layers.h"
 #include "controls/state.h"
-#include "fmc/flight_data.h"
 #include "platform/variables.h"
 
 namespace k40::deck::overhead {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "common/readings.h"
 #include "controls/actions/switches.h"
 #include "controls/state/electrical.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
 #include "controls/systems/timers.h"
 
 namespace k40::deck {

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/readings.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/actions/switches.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/state.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
 #include "controls/systems/timers.h"
-#include "core/config.h"
-#include "fmc/flight_data.h"
 #include "support/start_values.h"
 #include "support/units.h"
 

@@ -1,7 +1,7 @@
+#include "common/readings.h"
 #include "controls/actions/switches.h"
 #include "controls/state.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
 #include "controls/systems/timers.h"
 #include "platform/key_events.h"
 

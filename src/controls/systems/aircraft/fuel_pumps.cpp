@@ -1,6 +1,6 @@
+#include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
 #include "fmc/fuel.h"
 
 namespace k40::deck {

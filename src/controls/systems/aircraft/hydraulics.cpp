@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
+#include "common/readings.h"
 #include "controls/actions/switches.h"
 #include "controls/state/electrical.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

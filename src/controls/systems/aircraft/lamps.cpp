@@ -1,11 +1,11 @@
 #include <span>
 #include <utility>
 
+#include "common/flight_data.h"
+#include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/aircraft/aircraft.h"
-#include "controls/systems/readings.h"
 #include "displays/instruments/state.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 #include "support/start_values.h"
 

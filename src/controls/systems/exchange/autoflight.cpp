@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "common/config.h"
+#include "common/readings.h"
 #include "controls/actions/overhead.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
-#include "controls/systems/readings.h"
-#include "core/config.h"
 #include "fmc/guidance_state.h"
 #include "support/start_values.h"
 

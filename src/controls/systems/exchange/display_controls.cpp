@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "common/readings.h"
 #include "controls/actions/efis.h"
 #include "controls/actions/side_panels.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
-#include "controls/systems/readings.h"
 #include "displays/units/checklists/state.h"
 #include "displays/units/state.h"
 

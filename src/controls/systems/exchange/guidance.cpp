@@ -4,11 +4,11 @@
 
 #include "cdu/navigation_state.h"
 #include "cdu/performance_state.h"
+#include "common/config.h"
+#include "common/conversions.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/flight/flight.h"
-#include "core/config.h"
-#include "fmc/conversions.h"
 #include "fmc/headings.h"
 #include "fmc/state.h"
 #include "interface/own_aircraft.h"

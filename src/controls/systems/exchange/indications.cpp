@@ -3,10 +3,10 @@
 #include <numeric>
 #include <span>
 
+#include "common/flight_data.h"
+#include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
-#include "controls/systems/readings.h"
-#include "fmc/flight_data.h"
 #include "support/start_values.h"
 
 namespace k40::deck {

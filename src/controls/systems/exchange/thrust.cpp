@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "cdu/performance_state.h"
+#include "common/readings.h"
 #include "controls/state/engines.h"
 #include "controls/systems/exchange/exchange.h"
-#include "controls/systems/readings.h"
 #include "efb/state.h"
 #include "support/start_values.h"
 

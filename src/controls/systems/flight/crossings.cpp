@@ -1,8 +1,8 @@
 #include <utility>
 
+#include "common/flight_data.h"
 #include "controls/state.h"
 #include "controls/systems/flight/flight.h"
-#include "fmc/flight_data.h"
 #include "support/start_values.h"
 
 namespace k40::deck {

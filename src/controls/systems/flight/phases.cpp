@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/flight/flight.h"
-#include "controls/systems/readings.h"
 #include "fmc/headings.h"
 #include "fmc/performance/tables.h"
 #include "fmc/state.h"

@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "cdu/navigation_state.h"
+#include "common/sim_readers.h"
 #include "controls/state/radios.h"
 #include "controls/systems/flight/flight.h"
-#include "core/sim_readers.h"
 #include "fmc/radio_tuning.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"

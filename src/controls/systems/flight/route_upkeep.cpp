@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "cdu/state.h"
+#include "common/config.h"
+#include "common/messages.h"
+#include "common/readings.h"
 #include "controls/state/radios.h"
 #include "controls/systems/flight/flight.h"
-#include "controls/systems/readings.h"
-#include "core/config.h"
 #include "core/panel_state.h"
 #include "displays/units/info/state.h"
-#include "fmc/messages.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
 #include "navdata/surface/airport_surface.h"

@@ -1,8 +1,8 @@
 #include <utility>
 
+#include "common/readings.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/systems/flight/flight.h"
-#include "controls/systems/readings.h"
 #include "displays/instruments/state.h"
 #include "support/start_values.h"
 

@@ -1,10 +1,10 @@
+#include "common/flight_data.h"
+#include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/flight/flight.h"
-#include "controls/systems/readings.h"
 #include "displays/nd/radar/weather_radar.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/terrain.h"
-#include "fmc/flight_data.h"
 #include "fmc/performance/altitudes.h"
 #include "support/start_values.h"
 

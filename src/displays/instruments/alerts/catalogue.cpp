@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/config.h"
+#include "common/flight_data.h"
+#include "common/messages.h"
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
-#include "core/config.h"
 #include "displays/instruments/alerts/conditions.h"
 #include "displays/instruments/crew_alerts.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
-#include "fmc/messages.h"
 #include "interface/own_aircraft.h"
 #include "route/state.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/state.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
 #include "datalink/state.h"
 #include "displays/instruments/crew_alerts.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
 #include "fmc/guidance_state.h"
 #include "fmc/headings.h"

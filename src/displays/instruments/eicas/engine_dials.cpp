@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/state/cabin.h"
 #include "controls/state/efis.h"
 #include "controls/state/engines.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
 #include "displays/instruments/eicas/elements.h"
-#include "fmc/flight_data.h"
 #include "interface/own_aircraft.h"
 #include "support/numbers.h"
 #include "support/text.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "cdu/toolkit/formats.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/state/engines.h"
-#include "core/sim_readers.h"
 #include "displays/instruments/eicas/elements.h"
 #include "displays/units/shapes.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <span>
 
+#include "common/flight_data.h"
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
 #include "displays/instruments/eicas/elements.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "cdu/toolkit/formats.h"
+#include "common/sim_readers.h"
 #include "controls/state/engines.h"
-#include "core/sim_readers.h"
 #include "core/state.h"
 #include "displays/instruments/eicas/elements.h"
 #include "interface/own_aircraft.h"

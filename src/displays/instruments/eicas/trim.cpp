@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "cdu/performance_state.h"
+#include "common/sim_readers.h"
 #include "controls/state/flight_phase.h"
 #include "controls/state/hydraulics.h"
-#include "core/sim_readers.h"
 #include "displays/instruments/eicas/elements.h"
 #include "interface/own_aircraft.h"
 #include "support/numbers.h"

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "cdu/performance_state.h"
+#include "common/config.h"
 #include "controls/state/efis.h"
-#include "core/config.h"
 #include "displays/instruments/flight/altitude.h"
 #include "displays/instruments/flight/drum.h"
 #include "fmc/state.h"

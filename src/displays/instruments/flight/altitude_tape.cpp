@@ -1,9 +1,9 @@
 #include <cmath>
 #include <optional>
 
+#include "common/flight_data.h"
 #include "displays/instruments/flight/altitude.h"
 #include "displays/instruments/flight/tape.h"
-#include "fmc/flight_data.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"

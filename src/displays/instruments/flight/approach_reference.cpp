@@ -1,8 +1,8 @@
 #include <string>
 
+#include "common/sim_readers.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/radios.h"
-#include "core/sim_readers.h"
 #include "displays/instruments/flight/guidance.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"

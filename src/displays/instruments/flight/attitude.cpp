@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
-#include "fmc/flight_data.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
 

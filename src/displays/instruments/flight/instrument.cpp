@@ -1,8 +1,8 @@
 #include "displays/instruments/flight/instrument.h"
 
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/config.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/electrical.h"
-#include "core/config.h"
 #include "displays/instruments/flight/guidance.h"
 #include "fmc/state.h"
 #include "interface/own_aircraft.h"

@@ -2,11 +2,11 @@
 #include <array>
 #include <optional>
 
+#include "common/flight_data.h"
 #include "controls/state/flight_phase.h"
 #include "displays/instruments/crew_alerts.h"
 #include "displays/instruments/flight/airspeed.h"
 #include "displays/instruments/flight/drum.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/flight_data.h"
 #include "displays/instruments/flight/airspeed.h"
 #include "displays/instruments/flight/tape.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 
 namespace k40::deck {
 namespace {

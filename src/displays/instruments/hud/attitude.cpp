@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "displays/instruments/hud/elements.h"
-#include "fmc/flight_data.h"
 #include "fmc/headings.h"
 #include "support/numbers.h"
 #include "support/text.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/flight_phase.h"
 #include "displays/instruments/flight/attitude.h"
 #include "displays/instruments/hud/elements.h"
-#include "fmc/flight_data.h"
 #include "fmc/headings.h"
 #include "navdata/geodesy.h"
 #include "route/procedures/selection.h"

@@ -1,10 +1,10 @@
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/instruments/flight/airspeed.h"
 #include "displays/instruments/flight/altitude.h"
 #include "displays/instruments/flight/guidance.h"
 #include "displays/instruments/hud.h"
 #include "displays/instruments/hud/elements.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

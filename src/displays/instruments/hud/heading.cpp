@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/flight/attitude.h"
 #include "displays/instruments/hud/elements.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/radios.h"
 #include "displays/instruments/mini_map/placement.h"
 #include "displays/instruments/pfd.h"
 #include "displays/palette.h"
 #include "fmc/estimates.h"
-#include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
 #include "support/numbers.h"

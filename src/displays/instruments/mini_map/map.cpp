@@ -1,12 +1,12 @@
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/radios.h"
 #include "displays/instruments/mini_map/placement.h"
 #include "displays/instruments/pfd.h"
 #include "displays/nd/minimap_layers.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/pfd/elements.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 

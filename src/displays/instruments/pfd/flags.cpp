@@ -1,8 +1,8 @@
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/crew_alerts.h"
 #include "displays/instruments/pfd/elements.h"
 #include "displays/nd/state.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 
 namespace k40::deck {

@@ -1,6 +1,6 @@
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/instruments/pfd/elements.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

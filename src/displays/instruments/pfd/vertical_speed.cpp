@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "displays/instruments/pfd/elements.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

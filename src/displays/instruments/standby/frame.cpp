@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/flight/attitude.h"
 #include "displays/instruments/flight/guidance.h"
@@ -8,7 +9,6 @@
 #include "displays/instruments/standby/tapes.h"
 #include "displays/instruments/state.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

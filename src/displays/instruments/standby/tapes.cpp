@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "displays/instruments/flight/airspeed.h"
 #include "displays/instruments/flight/drum.h"
 #include "displays/instruments/flight/tape.h"
-#include "fmc/flight_data.h"
 #include "support/text.h"
 
 namespace k40::deck {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/nd/data_blocks/sections.h"
 #include "fmc/estimates.h"
-#include "fmc/flight_data.h"
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "navdata/geodesy.h"

@@ -1,7 +1,7 @@
 #include "cdu/navigation_state.h"
+#include "common/flight_data.h"
 #include "controls/state/radios.h"
 #include "displays/nd/data_blocks/sections.h"
-#include "fmc/flight_data.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "support/text.h"
 

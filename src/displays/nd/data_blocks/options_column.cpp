@@ -1,6 +1,6 @@
+#include "common/flight_data.h"
 #include "controls/state/radios.h"
 #include "displays/nd/data_blocks/sections.h"
-#include "fmc/flight_data.h"
 #include "support/text.h"
 
 namespace k40::deck {

@@ -4,10 +4,10 @@
 #include <set>
 
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/palette.h"
 #include "displays/units/shapes.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"

@@ -1,8 +1,8 @@
 #include "cdu/navigation_state.h"
+#include "common/flight_data.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/layers/map_symbols.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

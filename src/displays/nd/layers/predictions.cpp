@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/flight_data.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/minimap_layers.h"
 #include "displays/palette.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/units.h"
 

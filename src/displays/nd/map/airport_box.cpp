@@ -1,6 +1,6 @@
+#include "common/flight_data.h"
 #include "displays/nd/map/symbol_parts.h"
 #include "displays/nd/map/symbology.h"
-#include "fmc/flight_data.h"
 #include "navdata/surface/airport_surface.h"
 #include "support/text.h"
 

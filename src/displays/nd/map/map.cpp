@@ -1,3 +1,4 @@
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "controls/state/radios.h"
 #include "core/state.h"
@@ -6,7 +7,6 @@
 #include "displays/nd/map/symbology.h"
 #include "displays/nd/minimap_layers.h"
 #include "displays/nd/route/route_layers.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 
 namespace k40::deck {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
-#include "fmc/flight_data.h"
 #include "route/state.h"
 
 namespace k40::deck {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "support/numbers.h"
 
 namespace k40::deck {

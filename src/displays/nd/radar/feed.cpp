@@ -4,13 +4,13 @@
 #include <tuple>
 #include <type_traits>
 
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state/radios.h"
-#include "core/config.h"
 #include "core/module.h"
 #include "displays/nd/map/view.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/weather_radar.h"
-#include "fmc/flight_data.h"
 #include "platform/radar_source.h"
 #include "support/files.h"
 #include "support/numbers.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "core/state.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/radar/cell_painter.h"

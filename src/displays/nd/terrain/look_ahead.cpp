@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
 #include "displays/nd/terrain/terrain.h"
-#include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
 #include "navdata/nearest.h"
 #include "support/numbers.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/config.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/terrain/samples.h"
-#include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
 #include "navdata/nearest.h"
 #include "support/files.h"

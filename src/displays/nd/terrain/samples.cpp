@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
-#include "core/config.h"
 #include "displays/nd/terrain/terrain.h"
-#include "fmc/flight_data.h"
 #include "navdata/geodesy.h"
 #include "navdata/nearest.h"
 #include "platform/terrain.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/flight_data.h"
 #include "displays/nd/state.h"
 #include "displays/nd/vsd/frame.h"
 #include "displays/nd/vsd/terrain_samples.h"
-#include "fmc/flight_data.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/nd/display.h"
 #include "displays/nd/vsd/frame.h"
-#include "fmc/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

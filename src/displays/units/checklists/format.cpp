@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/sim_readers.h"
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "displays/units/checklists/normal_checklists.h"
 #include "displays/units/checklists/pages.h"
-#include "fmc/flight_data.h"
 #include "fmc/guidance_state.h"
 
 namespace k40::deck {

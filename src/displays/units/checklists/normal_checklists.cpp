@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/flight_data.h"
 #include "controls/state/cabin.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
-#include "fmc/flight_data.h"
 #include "platform/aircraft.h"
 
 namespace k40::deck {

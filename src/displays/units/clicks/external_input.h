@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/remote_viewers.h"
+#include "common/remote_viewers.h"
 
 namespace k40::deck {
 

@@ -1,9 +1,9 @@
 #include "displays/units/clicks/nd_window.h"
 
 #include "cdu/state.h"
+#include "common/flight_data.h"
 #include "displays/nd/state.h"
 #include "displays/units/nd_overlay_menu.h"
-#include "fmc/flight_data.h"
 #include "route/editing/candidates.h"
 #include "route/state.h"
 

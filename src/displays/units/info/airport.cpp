@@ -1,9 +1,9 @@
 // The airport at the nearer end of the active route.
 
+#include "common/flight_data.h"
 #include "controls/state/radios.h"
 #include "displays/units/info/pages.h"
 #include "displays/units/info/state.h"
-#include "fmc/flight_data.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
 #include "route/procedures/selection.h"

@@ -1,7 +1,7 @@
 // APP CONFIG: puts the aircraft at the start of an approach, for training.
 
 #include "cdu/state.h"
-#include "core/sim_requests.h"
+#include "common/sim_requests.h"
 #include "displays/units/info/pages.h"
 #include "efb/charts.h"
 #include "interface/own_aircraft.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/atmosphere.h"
+#include "common/sim_requests.h"
 #include "controls/state/autoflight.h"
-#include "core/sim_requests.h"
 #include "fmc/distances.h"
 #include "fmc/fuel.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/predictions/top_points.h"
 #include "fmc/reposition.h"
 #include "fmc/state.h"

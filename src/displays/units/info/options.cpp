@@ -4,8 +4,9 @@
 #include <initializer_list>
 
 #include "cdu/state.h"
+#include "common/messages.h"
+#include "core/settings/config_file.h"
 #include "displays/units/info/pages.h"
-#include "fmc/messages.h"
 #include "support/start_values.h"
 #include "support/text.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "common/sim_readers.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
-#include "core/sim_readers.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
 #include "displays/units/synoptics/symbols.h"

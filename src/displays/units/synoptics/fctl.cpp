@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/sim_readers.h"
 #include "controls/state/electrical.h"
 #include "controls/state/hydraulics.h"
-#include "core/sim_readers.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
 #include "displays/units/synoptics/symbols.h"

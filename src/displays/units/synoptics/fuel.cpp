@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/flight_data.h"
+#include "common/sim_readers.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
-#include "core/sim_readers.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
 #include "displays/units/synoptics/symbols.h"
-#include "fmc/flight_data.h"
 #include "support/text.h"
 #include "support/units.h"
 

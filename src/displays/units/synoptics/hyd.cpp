@@ -1,10 +1,10 @@
 #include <string_view>
 
+#include "common/flight_data.h"
 #include "controls/state/hydraulics.h"
 #include "displays/units/shapes.h"
 #include "displays/units/synoptics/pages.h"
 #include "displays/units/synoptics/symbols.h"
-#include "fmc/flight_data.h"
 #include "fmc/fuel.h"
 #include "support/text.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "efb/dispatch/load_agent.h"
 #include "efb/dispatch/loading.h"
 #include "efb/dispatch/page/layout.h"

@@ -1,6 +1,6 @@
 #include "efb/performance/computation/landing.h"
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "fmc/performance/vref.h"
 #include "support/text.h"
 

@@ -1,6 +1,6 @@
 #include "efb/performance/computation/landing_weight.h"
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "fmc/guidance_state.h"
 #include "fmc/performance_state.h"
 #include "route/state.h"

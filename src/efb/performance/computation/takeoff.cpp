@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
+#include "common/flight_data.h"
 #include "core/state.h"
 #include "efb/state.h"
-#include "fmc/flight_data.h"
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/lookup.h"
 #include "fmc/performance/takeoff_speeds.h"

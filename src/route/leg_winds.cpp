@@ -1,11 +1,11 @@
-#include "datalink/leg_winds.h"
+#include "route/leg_winds.h"
 
 #include <algorithm>
 #include <span>
 
 #include "cdu/performance_state.h"
-#include "fmc/flight_data.h"
-#include "fmc/messages.h"
+#include "common/flight_data.h"
+#include "common/messages.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
 #include "support/numbers.h"

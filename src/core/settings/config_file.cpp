@@ -1,15 +1,17 @@
-#include "core/config.h"
+#include "core/settings/config_file.h"
+
+#include "common/config.h"
 
 #include <algorithm>
 
 #include "cdu/performance_state.h"
+#include "common/atmosphere.h"
+#include "common/setting_line.h"
 #include "core/settings/config_keys.h"
 #include "core/settings/navdata_cycle.h"
-#include "core/settings/setting_line.h"
 #include "core/state.h"
 #include "efb/dispatch/fuel_file.h"
 #include "fmc/logs/flight_log.h"
-#include "fmc/performance/atmosphere.h"
 #include "fmc/performance_state.h"
 #include "support/files.h"
 #include "support/numbers.h"

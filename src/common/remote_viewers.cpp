@@ -1,4 +1,4 @@
-#include "core/remote_viewers.h"
+#include "common/remote_viewers.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/config.h"
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "core/state.h"
-#include "fmc/flight_data.h"
 #include "platform/shared_memory.h"
 #include "support/start_values.h"
 

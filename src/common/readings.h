@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/sim_readers.h"
+#include "common/sim_readers.h"
 #include "core/state.h"
 #include "platform/variables.h"
 #include "support/numbers.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/display_kind.h"
+#include "common/display_kind.h"
 #include "platform/gauge.h"
 
 // Shared memory through which outside programs show the lower display unit and the captain's flight bag.

@@ -1,4 +1,4 @@
-#include "core/sim_readers.h"
+#include "common/sim_readers.h"
 
 #include <array>
 

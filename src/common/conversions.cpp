@@ -1,11 +1,11 @@
-#include "fmc/conversions.h"
+#include "common/conversions.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 
-#include "fmc/flight_data.h"
+#include "common/flight_data.h"
 #include "support/numbers.h"
 #include "support/text.h"
 

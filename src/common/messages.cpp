@@ -1,9 +1,9 @@
-#include "fmc/messages.h"
+#include "common/messages.h"
 
 #include <algorithm>
 
-#include "core/config.h"
-#include "core/sim_readers.h"
+#include "common/config.h"
+#include "common/sim_readers.h"
 #include "fmc/guidance_state.h"
 #include "navdata/nearest.h"
 #include "support/text.h"

@@ -1,9 +1,9 @@
-#include "core/sim_requests.h"
+#include "common/sim_requests.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "core/config.h"
+#include "common/config.h"
 #include "core/module.h"
 #include "core/panel_state.h"
 #include "core/state.h"

@@ -1,4 +1,4 @@
-#include "fmc/performance/atmosphere.h"
+#include "common/atmosphere.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/settings/setting_line.h"
+#include "common/setting_line.h"
 
 #include "support/text.h"
 
