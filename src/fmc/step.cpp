@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "common/config.h"
-#include "common/sim_readers.h"
 #include "controls/state/sounds.h"
-#include "displays/instruments/crew_alerts.h"
 #include "fmc/distances.h"
 #include "fmc/lnav/holding.h"
 #include "fmc/lnav/leg_geometry.h"
@@ -80,23 +78,20 @@ void RunGuidance() {
 
 }  // namespace
 
-void UpdateFlightManagement() {
+bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
-  if (!TimeHasAdvanced()) return;
+  if (!TimeHasAdvanced()) return false;
   AdvanceFrameCounters();
   SampleAircraft();
 
   if (HasActiveLeg()) WatchRoute();
   if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
   if (HasActiveLeg() && IsGuidanceDue()) RunGuidance();
-
-  // The alerts read the systems' state, which is nothing but zeros until the systems have run for a moment.
-  const bool alerts_due = frames.display_frame_slot == 0 || frames.display_frame_slot == 9;
-  if (alerts_due && HaveSystemsSettled()) EvaluateEicasAlerts();
   CountDownCalloutHoldoffs();
   SendHostCommands();
   if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();
   lnav.sequence_request = false;
+  return true;
 }
 
 }  // namespace k40::deck

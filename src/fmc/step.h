@@ -2,7 +2,8 @@
 
 namespace k40::deck {
 
-// Called every frame. Once a tick it samples the aircraft, runs the guidance and has the crew alerts evaluated.
-void UpdateFlightManagement();
+// Called every frame. Once a tick it samples the aircraft and runs the guidance; false on a frame in which the host's
+// time stood still.
+bool UpdateFlightManagement();
 
 }  // namespace k40::deck

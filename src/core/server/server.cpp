@@ -17,6 +17,7 @@
 #include "core/settings/config_file.h"
 #include "core/state.h"
 #include "datalink/weather/network_files.h"
+#include "displays/instruments/crew_alerts.h"
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/tables.h"
 #include "fmc/step.h"
@@ -108,6 +109,13 @@ void KeepGearLeverDownOnGround() {
   SendKeyEvent(KeyEvent::LowerGear);
 }
 
+// Twice in each cycle of frame slots. The alerts read the systems' state, which is nothing but zeros until the systems
+// have run for a moment.
+void EvaluateCrewAlertsWhenDue() {
+  const bool alerts_due = frames.display_frame_slot == 0 || frames.display_frame_slot == 9;
+  if (alerts_due && HaveSystemsSettled()) EvaluateEicasAlerts();
+}
+
 void RunCockpit() {
   module_state.frame_phase = (module_state.frame_phase + 1) % kFramePhases;
   PollCockpitControls();
@@ -122,7 +130,7 @@ void RunFrame(const Gauge& gauge) {
   if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelaySeconds) {
     RunDeferredStartup();
   }
-  UpdateFlightManagement();
+  if (UpdateFlightManagement()) EvaluateCrewAlertsWhenDue();
   if (frames.frame_counter_36 == kGearLeverCheckFrame) {
     module_state.keep_route_speeds = false;
     KeepGearLeverDownOnGround();
