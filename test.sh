@@ -31,6 +31,7 @@ case "${1:-}" in
     build release
     build windows
     check_format
+    tools/check_layers.sh
     run_tests build
     ;;
   --build-only)
