@@ -2,9 +2,19 @@
 
 set(K40_ROOT ${PROJECT_BINARY_DIR}/root)
 
+# A host lends a module the stack of whichever of its threads calls in, commonly 1 MB in all, so no function of a
+# module may take more than 64 kB of it. Big tables live on the heap or in static storage. The figure holds for the
+# optimised builds; sanitizers and unoptimised code take more.
+set(K40_MODULE_STACK_LIMIT 65536)
+string(COMPARE EQUAL "${K40_SANITIZERS}" "" unsanitized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND unsanitized)
+  set(K40_STACK_CHECK $<$<CONFIG:Release>:-Wstack-usage=${K40_MODULE_STACK_LIMIT}>)
+endif()
+
 k40_sources(support_sources src/support src/interface)
 add_library(k40_support STATIC ${support_sources})
 target_precompile_headers(k40_support PRIVATE ${K40_STANDARD_HEADERS})
+target_compile_options(k40_support PRIVATE ${K40_STACK_CHECK})
 
 function(k40_module name exports)
   string(COMPARE NOTEQUAL "${K40_SANITIZERS}" "" sanitized)  # the commas of the list would split an expression
@@ -13,9 +23,11 @@ function(k40_module name exports)
   add_library(${name}_code OBJECT ${sources})
   target_link_libraries(${name}_code PUBLIC k40_support)
   target_precompile_headers(${name}_code REUSE_FROM k40_support)
+  target_compile_options(${name}_code PRIVATE ${K40_STACK_CHECK})
 
   add_library(${name} MODULE ${exports})
   target_link_libraries(${name} PRIVATE ${name}_code)
+  target_compile_options(${name} PRIVATE ${K40_STACK_CHECK})
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${K40_ROOT}/Gauges)
   if(WIN32)
     # The C++ runtime, libgcc and winpthreads go inside the DLL, so that it needs only the system's DLLs.

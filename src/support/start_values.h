@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -30,14 +31,20 @@ class StartValues {
   }
 
  private:
+  // The copies live on the heap, made in place: some records are tables of megabytes, and a copy that passed through
+  // the stack would overflow the one that a host lends the module while it loads.
   template <typename State>
   void KeepOne(State& state) {
-    if constexpr (std::is_array_v<State>)
-      restorers_.push_back([&state, start = std::to_array(state)] { std::ranges::copy(start, std::begin(state)); });
-    else if constexpr (std::is_copy_constructible_v<State> && std::is_copy_assignable_v<State>)
-      restorers_.push_back([&state, start = state] { state = start; });
-    else
+    if constexpr (std::is_array_v<State>) {
+      using Element = std::remove_extent_t<State>;
+      auto start = std::make_shared<const std::vector<Element>>(std::begin(state), std::end(state));
+      restorers_.push_back([&state, start] { std::ranges::copy(*start, std::begin(state)); });
+    } else if constexpr (std::is_copy_constructible_v<State> && std::is_copy_assignable_v<State>) {
+      auto start = std::make_shared<const State>(state);
+      restorers_.push_back([&state, start] { state = *start; });
+    } else {
       restorers_.push_back([&state] { state = State{}; });
+    }
   }
 
   std::vector<std::function<void()>> restorers_;
