@@ -5,6 +5,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(triple i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${triple}-gcc-posix)  # for what GoogleTest checks
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_OBJDUMP ${triple}-objdump)
 
@@ -17,3 +18,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# The C++ runtime, libgcc and winpthreads go inside each program too, so that it runs with the system's DLLs alone.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -15,6 +15,15 @@ install_packages() {
   echo "Installing ${missing[*]}"
   local as_root=()
   [ "$(id -u)" = 0 ] || as_root=(sudo)
+  # A package of another architecture needs that architecture known before the lists are fetched.
+  for package in "${missing[@]}"; do
+    case $package in
+      *:*)
+        dpkg --print-foreign-architectures | grep -qx "${package#*:}" ||
+          "${as_root[@]}" dpkg --add-architecture "${package#*:}"
+        ;;
+    esac
+  done
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }

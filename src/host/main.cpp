@@ -1,13 +1,18 @@
 #include <CLI/CLI.hpp>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/fly_in_window.h"
 #include "host/measurement.h"
 #include "host/root_folder.h"
 #include "host/script/script.h"
 #include "host/usage_error.h"
-#include "host/window/window.h"
+#include "support/native_path.h"
 
 namespace k40::sim {
 namespace {
@@ -41,7 +46,8 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
     throw UsageError(error.what());
   }
   request.options.engines = engines == "arvon" ? EngineFamily::Arvon : EngineFamily::Morland;
-  if (!request.options.root.empty()) request.options.root = std::filesystem::absolute(request.options.root);
+  if (!request.options.root.empty())
+    request.options.root = PathText(std::filesystem::absolute(NativePath(request.options.root)));
   return request;
 }
 
@@ -84,7 +90,14 @@ int Complain(const std::exception& error, ExitStatus status) {
 
 int main(int argc, char** argv) {
   using namespace k40::sim;
+#ifdef _WIN32
+  // Lines end as they do elsewhere, and Windows would buffer a line as it would a whole file.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+#else
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+#endif
   try {
     if (const std::optional<Request> request = ReadCommandLine(argc, argv)) Fly(*request);
     return kSuccess;

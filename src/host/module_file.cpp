@@ -1,7 +1,6 @@
 #include "host/module_file.h"
 
-#include <dlfcn.h>
-
+#include "host/services/operating_system.h"
 #include "host/usage_error.h"
 #include "support/files.h"
 
@@ -9,11 +8,10 @@ namespace k40::sim {
 namespace {
 
 Module LoadModule(const std::string& path) {
-  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) throw UsageError(std::string("cannot load a module: ") + dlerror());
-  Module module{static_cast<const ModuleLinkage*>(dlsym(library, "Linkage")),
-                static_cast<Import*>(dlsym(library, "ImportTable")),
-                {library, dlclose}};
+  Library library = OpenLibrary(path);
+  if (!library.handle) throw UsageError("cannot load a module: " + library.failure);
+  Module module{static_cast<const ModuleLinkage*>(FindExport(library, "Linkage")),
+                static_cast<Import*>(FindExport(library, "ImportTable")), std::move(library.handle)};
   if (!module.linkage || !module.imports) throw UsageError(path + " does not export Linkage and ImportTable");
   return module;
 }
@@ -21,7 +19,8 @@ Module LoadModule(const std::string& path) {
 }  // namespace
 
 std::vector<Module> LoadModules(const std::string& root) {
-  return {LoadModule(RealPath(root + "/Gauges/zxk40.so")), LoadModule(RealPath(root + "/Gauges/ZXK40_2.so"))};
+  return {LoadModule(RealPath(root + "/Gauges/" + ModuleFileName("zxk40"))),
+          LoadModule(RealPath(root + "/Gauges/" + ModuleFileName("ZXK40_2")))};
 }
 
 }  // namespace k40::sim

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/services/operating_system.h"
 #include "host/usage_error.h"
+#include "support/native_path.h"
 
 namespace k40::sim {
 namespace {
@@ -11,10 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Nothing ever writes these, so a link does for a copy, and follows each new build.
-bool IsBuildProduct(const fs::path& file) { return file.extension() == ".so" || file.extension() == ".wav"; }
+bool IsBuildProduct(const fs::path& file) {
+  return LinksBuildProducts() && (file.extension() == ".so" || file.extension() == ".wav");
+}
 
 void AddMissingFiles(const fs::path& from, const fs::path& to) {
-  if (!fs::is_directory(from)) throw UsageError("there is no simulator root at " + from.string());
+  if (!fs::is_directory(from)) throw UsageError("there is no simulator root at " + PathText(from));
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     const fs::path copy = to / entry.path().filename();
@@ -30,29 +34,29 @@ void AddMissingFiles(const fs::path& from, const fs::path& to) {
 }
 
 std::string UsersDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "k40";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/k40";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return PathText(fs::path(data) / "k40");
+  if (const char* home = std::getenv("HOME"); home && *home) return PathText(fs::path(home) / ".local/share/k40");
   throw UsageError("neither XDG_DATA_HOME nor HOME is set: give --root");
 }
 
 }  // namespace
 
-std::string BuiltRoot() { return fs::read_symlink("/proc/self/exe").replace_filename("root"); }
+std::string BuiltRoot() { return PathText(NativePath(ProgramFolder()) / "root"); }
 
 std::string UsersRoot() {
   const std::string root = UsersDataFolder() + "/root";
-  AddMissingFiles(BuiltRoot(), root);
+  AddMissingFiles(NativePath(BuiltRoot()), NativePath(root));
   return root;
 }
 
-ScratchRoot::ScratchRoot(const std::string& original) : path_(fs::temp_directory_path() / "k40-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw UsageError("cannot make a temporary folder like " + path_);
-  AddMissingFiles(original, path_);
+ScratchRoot::ScratchRoot(const std::string& original) : path_(MakeTemporaryFolder()) {
+  if (path_.empty()) throw UsageError("cannot make a temporary folder in " + PathText(fs::temp_directory_path()));
+  AddMissingFiles(NativePath(original), NativePath(path_));
 }
 
 ScratchRoot::~ScratchRoot() {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  fs::remove_all(NativePath(path_), ignored);
 }
 
 }  // namespace k40::sim

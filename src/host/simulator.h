@@ -15,8 +15,8 @@
 #include "host/services/http_downloads.h"
 #include "host/services/pc_keyboard.h"
 #include "host/services/picture_decoder.h"
-#include "host/services/posix_shared_memory.h"
 #include "host/services/sound_desk.h"
+#include "host/services/system_shared_memory.h"
 #include "host/services/variable_store.h"
 #include "host/world/air_traffic.h"
 #include "host/world/relief.h"
@@ -72,7 +72,7 @@ class Simulator {
   PcKeyboard keyboard;
   PictureDecoder pictures;
   HttpDownloads downloads;
-  PosixSharedMemory shared_memory;
+  SystemSharedMemory shared_memory;
   NoSharedMemory no_shared_memory;
   TrafficRunways traffic_runways{aircraft};
   GpsPlanFile gps_plan;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "platform/host.h"
 
 namespace k40 {
+
+// The stack of each render thread, on every host. A module's functions take at most 64 kB of it each.
+inline constexpr std::size_t kRenderThreadStackBytes = std::size_t{1} << 20;
 
 // Destroying it stops the thread and waits for the pass in progress.
 class RenderThread {
@@ -38,7 +42,8 @@ class System {
   // Evenly spread over 0..limit - 1.
   virtual int Random(int limit) = 0;
 
-  // Runs `pass` again and again, resting in between for the seconds that it returns.
+  // Runs `pass` again and again on a thread with kRenderThreadStackBytes of stack, resting in between for the seconds
+  // that it returns.
   virtual std::unique_ptr<RenderThread> StartRenderThread(std::function<double()> pass) = 0;
   // Bytes that the whole process takes up; nothing where the host can't tell.
   virtual std::optional<double> MemoryInUse() { return std::nullopt; }

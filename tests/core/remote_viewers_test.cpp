@@ -20,7 +20,7 @@ namespace {
 bool AsViewer(const std::function<bool(SharedMemory&)>& viewer) {
   const pid_t child = fork();
   if (child == 0) {
-    sim::PosixSharedMemory memory;
+    sim::SystemSharedMemory memory;
     _exit(viewer(memory) ? 0 : 1);
   }
   int status = -1;

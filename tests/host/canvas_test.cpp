@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "host/gauges/rasteriser.h"
 
 namespace k40 {
@@ -206,6 +207,7 @@ Rect Ink(const sim::Image& image) {
 }
 
 TEST(Canvas, EveryFeatureCoversWhatItShould) {
+  K40_NEEDS_PIXELS();
   constexpr int kColumns = 5;
   const auto corner = [](int index) { return Point{index % kColumns * kCell, index / kColumns * kCell}; };
   Canvas canvas;
@@ -227,6 +229,7 @@ TEST(Canvas, EveryFeatureCoversWhatItShould) {
 }
 
 TEST(Canvas, TranslucentFillsBlend) {
+  K40_NEEDS_PIXELS();
   Canvas canvas;
   canvas.Begin({4, 4});
   canvas.Clear(kRed);
@@ -235,6 +238,7 @@ TEST(Canvas, TranslucentFillsBlend) {
 }
 
 TEST(Canvas, TextTakesSixUnitsACharacterAtTenInAnyUnknownFamily) {
+  K40_NEEDS_PIXELS();
   for (const char* family : {"", "No Such Font"}) {
     Canvas canvas;
     canvas.Begin({kCell, kCell});

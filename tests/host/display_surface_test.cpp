@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fixture/pixels.h"
 #include "host/gauges/rasteriser.h"
 #include "support/canvas.h"
 
@@ -28,6 +29,7 @@ std::vector<std::uint8_t> Rasterised(const Recording& recording) {
 
 // A viewer that asks again after the picture changed must get the new one, not the pixels kept from before.
 TEST(DisplaySurface, CopiesTheLatestPictureEachTime) {
+  K40_NEEDS_PIXELS();
   DisplaySurface surface(kPixels);
   std::vector<std::uint8_t> bytes(kPixels.width * kPixels.height * 4);
   for (const Color color : {Color{255, 0, 0}, Color{255, 0, 0}, Color{0, 0, 255}, Color{255, 0, 0}}) {
@@ -38,6 +40,7 @@ TEST(DisplaySurface, CopiesTheLatestPictureEachTime) {
 }
 
 TEST(DisplaySurface, CopiesNothingIntoABlockOfAnotherSize) {
+  K40_NEEDS_PIXELS();
   DisplaySurface surface(kPixels);
   surface.Present(Filled({255, 0, 0}));
   std::vector<std::uint8_t> bytes(kPixels.width * kPixels.height * 4 + 4, 7);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "host/gauges/image.h"
 #include "host/services/variable_store.h"
 #include "support/files.h"
@@ -118,6 +119,7 @@ TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
 }
 
 TEST_F(FlightDeck, PicturesDecodeOrAreRefused) {
+  K40_NEEDS_PIXELS();
   StartHostOnly();
   ASSERT_TRUE(sim::Image({30, 20}).SavePng(PathOf("good.png")));
   PutFile("cut.png", FileText("good.png").substr(0, 45));

@@ -1,5 +1,4 @@
-#include <dlfcn.h>
-
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -7,6 +6,7 @@
 
 #include "fixture/flight_deck.h"
 #include "host/gauges/mouse.h"
+#include "host/services/operating_system.h"
 #include "platform/variables.h"
 #include "support/module_edge.h"
 
@@ -80,8 +80,8 @@ TEST_F(FlightDeck, TheSharedLibrariesUnloadAndLoadAgain) {
     EXPECT_EQ(Get("zxk40_variant"), 8);
     EXPECT_EQ(Get("sim.mcp_altitude"), 10000);  // the second module's doing
     simulator().Unload();
-    for (const char* module : {"Gauges/zxk40.so", "Gauges/ZXK40_2.so"}) {
-      EXPECT_EQ(dlopen(PathOf(module).c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << module;
+    for (const char* module : {"zxk40", "ZXK40_2"}) {
+      EXPECT_FALSE(sim::IsLibraryLoaded(PathOf("Gauges/" + sim::ModuleFileName(module)))) << module;
     }
   }
 }
@@ -230,6 +230,21 @@ TEST_F(FlightDeck, AnExceptionStopsAtTheModulesEdge) {
   Gauge gauge = edge.Guard({.on_service = [](Gauge&, Service) { throw std::out_of_range("as the test wants"); }});
   gauge.on_service(gauge, Service::PreUpdate);
   EXPECT_EQ(system.fault_count(), 1);
+}
+
+TEST(RenderThreads, HaveTheStackThatThePlatformStates) {
+  for (const bool ticked : {false, true}) {
+    sim::HostSystem system({.real_time = !ticked, .ticked_threads = ticked});
+    std::atomic<std::size_t> stack_bytes = 0;
+    const std::unique_ptr<RenderThread> thread = system.StartRenderThread([&] {
+      stack_bytes = sim::ThisThreadStackBytes();
+      return 0.001;
+    });
+    if (ticked) system.StepRenderPasses();
+    for (int wait = 0; stack_bytes == 0 && wait < 5000; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(stack_bytes, kRenderThreadStackBytes) << (ticked ? "ticked" : "free");
+  }
 }
 
 TEST(Mouse, NestedBoxesMasksRepeatsAndDrags) {

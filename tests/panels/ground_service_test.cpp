@@ -2,6 +2,7 @@
 #include "displays/palette.h"
 #include "displays/units/synoptics/pages.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 
 namespace k40 {
 namespace {
@@ -22,6 +23,7 @@ class GroundService : public FlightDeck {
 };
 
 TEST_F(GroundService, ATimedDoorBlinksOpenAndIsLockedAtSpeed) {
+  K40_NEEDS_PIXELS();
   EXPECT_FALSE(IsRed(49, 289));
   Press(80, 289);
   EXPECT_EQ(Get("DoorL3"), 1);
@@ -35,6 +37,7 @@ TEST_F(GroundService, ATimedDoorBlinksOpenAndIsLockedAtSpeed) {
 }
 
 TEST_F(GroundService, AnExitIsMovedByTheHostAndFollowedWhenOthersMoveIt) {
+  K40_NEEDS_PIXELS();
   Press(80, 90);
   EXPECT_THAT(Sent(KeyEvent::DoorPrefix), ElementsAre(0));
   EXPECT_THAT(Sent(KeyEvent::PickDoor0), ElementsAre(0));

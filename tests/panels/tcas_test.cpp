@@ -2,6 +2,7 @@
 #include "displays/nd/state.h"
 #include "displays/units/window.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "panels/tcas/acquisition.h"
 #include "panels/tcas/state.h"
 #include "platform/traffic.h"
@@ -103,6 +104,7 @@ TEST_F(TcasEncounter, WorksAgainAfterAPanelReload) {
 }
 
 TEST_F(TcasEncounter, TheNdShowsATrafficAdvisoryAmberAndAResolutionAdvisoryAsARedSquare) {
+  K40_NEEDS_PIXELS();
   deck::nd_settings[Side::Capt].nd_tfc_on = deck::NdLayer::Menu;
   Place(1, 6, -430, 600);
   EXPECT_EQ(ColorOf("du2", "-04"), (Color{233, 183, 62}));

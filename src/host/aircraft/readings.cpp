@@ -9,6 +9,7 @@
 #include "host/aircraft/dynamics/axes.h"
 #include "host/aircraft/dynamics/wheels.h"
 #include "host/aircraft/engines.h"
+#include "host/services/operating_system.h"
 #include "interface/own_aircraft.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -24,9 +25,7 @@ constexpr double kFullTank = 8388608;
 
 std::tm Calendar(Plane a, double hours_ahead = 0) {
   const auto seconds = static_cast<std::time_t>(a.clock.utc_seconds + hours_ahead * 3600);
-  std::tm calendar{};
-  gmtime_r(&seconds, &calendar);
-  return calendar;
+  return UtcCalendar(seconds);
 }
 
 std::tm LocalCalendar(Plane a) { return Calendar(a, std::round(a.motion.position.lon / 15)); }

@@ -89,9 +89,7 @@ void DrawGlareshield(Canvas& canvas, int width, double height) {
 void PaintPane(const Pane& pane, Image& image) {
   Image layer({Round(pane.shown.width), Round(pane.shown.height)});
   pane.gauge->Paint(layer, pane.area.Moved(pane.shown.Corner() * -1));
-  const Painter painter = image.Paint();
-  cairo_set_source_surface(painter.get(), layer.surface(), Round(pane.shown.x), Round(pane.shown.y));
-  cairo_paint(painter.get());
+  Composite(layer, image, Round(pane.shown.x), Round(pane.shown.y));
 }
 
 }  // namespace
@@ -148,7 +146,7 @@ Image PaintLayout(Panel& panel, const Layout& layout) {
 Image PaintGauge(PlacedGauge& gauge, int scale) {
   const Size size{gauge.gauge().size.width * scale, gauge.gauge().size.height * scale};
   Image image(size);
-  cairo_paint(image.Paint().get());
+  image.Fill({0, 0, 0, 255});
   gauge.Paint(image, {0, 0, size.width, size.height});
   return image;
 }

@@ -26,6 +26,7 @@ void DisplaySurface::Present(const Recording& recording) {
 
 // Remote viewers ask several times a second, mostly for the picture that they had before.
 bool DisplaySurface::CopyPixels(std::span<std::uint8_t> bytes) {
+  if (!kHasRasteriser) return false;
   const std::scoped_lock copying(copy_lock_);
   if (copy_.PixelSize() != pixels_) {
     copy_ = Image(pixels_);

@@ -54,10 +54,7 @@ void PlacedGauge::Paint(Image& image, Rect area) {
   // On a layer of its own, so that a transparent screen lets what is behind it show.
   Image layer({Round(screen.width * sx), Round(screen.height * sy)});
   Rasterise(surface_->Latest(), layer, {0, 0, layer.PixelSize().width, layer.PixelSize().height});
-  const Painter painter = image.Paint();
-  cairo_set_source_surface(painter.get(), layer.surface(), Round(area.x + screen.x * sx),
-                           Round(area.y + screen.y * sy));
-  cairo_paint(painter.get());
+  Composite(layer, image, Round(area.x + screen.x * sx), Round(area.y + screen.y * sy));
 }
 
 }  // namespace k40::sim

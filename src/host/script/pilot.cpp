@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 
 #include "host/aircraft/commands.h"
 #include "host/events/key_names.h"
 #include "host/gauges/deck_layout.h"
-#include "host/gauges/fonts.h"
+#include "host/gauges/latin1.h"
 #include "host/gauges/mouse.h"
 #include "host/script/sim_values.h"
 #include "host/usage_error.h"
@@ -193,6 +194,11 @@ Image Pilot::Picture(std::string_view name) {
 }
 
 void Pilot::Shot(std::string_view gauge_or_deck, const std::string& file) {
+  if (!kHasRasteriser) {
+    if (gauge_or_deck != "deck") GaugeNamed(gauge_or_deck);  // a wrong name is still wrong
+    std::fprintf(stderr, "k40sim: %s, so %s is not saved\n", kNoRasteriser, file.c_str());
+    return;
+  }
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
   if (!Picture(gauge_or_deck).SavePng(file)) throw UsageError("cannot write " + file);

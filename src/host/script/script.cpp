@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "host/gauges/fonts.h"
+#include "host/gauges/latin1.h"
 #include "host/usage_error.h"
 #include "support/files.h"
+#include "support/native_path.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -271,8 +272,8 @@ class Interpreter {
 
   void Include(Line& line) {
     if (depth_ == kDeepestInclude) throw UsageError("scripts include each other without end");
-    const auto file = std::filesystem::path(file_).parent_path() / line.Take("the file");
-    Interpreter(simulator_, pilot_, file, depth_ + 1).RunFile();
+    const auto file = NativePath(file_).parent_path() / NativePath(line.Take("the file"));
+    Interpreter(simulator_, pilot_, PathText(file), depth_ + 1).RunFile();
   }
 
   Simulator& simulator_;

@@ -1,14 +1,13 @@
 #include "host/services/host_system.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <thread>
+
+#include "host/services/operating_system.h"
 
 namespace k40::sim {
 namespace {
@@ -30,7 +29,7 @@ class FreeThread final : public RenderThread {
         }) {}
 
  private:
-  std::jthread thread_;
+  StackedThread thread_;
 };
 
 void PrintLine(const char* prefix, std::string_view line) {
@@ -62,7 +61,7 @@ class HostSystem::TickedThread final : public RenderThread {
       begun_ = finished_ = system_.tick_;
       system_.ticked_.push_back(this);
     }
-    thread_ = std::jthread([this, pass = std::move(pass)](const std::stop_token& stop) {
+    thread_.emplace([this, pass = std::move(pass)](const std::stop_token& stop) {
       while (AwaitTick(stop)) {
         pass();
         Finish();
@@ -70,8 +69,7 @@ class HostSystem::TickedThread final : public RenderThread {
     });
   }
   ~TickedThread() override {
-    thread_.request_stop();
-    thread_.join();
+    thread_.reset();
     const std::scoped_lock lock(system_.tick_lock_);
     std::erase(system_.ticked_, this);
     system_.tick_moved_.notify_all();
@@ -99,7 +97,7 @@ class HostSystem::TickedThread final : public RenderThread {
   // The ticks whose passes were begun and finished last; guarded by the system's tick lock.
   std::uint64_t begun_ = 0;
   std::uint64_t finished_ = 0;
-  std::jthread thread_;
+  std::optional<StackedThread> thread_;
 };
 
 HostSystem::HostSystem(Settings settings)
@@ -135,14 +133,10 @@ std::unique_ptr<RenderThread> HostSystem::StartRenderThread(std::function<double
   return std::make_unique<SteppedThread>(stepped_, std::move(pass));
 }
 
-// The resident size, as a 64-bit process reserves far more than it uses. A repeatable run must not depend on it.
+// A repeatable run must not depend on it.
 std::optional<double> HostSystem::MemoryInUse() {
   if (!settings_.real_time) return std::nullopt;
-  std::ifstream sizes("/proc/self/statm");
-  double total_pages = 0;
-  double resident_pages = 0;
-  if (!(sizes >> total_pages >> resident_pages)) return std::nullopt;
-  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+  return ResidentBytes();
 }
 
 void HostSystem::SetFineTimerResolution(bool on) { Log(on ? "fine timer resolution on" : "fine timer resolution off"); }

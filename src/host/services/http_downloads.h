@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -14,7 +15,12 @@ class HttpDownloads final : public Downloads {
 
   std::unique_ptr<Download> Start(const std::string& url, double timeout_seconds, std::size_t max_bytes) override;
 
-  struct Transfer;
+  struct Transfer {
+    std::size_t max_bytes = 0;
+    std::string body;
+    std::atomic<Download::State> state = Download::State::Running;
+    std::atomic<bool> abandoned = false;
+  };
 
  private:
   struct Worker {
@@ -25,5 +31,9 @@ class HttpDownloads final : public Downloads {
   std::mutex lock_;
   std::list<Worker> workers_;
 };
+
+// Fetches the body of an http or https address into the transfer, following redirections, within the time and the
+// transfer's size. It gives up soon after the transfer is abandoned. The system's own way of downloading does it.
+bool FetchUrl(HttpDownloads::Transfer& transfer, const std::string& url, double timeout_seconds);
 
 }  // namespace k40::sim

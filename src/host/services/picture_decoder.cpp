@@ -40,7 +40,6 @@ std::shared_ptr<const Picture> PictureDecoder::Load(const std::string& real_path
     const std::uint32_t argb = alpha << 24 | premultiplied(0) << 16 | premultiplied(1) << 8 | premultiplied(2);
     std::memcpy(&bytes[at], &argb, sizeof argb);
   }
-  cairo_surface_mark_dirty(image->surface());
   return image;
 }
 

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "host/gauges/fonts.h"
+#include "host/gauges/latin1.h"
 #include "host/window/flight_keys.h"
 #include "host/window/views.h"
 #include "support/text.h"

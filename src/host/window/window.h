@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/fly_in_window.h"
 #include "host/simulator.h"
 #include "host/window/flight_keys.h"
 #include "host/window/stage.h"
@@ -44,8 +45,5 @@ class Window {
   bool paused_by_user_ = false;
   bool closed_ = false;
 };
-
-// Flies in the window until the user closes it, after the script if there is one.
-void FlyInWindow(Options options, const std::string& script);
 
 }  // namespace k40::sim

@@ -1,10 +1,9 @@
 #include "host/world/weather_add_on.h"
 
-#include <utime.h>
-
 #include <ctime>
 #include <fstream>
 
+#include "host/services/operating_system.h"
 #include "support/files.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -21,8 +20,7 @@ constexpr double kDewPointSpread = 7;
 constexpr char kOwnMark[] = ";k40sim";  // a first line that readers take for no station
 
 std::string TimeText(const char* format, std::time_t time) {
-  std::tm parts{};
-  gmtime_r(&time, &parts);
+  const std::tm parts = UtcCalendar(time);
   char text[16];
   return {text, std::strftime(text, sizeof text, format, &parts)};
 }
@@ -78,8 +76,7 @@ void WriteOwnFile(const std::string& path, const std::string& lines, std::time_t
   std::string first_line;
   if (std::ifstream file(RealPath(path)); file && (!std::getline(file, first_line) || first_line != kOwnMark)) return;
   if (!SaveFile(path, kOwnMark + ("\n" + lines))) return;
-  const utimbuf times{date, date};
-  utime(RealPath(path).c_str(), &times);
+  SetModificationTime(RealPath(path), date);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "displays/instruments/standby.h"
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "route/procedures/selection.h"
@@ -270,6 +271,7 @@ TEST_F(FlightDisplays, TheGlideLineIsLabelledClearOfItsEnds) {
 }
 
 TEST_F(FlightDeck, AnIntegratedApproachNamesItsFixAndNarrowsItsCourseScaleByThePositionError) {
+  K40_NEEDS_PIXELS();
   options.at = "KPDX/28L";
   Start();
   Cdu("RTE KPDX 1L KSEA 1R 28L 2L DEP_ARR 2R NEXT 2R RTE 6R EXEC");  // GPS 16L

@@ -24,6 +24,7 @@
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "fmc/state.h"
 #include "navdata/nearest.h"
 #include "platform/radar_source.h"
@@ -108,6 +109,7 @@ TEST_F(NdLayers, AStationIsPickedByItsNameOnlyWhileItIsShown) {
 }
 
 TEST_F(NdLayers, TerrainIsColouredByHeightAndItsExtremesAreShown) {
+  K40_NEEDS_PIXELS();
   PutInFlight(kOverTheSea, 10000, 0, 150);
   PlaceAhead("hill", 7, 1);
   Set("sim.hill_elevation", 12650);
@@ -167,6 +169,7 @@ TEST_F(NdLayers, TheHighestAndLowestTerrainDrawnAreShownInTheirColours) {
 
 // Map scale at 10 NM: 30 units a mile.
 TEST_F(NdLayers, TheGreenArcLiesWhereTheDescentReachesTheSelectedAltitude) {
+  K40_NEEDS_PIXELS();
   SelectRange(4);
   PutInFlight(kOverTheSea, 12000, 0, 300);
   Set("sim.ground_speed", 300);
@@ -183,6 +186,7 @@ TEST_F(NdLayers, TheGreenArcLiesWhereTheDescentReachesTheSelectedAltitude) {
 }
 
 TEST_F(NdLayers, TheTrendVectorCurvesIntoTheTurnForThirtySecondsAtShortRange) {
+  K40_NEEDS_PIXELS();
   SelectRange(4);
   PutInFlight(kOverTheSea, 10000, 0, 250);
   Set("sim.ground_speed", 250);
@@ -299,6 +303,7 @@ TEST_F(NdLayers, ThePathScaleLabelsKeepClearOfTheScaleLines) {
 // Battle Ground's VOR, 116.60, lies 20 NM ahead: at 40 NM a mile is 7.5 units, so it is drawn 150 units ahead, with a
 // green line to it and the radial that the aircraft is on, 180 degrees true.
 TEST_F(NdLayers, TheTunedVorIsJoinedToTheAircraftAndNamesItsRadial) {
+  K40_NEEDS_PIXELS();
   constexpr LatLon kBattleGround{45.74781, -122.59153};
   SelectRange(6);
   PutInFlight({kBattleGround.lat - 20.0 / 60, kBattleGround.lon}, 10000, 0, 250);
@@ -385,6 +390,7 @@ TEST_F(NdLayers, TrafficLiesAtTheMapsScaleAlsoWhenCentred) {
 }
 
 TEST_F(NdLayers, TheRadarSweepsFromTheLeftAndColoursByIntensity) {
+  K40_NEEDS_PIXELS();
   PutInFlight(kOverTheSea, 10000, 0, 250);
   SelectRange(6);
   PlaceAhead("storm", 20, 60);  // its core is at full strength
@@ -512,6 +518,7 @@ TEST(RadarShaping, EdgesAreRoundedAndBordersGraded) {
 }
 
 TEST_F(NdLayers, TheTrackStaysReadableWhereACentredRouteRunsBehindIt) {
+  K40_NEEDS_PIXELS();
   Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
   efis[Side::Capt].nd_ctr_on = nd.nd_vsd_on = true;
   Frames(2);
@@ -521,6 +528,7 @@ TEST_F(NdLayers, TheTrackStaysReadableWhereACentredRouteRunsBehindIt) {
 }
 
 TEST_F(NdLayers, TheAirportMapShowsRunwaysAndBlinksTheOneNamedInAScratchpad) {
+  K40_NEEDS_PIXELS();
   Cdu("RTE KSEA 1L KPDX 1R DEP_ARR 1L 1L 1R RTE 6R EXEC");
   SelectRange(2);
   EXPECT_TRUE(ShowsAll("du2", {"16L", "34R"}));

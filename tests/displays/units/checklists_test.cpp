@@ -11,6 +11,7 @@
 #include "displays/units/checklists/state.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 #include "fmc/guidance_state.h"
 #include "support/numbers.h"
 
@@ -137,6 +138,7 @@ std::vector<double> InkAcrossTitleRow(const sim::Image& picture) {
 }
 
 TEST_F(ChecklistFormat, TitlesStandMidwayBetweenTheirMarkersAndMenuTitlesInTheMiddle) {
+  K40_NEEDS_PIXELS();
   Start();
   for (int number = 1; number <= kNormalChecklistCount; ++number) {
     const auto page = static_cast<ChecklistPage>(number);
@@ -161,6 +163,7 @@ TEST_F(ChecklistFormat, TitlesStandMidwayBetweenTheirMarkersAndMenuTitlesInTheMi
 }
 
 TEST_F(ChecklistFormat, TheCursorsFrameRoundTheFirstItemPassesBelowTheTitle) {
+  K40_NEEDS_PIXELS();
   Start();
   display_units.l_rel = {100, 60};  // on the first item of the left half
   for (const ChecklistPage page : {Preflight, BeforeStart}) {

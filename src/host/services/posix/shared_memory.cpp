@@ -1,4 +1,4 @@
-#include "host/services/posix_shared_memory.h"
+#include "host/services/system_shared_memory.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -142,7 +142,7 @@ bool MakeReady(int file, std::size_t bytes) {
 
 }  // namespace
 
-std::unique_ptr<SharedBlock> PosixSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
+std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
   const std::string object = ObjectName(name);
   int file = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
   const bool created = file >= 0;
@@ -160,7 +160,7 @@ std::unique_ptr<SharedBlock> PosixSharedMemory::OpenBlock(std::string_view name,
                                    created ? object : "");
 }
 
-std::unique_ptr<SharedEvent> PosixSharedMemory::OpenEvent(std::string_view name) {
+std::unique_ptr<SharedEvent> SystemSharedMemory::OpenEvent(std::string_view name) {
   std::unique_ptr<SharedBlock> block = OpenBlock(name, sizeof(std::uint32_t));
   return block ? std::make_unique<Flag>(std::move(block)) : nullptr;
 }

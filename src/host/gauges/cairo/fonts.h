@@ -11,7 +11,4 @@ namespace k40::sim {
 // Draws one line with the present source and transform.
 void ShowText(cairo_t* cr, const Recording::Text& text, std::string_view family, std::string_view latin1);
 
-std::string Latin1ToUtf8(std::string_view latin1);
-std::string Utf8ToLatin1(std::string_view utf8);
-
 }  // namespace k40::sim

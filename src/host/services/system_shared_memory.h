@@ -6,10 +6,11 @@
 
 namespace k40::sim {
 
-// "Global\NAME" is the POSIX shared memory object "/NAME", open to its owner only. An event is such an object of four
-// bytes, 1 while it is signalled. Whoever created an object removes it again. The environment variable
-// K40_SHARED_PREFIX goes in front of NAME, which keeps simulators that run side by side apart.
-class PosixSharedMemory final : public SharedMemory {
+// The system's named shared memory, under the names that the modules ask for. On Windows "Global\NAME" is the named
+// file mapping of that name; elsewhere it is the POSIX shared memory object "/NAME", open to its owner only, which
+// whoever created it removes again. An event is such an object of four bytes, 1 while it is signalled. The
+// environment variable K40_SHARED_PREFIX goes in front of NAME, which keeps simulators that run side by side apart.
+class SystemSharedMemory final : public SharedMemory {
  public:
   std::unique_ptr<SharedBlock> OpenBlock(std::string_view name, std::size_t bytes) override;
   std::unique_ptr<SharedEvent> OpenEvent(std::string_view name) override;

@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/gauges/fonts.h"
+#include "host/gauges/cairo/fonts.h"
 #include "support/numbers.h"
 
 namespace k40::sim {
+
+const bool kHasRasteriser = true;
+
 namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// Cairo draws straight into the image's own pixels, which outlive the surface.
+Surface SurfaceOf(const Image& image) {
+  const Size size = image.PixelSize();
+  return {cairo_image_surface_create_for_data(image.Bytes().data(), CAIRO_FORMAT_ARGB32, size.width, size.height,
+                                              4 * size.width),
+          cairo_surface_destroy};
+}
+
+Painter PainterOf(const Image& image) { return {cairo_create(SurfaceOf(image).get()), cairo_destroy}; }
 
 using Op = Recording::Op;
 using Vertices = std::span<const Vertex>;
@@ -31,8 +47,9 @@ void SetSource(cairo_t* cr, cairo_pattern_t* pattern) {
 
 cairo_pattern_t* Hatch(const Brush& brush) {
   constexpr double kTile = kHatchTilePixels;
-  Image tile({kHatchTilePixels, kHatchTilePixels});
-  const Painter painter = tile.Paint();
+  const Surface tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kHatchTilePixels, kHatchTilePixels),
+                     cairo_surface_destroy);
+  const Painter painter(cairo_create(tile.get()), cairo_destroy);
   cairo_t* cr = painter.get();
   SetColor(cr, brush.second);
   cairo_paint(cr);
@@ -45,7 +62,8 @@ cairo_pattern_t* Hatch(const Brush& brush) {
   cairo_set_line_width(cr, kTile * (brush.pattern == Pattern::WideHatchUp ? 0.27 : 0.11));
   cairo_stroke(cr);
 
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile.surface());
+  cairo_surface_flush(tile.get());
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile.get());
   cairo_matrix_t scale;
   cairo_matrix_init_scale(&scale, kTile / kHatchPitch, kTile / kHatchPitch);
   cairo_pattern_set_matrix(pattern, &scale);
@@ -85,7 +103,7 @@ void Stamp(cairo_surface_t* mask, Point centre, Point radius) {
 class Player {
  public:
   Player(const Recording& recording, Image& image, Rect area)
-      : recording_(recording), painter_(image.Paint()), cr_(painter_.get()), area_(area) {
+      : recording_(recording), painter_(PainterOf(image)), cr_(painter_.get()), area_(area) {
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_tolerance(cr_, 0.2);
     ResetClip();
@@ -261,7 +279,7 @@ class Player {
     if (!InReach(corner) || !InReach(corner + size) || !(size.x > 1e-3 && size.y > 1e-3)) return;
     cairo_translate(cr_, corner.x, corner.y);
     cairo_scale(cr_, size.x / image.PixelSize().width, size.y / image.PixelSize().height);
-    cairo_set_source_surface(cr_, image.surface(), 0, 0);
+    cairo_set_source_surface(cr_, SurfaceOf(image).get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr_, 0, 0, image.PixelSize().width, image.PixelSize().height);
     cairo_fill(cr_);
@@ -278,26 +296,20 @@ class Player {
 }  // namespace
 
 void Rasterise(const Recording& recording, Image& image, Rect area) {
-  if (recording.size.width <= 0 || recording.size.height <= 0) return;
+  if (recording.size.width <= 0 || recording.size.height <= 0 || image.Bytes().empty()) return;
   Player player(recording, image, area);
   for (const Recording::Command& command : recording.commands) player.Play(command);
 }
 
-bool SamePicture(const Recording& a, const Recording& b) {
-  return a.size == b.size && a.characters == b.characters && a.commands == b.commands && a.vertices == b.vertices &&
-         a.transforms == b.transforms && a.pens == b.pens && a.brushes == b.brushes && a.texts == b.texts &&
-         a.pictures == b.pictures;
+void Composite(const Image& layer, Image& onto, int x, int y) {
+  if (layer.Bytes().empty() || onto.Bytes().empty()) return;
+  const Painter painter = PainterOf(onto);
+  cairo_set_source_surface(painter.get(), SurfaceOf(layer).get(), x, y);
+  cairo_paint(painter.get());
 }
 
-std::vector<DrawnText> TextsOf(const Recording& recording) {
-  std::vector<DrawnText> texts;
-  for (const Recording::Command& command : recording.commands) {
-    if (command.op != Op::Text) continue;
-    const Recording::Text& text = recording.texts[command.style];
-    texts.push_back({std::string(Characters(recording, text.characters)),
-                     recording.transforms[command.transform](text.at), text.color, text.size, text.bold});
-  }
-  return texts;
+bool Image::SavePng(const std::string& path) const {
+  return !Bytes().empty() && cairo_surface_write_to_png(SurfaceOf(*this).get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace k40::sim

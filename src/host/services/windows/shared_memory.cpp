@@ -1,0 +1,74 @@
+#include <windows.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "host/services/system_shared_memory.h"
+#include "support/native_path.h"
+
+namespace k40::sim {
+namespace {
+
+class Mapping final : public SharedBlock {
+ public:
+  Mapping(HANDLE mapping, std::span<std::uint8_t> bytes) : mapping_(mapping), bytes_(bytes) {}
+  ~Mapping() override {
+    UnmapViewOfFile(bytes_.data());
+    CloseHandle(mapping_);
+  }
+  std::span<std::uint8_t> Bytes() override { return bytes_; }
+
+ private:
+  HANDLE mapping_;
+  std::span<std::uint8_t> bytes_;
+};
+
+class Flag final : public SharedEvent {
+ public:
+  explicit Flag(std::unique_ptr<SharedBlock> block) : block_(std::move(block)) {}
+  void Signal() override { Word() = 1; }
+  bool Take() override { return Word().exchange(0) != 0; }
+
+ private:
+  std::atomic_ref<std::uint32_t> Word() {
+    return std::atomic_ref(*reinterpret_cast<std::uint32_t*>(block_->Bytes().data()));
+  }
+
+  std::unique_ptr<SharedBlock> block_;
+};
+
+// The modules' own name, "Global\NAME", with the prefix after the namespace. A name in the global namespace needs a
+// privilege that a desktop program may lack, so without it the session's own namespace serves.
+std::wstring MappingName(std::string_view name, bool global) {
+  const char* prefix = std::getenv("K40_SHARED_PREFIX");
+  const std::string_view plain = name.substr(name.rfind('\\') + 1);
+  const std::string full = std::string(global ? "Global\\" : "Local\\").append(prefix ? prefix : "").append(plain);
+  return NativePath(full).native();
+}
+
+}  // namespace
+
+std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
+  const auto size = static_cast<std::uint64_t>(bytes);
+  HANDLE mapping = nullptr;
+  for (const bool global : {true, false}) {
+    mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, static_cast<DWORD>(size >> 32),
+                                 static_cast<DWORD>(size), MappingName(name, global).c_str());
+    if (mapping) break;
+  }
+  if (!mapping) return nullptr;
+  // Fails for a mapping that another program made smaller than asked.
+  void* memory = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, bytes);
+  if (!memory) {
+    CloseHandle(mapping);
+    return nullptr;
+  }
+  return std::make_unique<Mapping>(mapping, std::span(static_cast<std::uint8_t*>(memory), bytes));
+}
+
+std::unique_ptr<SharedEvent> SystemSharedMemory::OpenEvent(std::string_view name) {
+  std::unique_ptr<SharedBlock> block = OpenBlock(name, sizeof(std::uint32_t));
+  return block ? std::make_unique<Flag>(std::move(block)) : nullptr;
+}
+
+}  // namespace k40::sim
