@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (the modules for Windows too), and runs all tests.
+# Installs what is missing, builds (the modules, the headless stand-in and the tests for 32-bit Windows too), and runs
+# all tests: the Windows build's under Wine, but for those that read pixels, which it does not make.
 #   --build-only   stop after the build
 #   --sanitize     instead, run the tests and the flights under the address and undefined-behaviour sanitizers,
 #                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
@@ -13,6 +14,15 @@ source tools/common.sh
 
 timeout=1500  # seconds a test may take
 run_tests() { ctest --test-dir "$1" -j "${K40_JOBS:-$(nproc)}" --output-on-failure --no-tests=error --timeout "$timeout" "${@:2}"; }
+
+# The Windows build's tests and flights, under Wine. Its server and services are shared by all of them, and end with
+# them.
+run_windows_tests() {
+  local status=0
+  run_tests build/windows "$@" || status=$?
+  WINEPREFIX=$PWD/build/windows/wine wineserver -k 2>/dev/null || true
+  return $status
+}
 
 check_format() {
   find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
@@ -33,6 +43,7 @@ case "${1:-}" in
     check_format
     tools/check_layers.sh
     run_tests build
+    run_windows_tests
     ;;
   --build-only)
     build release

@@ -73,6 +73,24 @@ demo_failure=
   demo_failure=$(grep -m1 '^k40sim:' "$work/demo.said" | cut -c1-300 || echo "it stopped without saying why")
 [ -z "$demo_failure" ] || echo "  it did not finish, so its speed is not given: $demo_failure"
 
+# The 32-bit Windows build under Wine: the same flight, on that data and on the sample's, and the same cruise.
+echo "The 32-bit Windows build under Wine: the demonstration flight on that data$([ -z "$root" ] || echo " and on the sample's"), and the cruise"
+build windows k40sim k40_flight_bench >/dev/null
+under_wine=$project/build/windows/under_wine.sh
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }  # where Wine shows the whole Linux file system
+wine_demo() {  # wine_demo FILE ROOT: flies it on a copy of that root
+  cp -r "$2" "$1.root"
+  mkdir -p "$1.folder"
+  (cd "$1.folder" && run "$1" "$under_wine" "$project/build/windows/k40sim.exe" --root "$(windows_path "$1.root")" \
+    --headless --cold --script "$(windows_path "$project/scenarios/seattle-portland.flight")") ||
+    echo "  it did not finish: $(grep -m1 '^k40sim:' "$1.said" | cut -c1-300 || echo "it stopped without saying why")"
+}
+wine_demo "$work/wine_demo" "$measured"
+[ -z "$root" ] || wine_demo "$work/wine_sample_demo" "$sample"
+run "$work/wine_ticks" "$under_wine" "$project/build/windows/bench/k40_flight_bench.exe" ticks "$(windows_path "$measured")" \
+  "$(windows_path "$work/LONGHAUL.RTE")" "$seconds" || true
+WINEPREFIX=$project/build/windows/wine wineserver -k 2>/dev/null || true
+
 echo "Launch to the first picture in the window, on that data"
 cp -r "$measured" "$work/window_root"
 launch=(build/k40sim --root "$work/window_root")
@@ -119,6 +137,10 @@ if [ -z "$demo_failure" ]; then
   speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" run_seconds)")
   cpu_speed=$(ratio "$(measure "$work/demo" simulated_seconds)" "$(measure "$work/demo" cpu_seconds)")
 fi
+wine_speed=$(ratio "$(measure "$work/wine_demo" simulated_seconds)" "$(measure "$work/wine_demo" run_seconds)")
+wine_against_linux=$(ratio "$wine_speed" "${speed% *}")
+wine_sample_peak=$(measure "$work/wine_demo" peak_megabytes)
+[ -z "$root" ] || wine_sample_peak=$(measure "$work/wine_sample_demo" peak_megabytes)
 peak=$(printf '%s\n' "$(measure "$work/ticks" peak_megabytes)" "$(measure "$work/demo" peak_megabytes)" | sort -g | tail -1)
 faults=$(measure "$work/ticks" module_faults)
 
@@ -137,6 +159,11 @@ printf '%-58s %-22s %s\n' "all displays at 18 pictures a second, units at 1128x8
 printf '%-58s %-22s %s\n' "demonstration flight headless, pictures recorded" "${speed} times real time" \
   "100 times or more"
 printf '%-58s %-22s\n' "  the same, against its processor time" "${cpu_speed} times"
+printf '%-58s %-22s\n' "  in the 32-bit Windows build under Wine" "${wine_speed} times, ${wine_against_linux} of the 64-bit"
+printf '%-58s %-22s\n' "  peak memory of that 32-bit process, on that data" "$(measure "$work/wine_demo" peak_megabytes) MB"
+printf '%-58s %-22s\n' "  the same on the sample data" "${wine_sample_peak} MB"
+printf '%-58s %-22s\n' "modules' time in a tick, 32-bit build, median and 99.9th" \
+  "$(measure "$work/wine_ticks" tick_median_ms), $(measure "$work/wine_ticks" tick_999_ms) ms"
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
 printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
 printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"

@@ -7,8 +7,6 @@
 //                                                      leaves pictures of the display units as they were set up;
 //                                                      with K40_TICKS_DUMP=FILE, each tick's time in flown order
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "host/measurement.h"
 #include "host/root_folder.h"
 #include "host/script/pilot.h"
+#include "host/services/operating_system.h"
 #include "host/simulator.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -52,13 +51,6 @@ class Metronome {
  private:
   Clock::time_point due_ = Clock::now();
 };
-
-double ThreadCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Every display in the cockpit is rasterised after each new picture, as if the window showed them all at once.
 void LookAtEveryDisplay(sim::Panel& panel) {
@@ -174,7 +166,7 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   std::vector<double> milliseconds;
   const auto wall_start = Clock::now();
   const double process_start = sim::CpuSeconds();
-  const double thread_start = ThreadCpuSeconds();
+  const double thread_start = sim::ThreadCpuSeconds();
   while (Clock::now() - wall_start < std::chrono::duration<double>(seconds)) {
     follower.Advance(pilot);
     simulator.Tick();
@@ -182,7 +174,7 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
     metronome.WaitForTick();
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
-  const double displays_cpu = (sim::CpuSeconds() - process_start) - (ThreadCpuSeconds() - thread_start);
+  const double displays_cpu = (sim::CpuSeconds() - process_start) - (sim::ThreadCpuSeconds() - thread_start);
 
   if (const char* dump = std::getenv("K40_TICKS_DUMP")) {
     std::string text;

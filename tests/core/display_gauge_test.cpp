@@ -70,7 +70,10 @@ class RenderThreads : public FlightDeck, private Surface {
     Serve(Service::PostInstall);
   }
   void Serve(Service service) { gauge_.on_service(gauge_, service); }
-  void AwaitPresenting() { begun.wait(0); }
+  // Polls, as the C++ library's atomic wait of GCC 12 can miss a notification where it has no futex, as on Windows.
+  void AwaitPresenting() {
+    while (begun == 0) std::this_thread::sleep_for(1ms);
+  }
 
   std::atomic<int> begun = 0;
   std::atomic<int> finished = 0;
@@ -80,7 +83,6 @@ class RenderThreads : public FlightDeck, private Surface {
   bool CopyPixels(std::span<std::uint8_t>) override { return false; }
   void Present(const Recording&) override {
     ++begun;
-    begun.notify_all();
     std::this_thread::sleep_for(100ms);
     ++finished;
   }

@@ -1,6 +1,7 @@
 #include "core/panel_state.h"
 
 #include <random>
+#include <regex>
 #include <set>
 
 #include "../route/route_fixture.h"
@@ -190,7 +191,9 @@ TEST_F(PanelStates, ARefusedFileChangesNothingAndSaysWhy) {
 TEST_F(PanelStates, SavesAreNamedAfterTheRouteAndAFailedOneIsReported) {
   EnterAirports();
   PanelStateWrite(Side::Fo, PanelSaveMode::Manual, "");
-  EXPECT_THAT(TakeMessages(Side::Fo), testing::ContainsRegex("SAVED/ZZAAZZBB_[0-9]{6}\\.PNL"));
+  // GoogleTest's own expressions on Windows know no ranges or counts.
+  const std::string saved = TakeMessages(Side::Fo);
+  EXPECT_TRUE(std::regex_search(saved, std::regex("SAVED/ZZAAZZBB_[0-9]{6}\\.PNL"))) << saved;
 
   PutFile(kFolder + "TAKEN.PNL/file", "a folder has the name");
   for (const char* name : {"../OUT", "TAKEN"}) {

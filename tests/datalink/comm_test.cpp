@@ -1,6 +1,12 @@
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN  // whose dialogs would rename FindText
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
 #include <unistd.h>
+#endif
 
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -19,28 +25,55 @@
 namespace k40::deck {
 namespace {
 
+#ifdef _WIN32
+using Socket = SOCKET;
+using AddressSize = int;
+constexpr int kNoSignal = 0;
+constexpr int kBothWays = SD_BOTH;
+void Close(Socket socket) { closesocket(socket); }
+// Windows sockets must be asked for first.
+const bool kSocketsReady = [] {
+  WSADATA data;
+  return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}();
+#else
+using Socket = int;
+using AddressSize = socklen_t;
+constexpr int kNoSignal = MSG_NOSIGNAL;
+constexpr int kBothWays = SHUT_RDWR;
+void Close(Socket socket) { close(socket); }
+#endif
+
 // Serves `pages` on the loopback address. "/endless" never ends, and any other path is never answered.
 class WebServer {
  public:
   WebServer() {
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t size = sizeof address;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    AddressSize size = sizeof address;
     auto* any = reinterpret_cast<sockaddr*>(&address);
     EXPECT_TRUE(bind(socket_, any, size) == 0 && listen(socket_, 8) == 0 && getsockname(socket_, any, &size) == 0);
     url = Format("http://127.0.0.1:%d", ntohs(address.sin_port));
   }
-  ~WebServer() { shutdown(socket_, SHUT_RDWR); }
+  ~WebServer() {
+    shutdown(socket_, kBothWays);
+#ifdef _WIN32
+    Close(socket_);  // which alone wakes a waiting accept there
+#endif
+  }
 
   void Serve(std::map<std::string, std::string> pages) {
     thread_ = std::jthread([this, pages] {
-      for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0;) {
+      for (Socket client; (client = accept(socket_, nullptr, nullptr)) != static_cast<Socket>(-1);) {
         char request[2048] = {};
         if (recv(client, request, sizeof request - 1, 0) <= 0) continue;
         const std::string path(Field(SplitWords(request), 1));
         if (!pages.contains(path)) continue;
         const std::string answer = "HTTP/1.0 200 OK\r\n\r\n" + pages.at(path);
-        while (send(client, answer.data(), answer.size(), MSG_NOSIGNAL) > 0 && path == "/endless") continue;
-        close(client);
+        while (send(client, answer.data(), static_cast<int>(answer.size()), kNoSignal) > 0 && path == "/endless")
+          continue;
+        Close(client);
       }
     });
   }
@@ -48,7 +81,7 @@ class WebServer {
   std::string url;
 
  private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  Socket socket_ = socket(AF_INET, SOCK_STREAM, 0);
   std::jthread thread_;
 };
 
@@ -65,7 +98,7 @@ class CommFormat : public FlightDeck {
     Tap(x, y, side);
   }
   bool Arrives(const std::vector<DatalinkMessage>& list, int ticks = 2000) {
-    for (; ticks > 0 && list.empty(); --ticks, usleep(5000)) Frames(1);
+    for (; ticks > 0 && list.empty(); --ticks, std::this_thread::sleep_for(std::chrono::milliseconds(5))) Frames(1);
     return !list.empty();
   }
 

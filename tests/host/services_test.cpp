@@ -1,10 +1,16 @@
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "fixture/flight_deck.h"
 #include "fixture/pixels.h"
 #include "host/gauges/image.h"
+#include "host/services/operating_system.h"
 #include "host/services/variable_store.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -70,15 +76,31 @@ TEST_F(FlightDeck, SharedObjectsAreForTheirOwnerOnlyAndEventsResetThemselves) {
   EXPECT_TRUE(mine->Take());
   EXPECT_FALSE(mine->Take());
 
+#ifdef _WIN32
+  // Another program finds it under the name that the module asked for, in either namespace.
+  const std::string name = Format("test%d_PING", sim::ProcessId());
+  HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, false, ("Global\\" + name).c_str());
+  if (!mapping) mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, false, ("Local\\" + name).c_str());
+  ASSERT_NE(mapping, nullptr);
+  auto* word = static_cast<std::uint32_t*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(std::uint32_t)));
+  ASSERT_NE(word, nullptr);
+  *word = 1;
+  EXPECT_TRUE(mine->Take());
+  UnmapViewOfFile(word);
+  CloseHandle(mapping);
+#else
   const std::string file = Format("/dev/shm/test%d_PING", getpid());
   struct stat status {};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600U);
   chmod(file.c_str(), 0666);
   EXPECT_EQ(host->shared_memory->OpenEvent("Global\\PING"), nullptr);
+#endif
 }
 
-// A viewer may cut an object short at any moment, even while a picture is being written into it.
+// A viewer may cut a POSIX object short at any moment, even while a picture is being written into it. A Windows
+// mapping keeps its size.
+#ifndef _WIN32
 TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
   StartHostOnly();
   constexpr std::size_t kBytes = 3 * 4096 + 100;
@@ -117,6 +139,7 @@ TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
   close(event_file);
   close(viewer);
 }
+#endif
 
 TEST_F(FlightDeck, PicturesDecodeOrAreRefused) {
   K40_NEEDS_PIXELS();

@@ -18,18 +18,28 @@ constexpr int kFaultsPrinted = 20;
 class FreeThread final : public RenderThread {
  public:
   explicit FreeThread(std::function<double()> pass)
-      : thread_([pass = std::move(pass)](const std::stop_token& stop) {
-          std::mutex lock;
-          std::condition_variable_any never;
-          while (!stop.stop_requested()) {
+      : thread_([this, pass = std::move(pass)] {
+          std::unique_lock lock(lock_);
+          while (!stopping_) {
+            lock.unlock();
             const std::chrono::duration<double> rest(pass());
-            std::unique_lock resting(lock);
-            never.wait_for(resting, stop, rest, [] { return false; });
+            lock.lock();
+            woken_.wait_for(lock, rest, [this] { return stopping_; });
           }
         }) {}
+  ~FreeThread() override {
+    {
+      const std::scoped_lock lock(lock_);
+      stopping_ = true;
+    }
+    woken_.notify_all();
+  }
 
  private:
-  StackedThread thread_;
+  std::mutex lock_;
+  std::condition_variable woken_;
+  bool stopping_ = false;  // guarded by the lock
+  StackedThread thread_;   // last, so that it ends before the rest goes
 };
 
 void PrintLine(const char* prefix, std::string_view line) {
@@ -61,14 +71,19 @@ class HostSystem::TickedThread final : public RenderThread {
       begun_ = finished_ = system_.tick_;
       system_.ticked_.push_back(this);
     }
-    thread_.emplace([this, pass = std::move(pass)](const std::stop_token& stop) {
-      while (AwaitTick(stop)) {
+    thread_.emplace([this, pass = std::move(pass)] {
+      while (AwaitTick()) {
         pass();
         Finish();
       }
     });
   }
   ~TickedThread() override {
+    {
+      const std::scoped_lock lock(system_.tick_lock_);
+      stopping_ = true;
+      system_.tick_moved_.notify_all();
+    }
     thread_.reset();
     const std::scoped_lock lock(system_.tick_lock_);
     std::erase(system_.ticked_, this);
@@ -79,9 +94,10 @@ class HostSystem::TickedThread final : public RenderThread {
   bool HasFinished(std::uint64_t tick) const { return finished_ >= tick; }
 
  private:
-  bool AwaitTick(const std::stop_token& stop) {
+  bool AwaitTick() {
     std::unique_lock lock(system_.tick_lock_);
-    if (!system_.tick_moved_.wait(lock, stop, [this] { return system_.tick_ > begun_; })) return false;
+    system_.tick_moved_.wait(lock, [this] { return stopping_ || system_.tick_ > begun_; });
+    if (stopping_) return false;
     begun_ = system_.tick_;
     system_.tick_moved_.notify_all();
     return true;
@@ -97,6 +113,7 @@ class HostSystem::TickedThread final : public RenderThread {
   // The ticks whose passes were begun and finished last; guarded by the system's tick lock.
   std::uint64_t begun_ = 0;
   std::uint64_t finished_ = 0;
+  bool stopping_ = false;
   std::optional<StackedThread> thread_;
 };
 

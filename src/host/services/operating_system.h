@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -40,24 +39,24 @@ std::tm UtcCalendar(std::time_t time);
 int ProcessId();
 void SetEnvironment(const char* name, const std::string& value);
 
-// A thread with the stack that the platform states for render passes. Destroying it asks it to stop and waits.
+// A thread with the stack that the platform states for render passes. Destroying it waits until the body returns, so
+// its owner must have told the body to end. (The owners keep their own flags rather than stop tokens: the C++ library
+// of GCC 12 can deadlock in a stop request where it has no futex, as on Windows.)
 class StackedThread {
  public:
-  explicit StackedThread(std::function<void(std::stop_token)> body);
+  explicit StackedThread(std::function<void()> body);
   StackedThread(const StackedThread&) = delete;
   StackedThread& operator=(const StackedThread&) = delete;
   ~StackedThread();
 
-  void RequestStop() { stop_.request_stop(); }
   // What the system's thread runs first.
-  static void Run(StackedThread& thread) { thread.body_(thread.stop_.get_token()); }
+  static void Run(StackedThread& thread) { thread.body_(); }
 
  private:
   void Start();
   void Join();
 
-  std::stop_source stop_;
-  std::function<void(std::stop_token)> body_;
+  std::function<void()> body_;
   std::uintptr_t handle_ = 0;
 };
 
@@ -68,6 +67,7 @@ std::size_t ThisThreadStackBytes();
 std::optional<double> ResidentBytes();
 double PeakResidentMegabytes();
 double ProcessCpuSeconds();
+double ThreadCpuSeconds();  // of the calling thread
 double SecondsSinceProcessStart();
 
 }  // namespace k40::sim

@@ -2,11 +2,8 @@
 
 namespace k40::sim {
 
-StackedThread::StackedThread(std::function<void(std::stop_token)> body) : body_(std::move(body)) { Start(); }
+StackedThread::StackedThread(std::function<void()> body) : body_(std::move(body)) { Start(); }
 
-StackedThread::~StackedThread() {
-  RequestStop();
-  Join();
-}
+StackedThread::~StackedThread() { Join(); }
 
 }  // namespace k40::sim

@@ -106,6 +106,13 @@ double ProcessCpuSeconds() {
   return static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9;
 }
 
+double ThreadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The kernel keeps the start in clock ticks since boot, so this is good to a tick, commonly 10 ms.
 double SecondsSinceProcessStart() {
   std::ifstream file("/proc/self/stat");

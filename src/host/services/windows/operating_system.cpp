@@ -148,6 +148,15 @@ double ProcessCpuSeconds() {
   return Seconds(kernel) + Seconds(user);
 }
 
+double ThreadCpuSeconds() {
+  FILETIME created{};
+  FILETIME ended{};
+  FILETIME kernel{};
+  FILETIME user{};
+  if (!GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user)) return 0;
+  return Seconds(kernel) + Seconds(user);
+}
+
 double SecondsSinceProcessStart() {
   FILETIME created{};
   FILETIME ended{};
