@@ -50,7 +50,9 @@ run() {
   grep '^measure ' "$into.said" >"$into" || true
   return $status
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a !~ /^[0-9.]/ || b !~ /^[0-9.]/ || b == 0) print "-"; else printf "%.2f", a / b }'
+}
 
 echo "Measuring on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
 echo "A route of 200 legs from the airways of ${root:-the sample data}"
@@ -85,9 +87,18 @@ wine_demo() {  # wine_demo FILE ROOT: flies it on a copy of that root
     --headless --cold --script "$(windows_path "$project/scenarios/seattle-portland.flight")") ||
     echo "  it did not finish: $(grep -m1 '^k40sim:' "$1.said" | cut -c1-300 || echo "it stopped without saying why")"
 }
-wine_demo "$work/wine_demo" "$measured"
-[ -z "$root" ] || wine_demo "$work/wine_sample_demo" "$sample"
-run "$work/wine_ticks" "$under_wine" "$project/build/windows/bench/k40_flight_bench.exe" ticks "$(windows_path "$measured")" \
+# That build's own root holds its DLLs; the data is the measured one's.
+wine_sample=$project/build/windows/root
+wine_measured=$wine_sample
+if [ -n "$root" ]; then
+  wine_measured=$work/wine_measured_root
+  cp -r "$wine_sample" "$wine_measured"
+  cp -r "$root/Veltrane/ZXK40/Navdata/." "$wine_measured/Veltrane/ZXK40/Navdata/"
+fi
+wine_demo "$work/wine_demo" "$wine_measured"
+[ -z "$root" ] || wine_demo "$work/wine_sample_demo" "$wine_sample"
+run "$work/wine_ticks" "$under_wine" "$project/build/windows/bench/k40_flight_bench.exe" ticks \
+  "$(windows_path "$wine_measured")" \
   "$(windows_path "$work/LONGHAUL.RTE")" "$seconds" || true
 WINEPREFIX=$project/build/windows/wine wineserver -k 2>/dev/null || true
 

@@ -1,9 +1,11 @@
 #include "common/remote_viewers.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -12,12 +14,18 @@
 #include "core/state.h"
 #include "displays/units/clicks/external_input.h"
 #include "fixture/flight_deck.h"
+#include "fixture/pixels.h"
 
 namespace k40::deck {
 namespace {
 
-// Runs a viewer in a process of its own, and tells whether it was content.
+// Runs a viewer in a process of its own, and tells whether it was content. Windows has no fork, and there a viewer
+// in the same process opens the same named mappings as one in another would.
 bool AsViewer(const std::function<bool(SharedMemory&)>& viewer) {
+#ifdef _WIN32
+  sim::SystemSharedMemory memory;
+  return viewer(memory);
+#else
   const pid_t child = fork();
   if (child == 0) {
     sim::SystemSharedMemory memory;
@@ -26,6 +34,7 @@ bool AsViewer(const std::function<bool(SharedMemory&)>& viewer) {
   int status = -1;
   waitpid(child, &status, 0);
   return status == 0;
+#endif
 }
 
 bool ViewerSends(const std::array<std::int32_t, 5>& input) {
@@ -43,6 +52,7 @@ bool ViewerIsSignalled(std::string_view event) {
 using RemoteViewer = FlightDeck;
 
 TEST_F(RemoteViewer, ReceivesBothPictures) {
+  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
   Start();
   EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
   EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
@@ -54,6 +64,7 @@ TEST_F(RemoteViewer, ReceivesBothPictures) {
 }
 
 TEST_F(RemoteViewer, GetsFivePicturesASecondAndOneOnRequest) {
+  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
   Start();
   const auto pictures_in = [this](int frame_count) {
     int pictures = 0;
@@ -83,7 +94,9 @@ TEST_F(RemoteViewer, TypesOnEitherCdu) {
   EXPECT_EQ(cdus[Side::Fo].scratchpad_message, "DELETE");
 }
 
-// What a viewer built for another resolution, or one that opens an object with O_TRUNC, does to it.
+// What a viewer built for another resolution, or one that opens an object with O_TRUNC, does to it. A Windows mapping
+// keeps its size.
+#ifndef _WIN32
 bool ViewerResizes(std::string_view object, off_t bytes) {
   const std::string name = std::string("/").append(std::getenv("K40_SHARED_PREFIX")).append(object);
   const int file = shm_open(name.c_str(), O_RDWR, 0);
@@ -118,6 +131,7 @@ TEST_F(RemoteViewer, OutlivesAViewerThatCutsItsObjectsShort) {
   ASSERT_TRUE(ViewerSends({0, 0, 21, 0, 0}));
   EXPECT_TRUE(TakeRemoteInput());
 }
+#endif
 
 TEST_F(RemoteViewer, GetsNothingWhenSwitchedOff) {
   Configure("RemoteCdu=0");
@@ -143,6 +157,7 @@ TEST_F(HighResolutionPanel, WantsLargePictures) {
 }
 
 TEST_F(HighResolutionPanel, KeepsSmallPicturesWhenConfiguredTo) {
+  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
   Configure("RemoteCduHires=0");
   Start();
   ASSERT_TRUE(airframe.hires_textures);

@@ -113,7 +113,7 @@ class HostSystem::TickedThread final : public RenderThread {
   // The ticks whose passes were begun and finished last; guarded by the system's tick lock.
   std::uint64_t begun_ = 0;
   std::uint64_t finished_ = 0;
-  bool stopping_ = false;
+  bool stopping_ = false;  // so is this
   std::optional<StackedThread> thread_;
 };
 

@@ -1,4 +1,5 @@
 #include <windows.h>
+#undef OpenEvent  // which would name the platform's own OpenEventW
 
 #include <atomic>
 #include <cstdlib>
