@@ -17,6 +17,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # ordinary string concatenation.
   add_compile_options(-fno-gnu-unique -Wno-restrict)
 endif()
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # For Windows, GCC takes each file's copy of an inline variable for the one the program keeps, and its vectoriser
+  # raises the alignment of the copies it stores into with SSE. The copies then differ from file to file, the linker
+  # keeps any one of them, and code that counts on the raised alignment may meet a copy that lacks it. The linker's
+  # warnings, this one among them, stop the build.
+  add_compile_options(-fno-tree-vectorize)
+  add_link_options(LINKER:--fatal-warnings)
+endif()
 
 set(K40_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 if(K40_SANITIZERS)
