@@ -24,6 +24,9 @@ if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # warnings, this one among them, stop the build.
   add_compile_options(-fno-tree-vectorize)
   add_link_options(LINKER:--fatal-warnings)
+  # The C++ runtime, libgcc and winpthreads go inside each program and module, so that they run with the system's
+  # DLLs alone. Set here rather than in the toolchain file, whose defaults a build folder made earlier never reads.
+  add_link_options(-static)
 endif()
 
 set(K40_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")

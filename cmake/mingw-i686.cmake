@@ -18,6 +18,3 @@ set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-# The C++ runtime, libgcc and winpthreads go inside each program too, so that it runs with the system's DLLs alone.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
