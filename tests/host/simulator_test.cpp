@@ -9,6 +9,8 @@
 #include "host/services/operating_system.h"
 #include "platform/variables.h"
 #include "support/module_edge.h"
+#include "support/numbers.h"
+#include "support/units.h"
 
 namespace k40 {
 namespace {
@@ -220,6 +222,51 @@ TEST_F(FlightDeck, TheIlsNeedlesPointTheWay) {
   EXPECT_NEAR(ReadToken(Token::Nav1LateralNeedle), 47, 1);   // 0.93 of 2.5 degrees
   EXPECT_NEAR(ReadToken(Token::Nav1VerticalNeedle), 56, 2);  // 0.31 of 0.7 degrees
   EXPECT_EQ(ReadToken(Token::MarkerPassed), 1);
+}
+
+// Both ends of a runway 1 NM long share 110.30. Each localizer's antenna stands 1,000 ft beyond the far end, and is
+// heard to 25 NM within 10 degrees of its course and to 17 NM within 35 degrees.
+TEST_F(FlightDeck, AReceiverHearsTheLocalizerWhoseSectorTheAircraftIsIn) {
+  PutNavdata("apts.txt", "XAAA TEST 0 0.01 0 36_6076_0_0_360_110.30_IAAA_360 18_6076_0.016667_0_180_110.30_IBBB_180\n");
+  options.at = "XAAA/36";
+  StartHostOnly();
+  SendKeyEvent(KeyEvent::TuneNav1, 0x11030);
+  constexpr double kNm = 1.0 / 60;  // degrees at the equator
+  constexpr double kAntenna36 = (1 + 1000 / kFeetPerNm) * kNm, kAntenna18 = -1000 / kFeetPerNm * kNm;
+  // d NM from an antenna, the given degrees off its course
+  const auto from_36 = [](double d, double off) {
+    return LatLon{kAntenna36 - d * kNm * CosDeg(off), d * kNm * SinDeg(off)};
+  };
+  const auto from_18 = [](double d, double off) {
+    return LatLon{kAntenna18 + d * kNm * CosDeg(off), d * kNm * SinDeg(off)};
+  };
+  struct Case {
+    const char* where;
+    LatLon position;
+    double true_heading;
+    const char* ident;  // empty: no localizer heard
+  };
+  const Case cases[] = {
+      {"on final for 36", {-8 * kNm, 0.3 * kNm}, 10, "IAAA"},
+      {"on final for 18", {9 * kNm, -0.5 * kNm}, 190, "IBBB"},
+      {"abeam the field, downwind for 36", {0.5 * kNm, 5 * kNm}, 180, ""},
+      {"north-east of the field, heading for the 36 final", {4 * kNm, 6 * kNm}, 122, ""},
+      {"over the runway, landing on 36", {0.6 * kNm, 0}, 0, "IAAA"},
+      {"over the runway, landing on 18", {0.6 * kNm, 0}, 180, "IBBB"},
+      {"behind the 36 localizer's antenna", {kAntenna36 + 2 * kNm, 0}, 0, "IBBB"},
+      {"24 NM out, 8 degrees off the 36 course", from_36(24, 8), 0, "IAAA"},
+      {"24 NM out, 20 degrees off the 36 course", from_36(24, 20), 0, ""},
+      {"16 NM out, 33 degrees off the 18 course", from_18(16, -33), 180, "IBBB"},
+      {"16 NM out, 40 degrees off the 18 course", from_18(16, -40), 180, ""},
+      {"18 NM out, 20 degrees off the 18 course", from_18(18, 20), 180, ""},
+      {"26 NM out on the 36 course", from_36(26, 0), 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    PutInFlight(c.position, 3000, c.true_heading, 180);
+    EXPECT_EQ(ReadExpressionText("(A:NAV IDENT:1,string)"), c.ident);
+    EXPECT_EQ(ReadToken(Token::Nav1StationBits), *c.ident ? 0xC0 : 0);
+  }
 }
 
 TEST_F(FlightDeck, AnExceptionStopsAtTheModulesEdge) {

@@ -1,6 +1,7 @@
 #include "host/aircraft/receivers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "host/aircraft/airframe.h"
 #include "host/world/earth.h"
@@ -12,12 +13,18 @@ namespace {
 
 constexpr double kVorRangeNm = 195;
 constexpr double kNdbRangeNm = 75;
-constexpr double kIlsRangeNm = 27;
 constexpr double kVorFullScale = 10;  // degrees
 constexpr double kLocalizerFullScale = 2.5;
 constexpr double kGlideslopeFullScale = 0.7;
 constexpr double kGlideslopeAngle = 3;
 constexpr double kAntennaOffsetFt = 1000;  // the glideslope's beyond the threshold, the localizer's beyond the far end
+
+// A localizer is heard only in front of its antenna: far out close to its course, nearer in wider of it.
+struct Sector {
+  double off_course;  // degrees either side
+  double range_nm;
+};
+constexpr Sector kLocalizerCoverage[] = {{10, 25}, {35, 17}};
 
 struct Marker {
   int code;
@@ -34,21 +41,44 @@ struct Ils {
 double Needle(double degrees, double full_scale) { return std::clamp(degrees / full_scale, -1.0, 1.0); }
 bool IsTunedTo(const Receiver& receiver, double khz) { return khz > 0 && std::abs(receiver.khz - khz) < 0.6; }
 
-// Both ends of a runway often share a frequency: the end that the aircraft is heading for is the one on the air.
+LatLon AlongRunway(const Runway& runway, double feet) {
+  return Travel(runway.threshold, runway.true_course, feet / kFeetPerNm);
+}
+
+// Where the aircraft is as a runway's localizer sees it: how far off its course, and how far from its antenna.
+struct FromLocalizer {
+  LatLon antenna;
+  double off_course;  // degrees, wrapped to half a turn
+  double distance_nm;
+};
+
+FromLocalizer SeenFromLocalizer(const Runway& runway, LatLon position) {
+  const LatLon antenna = AlongRunway(runway, runway.length_ft + kAntennaOffsetFt);
+  return {.antenna = antenna,
+          .off_course = Wrap180(TrueBearing(antenna, position) - TrueBearing(antenna, runway.threshold)),
+          .distance_nm = DistanceNm(antenna, position)};
+}
+
+bool Covers(const FromLocalizer& seen) {
+  return std::ranges::any_of(kLocalizerCoverage, [&](const Sector& sector) {
+    return std::abs(seen.off_course) <= sector.off_course && seen.distance_nm <= sector.range_nm;
+  });
+}
+
+// Both ends of a runway often share a frequency, and their sectors meet only over the runway itself: there the end
+// that the aircraft is heading for is the one it hears. Anywhere else it hears the one whose sector it is in, or none.
 Ils FindIls(const AircraftState& aircraft, const Receiver& receiver, const Scenery& scenery) {
   const Motion& motion = aircraft.motion;
   Ils best;
-  double best_score = -std::numeric_limits<double>::infinity();
+  double best_alignment = -std::numeric_limits<double>::infinity();
   for (const Airport* airport : scenery.nearby_airports()) {
-    if (std::abs(airport->position.lat - motion.position.lat) * 60 > 2 * kIlsRangeNm) continue;
+    if (std::abs(airport->position.lat - motion.position.lat) * 60 > 2 * kLocalizerCoverage[0].range_nm) continue;
     for (const Runway& runway : airport->runways) {
-      if (!IsTunedTo(receiver, runway.localizer_khz)) continue;
-      const double distance = DistanceNm(motion.position, runway.threshold);
-      const double approach = distance > 3 ? TrueBearing(motion.position, runway.threshold) : motion.heading;
-      const double score = kIlsRangeNm * CosDeg(approach - runway.true_course) - distance;
-      if (distance <= kIlsRangeNm && score > best_score) {
+      if (!IsTunedTo(receiver, runway.localizer_khz) || !Covers(SeenFromLocalizer(runway, motion.position))) continue;
+      const double alignment = CosDeg(motion.heading - runway.true_course);
+      if (alignment > best_alignment) {
         best = {airport, &runway};
-        best_score = score;
+        best_alignment = alignment;
       }
     }
   }
@@ -57,20 +87,16 @@ Ils FindIls(const AircraftState& aircraft, const Receiver& receiver, const Scene
 
 Reception HearIls(const Motion& motion, Ils ils) {
   const Runway& runway = *ils.runway;
-  const auto along_runway = [&](double feet) {
-    return Travel(runway.threshold, runway.true_course, feet / kFeetPerNm);
-  };
-  const LatLon localizer = along_runway(runway.length_ft + kAntennaOffsetFt);
-  const double off_course = Wrap180(TrueBearing(localizer, motion.position) - TrueBearing(localizer, runway.threshold));
-  const double range_nm = DistanceNm(motion.position, along_runway(kAntennaOffsetFt));
+  const FromLocalizer seen = SeenFromLocalizer(runway, motion.position);
+  const double range_nm = DistanceNm(motion.position, AlongRunway(runway, kAntennaOffsetFt));
   const double height_ft = motion.altitude_ft + kGearHeightFt - ils.airport->elevation_ft;
   const double elevation = Degrees(std::atan2(height_ft, range_nm * kFeetPerNm));
   return {.received = true,
           .ident = runway.localizer_ident,
           .is_ils = true,
-          .true_bearing = TrueBearing(motion.position, localizer),
+          .true_bearing = TrueBearing(motion.position, seen.antenna),
           .range_nm = range_nm,
-          .lateral_needle = Needle(off_course, kLocalizerFullScale),
+          .lateral_needle = Needle(seen.off_course, kLocalizerFullScale),
           .vertical_needle = Needle(elevation - kGlideslopeAngle, kGlideslopeFullScale)};
 }
 
