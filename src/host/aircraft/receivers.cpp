@@ -25,6 +25,7 @@ struct Sector {
   double range_nm;
 };
 constexpr Sector kLocalizerCoverage[] = {{10, 25}, {35, 17}};
+constexpr double kLocalizerRangeNm = std::ranges::max(kLocalizerCoverage, {}, &Sector::range_nm).range_nm;
 
 struct Marker {
   int code;
@@ -72,7 +73,7 @@ Ils FindIls(const AircraftState& aircraft, const Receiver& receiver, const Scene
   Ils best;
   double best_alignment = -std::numeric_limits<double>::infinity();
   for (const Airport* airport : scenery.nearby_airports()) {
-    if (std::abs(airport->position.lat - motion.position.lat) * 60 > 2 * kLocalizerCoverage[0].range_nm) continue;
+    if (std::abs(airport->position.lat - motion.position.lat) * 60 > 2 * kLocalizerRangeNm) continue;
     for (const Runway& runway : airport->runways) {
       if (!IsTunedTo(receiver, runway.localizer_khz) || !Covers(SeenFromLocalizer(runway, motion.position))) continue;
       const double alignment = CosDeg(motion.heading - runway.true_course);
