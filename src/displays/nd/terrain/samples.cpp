@@ -24,9 +24,10 @@
 namespace k40::deck {
 namespace {
 
-// At some 0.45 us a sample, a full share keeps a tick near 1 ms: a grid, the mini map's and the track profile at
-// 80 NM then take 11 ticks of the 54 between samplings.
-constexpr int kSamplesPerTick = 1800;
+// A share of 900 samples takes some 0.5 ms of a tick in a 64-bit build, and 2 ms in the 32-bit modules, whose
+// trigonometry is several times slower: a grid, the mini map's and the track profile at 80 NM then take 22 ticks of
+// the 54 between samplings.
+constexpr int kSamplesPerTick = 900;
 constexpr double kProfileStepNm = 0.25;
 constexpr double kMiniMapExtentNm = 20;
 constexpr double kTrackProfileRanges = 2.5;
