@@ -24,7 +24,7 @@
 namespace k40::deck {
 namespace {
 
-// A share of 900 samples takes some 0.5 ms of a tick in a 64-bit build, and 2 ms in the 32-bit modules, whose
+// A share of 900 samples takes some 0.5 ms of a tick in a 64-bit build, and 2 ms in the 32-bit build, whose
 // trigonometry is several times slower: a grid, the mini map's and the track profile at 80 NM then take 22 ticks of
 // the 54 between samplings.
 constexpr int kSamplesPerTick = 900;
