@@ -74,6 +74,16 @@ TEST_F(FlightManagementStep, RunsTheClocksAndBoxesANewFlightDirector) {
   EXPECT_EQ(autoflight.pfd_mode_box_timers.flight_director, 180);
 }
 
+// A route loaded in flight leaves the flight time unrecorded while its phase is under way: it counts from nothing.
+TEST_F(FlightManagementStep, AFlightTimeNotRecordedCountsFromNothing) {
+  flight_log.fplog_mode = LogPhase::Cruise;
+  for (int second = 1; second <= 75; ++second) {
+    plane.tokens[Token::LocalSecond] = second % 60;
+    plane.Wait(1);
+  }
+  EXPECT_EQ(flight_log.fltsecs, 75);
+}
+
 TEST_F(FlightManagementStep, DecisionHeightPresetStopsOnCrossing200Feet) {
   for (const double height : {150, 180, 210, 210, 500}) {
     plane.decision_height = height;

@@ -1,5 +1,6 @@
 #include "fmc/tick/sampling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cdu/performance_state.h"
@@ -151,8 +152,11 @@ void SampleNavSignals() {
   };
 }
 
+// A flight whose time was not recorded, as when its route was loaded in flight, counts from nothing.
 void CountSecond() {
-  if (flight_log.fplog_mode >= LogPhase::Takeoff && flight_log.fplog_mode <= LogPhase::Stopped) ++flight_log.fltsecs;
+  if (flight_log.fplog_mode >= LogPhase::Takeoff && flight_log.fplog_mode <= LogPhase::Stopped) {
+    flight_log.fltsecs = std::max(flight_log.fltsecs, 0.0) + 1;
+  }
   if (glareshield.capt_mcp_clock_mode != ClockMode::Running || module_state.sim_paused) return;
   if (++sim_clock.et_seconds >= 60) {
     sim_clock.et_seconds = 0;
