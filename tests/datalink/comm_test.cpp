@@ -1,11 +1,3 @@
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN  // whose dialogs would rename FindText
-#include <winsock2.h>
-#else
-#include <arpa/inet.h>
-#include <unistd.h>
-#endif
-
 #include <chrono>
 #include <map>
 #include <thread>
@@ -20,70 +12,13 @@
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
+#include "fixture/web_server.h"
 #include "support/text.h"
 
 namespace k40::deck {
 namespace {
 
-#ifdef _WIN32
-using Socket = SOCKET;
-using AddressSize = int;
-constexpr int kNoSignal = 0;
-constexpr int kBothWays = SD_BOTH;
-void Close(Socket socket) { closesocket(socket); }
-// Windows sockets must be asked for first.
-const bool kSocketsReady = [] {
-  WSADATA data;
-  return WSAStartup(MAKEWORD(2, 2), &data) == 0;
-}();
-#else
-using Socket = int;
-using AddressSize = socklen_t;
-constexpr int kNoSignal = MSG_NOSIGNAL;
-constexpr int kBothWays = SHUT_RDWR;
-void Close(Socket socket) { close(socket); }
-#endif
-
-// Serves `pages` on the loopback address. "/endless" never ends, and any other path is never answered.
-class WebServer {
- public:
-  WebServer() {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    AddressSize size = sizeof address;
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket_, any, size) == 0 && listen(socket_, 8) == 0 && getsockname(socket_, any, &size) == 0);
-    url = Format("http://127.0.0.1:%d", ntohs(address.sin_port));
-  }
-  ~WebServer() {
-    shutdown(socket_, kBothWays);
-#ifdef _WIN32
-    Close(socket_);  // which alone wakes a waiting accept there
-#endif
-  }
-
-  void Serve(std::map<std::string, std::string> pages) {
-    thread_ = std::jthread([this, pages] {
-      for (Socket client; (client = accept(socket_, nullptr, nullptr)) != static_cast<Socket>(-1);) {
-        char request[2048] = {};
-        if (recv(client, request, sizeof request - 1, 0) <= 0) continue;
-        const std::string path(Field(SplitWords(request), 1));
-        if (!pages.contains(path)) continue;
-        const std::string answer = "HTTP/1.0 200 OK\r\n\r\n" + pages.at(path);
-        while (send(client, answer.data(), static_cast<int>(answer.size()), kNoSignal) > 0 && path == "/endless")
-          continue;
-        Close(client);
-      }
-    });
-  }
-
-  std::string url;
-
- private:
-  Socket socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  std::jthread thread_;
-};
+using test::WebServer;
 
 class CommFormat : public FlightDeck {
  protected:
@@ -333,12 +268,19 @@ TEST_F(CommFormat, ALargeUplinkAndItsListKeepTheirTextsWithinTheirKeys) {
 }
 
 // A status file that names no client list falls back on the list kept from an earlier request; one that never
-// arrives, and a client list that is not on the web, give nothing.
+// arrives, a client list that is not on the web, one cut short and an error page give nothing, and leave the kept list
+// as it was.
 TEST_F(CommFormat, BadServersPostNothingButAStatusWithoutAListUsesTheKeptOne) {
-  PutFile("Veltrane/ZXK40/Data/vatsim-data.txt", "KAAA_ATIS:OLD\r\n");
+  constexpr const char* kKeptList = "Veltrane/ZXK40/Data/vatsim-data.txt";
+  PutFile(kKeptList, "KAAA_ATIS:OLD\r\n");
+  const std::string half_list = "KAAA_ATIS" + std::string(35, ':') + "HALF " + std::string(600, 'A');
   server.Serve({{"/endless", std::string(9000, 'x')},
                 {"/garbage", "\xFF\x01url0\n"},
-                {"/local", "url0=file://" + PathOf("Veltrane/ZXK40/Data/vatsim-data.txt")}});
+                {"/local", "url0=file://" + PathOf(kKeptList)},
+                {"/cut", "url0=" + server.url + "/half-list"},
+                {"/half-list", "HTTP/1.0 200 OK\r\nContent-Length: 1240\r\n\r\n" + half_list},
+                {"/failing", "url0=" + server.url + "/error"},
+                {"/error", "HTTP/1.0 500 Internal Server Error\r\n\r\noops!"}});
   const auto ask = [this](const char* path) {
     network_settings.VatsimStatusUrl = server.url + path;
     comm.sides[Side::Capt].atis_airport = "KAAA";
@@ -348,6 +290,11 @@ TEST_F(CommFormat, BadServersPostNothingButAStatusWithoutAListUsesTheKeptOne) {
     ask(path);
     EXPECT_FALSE(Arrives(datalink.atis_uplinks, 30)) << path;
   }
+  for (const char* path : {"/cut", "/failing"}) {  // whose answers do come, at once
+    ask(path);
+    EXPECT_FALSE(Arrives(datalink.atis_uplinks, 200)) << path;
+  }
+  EXPECT_EQ(FileText(kKeptList), "KAAA_ATIS:OLD\r\n");
   ask("/garbage");
   ASSERT_TRUE(Arrives(datalink.atis_uplinks));
   EXPECT_EQ(datalink.atis_uplinks.back().text, "(VATSIM - KAAA_ATIS)\n\nOLD");
