@@ -14,8 +14,18 @@ struct Eta {
   std::string Text() const;  // "0947Z"
 };
 
-// Counted from the clock's whole minute. Without a speed it is the present time.
+// The clock's time, seconds included, that many minutes on.
+Eta EtaInMinutes(double minutes);
+
+// At a steady speed, as the displays that show the present ground speed reckon it. Without a speed it is the present
+// time.
 Eta EtaAtDistance(double distance_nm, double speed_kt);
+
+// Minutes to fly that far along the active route from the aircraft, at the speeds that the route's predictions expect
+// along it: from the present ground speed, through the speed predicted at each waypoint, the cruise speed at the tops
+// of climb and descent, down to the approach speeds.
+double MinutesAlongRoute(double distance_nm);
+Eta EtaAlongRoute(double distance_nm);
 
 // Pounds left after that distance along the active route, at the predicted burn of each phase; never below 0.
 double FuelAtDistance(double distance_nm);

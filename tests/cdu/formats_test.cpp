@@ -29,6 +29,17 @@ TEST_F(CduFormats, EtaCarriesMinutesAndDays) {
   EXPECT_EQ(EtaAtDistance(100, 0).Text(), "2350Z");
 }
 
+// At 18:23:50, ten miles at 600 kt are flown by 18:24:50, as the map reads it "1824.8".
+TEST_F(CduFormats, EtaCountsTheClocksSeconds) {
+  sim_clock.zulu_hour = 18;
+  sim_clock.zulu_minute = 23;
+  sim_clock.clock_second = 50;
+  const Eta eta = EtaAtDistance(10, 600);
+  EXPECT_EQ(eta.Text(), "1824Z");
+  EXPECT_EQ(eta.tenths, 8);
+  EXPECT_EQ(EtaAtDistance(2, 600).Text(), "1824Z");
+}
+
 TEST_F(CduFormats, FuelBurnsAtTheRateOfEachPhase) {
   perf_init.fuel_weight_offset = 20000 - TotalFuelWeight();
   perf.cost_index_fuel_factor = 0.5;

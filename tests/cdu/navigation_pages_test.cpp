@@ -19,6 +19,7 @@ TEST_F(NavigationPages, ProgressEstimatesTheWaypointsAhead) {
   lnav.dist_to_active_wpt = 16;
   progress.dist_to_dest = 151;
   predictions.route_avg_ground_speed = 300;
+  flight.ground_speed = 300;  // and no waypoint ahead expects another
   Open(CduPageId::Progress);
   EXPECT_EQ(ColorOf("AAAAA"), Magenta());
   for (const char* text : {"2353Z", "BBBBB", "  31", "2356Z", "ZZBB", " 151", "0020Z"})
@@ -43,11 +44,15 @@ TEST_F(NavigationPages, ProgressTimesCarryAndNeedASpeed) {
   Draw();
   EXPECT_EQ(ColorOf("(00:15)"), Amber());
 
+  // Standing still, the top of descent comes at the cruise speed.
   vnav.tod = false;
   flight.ground_speed = 0;
   progress.dist_to_tod = 120;
+  predictions.cruise_tas_estimate = 480;
+  sim_clock.zulu_hour = 23;
+  sim_clock.zulu_minute = 50;
   Draw();
-  EXPECT_TRUE(Shows("       /120"));
+  EXPECT_TRUE(Shows("  0005Z/120"));
 }
 
 TEST_F(NavigationPages, ProgressShowsTheSpeedFlownAndTheTrueSideOfTheTrack) {

@@ -19,6 +19,7 @@ class RteData : public CduTest {
   // Each leg of 15 NM takes two and a half minutes and 300 lb.
   static void Predict() {
     predictions.route_avg_ground_speed = 360;
+    flight.ground_speed = 360;
     predictions.clb_burn_per_nm = predictions.crz_burn_per_nm = predictions.des_burn_per_nm = 20;
     perf_init.fuel_weight_offset = 40000 - TotalFuelWeight();
     sim_clock.zulu_hour = 23;

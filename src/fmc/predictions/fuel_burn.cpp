@@ -111,7 +111,7 @@ void PredictFuelBurn(const ClimbToTop& climb) {
   const double cruise_speed = PredictedGroundSpeed(p.cruise_tas_estimate, p.cruise_avg_wind);
   const double descent_speed = PredictedGroundSpeed(p.descent_tas_estimate, p.descent_avg_wind);
   p.route_avg_fuel_flow = RouteAverage(p.climb_fuel_flow, p.cruise_fuel_flow, p.descent_fuel_flow);
-  p.route_avg_ground_speed = RouteAverage(cruise_speed, cruise_speed, descent_speed);
+  p.route_avg_ground_speed = RouteAverage(climb_speed, cruise_speed, descent_speed);
   p.clb_burn_per_nm = vnav.toc ? 0 : p.climb_fuel_flow / climb_speed;
   p.crz_burn_per_nm = vnav.tod ? 0 : p.cruise_fuel_flow / cruise_speed;
   p.des_burn_per_nm = p.descent_fuel_flow / descent_speed;

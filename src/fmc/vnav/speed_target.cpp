@@ -186,6 +186,11 @@ void UpdateVnavSpeedTarget() {
   vnav.vnav_speed_target_set = true;
 }
 
+double VnavSpeed() {
+  if (holding.InPattern()) return holding.hold_speed;
+  return vnav.vnav_spd_mode == VnavSpeedMode::Mach ? vnav.vnav_target_mach : vnav.vnav_target_speed;
+}
+
 void SetSpeedTarget(double knots, VnavSpeedRule rule) {
   vnav.vnav_target_speed = knots;
   vnav.vnav_lset_code = rule;

@@ -12,6 +12,10 @@ void UpdateVnavSpeedTarget();
 
 void SetSpeedTarget(double knots, VnavSpeedRule rule);
 
+// What VNAV has the autothrottle fly, in knots or as a Mach number by `vnav_spd_mode`: the hold's speed in a hold,
+// else the target with every limit and constraint that it obeys; kNoSpeedTarget before it has one.
+double VnavSpeed();
+
 // Near enough for the waypoint's speed constraint to matter.
 bool IsNearActiveWaypoint();
 

@@ -43,8 +43,7 @@ void DrawWaypoints(CduScreen& screen) {
   }
 
   if (flight.ground_speed <= kSlowestEstimateKt) return;
-  const double speed = predictions.route_avg_ground_speed;
-  screen.Large({130, 76}, EtaAtDistance(lnav.dist_to_active_wpt, speed > 0 ? speed : flight.ground_speed).Text());
+  screen.Large({130, 76}, EtaAlongRoute(lnav.dist_to_active_wpt).Text());
   if (passed.passage_fuel > 0) screen.Data(R5, Format("%3.1f", passed.passage_fuel / 1000));
 }
 

@@ -11,6 +11,7 @@
 #include "fmc/estimates.h"
 #include "fmc/fuel.h"
 #include "fmc/lnav/leg_geometry.h"
+#include "fmc/vnav/speed_target.h"
 #include "navdata/geodesy.h"
 #include "route/walk.h"
 
@@ -33,7 +34,7 @@ void DrawWaypointRow(CduScreen& screen, int row, const RouteLeg& leg, double dis
   screen.Data(LeftKey(row), leg.id, row == 1 ? Magenta() : White());
   screen.Large({105, y}, Format("%4.0f", distance_nm));
   if (!with_estimates) return;
-  screen.Large({160, y}, EtaAtDistance(distance_nm, predictions.route_avg_ground_speed).Text());
+  screen.Large({160, y}, EtaAlongRoute(distance_nm).Text());
   screen.Data(RightKey(row), CduWeightText(FuelAtDistance(distance_nm)));
 }
 
@@ -79,13 +80,25 @@ double PhaseKnots() {
   return limited ? FlownTransitionSpeed(config.ClbTransSpdRest) : speeds.climb_ias;
 }
 
+// The speed that VNAV flies, as the speed bug shows it, with the limits and constraints of the moment; the phase's
+// own speed only until VNAV has chosen one.
+double VnavMach() {
+  const double target = vnav.vnav_spd_mode == VnavSpeedMode::Mach ? VnavSpeed() : kNoSpeedTarget;
+  return target > 0 ? target : PhaseMach();
+}
+
+double VnavKnots() {
+  const double target = vnav.vnav_spd_mode == VnavSpeedMode::Knots ? VnavSpeed() : kNoSpeedTarget;
+  return target > 0 ? target : PhaseKnots();
+}
+
 std::string SpeedText() {
   const bool vnav_mach = vnav.vnav_spd_mode == VnavSpeedMode::Mach;
   if (autoflight.at_mode == AtMode::Mach || (vnav_mach && IsVnavMode())) {
-    return Format(".%03d", Round((vnav_mach && VnavSetsSpeed() ? PhaseMach() : host_ap.ap_mach_var) * 1000));
+    return Format(".%03d", Round((vnav_mach && VnavSetsSpeed() ? VnavMach() : host_ap.ap_mach_var) * 1000));
   }
   if (autoflight.at_mode != AtMode::Spd && !IsVnavMode()) return "";
-  return Format("%3.0f", VnavSetsSpeed() ? PhaseKnots() : host_ap.ap_spdbug);
+  return Format("%3.0f", VnavSetsSpeed() ? VnavKnots() : host_ap.ap_spdbug);
 }
 
 // Over the way to the destination, of which the first `first_nm` are flown at one speed and the rest at another.
@@ -119,7 +132,7 @@ void DrawTimeEnRoute(CduScreen& screen) {
 }
 
 void DrawTopPoint(CduScreen& screen, std::string_view label, double distance_nm) {
-  const std::string time = flight.ground_speed >= 1 ? EtaAtDistance(distance_nm, flight.ground_speed).Text() : "";
+  const std::string time = EtaAlongRoute(distance_nm).Text();
   screen.Label(R4, label);
   screen.Large({170, 132}, Format("%11s", Format("%s/%.0f", time.c_str(), distance_nm).c_str()));
   screen.Small({237, 134}, "NM");

@@ -79,7 +79,7 @@ void DrawRow(CduScreen& screen, int row, int index) {
   const int y = CduDataY(row);
   const double distance = DistanceToLeg(index);
   const bool active = HasActiveRoute() && index == route.stpos;
-  screen.Large({34, y}, EtaAtDistance(distance, predictions.route_avg_ground_speed).Text());
+  screen.Large({34, y}, EtaAlongRoute(distance).Text());
   screen.Large({105, y}, LegAt(RteDataLegs(), index).id, active ? Magenta() : White());
   screen.Large({170, y}, CduWeightText(FuelAtDistance(distance)));
   DrawWindMark(screen, index, y);

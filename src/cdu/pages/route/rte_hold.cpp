@@ -61,11 +61,10 @@ void ArmHoldExit() {
   MarkRouteEdited();
 }
 
-// The digit after the point is the clock's tenth of a minute.
 std::string FixEtaText(const HoldRecord* hold) {
   if (!hold || route.stpos == kNoLeg || flight.ground_speed <= kSlowestEtaKt) return "../...";
   const Eta eta = EtaAtDistance(DistanceNm(flight.plane_pos, hold->pattern[0].pos), flight.ground_speed);
-  return Format("%02d%02d.%dZ", eta.hour, eta.minute, std::min(Round(sim_clock.clock_second / 6), 9));
+  return Format("%02d%02d.%dZ", eta.hour, eta.minute, eta.tenths);
 }
 
 void DrawPattern(CduScreen& screen, const HoldRecord* hold) {

@@ -128,7 +128,7 @@ void DrawStepTo(CduScreen& screen) {
 }
 
 void DrawTimeAndDistance(CduScreen& screen, double distance_nm, char zone_letter) {
-  const Eta eta = EtaAtDistance(distance_nm, predictions.cruise_tas_estimate + predictions.cruise_avg_wind);
+  const Eta eta = EtaAlongRoute(distance_nm);
   const std::string text = Format("%02d%02d%c/%.0f", eta.hour, eta.minute, zone_letter, distance_nm);
   screen.canvas.Text(text, {240, 76}, Bold(10), Align::Right);
   screen.Small({240, 78}, "NM");
@@ -149,7 +149,7 @@ void DrawNextLevelChange(CduScreen& screen) {
 
 void DrawDestination(CduScreen& screen) {
   if (route.stpos == kNoLeg || flight.ground_speed <= kUnderWayKt) return;
-  const Eta eta = EtaAtDistance(progress.dist_to_dest, predictions.route_avg_ground_speed);
+  const Eta eta = EtaAlongRoute(progress.dist_to_dest);
   screen.Small({185, 91}, Format("%4s", ActiveLeg(FpCnt()).id.c_str()));
   screen.Label(R3, "ETA/FUEL");
   screen.Data(R3, eta.Text() + "/" + CduWeightText(FuelAtDistance(progress.dist_to_dest)));

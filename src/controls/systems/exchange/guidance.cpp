@@ -11,6 +11,7 @@
 #include "controls/systems/flight/flight.h"
 #include "fmc/headings.h"
 #include "fmc/state.h"
+#include "fmc/vnav/speed_target.h"
 #include "interface/own_aircraft.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
@@ -34,11 +35,6 @@ double LnavHeading() {
 double VnavPathAngle() {
   if (route.stpos == kNoLeg || !vnav.toc) return kNoGuidance;
   return vnav.tod ? config.DescFpa : 0;
-}
-
-double VnavSpeed() {
-  if (holding.InPattern()) return holding.hold_speed;
-  return vnav.vnav_spd_mode == VnavSpeedMode::Mach ? vnav.vnav_target_mach : vnav.vnav_target_speed;
 }
 
 int VnavDeviation() {
