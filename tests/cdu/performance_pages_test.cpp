@@ -143,6 +143,31 @@ TEST_F(PerformancePagesOnDeck, TheFlightBagsTakeoffDataCountOnlyOnceAccepted) {
   EXPECT_EQ(Get("ZX_FMC_Flex_Temp"), 48);
 }
 
+// The speeds are for the runway's air: a look at TAKEOFF REF at the cruise level, at -54 degrees, leaves them.
+TEST_F(PerformancePagesOnDeck, TakeoffSpeedsStayAsTheTakeoffHadThem) {
+  Start();
+  cdus[Side::Capt].fms_page = CduPageId::TakeoffRef;
+  Cdu("5 1L");
+  Wait(1);
+  const int v1 = perf.v1;
+  const int vr = perf.vr;
+  const int v2 = perf.v2;
+  ASSERT_GT(v1, 100);
+  ASSERT_TRUE(Shows("du5", std::to_string(v2)));
+
+  PutInFlight({46.5, -122.7}, 35000, 180, 270);
+  Set("sim.frozen", 0);
+  Set("sim.temperature", -54);
+  Wait(5);
+  cdus[Side::Capt].fms_page = CduPageId::ThrustLim;
+  Cdu("6R");
+  Wait(1);
+  EXPECT_TRUE(Shows("du5", "TAKEOFF REF"));
+  EXPECT_EQ(Get("zx_v1"), v1);
+  EXPECT_EQ(Get("zx_vr"), vr);
+  EXPECT_TRUE(ShowsAll("du5", {std::to_string(v1), std::to_string(vr), std::to_string(v2)}));
+}
+
 TEST_F(PerformancePagesOnDeck, OnlyAProposedLandingSpeedCanBeSelected) {
   Start();
   Run("set sim.fuel_left 30000\nset sim.fuel_right 30000\nset sim.fuel_center 0");

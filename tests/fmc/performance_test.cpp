@@ -95,6 +95,7 @@ TEST(TakeoffSpeeds, AnEnteredV1LeavesTheOtherTwoAsTheyWouldBe) {
   const PointAircraft plane;
   flight.zero_fuel_weight = 150000 / 0.453592;
   flight.static_air_temp = 15;
+  flight.on_ground = true;
   takeoff_ref.to_flaps = 15;
   perf.v1 = takeoff_ref.v1_entry = 120;
   ComputeTakeoffSpeeds();

@@ -180,7 +180,10 @@ double TakeoffV2(const TakeoffConditions& conditions) {
   return std::round(RaiseToMinimum(BasicSpeeds(conditions).v2, minimum, conditions.weight_kg));
 }
 
+// The formulas take the air where the aircraft is: once airborne that is no longer the runway's, and the speeds stay as
+// the takeoff had them.
 void ComputeTakeoffSpeeds() {
+  if (!flight.on_ground) return;
   const TakeoffConditions conditions = {.weight_kg = PresentGrossWeight() * kKilogramsPerPound,
                                         .flaps = takeoff_ref.to_flaps != 0 ? takeoff_ref.to_flaps : kDefaultFlaps};
   if (takeoff_ref.vr_entry == 0) perf.vr = Truncate(TakeoffVr(conditions));
