@@ -306,5 +306,17 @@ TEST(NdDataBlocks, HeaderAndDeviation) {
   EXPECT_EQ(Draw(DrawNdDataBlocks, kFull).TextAt({282 + 252, 356 - 67}), " 1230");
 }
 
+// At the gate the map tells how far the first waypoint is, as the PFD's map and the CDU do; only its time waits for
+// the aircraft to be under way.
+TEST(NdDataBlocks, StandingStillTheDistanceStaysAndOnlyTheTimeIsDashed) {
+  Fly({Leg("A", -5), Leg("B", 3.6)}, 1);
+  flight.ground_speed = 0;
+  for (const DuWindow window : {kHalf, kFull}) {
+    const DrawnPicture picture = Draw(DrawNdDataBlocks, window);
+    EXPECT_TRUE(picture.Has("      3.6") && picture.Has("------"));
+    EXPECT_FALSE(picture.Has("----"));
+  }
+}
+
 }  // namespace
 }  // namespace k40::deck

@@ -108,17 +108,21 @@ void DrawSpeeds(Canvas& canvas, const NdMapView& view) {
   canvas.Text(Format("%.0f", flight.true_airspeed), header.tas, Bold(11));
 }
 
+// The distance is there at any speed, as on the PFD's map; only the time needs the aircraft under way.
 void DrawActiveWaypointBlock(Canvas& canvas, const NdMapView& view) {
   const HeaderLayout& header = HeaderOf(view);
-  if (HasActiveLeg()) canvas.Text(ActiveWaypoint().id, header.waypoint, Bold(11, Magenta()));
-  if (HasActiveLeg() && flight.ground_speed > kEtaAboveKt) {
-    const double distance = DistanceNm(flight.plane_pos, ActiveWaypoint().pos);
-    const Eta eta = EtaAtDistance(distance, flight.ground_speed);
-    canvas.Text(Format("%02d%02d.%d", eta.hour, eta.minute, eta.tenths), header.eta, Bold(11));
+  const double distance = HasActiveLeg() ? DistanceNm(flight.plane_pos, ActiveWaypoint().pos) : 0;
+  if (HasActiveLeg()) {
+    canvas.Text(ActiveWaypoint().id, header.waypoint, Bold(11, Magenta()));
     canvas.Text(Format("%9.1f", distance), header.distance, Bold(11));
   } else {
-    canvas.Text("------", header.no_eta, Bold(11));
     canvas.Text("----", header.no_distance, Bold(11));
+  }
+  if (HasActiveLeg() && flight.ground_speed > kEtaAboveKt) {
+    const Eta eta = EtaAtDistance(distance, flight.ground_speed);
+    canvas.Text(Format("%02d%02d.%d", eta.hour, eta.minute, eta.tenths), header.eta, Bold(11));
+  } else {
+    canvas.Text("------", header.no_eta, Bold(11));
   }
   canvas.Text("Z", header.eta_unit, UnitStyle(view));
   canvas.Text("NM", header.distance_unit, UnitStyle(view));
