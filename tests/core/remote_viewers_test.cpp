@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -130,6 +131,20 @@ TEST_F(RemoteViewer, OutlivesAViewerThatCutsItsObjectsShort) {
   EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
   ASSERT_TRUE(ViewerSends({0, 0, 21, 0, 0}));
   EXPECT_TRUE(TakeRemoteInput());
+}
+// Viewers know a picture's layout by the length of its object alone, so one made beforehand at the high-resolution
+// size is given the size of the pictures that it will hold.
+TEST_F(RemoteViewer, AnObjectMadeBeforehandAtAnotherSizeGetsTheSizeOfThePicture) {
+  const std::string name = std::string("/").append(std::getenv("K40_SHARED_PREFIX")).append("ZXK40_CDU_CONTENTS");
+  const int viewer = shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+  ASSERT_GE(viewer, 0);
+  ASSERT_EQ(ftruncate(viewer, 2648000), 0);
+  Start();
+  struct stat status {};
+  ASSERT_EQ(fstat(viewer, &status), 0);
+  EXPECT_EQ(status.st_size, 662000);
+  close(viewer);
+  shm_unlink(name.c_str());
 }
 #endif
 

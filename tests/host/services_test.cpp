@@ -3,6 +3,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -138,6 +139,37 @@ TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
   EXPECT_TRUE(event->Take());
   close(event_file);
   close(viewer);
+}
+#endif
+
+#ifndef _WIN32
+// A viewer may remove an object and make its own under the same name; that one is the viewer's to remove.
+TEST_F(FlightDeck, AnObjectIsRemovedOnlyByItsMakerAndOnlyWhileItBearsItsName) {
+  StartHostOnly();
+  const auto object = [](const char* name) { return Format("/test%d_%s", getpid(), name); };
+  const auto exists = [](const std::string& name) {
+    const int file = shm_open(name.c_str(), O_RDONLY, 0);
+    if (file >= 0) close(file);
+    return file >= 0;
+  };
+  auto ours = host->shared_memory->OpenBlock("Global\\OURS", 100);
+  auto replaced = host->shared_memory->OpenBlock("Global\\REPLACED", 100);
+  ASSERT_TRUE(ours && replaced);
+  {
+    auto opened_again = host->shared_memory->OpenBlock("Global\\OURS", 100);
+    ASSERT_NE(opened_again, nullptr);
+  }
+  EXPECT_TRUE(exists(object("OURS"))) << "only the one that made it removes it";
+
+  ASSERT_EQ(shm_unlink(object("REPLACED").c_str()), 0);
+  const int viewers = shm_open(object("REPLACED").c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+  ASSERT_GE(viewers, 0);
+  replaced.reset();
+  EXPECT_TRUE(exists(object("REPLACED"))) << "the viewer's own object stays";
+  ours.reset();
+  EXPECT_FALSE(exists(object("OURS")));
+  close(viewers);
+  shm_unlink(object("REPLACED").c_str());
 }
 #endif
 

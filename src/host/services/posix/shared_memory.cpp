@@ -80,6 +80,18 @@ std::size_t SizeOf(int file) {
   return fstat(file, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
+// Whether the name still leads to this object: a viewer may have removed ours and made its own under the name.
+bool IsStillNamed(int file, const std::string& name) {
+  const int named = shm_open(name.c_str(), O_RDONLY, 0);
+  if (named < 0) return false;
+  struct stat ours {};
+  struct stat theirs {};
+  const bool same = fstat(file, &ours) == 0 && fstat(named, &theirs) == 0 && ours.st_dev == theirs.st_dev &&
+                    ours.st_ino == theirs.st_ino;
+  close(named);
+  return same;
+}
+
 // The object stays open, so that each use can see whether it still has its size.
 class Mapping final : public SharedBlock {
  public:
@@ -88,8 +100,8 @@ class Mapping final : public SharedBlock {
   ~Mapping() override {
     if (guard_) guard_->begin = 0;
     munmap(bytes_.data(), bytes_.size());
+    if (!created_.empty() && IsStillNamed(file_, created_)) shm_unlink(created_.c_str());
     close(file_);
-    if (!created_.empty()) shm_unlink(created_.c_str());
   }
 
   // Empty while the object is shorter than the block: whatever is written then reaches no one.
@@ -133,11 +145,13 @@ std::string ObjectName(std::string_view name) {
   return std::string("/").append(prefix ? prefix : "").append(name.substr(name.rfind('\\') + 1));
 }
 
-// Another user may have made an object of this name first, to read or to feed it.
+// Another user may have made an object of this name first, to read or to feed it. A viewer of ours may have made it
+// too, at a size of its own choosing; since viewers tell a picture's layout by the length of its object, that length
+// is set to the block's.
 bool MakeReady(int file, std::size_t bytes) {
   struct stat status {};
   if (fstat(file, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO))) return false;
-  return static_cast<std::size_t>(status.st_size) >= bytes || ftruncate(file, static_cast<off_t>(bytes)) == 0;
+  return static_cast<std::size_t>(status.st_size) == bytes || ftruncate(file, static_cast<off_t>(bytes)) == 0;
 }
 
 }  // namespace
