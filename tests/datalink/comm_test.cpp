@@ -267,6 +267,40 @@ TEST_F(CommFormat, ALargeUplinkAndItsListKeepTheirTextsWithinTheirKeys) {
   EXPECT_FALSE(Shows("du5", "1848z")) << "the page's own time would stand over the uplink's first line";
 }
 
+// A word with no blank to break at goes on over the lines that it needs, on the auxiliary display and in the pages
+// of a large uplink.
+TEST_F(CommFormat, AWordLongerThanALineGoesOnOverTheNextLines) {
+  std::string word;
+  for (int letter = 0; letter < 10000; ++letter) word += static_cast<char>('A' + letter % 26);
+  const auto record = [](const std::string& atis) { return "KAAA_ATIS" + std::string(35, ':') + atis + "\n"; };
+  server.Serve({{"/short-status", "url0=" + server.url + "/short\n"},
+                {"/short", record("RWY " + word.substr(0, 30))},
+                {"/long-status", "url0=" + server.url + "/long\n"},
+                {"/long", record("INFO B " + word + " END")}});
+  const auto served = [&](const char* status) {
+    datalink.atis_uplinks.clear();
+    network_settings.VatsimStatusUrl = server.url + status;
+    comm.sides[Side::Capt].atis_airport = "KAAA";
+    UplinkVatsimAtis(Side::Capt);
+    return Arrives(datalink.atis_uplinks);
+  };
+
+  ASSERT_TRUE(served("/short-status"));
+  EXPECT_EQ(datalink.atis_uplinks.back().text, "(VATSIM - KAAA_ATIS)\n\nRWY\nABCDEFGHIJKLMNOPQRSTU\nVWXYZABCD");
+  EXPECT_TRUE(ShowsAll("du1", {"ABCDEFGHIJKLMNOPQRSTU", "VWXYZABCD"}));
+
+  ASSERT_TRUE(served("/long-status"));
+  EXPECT_EQ(datalink.atis_uplinks.front().text, "         LARGE UPLINK\n         SELECT COMM");
+  std::string read;
+  for (const DatalinkMessage& page : messages) {
+    for (const std::string_view line : SplitLines(page.text)) {
+      EXPECT_LE(line.size(), 40u + 3) << page.title << ": " << line;  // a page's last line ends with "..."
+      read += ReplaceAll(std::string(line), "...", "");
+    }
+  }
+  EXPECT_THAT(read, testing::HasSubstr("INFO B" + word));
+}
+
 // A status file that names no client list falls back on the list kept from an earlier request; one that never
 // arrives, a client list that is not on the web, one cut short and an error page give nothing, and leave the kept list
 // as it was.
