@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "fbw/tuning/state.h"
 #include "fixture/flight_deck.h"
@@ -170,6 +172,35 @@ TEST_F(TuningPanel, ThePositionCrossesTheEquatorAndCarriesItsMinutes) {
                     "N00\xB0"
                     "0.0 W123\xB0"
                     "0.0"));
+}
+
+// Opened again after a while away, the page shows where the aircraft is now, and the track that the wind makes of the
+// heading.
+TEST_F(TuningPanel, AltnNavOpensOnThePresentPositionAndTheGroundTrack) {
+  PowerUp();
+  Press("NAV");
+  Wait(1.1);
+  Press("MENU");
+  PutInFlight({47, -122.5}, 5000, 180, 250);
+  Set("sim.wind_direction", 270);
+  Set("sim.wind_speed", 60);
+  Set("sim.frozen", 0);
+  const auto text = [](double degrees, char positive, char negative) {
+    const int tenths = static_cast<int>(std::lround(std::abs(degrees) * 600));
+    return Format("%c%02d\xB0%1.1f", degrees < 0 ? negative : positive, tenths / 600, tenths % 600 / 10.0);
+  };
+  for (const double away : {10.0, 10.2, 10.4, 10.6, 10.8}) {  // at any moment of the second
+    Wait(away);
+    Press("NAV");
+    EXPECT_TRUE(Shows(kFirst, text(Get("sim.latitude"), 'N', 'S') + " " + text(Get("sim.longitude"), 'E', 'W')));
+    Press("MENU");
+  }
+  Press("NAV");
+  const double track = Get("sim.track") + Get("sim.variation");
+  ASSERT_GT(std::abs(track - Get("sim.true_heading")), 5) << "the wind should set the track off the heading";
+  const auto shown = FindText(kFirst, "\xB0t ");
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(std::stoi(shown->text.substr(0, 3)), track, 1) << shown->text;
 }
 
 // Radios tuned from elsewhere change what the screens show, though nothing of the panels has changed.

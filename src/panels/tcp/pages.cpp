@@ -190,7 +190,13 @@ void WriteTransponder(const TcpFields& fields, const TcpScreen& screen) {
 
 // Alternate navigation
 
-std::optional<LatLon> tcp_position_sample;  // once a second, so that the digits can be read
+// Once a second, so that the digits can be read; and afresh when the page opens, so that it never opens on the position
+// of the last time it was shown.
+struct PositionSample {
+  LatLon position;
+  double shown_at_tick = 0;
+};
+std::optional<PositionSample> tcp_position_sample;
 [[maybe_unused]] const bool kept = start_values.Keep(tcp_position_sample);
 
 std::string CoordinateText(double degrees, char positive, char negative) {
@@ -201,17 +207,23 @@ std::string CoordinateText(double degrees, char positive, char negative) {
 }
 
 std::string PresentPositionText() {
-  if (!tcp_position_sample || AtStep(2)) tcp_position_sample = ReadPlanePosition();
-  return "   " + CoordinateText(tcp_position_sample->lat, 'N', 'S') + " " +
-         CoordinateText(tcp_position_sample->lon, 'E', 'W');
+  const double tick = ReadTickCounter();
+  const bool opened = !tcp_position_sample || tick - tcp_position_sample->shown_at_tick > 1;
+  if (opened || AtStep(2)) tcp_position_sample = PositionSample{.position = ReadPlanePosition()};
+  tcp_position_sample->shown_at_tick = tick;
+  const LatLon& position = tcp_position_sample->position;
+  return "   " + CoordinateText(position.lat, 'N', 'S') + " " + CoordinateText(position.lon, 'E', 'W');
 }
+
+// The ground track, which the wind turns away from the heading.
+double TrueTrack() { return Wrap360(ReadMagneticTrack() + ReadToken(Token::Variation)); }
 
 void WriteAltnNav(const TcpFields& fields) {
   const double knots = ReadGroundSpeedMps() * 3600 / kMetresPerNm;
   WriteLine(fields.left[0], "       PRESENT POSITION", PresentPositionText());
   WriteLine(fields.left[1], "TO LAT", "--------");
   WriteChoice(fields.left[2], "", kSouth, tcp_radios.altn_nav_hemisphere_south);
-  WriteLine(fields.left[3], " GTK   GS", Format("%03.0f\xB0t %3.0fkt", ReadTrueHeading(), knots));
+  WriteLine(fields.left[3], " GTK   GS", Format("%03.0f\xB0t %3.0fkt", TrueTrack(), knots));
   WriteLine(fields.right[1], "         TO LONG", "    --------");
   WriteChoice(fields.right[2], "", kEast, !tcp_radios.altn_nav_hemisphere_west);
   Prompt(fields, {3}, {3});
