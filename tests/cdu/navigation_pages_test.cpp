@@ -55,16 +55,24 @@ TEST_F(NavigationPages, ProgressTimesCarryAndNeedASpeed) {
   EXPECT_TRUE(Shows("  0005Z/120"));
 }
 
+// VNAV's speed is the one that it has the autothrottle fly, within the flaps' limit, not the phase's economy speed.
 TEST_F(NavigationPages, ProgressShowsTheSpeedFlownAndTheTrueSideOfTheTrack) {
   autoflight.ap_vert_mode = VertMode::VnavSpd;
-  speed_cues.weight_speed_floor = 262;
-  flight.plane_alt = 5000;
-  host_ap.ap_spdbug = 220;
+  vnav.vnav_spd_mode = VnavSpeedMode::Knots;
+  vnav.vnav_target_speed = 250;
+  host_ap.ap_spdbug = 200;
   Open(CduPageId::Progress);
-  EXPECT_TRUE(Shows("ECON SPD") && Shows("262"));
+  EXPECT_TRUE(Shows("ECON SPD") && Shows("200"));
   autoflight.zx_spd_intv_active = true;
+  host_ap.ap_spdbug = 220;
   Draw();
   EXPECT_TRUE(Shows("MCP SPD") && Shows("220"));
+
+  autoflight.zx_spd_intv_active = false;
+  vnav.vnav_spd_mode = VnavSpeedMode::Mach;
+  vnav.vnav_target_mach = 0.82;
+  Draw();
+  EXPECT_TRUE(Shows("ECON SPD") && Shows(".820"));
 
   lnav.cross_track_error = 1.2;
   lnav.cross_track_side = Side::Right;

@@ -64,7 +64,14 @@ class ProgressOnTheWay : public FlightDeck {
     Note(At(34, 76), At(160, 76), now);
     Note("DEST", At(160, 104), now);
     if (top == "TO T/C" || top == "TO T/D") Note(top, top_time, now);
-    if (!At(35, 119).starts_with("MCP")) vnav_speeds_.push_back({At(34, 132), Get("vnav_spd")});
+    if (!At(35, 119).starts_with("MCP")) vnav_speeds_.push_back({At(34, 132), PfdSelectedSpeed()});
+  }
+
+  // As the PFD shows it: VNAV's Mach number, or the speed selected for the autothrottle.
+  std::string PfdSelectedSpeed() {
+    const double vnav = Get("vnav_spd");
+    if (vnav > 0 && vnav < 2) return Format(".%03d", static_cast<int>(vnav * 1000 + 1e-6));
+    return Format("%3.0f", Get("sim.mcp_speed"));
   }
 
   void Note(const std::string& point, const std::string& eta, double now) {
@@ -73,7 +80,7 @@ class ProgressOnTheWay : public FlightDeck {
 
   std::map<std::string, double> reached_;
   std::vector<Foretold> foretold_;
-  std::vector<std::pair<std::string, double>> vnav_speeds_;  // the speed line under VNAV, and `vnav_spd` then
+  std::vector<std::pair<std::string, std::string>> vnav_speeds_;  // the speed line under VNAV, and the PFD's then
 
  private:
   std::string to_waypoint_;
@@ -111,11 +118,7 @@ TEST_F(ProgressOnTheWay, EveryEtaComesTrueWithinAMinuteAndTheSpeedIsTheOneFlown)
   EXPECT_GT(checked, 200);
 
   ASSERT_GT(vnav_speeds_.size(), 50);
-  for (const auto& [shown, flown] : vnav_speeds_) {
-    if (flown > 1) {
-      EXPECT_EQ(shown, Format("%3.0f", flown));
-    }
-  }
+  for (const auto& [shown, pfd] : vnav_speeds_) EXPECT_EQ(shown, pfd);
 }
 
 }  // namespace

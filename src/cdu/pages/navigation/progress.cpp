@@ -24,7 +24,6 @@ constexpr int kProgressPages = 2;
 constexpr double kSlowestEteKt = 100;
 constexpr double kSlowestTocEstimateKt = 80;
 constexpr double kLowestDescendNowFt = 4000;  // radio altitude
-constexpr double kLowestTransitionLimitFt = 1000;
 constexpr double kTerminalAreaNm = 60;
 constexpr double kTerminalAreaSpeedKt = 250;
 constexpr double kMeanDescentSpeedShare = 0.75;
@@ -74,31 +73,23 @@ double PhaseMach() {
   return vnav.tod ? speeds.descent_mach : speeds.cruise_mach;
 }
 
-double PhaseKnots() {
-  if (vnav.toc) return vnav.tod ? speeds.descent_ias : speeds.cruise_ias;
-  const bool limited = config.ClbTransAltRest >= kLowestTransitionLimitFt && config.ClbTransAltRest > flight.plane_alt;
-  return limited ? FlownTransitionSpeed(config.ClbTransSpdRest) : speeds.climb_ias;
-}
-
-// The speed that VNAV flies, as the speed bug shows it, with the limits and constraints of the moment; the phase's
-// own speed only until VNAV has chosen one.
+// The Mach number that VNAV flies, as the PFD shows it; the phase's own only until VNAV has chosen one.
 double VnavMach() {
   const double target = vnav.vnav_spd_mode == VnavSpeedMode::Mach ? VnavSpeed() : kNoSpeedTarget;
   return target > 0 ? target : PhaseMach();
 }
 
-double VnavKnots() {
-  const double target = vnav.vnav_spd_mode == VnavSpeedMode::Knots ? VnavSpeed() : kNoSpeedTarget;
-  return target > 0 ? target : PhaseKnots();
-}
-
+// In knots the value is the speed selected for the autothrottle, as the PFD's bug shows it: VNAV sets it from its
+// target, within the limits of the flaps and the envelope, unless the crew intervenes.
 std::string SpeedText() {
+  constexpr double kBinaryShortfall = 1e-6;  // or .820 could read .819
   const bool vnav_mach = vnav.vnav_spd_mode == VnavSpeedMode::Mach;
   if (autoflight.at_mode == AtMode::Mach || (vnav_mach && IsVnavMode())) {
-    return Format(".%03d", Round((vnav_mach && VnavSetsSpeed() ? VnavMach() : host_ap.ap_mach_var) * 1000));
+    const double mach = vnav_mach && VnavSetsSpeed() ? VnavMach() : host_ap.ap_mach_var;
+    return Format(".%03d", Truncate(mach * 1000 + kBinaryShortfall));
   }
   if (autoflight.at_mode != AtMode::Spd && !IsVnavMode()) return "";
-  return Format("%3.0f", VnavSetsSpeed() ? VnavKnots() : host_ap.ap_spdbug);
+  return Format("%3.0f", host_ap.ap_spdbug);
 }
 
 // Over the way to the destination, of which the first `first_nm` are flown at one speed and the rest at another.
