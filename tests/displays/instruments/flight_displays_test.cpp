@@ -147,6 +147,30 @@ TEST_F(FlightDisplays, DrumsCarryOnlyDuringTheLastStep) {
   }
 }
 
+// The standby's leading figures carry with its last drum, so that it reads what the PFD reads.
+TEST_F(FlightDisplays, StandbyReadsAsThePfdDoes) {
+  constexpr double kTapeNumberSize = 6;
+  const auto standby_reading = [](Rect middle_row) {
+    std::string reading;
+    for (const DrawnPicture::Label& label : DrawnPicture(DrawStandbyDisplay).Labels()) {
+      if (middle_row.Contains(label.at) && label.size > kTapeNumberSize) reading += label.text;
+    }
+    return reading;
+  };
+  const std::pair<double, const char*> speeds[] = {{99.95, "100"}, {249.95, "250"}, {180, "180"}};
+  for (const auto& [knots, reading] : speeds) {
+    speed_cues.smoothed_airspeed = knots;
+    EXPECT_EQ(standby_reading({-13, 44, 32, 4}), reading) << knots;
+    EXPECT_EQ(Reading(Pfd(), Rect{-128, -1.5, 26, 3}.Moved(kPfdCentre)), reading) << knots;
+  }
+  const std::pair<double, const char*> altitudes[] = {{12499.3, "12500"}, {9999.4, "10000"}, {12440, "12440"}};
+  for (const auto& [feet, reading] : altitudes) {
+    flight.plane_alt = feet;
+    EXPECT_EQ(standby_reading({75, 44, 27, 4}), reading) << feet;
+    EXPECT_EQ(Reading(Pfd(), Rect{102, -1, 35, 2}.Moved(kPfdCentre)), reading) << feet;
+  }
+}
+
 TEST_F(FlightDisplays, FlapMarksFollowTheNearestDetent) {
   const auto extend_flaps = [this](int detents) {
     for (int i = 0; i < detents; ++i) Run("event FLAPS_INCR");

@@ -14,15 +14,20 @@ namespace {
 constexpr double kUnitsPerKnot = 0.7;
 constexpr double kUnitsPerFoot = 0.1;
 
+// The last drum turns across the whole of its step; the drums before it carry while it passes from 9 to 0, as on
+// the PFD, so that the leading figures never stand a step behind the last.
+constexpr double kSpeedCarryKt = 1;
 constexpr DrumWindow kSpeedWindow{{-60, -8, 32, 16}};
-constexpr Drum kSpeedDrums[] = {
-    {100, 0, -43.8, 9, 16, DrumFace::LeadingDigit}, {10, 0, -38.3, 9, 16}, {1, 1, -32.4, 10, 10}};
+constexpr Drum kSpeedDrums[] = {{100, kSpeedCarryKt, -43.8, 9, 16, DrumFace::LeadingDigit},
+                                {10, kSpeedCarryKt, -38.3, 9, 16},
+                                {1, kSpeedCarryKt, -32.4, 10, 10}};
 
+constexpr double kAltitudeCarryFt = 10;
 constexpr DrumWindow kAltitudeWindow{{28, -8, 27, 16}, 0.88};
-constexpr Drum kAltitudeDrums[] = {{10000, 0, 31.4, 9, 16, DrumFace::LeadingDigit},
-                                   {1000, 0, 36.2, 9, 16},
-                                   {100, 0, 41, 9, 16, DrumFace::LeadingDigit},
-                                   {10, 10, 48, 8, 12, DrumFace::LastTwoDigits}};
+constexpr Drum kAltitudeDrums[] = {{10000, kAltitudeCarryFt, 31.4, 9, 16, DrumFace::LeadingDigit},
+                                   {1000, kAltitudeCarryFt, 36.2, 9, 16},
+                                   {100, kAltitudeCarryFt, 41, 9, 16, DrumFace::LeadingDigit},
+                                   {10, kAltitudeCarryFt, 48, 8, 12, DrumFace::LastTwoDigits}};
 
 void DrawReadout(const Instrument& standby, std::span<const Drum> drums, const DrumWindow& window, double value) {
   standby.canvas.FillRectangle(window.box, standby.backing);
@@ -73,7 +78,7 @@ void DrawStandbyAltitudeTape(const Instrument& standby, Color background) {
   DrawReadout(standby, kAltitudeDrums, kAltitudeWindow, feet);
   if (feet < 0) {
     standby.Text("-", {{27.3, -4}, 9}, standby.white);
-  } else if (feet < 10000) {
+  } else if (feet < 10000 - kAltitudeCarryFt) {
     standby.canvas.FillRectangle({29.3, -4, 4, 8}, standby.green);
   }
 }
