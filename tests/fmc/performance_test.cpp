@@ -86,9 +86,11 @@ TEST(TakeoffSpeeds, FollowWeightFlapsAndTemperatureWithV1NeverAboveVr) {
     EXPECT_EQ((std::array{TakeoffV1(c.conditions), TakeoffVr(c.conditions), TakeoffV2(c.conditions)}), c.speeds);
   }
 
-  flight.gross_weight = 440925;
-  EXPECT_EQ(ComputeTakeoffTrim(5, 30), 2.5);
+  flight.gross_weight = 440925;  // 200000 kg
   EXPECT_EQ(ComputeTakeoffTrim(15, 30), 3.25);
+  // The tables' 2.4 and 10.9 lie outside the trim that a takeoff may start from, and give its ends.
+  EXPECT_EQ(ComputeTakeoffTrim(5, 30), 3);
+  EXPECT_EQ(ComputeTakeoffTrim(15, 6), 9);
 }
 
 TEST(TakeoffSpeeds, AnEnteredV1LeavesTheOtherTwoAsTheyWouldBe) {

@@ -166,13 +166,14 @@ TEST_F(FlightDeck, TheSpeedbrakeHandleLeavesTheArmDetentAsItComesOut) {
   }
 }
 
-// The stand-in's pitch trim window and the engine display read one trim, 4.25 units at the start, in the same steps.
+// The stand-in's pitch trim window and the engine display read one trim, 4.25 units at the start, in the same steps,
+// each showing the quarter that it is set to.
 // Its gear and parking brake keys name their levers' positions, without a light that would seem to need power.
 TEST_F(FlightDeck, TheLeversAgreeWithTheFlightDeck) {
   Start();
   Wait(2);
   ASSERT_EQ(Get("elev_trim_ind"), 4.25);
-  EXPECT_TRUE(Shows("LEVERS", "4.00") && Shows("du2", "4.00"));
+  EXPECT_TRUE(Shows("LEVERS", "4.25") && Shows("du2", "4.25"));
   EXPECT_TRUE(Shows("LEVERS", "SET"));
   Event("PARKING_BRAKES");
   Frames(3);

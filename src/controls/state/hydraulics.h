@@ -57,8 +57,6 @@ struct FlightControls {
 };
 inline FlightControls flight_controls;
 
-constexpr bool IsInTakeoffTrimBand(double stabiliser_units) { return stabiliser_units >= 3 && stabiliser_units <= 9; }
-
 enum class Autobrake { Rto = -1, Off = 0, Disarm = 1, One = 2, Two = 3, Three = 4, Four = 5, MaxAuto = 6 };
 
 struct LandingGear {

@@ -8,6 +8,7 @@
 #include "fmc/fuel.h"
 #include "fmc/performance/lookup.h"
 #include "fmc/state.h"
+#include "support/stabiliser_trim.h"
 #include "support/units.h"
 
 namespace k40::deck {
@@ -194,7 +195,9 @@ void ComputeTakeoffSpeeds() {
 double ComputeTakeoffTrim(int flaps, double cg_percent_mac) {
   const auto& table = flaps <= 5 ? kTrimTableFlaps5 : kTrimTableFlapsAbove5;
   const double weight_kg = flight.gross_weight * kKilogramsPerPound;
-  return std::round(4 * InterpolateTable(table, kTrimCentresOfGravity, weight_kg, cg_percent_mac)) / 4;
+  const double trim = std::round(4 * InterpolateTable(table, kTrimCentresOfGravity, weight_kg, cg_percent_mac)) / 4;
+  // The tables run past the band at the far ends of the centre of gravity; a trim outside it would be warned of.
+  return std::clamp(trim, kTakeoffTrimBand.lowest, kTakeoffTrimBand.highest);
 }
 
 }  // namespace k40::deck

@@ -259,6 +259,28 @@ TEST_F(CrewAlerting, EveryMessageCanBeRaisedAndCleared) {
   for (const CrewAlert& message : CrewAlertCatalogue()) EXPECT_TRUE(covered.contains(message.text)) << message.text;
 }
 
+// A crew that trims to the takeoff trim on TAKEOFF REF, as the engine display shows it in magenta, gets no warning.
+TEST_F(CrewAlerting, TheTakeoffTrimOfTheFmcIsOneToTakeOffWith) {
+  Start();
+  Cdu("INIT_REF 6L 4L 5 1L 36 3L");  // far aft, where the trim is least
+  std::string takeoff_trim;
+  for (int quarters = 0; quarters <= 48; ++quarters) {
+    const std::string figure = Format("%.2f", quarters / 4.0);
+    if (ColorOf("du2", figure) == Magenta()) takeoff_trim = figure;
+  }
+  ASSERT_FALSE(takeoff_trim.empty());
+  EXPECT_TRUE(Shows("du5", "% " + takeoff_trim));
+  const std::string readout = Format("%5s", takeoff_trim.c_str());
+  for (int press = 0; press < 200 && !Shows("du2", readout); ++press) {
+    Event("ELEV_TRIM_DN");
+    Frames(2);
+  }
+  ASSERT_TRUE(Shows("du2", readout));
+  EXPECT_EQ(ColorOf("du2", readout), Green());
+  Perform("event THROTTLE_SET 11000; wait 15");
+  EXPECT_FALSE(IsEicasPosted("CONFIG STABILIZER"));
+}
+
 TEST_F(CrewAlerting, ADefaultStartShowsOnlyWhatIsLeftToDo) {
   Start();
   Wait(15);

@@ -165,7 +165,9 @@ TEST_F(Synoptics, StabiliserTrimShowsInQuarters) {
     int y;
     Color pointer;
   } cases[] = {
-      {4.6, "4.50", kGreen, 241, kGreen}, {2.8, "2.75", kWhite, 237, kGreen}, {16.75, "16.50", kWhite, 273, kWhite}};
+      {4.6, "4.50", kGreen, 241, kGreen}, {4.25, "4.25", kGreen, 241, kGreen},
+      {2.8, "2.75", kWhite, 237, kWhite}, {3, "3.00", kGreen, 237, kGreen},  // green as the takeoff warning goes
+      {9.1, "9.00", kWhite, 253, kWhite}, {16.75, "16.75", kWhite, 274, kWhite}};
   for (const auto& c : cases) {
     flight_controls.elev_trim_ind = c.units;
     const DrawnPicture picture(DrawFctlSynoptic);

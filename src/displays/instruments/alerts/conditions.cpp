@@ -13,6 +13,7 @@
 #include "fmc/guidance_state.h"
 #include "fmc/headings.h"
 #include "interface/own_aircraft.h"
+#include "support/stabiliser_trim.h"
 
 namespace k40::deck::alert {
 namespace {

@@ -30,26 +30,27 @@ bool AreControlLawsDegraded() { return IsAnyEicasPosted({"PRI FLIGHT COMPUTERS",
 void DrawStabilizerTrim(Canvas& canvas) {
   constexpr FixedText kLetters[] = {{"S", {101, 53}}, {"T", {101, 63}}, {"A", {101, 73}}, {"B", {101, 83}}};
   constexpr FixedText kEnds[] = {{"ND", {72, 43}}, {"NU", {72, 88}}};
-  constexpr Rect kTakeoffBand{91, 55, 6, 17};
   const bool on_ground = IsOnGround();
   const bool taking_off = on_ground || (HasJustLiftedOff() && landing_gear.eicas_gear_display_state == 0);
   if (!taking_off && !AreControlLawsDegraded() && !IsEicasPosted("STABILIZER CUTOUT")) return;
 
   canvas.Lines({{85, 48}, {90, 48}, {90, 92}, {85, 92}}, EicasPen());
-  if (on_ground) canvas.FillRectangle(kTakeoffBand, Green());
+  const auto y_of = [](double units) { return units / kStabUnitsPerStep + 49; };
+  const double band_top = y_of(kTakeoffTrimBand.lowest);
+  if (on_ground) canvas.FillRectangle({91, band_top, 6, y_of(kTakeoffTrimBand.highest) - band_top}, Green());
   DrawTexts(canvas, kLetters, EicasFont(8, LabelCyan()));
   DrawTexts(canvas, kEnds, EicasFont(8));
   if (takeoff_ref.takeoff_stab_trim > 0) {
     canvas.Text(Format("%.2f", takeoff_ref.takeoff_stab_trim), {56, 54}, EicasFont(8, Magenta()));
   }
 
+  // Green as the takeoff warning judges the trim itself, which lies a little above the quarter shown.
   const double trim = ShownStabiliserTrim(flight_controls.elev_trim_ind);
-  const Color color = on_ground && IsInTakeoffTrimBand(trim) ? Green() : White();
+  const Color color = on_ground && IsInTakeoffTrimBand(flight_controls.elev_trim_ind) ? Green() : White();
   canvas.Text(Format("%5.2f", trim), {53, 65}, EicasFont(10, color));
   canvas.Rectangle({51, 62, 30, 14}, EicasPen(color));
-  const int y = Truncate(trim / kStabUnitsPerStep + 49);
-  const bool in_band = on_ground && y >= kTakeoffBand.y && y <= kTakeoffBand.Bottom();
-  canvas.FillPolygon({{90, y}, {85, y - 5}, {85, y + 5}}, in_band ? Green() : White());
+  const int y = Truncate(y_of(trim));
+  canvas.FillPolygon({{90, y}, {85, y - 5}, {85, y + 5}}, color);
 }
 
 void DrawRudderTrim(Canvas& canvas) {

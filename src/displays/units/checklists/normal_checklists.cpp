@@ -10,6 +10,7 @@
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
 #include "platform/aircraft.h"
+#include "support/stabiliser_trim.h"
 
 namespace k40::deck {
 namespace {

@@ -134,18 +134,19 @@ void DrawSurface(Canvas& canvas, const SurfaceScale& scale, Side side) {
 }
 
 void DrawStabiliserTrim(Canvas& canvas) {
-  constexpr int kTop = 230, kBottom = 274, kBandTop = 237, kBandBottom = 253;
+  constexpr int kTop = 230, kBottom = 274;
+  const auto y_of = [](double units) { return units / kFullStabUnits * (kBottom - kTop) + kTop; };
   canvas.Line({56, kTop}, {56, kBottom}, IdlePen());
   for (const int y : {kTop, kBottom}) canvas.Line({54, y}, {58, y}, IdlePen());
-  canvas.Line({58, kBandTop}, {58, kBandBottom}, {Green(), 2});
+  canvas.Line({58, y_of(kTakeoffTrimBand.lowest)}, {58, y_of(kTakeoffTrimBand.highest)}, {Green(), 2});
   canvas.Text("ND", {42, 227}, Bold(7));
   canvas.Text("NU", {42, 271}, Bold(7));
 
   const double units = ShownStabiliserTrim(flight_controls.elev_trim_ind);
-  const int y = Truncate(units / kFullStabUnits * (kBottom - kTop) + kTop);
-  DrawPointer(canvas, {54, y}, kPointsRight, StateColor(y >= kBandTop && y <= kBandBottom));
+  const bool in_band = IsInTakeoffTrimBand(flight_controls.elev_trim_ind);
+  DrawPointer(canvas, {54, Truncate(y_of(units))}, kPointsRight, StateColor(in_band));
 
-  const Color color = IsInTakeoffTrimBand(units) ? nominal::kGreen : nominal::kWhite;
+  const Color color = in_band ? nominal::kGreen : nominal::kWhite;
   canvas.Text(Format("%.2f", units), {10, 250}, Bold(9, Dimmed(color)));
   DrawCapsuleFrame(canvas, {13, 247, 24, 14}, color);
 }
