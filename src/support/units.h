@@ -6,7 +6,7 @@ inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kMetresPerNm = 1852;
 inline constexpr double kFeetPerNm = kMetresPerNm * kFeetPerMetre;
 inline constexpr double kPoundsPerKilogram = 2.20462262;
-// Kilograms typed on the flight bag and as fuel on board count five decimals only; keep it to those entries.
+// Kilograms typed as fuel on board, and on the flight bag's load sheet, count five decimals only; keep it to those.
 inline constexpr double kPoundsPerTypedKilogram = 2.20462;
 inline constexpr double kKilogramsPerPound = 0.453592;
 inline constexpr double kHpaPerInchHg = 33.8639;

@@ -5,6 +5,7 @@
 #include "efb/performance/computation/landing.h"
 #include "efb/performance/computation/takeoff.h"
 #include "efb/performance/entries.h"
+#include "efb/performance/form.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "navdata/database.h"
@@ -236,12 +237,13 @@ TEST(EfbEntries, WindsAndWeights) {
   enter(EfbField::TakeoffWeight, "1000");
   EXPECT_EQ(efb_takeoff.efb_to_weight, 1000);
   config.WeightUnit = "KGS";
+  // Kilograms read back as typed.
   enter(EfbField::TakeoffWeight, "250");
-  EXPECT_NEAR(efb_takeoff.efb_to_weight, 551155, 0.001) << "typed kilograms count 2.20462 lb";
+  EXPECT_EQ(EfbWeightText(efb_takeoff.efb_to_weight), "250000 KG");
   efb.efb_entry_field = EfbField::LandingWeight;
   efb.efb_entry = "180000";
   ParseEfbLandingEntry();
-  EXPECT_NEAR(efb_landing.efb_ldg_weight, 396831.6, 0.001);
+  EXPECT_EQ(EfbWeightText(efb_landing.efb_ldg_weight), "180000 KG");
 }
 
 TEST(EfbLandingDistance, EveryPenaltyAddsUp) {

@@ -18,7 +18,8 @@ void Accept(double& field, double value) {
   efb.efb_keyboard_shown = true;
 }
 
-double Pounds(double typed) { return UsesKilograms() ? typed * kPoundsPerTypedKilogram : typed; }
+// By the factor that shows them, so that what was typed reads back as typed and the computation takes it unchanged.
+double Pounds(double typed) { return UsesKilograms() ? typed / kKilogramsPerPound : typed; }
 
 double ExpandThousands(double weight) { return weight > 100 && weight < 1000 ? weight * 1000 : weight; }
 
