@@ -5,6 +5,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fixture/flight_deck.h"
+#include "interface/ccr_reset.h"
 
 namespace k40::fbw {
 namespace {
@@ -33,6 +34,17 @@ TEST_F(FbwServer, ConnectingAgainRestoresItsVariablesButLeavesTheFlightAlone) {
   EXPECT_EQ(ReadAutopilotAirspeedLock(), 250);
   EXPECT_EQ(Get("zx_wxr_capt_mode"), 1);
   EXPECT_EQ(Get("ZX_V_REF30"), 140);
+}
+
+// Parked, the pitch integrator holds its start value, and the CCR reset puts it back there.
+TEST_F(FbwServer, TheResetStartsThePitchLawAsALoadDoes) {
+  Start();
+  Wait(1);
+  EXPECT_TRUE(Shows("FBW_SERVER", "delta q int: -2.00"));
+  Set(kCcrButton, kCcrPressed);
+  Wait(1);
+  EXPECT_EQ(Get(kCcrButton), 0);
+  EXPECT_TRUE(Shows("FBW_SERVER", "delta q int: -2.00"));
 }
 
 TEST_F(FbwServer, ScheduleStepsWithTheHostsTickAndNotWithItsFrames) {

@@ -52,7 +52,7 @@ struct PitchChannel {
   double bank_abs = 0;  // of the previous step
   double pitch_target = 0;
   double pitch_err = 0;
-  double pitch_integ = 0;
+  double pitch_integ = -2;  // from load and after a reset alike
   double pitch_derr = 0;
   double elev_cmd = 0;
   double tailstrike_term = 0;
@@ -61,7 +61,7 @@ struct PitchChannel {
   double trim_cmd = 0;
   int trim_hold_secs = 0;
 };
-inline PitchChannel pitch_channel{.pitch_rate = {}, .pitch_integ = -2};
+inline PitchChannel pitch_channel;
 
 struct RollChannel {
   RateFilter roll_rate;
