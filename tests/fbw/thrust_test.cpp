@@ -27,6 +27,36 @@ TEST_F(Thrust, TakeoffRatingFollowsDerateAntiIceAndVariant) {
   EXPECT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 111.5);
 }
 
+// A go-around after a derated takeoff gets the green line of one after a full-thrust takeoff; back on the runway
+// the crew's derate and assumed temperature rate the next takeoff again.
+TEST_F(Thrust, AGoAroundIsRatedInFullAfterADeratedTakeoff) {
+  constexpr double kTakeoffFlaps = 4681, kLandingFlaps = 14043;
+  WriteNamed("zx_thrust_reduction_ht", 1500);
+  const auto fly_to_a_go_around = [this](double assumed_celsius, int derate) {
+    WriteNamed("ZX_FMC_Flex_Temp", assumed_celsius);
+    WriteNamed("ZX_FMC_TO_Derate", derate);
+    Set(Token::FlapDetentScaled, kTakeoffFlaps);
+    Fly(0, kOnWheelsFt);
+    const double takeoff = GreenLine();
+    Fly(180, 1600);  // the thrust reduction
+    Seconds(2);
+    EXPECT_EQ(ReadNamed("zx_thrust_limit"), 3);
+    Set(Token::FlapDetentScaled, kLandingFlaps);
+    Fly(150, 1000);
+    const double go_around = GreenLine();
+    EXPECT_EQ(ReadNamed("zx_thrust_limit"), 1);
+    return std::pair(takeoff, go_around);
+  };
+  const auto [full_takeoff, full_go_around] = fly_to_a_go_around(kNoFlexTemp, 0);
+  const auto [derated_takeoff, derated_go_around] = fly_to_a_go_around(62, 1);
+  EXPECT_LT(derated_takeoff, full_takeoff - 10);
+  EXPECT_EQ(derated_go_around, full_go_around);
+
+  Fly(40, kOnWheelsFt);
+  EXPECT_EQ(GreenLine(), derated_takeoff);
+  EXPECT_EQ(ReadNamed("ZX_FMC_Flex_Temp"), 62);
+}
+
 // The main module names the variant some seconds after the start; until then the line must not creep.
 TEST_F(Thrust, AmberLineOfTheK40_8StaysAtItsStartValue) {
   airframe.variant_code = 7;

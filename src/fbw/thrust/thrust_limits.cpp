@@ -27,6 +27,10 @@ struct Ratings {
   // One automatic change for each climb or level-off, so that the crew's own selection then holds.
   bool clb_latch = false;
   bool crz_latch = false;
+
+  // From the first limit after the takeoff's until the aircraft is back on the runway: the takeoff's assumed
+  // temperature and derate, which the crew's entries keep for the next takeoff, no longer rate a go-around.
+  bool takeoff_over = false;
 };
 Ratings ratings;
 [[maybe_unused]] const bool kept = start_values.Keep(ratings);
@@ -58,9 +62,9 @@ double VariantIncrement(double takeoff_derate) {
 double OnDisplayScale(double n1) { return HasSecondEngineFamily() ? ScaleN1ForSecondEngineFamily(n1, false) : n1; }
 
 void RateTakeoff() {
-  const double flex_temp = thrust_limits.flex_temp;
+  const double flex_temp = ratings.takeoff_over ? kNoFlexTemp : thrust_limits.flex_temp;
   const double celsius = flex_temp == kNoFlexTemp ? ReadOutsideAirTemp() : std::min(flex_temp, kHighestFlexTemp);
-  thrust_limits.to_derate = ReadNamed("ZX_FMC_TO_Derate");
+  thrust_limits.to_derate = ratings.takeoff_over ? 0 : ReadNamed("ZX_FMC_TO_Derate");
   const bool anti_ice = IsEngineAntiIceOn(Side::Left) || IsEngineAntiIceOn(Side::Right) || IsWingAntiIceOn();
   ratings.to_n1 = DeratedTakeoffN1(celsius, thrust_limits.to_derate) - (anti_ice ? 0.6 : 0);
 }
@@ -126,10 +130,13 @@ ThrustLimit LimitForConfiguration(ThrustLimit mode) {
   const bool on_final = autoflight.vert_mode == VertMode::GlideSlope || autoflight.vert_mode == VertMode::GlidePath;
   const bool at_reduction = height > thrust_limits.thr_red_ht && height < thrust_limits.thr_red_ht + 300;
 
-  if (height < 20 && airspeed < 60) mode = To;
+  const bool on_the_runway = height < 20 && airspeed < 60;
+  if (on_the_runway) mode = To;
   if ((flap_handle > 11000 || on_final) && airspeed > 60) mode = Ga;
   if (at_reduction && flap_handle < 14000 && (mode == To || mode == Ga)) mode = Clb;
   if (weaker_n1 <= kEngineOutN1 && height > 50) mode = Con;
+  if (on_the_runway) ratings.takeoff_over = false;
+  if (mode != To && mode != Ga && height > 50) ratings.takeoff_over = true;
   return mode;
 }
 
