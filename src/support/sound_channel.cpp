@@ -8,6 +8,8 @@ namespace k40 {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 44;
+constexpr std::uint64_t kLargestSoundFile =
+    64 * kMegabyte;  // six minutes of CD sound; the longest clip is an announcement
 constexpr std::uint32_t kHighestSampleRate = 200'000;
 // One-shots that may still ring out under the newest. While the simulator is paused its clock stands, so every sound
 // started then would ring until it runs again; past this many the oldest is cut short.
@@ -31,7 +33,7 @@ std::string SoundPath(std::string_view sound) {
 }
 
 std::shared_ptr<const SoundClip> LoadWaveBuffer(std::string_view path) {
-  const std::string contents = ReadFile(path).value_or("");
+  const std::string contents = ReadFile(path, kLargestSoundFile).value_or("");
   const std::string_view file = contents;
   if (!HasPlainHeader(file)) return nullptr;
 
@@ -76,9 +78,8 @@ void SoundChannel::SetVolume(int volume) {
 
 std::shared_ptr<const SoundClip> SoundChannel::ClipOf(std::string_view sound) {
   if (const auto known = clips_.find(sound); known != clips_.end()) return known->second;
-  auto clip = LoadWaveBuffer(SoundPath(sound));
-  if (clip) clips_.emplace(sound, clip);
-  return clip;
+  // A file that failed is kept as silence, so that a bad one is not read again at every key.
+  return clips_.emplace(sound, LoadWaveBuffer(SoundPath(sound))).first->second;
 }
 
 }  // namespace k40

@@ -18,7 +18,8 @@ std::shared_ptr<const SoundClip> LoadWaveBuffer(std::string_view path);
 
 enum class Playback { Once, Loop };
 
-// The place of a family of sounds. It holds the sound that it started last, and reads each file only once.
+// The place of a family of sounds. It holds the sound that it started last, and reads each file only once, whether
+// it could be played or not.
 // Release it before the module stops: its voices belong to the host.
 class SoundChannel {
  public:

@@ -47,7 +47,7 @@ std::set<std::string> SoundsNamedIn(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".cpp") continue;
-    for (const std::string& line : ReadLines(entry.path().string()).value_or(std::vector<std::string>{})) {
+    for (const std::string& line : ReadLines(entry.path().string(), kMegabyte).value_or(std::vector<std::string>{})) {
       if (!Contains(line, ".wav")) continue;
       for (std::sregex_iterator match(line.begin(), line.end(), quoted_name), end; match != end; ++match) {
         names.insert(ReplaceAll(match->str(1), "\\\\", "\\"));
@@ -106,6 +106,18 @@ TEST_F(SoundFiles, AReplacedLoopEndsButAOneShotRingsOut) {
   EXPECT_THAT(Playing(), ElementsAre("a.wav", "b.wav")) << "a file is read only once";
   channel.Release();
   EXPECT_THAT(Playing(), ElementsAre());
+}
+
+TEST_F(SoundFiles, AFileThatFailedIsNotReadAgain) {
+  PutFile("zeros.wav", std::string(4096, '\0'));
+  SoundChannel channel;
+  for (const std::string sound : {"missing.wav", "zeros.wav"}) {
+    channel.Play("\\" + sound, kFullVolume);
+    EXPECT_FALSE(channel.HoldsSound());
+    PutFile(sound, Wave(1, 8000, 8, 8000, 8000));
+    channel.Play("\\" + sound, kFullVolume);
+    EXPECT_FALSE(channel.HoldsSound()) << sound << " was read again";
+  }
 }
 
 TEST_F(SoundFiles, OnlyTheNewestOneShotsRingOut) {
