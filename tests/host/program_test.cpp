@@ -28,10 +28,10 @@ Outcome Shell(const std::string& command) {
 
 class Program : public FlightDeck {
  protected:
-  Outcome Fly(std::string_view script, const std::string& arguments = "") {
+  Outcome Fly(std::string_view script, const std::string& arguments = "", const std::string& environment = "") {
     PutFile("test.flight", script);
-    return Shell("cd '" + options.root + "' && '" + test::BuildFolder() + "/k40sim' --headless --script test.flight " +
-                 arguments);
+    return Shell("cd '" + options.root + "' && " + environment + " '" + test::BuildFolder() +
+                 "/k40sim' --headless --script test.flight " + arguments);
   }
 };
 
@@ -89,6 +89,13 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_THAT(outcome.output, HasSubstr(complaint));
     EXPECT_EQ(SplitLines(outcome.output).size(), 1U) << outcome.output;
   }
+}
+
+TEST_F(Program, AnAircraftThatIsNotRecognisedIsLoggedWithTheTitlesCompared) {
+  PutFile("SimObjects/Airplanes/Veltrane K40/Aircraft.cfg", "[fltsim.0]\ntitle=Other K40\nsim=zxk40-8\npanel=\n");
+  const Outcome outcome = Fly("wait 1", "--root .", "K40_LOG=1");
+  EXPECT_THAT(outcome.output, HasSubstr("\"veltrane k40-8 arvon\""));
+  EXPECT_THAT(outcome.output, HasSubstr("\"other k40\""));
 }
 
 TEST_F(Program, TheSameScriptGivesTheSamePictureTwice) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kStandardHostEntries[] = {"fsx.exe", "ace.exe", "simobjects", "Missions"};
 constexpr int kEntriesThatProveStandardHost = 3;
+constexpr std::uint64_t kLargestAircraftCfg = 4 * kMegabyte;  // some dozen liveries
 constexpr std::string_view kProfessionalHostEntry = "Prepar3D.exe";
 
 struct VariantNames {
@@ -76,14 +77,35 @@ std::optional<AircraftEntry> FindEntry(const std::vector<std::string>& lines, co
   return entry.Describes(title) ? std::optional(entry) : std::nullopt;
 }
 
-std::optional<AircraftEntry> FindInstalledAircraft(const std::string& title) {
+// Each installed aircraft's Aircraft.cfg, in the order of their folders, until `take` returns true.
+template <typename Take>
+void ForEachAircraftCfg(Take take) {
   const std::string airplanes = RootPath("SimObjects\\Airplanes");
   for (const std::string& folder : ListFolder(airplanes)) {
-    const auto lines = ReadLines(airplanes + "\\" + folder + "\\Aircraft.cfg");
-    if (!lines) continue;
-    if (auto entry = FindEntry(*lines, title)) return entry;
+    const auto lines = ReadLines(airplanes + "\\" + folder + "\\Aircraft.cfg", kLargestAircraftCfg);
+    if (lines && take(*lines)) return;
   }
-  return std::nullopt;
+}
+
+std::optional<AircraftEntry> FindInstalledAircraft(const std::string& title) {
+  std::optional<AircraftEntry> found;
+  ForEachAircraftCfg(
+      [&](const std::vector<std::string>& lines) { return (found = FindEntry(lines, title)).has_value(); });
+  return found;
+}
+
+// Without a match every display stays dark, so the log says what was compared.
+void LogUnknownAircraft(const std::string& title) {
+  std::string titles;
+  ForEachAircraftCfg([&](const std::vector<std::string>& lines) {
+    for (const std::string& raw : lines) {
+      const std::string line = TidyLine(raw);
+      if (line.starts_with("title=")) titles += (titles.empty() ? "\"" : ", \"") + line.substr(6) + "\"";
+    }
+    return false;
+  });
+  host->system->Log("No installed aircraft is titled \"" + title +
+                    "\" with a sim and a panel; the titles found: " + (titles.empty() ? "none" : titles));
 }
 
 bool FolderHolds(const std::vector<std::string>& entries, std::string_view name) {
@@ -130,10 +152,13 @@ void DetectHostSim() {
 }
 
 bool DetectAircraftVariant() {
-  ++airframe.detection_attempts;
-  if (airframe.aircraft_title.empty()) return false;
-  const std::optional<AircraftEntry> entry = FindInstalledAircraft(airframe.aircraft_title);
-  if (!entry || entry->sim->empty()) return false;
+  const bool last_attempt = ++airframe.detection_attempts == kMostDetectionAttempts;
+  const std::optional<AircraftEntry> entry =
+      airframe.aircraft_title.empty() ? std::nullopt : FindInstalledAircraft(airframe.aircraft_title);
+  if (!entry || entry->sim->empty()) {
+    if (last_attempt) LogUnknownAircraft(airframe.aircraft_title);
+    return false;
+  }
 
   if (entry->panel == "hires") airframe.hires_textures = true;
   AdoptAirline(ToUpper(entry->atc_parking_codes.value_or("")));

@@ -33,7 +33,6 @@ namespace k40::deck {
 namespace {
 
 constexpr double kDeferredStartupDelaySeconds = 4;
-constexpr int kMostDetectionAttempts = 10;
 constexpr int kFramePhases = 18;
 constexpr int kGearLeverCheckFrame = 35;
 
