@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "support/text.h"
 
 namespace k40::deck {
 
@@ -179,6 +182,17 @@ struct Config {
 inline Config config;
 
 inline bool UsesKilograms() { return config.WeightUnit == "KGS"; }
+
+// As the configuration file and a panel state give it: either unit in any letter case. Another word changes nothing.
+inline bool TakeWeightUnit(std::string_view text) {
+  for (const char* unit : {"LBS", "KGS"}) {
+    if (EqualsIgnoringCase(Trim(text), unit)) {
+      config.WeightUnit = unit;
+      return true;
+    }
+  }
+  return false;
+}
 
 // What the AIRAC line of the navigation database says.
 struct NavdataCycle {

@@ -94,6 +94,10 @@ PanelKey Content(const char* name, DuContentCode& content) {
 }
 
 PanelKey SysPage(const char* name, SynopticPage& page) { return Whole(name, page, 1, 11); }
+PanelKey WeightUnit(const char* name) {
+  return {name, [] { return PanelKey::Lines{config.WeightUnit}; }, TakeWeightUnit};
+}
+
 PanelKey RangeKnob(const char* name, Side side) { return Whole(name, efis[side].rng_knob, 0, Count(kNdRangesNm) - 1); }
 
 PanelKey Range(const char* name, Side side) {
@@ -207,7 +211,7 @@ Keys MainKeys(const SavedRoute& saved) {
       Whole("du_pfd_ah_startup_cnt", electrical.du_pfd_ah_startup_cnt, 0, kWarmedUp.du_pfd_ah_startup_cnt),
       Flag("ext_ac_pwr", electrical.ext_ac_pwr),
       Flag("fwd_ext_pwr_avail", electrical.fwd_ext_pwr_avail).Into("ext_power_avail"),
-      Text("WeightUnit", config.WeightUnit),
+      WeightUnit("WeightUnit"),
       Whole("cockpit_callout_mode", callouts.cockpit_callout_mode, 0, 17),
       Flag("apu_pwr_avail", apu.apu_pwr_avail),
       Real("apu_rpm", apu.apu_rpm, 1, 0, 120),

@@ -95,7 +95,7 @@ ConfigKey Colour(std::string_view name, ConfigColor Config::*member) {
   return {name, [member](Value value) { ReadColour(value, config.*member); }};
 }
 
-void ReadWeightUnit(Value value) { config.WeightUnit = ToUpper(value); }
+void ReadWeightUnit(Value value) { TakeWeightUnit(value); }
 
 void ReadCabinAirTempUnit(Value value) { config.CabinAirTempUnit = value; }
 Change ChangedCabinAirTempUnit() { return OnlyIf(config.CabinAirTempUnit == "C", "C"); }
