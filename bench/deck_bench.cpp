@@ -27,7 +27,8 @@ void UseNavdataOfChosenRoot(test::Rig& rig) {
   const char* root = std::getenv("K40_ROOT");
   if (!root) return;
   const std::string folder = std::string(root) + "/Veltrane/ZXK40/Navdata/";
-  for (const std::string& file : ListFiles(folder)) rig.PutNavdata(file, ReadFile(folder + file).value_or(""));
+  for (const std::string& file : ListFiles(folder))
+    rig.PutNavdata(file, ReadFile(folder + file, 256 * kMegabyte).value_or(""));
 }
 
 void ActivateAndCruise(test::Rig& rig);

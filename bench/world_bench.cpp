@@ -80,7 +80,8 @@ void SampleTerrainGrid(benchmark::State& state) {
   test::Rig rig;
   if (const char* root = std::getenv("K40_ROOT")) {
     const std::string folder = std::string(root) + "/Veltrane/ZXK40/Navdata/";
-    for (const char* file : {"apts.txt", "navs.txt"}) rig.PutNavdata(file, ReadFile(folder + file).value_or(""));
+    for (const char* file : {"apts.txt", "navs.txt"})
+      rig.PutNavdata(file, ReadFile(folder + file, 256 * kMegabyte).value_or(""));
   }
   rig.Start();
   rig.PutInFlight(sim::kOverTheCascades, 12000, 180, 280);

@@ -12,7 +12,9 @@
 namespace k40::deck {
 namespace {
 
-std::string ReadNavdataFile(std::string_view name) { return ReadFile(NavdataPath(name)).value_or(""); }
+std::string ReadNavdataFile(std::string_view name) {
+  return ReadFile(NavdataPath(name), kLargestNavdataFile).value_or("");
+}
 
 bool HoldsRecord(std::string_view line) { return !line.starts_with(';') && !Trim(line).empty(); }
 

@@ -66,7 +66,7 @@ std::string IndexedFile::Load() {
   indexed_ = CurrentVersion();
   sections_ = {};
   keys_ = {};
-  std::string text = ReadFile(indexed_.path).value_or("");
+  std::string text = ReadFile(indexed_.path, kLargestNavdataFile).value_or("");
   const std::string_view indexed = std::string_view(text).substr(0, UINT32_MAX);
 
   std::string open_key;

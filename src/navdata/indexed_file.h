@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "navdata/text_pool.h"
+#include "support/files.h"
 #include "support/text.h"
 
 namespace k40::deck {
 
 // The path of a file in the navigation database's folder.
 std::string NavdataPath(std::string_view name);
+// The world's largest file of navigation data is some megabytes.
+inline constexpr std::uint64_t kLargestNavdataFile = 256 * kMegabyte;
 
 // Calls `read` with each line of a text, without its line feed, and without a byte-order mark before the first.
 // The lines point into `text`, so that their places are those of the file.

@@ -10,6 +10,8 @@
 namespace k40::fbw {
 namespace {
 
+constexpr std::uint64_t kLargestFrequencyFile = kMegabyte;  // a line a radio
+
 std::string FrequencyFile() { return ProductPath("TCP\\zxk40_tcp.cfg"); }
 std::string KeyOf(int slot) { return Format("Freq%d", slot + 1); }
 
@@ -31,7 +33,7 @@ bool IsVhf(double mhz) {
 }  // namespace
 
 void LoadTcpFrequencies() {
-  const auto lines = ReadLines(FrequencyFile());
+  const auto lines = ReadLines(FrequencyFile(), kLargestFrequencyFile);
   if (!lines) return;
   Slots slots{};
   for (const std::string& line : *lines) ReadFrequencyLine(line, slots);

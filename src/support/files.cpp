@@ -83,12 +83,12 @@ std::optional<std::int64_t> FileWriteTime(std::string_view path) {
   return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)).time_since_epoch().count();
 }
 
-std::optional<std::string> ReadFile(std::string_view path) {
+std::optional<std::string> ReadFile(std::string_view path, std::uint64_t most_bytes) {
   const fs::path real = RealNativePath(path);
   std::error_code error;
   const auto size = fs::file_size(real, error);
   std::ifstream file;
-  if (!error) file.open(real, std::ios::binary);
+  if (!error && size <= most_bytes) file.open(real, std::ios::binary);
   if (!file.is_open()) return std::nullopt;
   std::string contents(size, '\0');
   file.read(contents.data(), static_cast<std::streamsize>(size));
@@ -96,11 +96,17 @@ std::optional<std::string> ReadFile(std::string_view path) {
   return contents;
 }
 
-std::optional<std::vector<std::string>> ReadLines(std::string_view path) {
-  const std::optional<std::string> contents = ReadFile(path);
+std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::uint64_t most_bytes) {
+  const std::optional<std::string> contents = ReadFile(path, most_bytes);
   if (!contents) return std::nullopt;
   const std::vector<std::string_view> lines = SplitLines(*contents);
   return std::vector<std::string>(lines.begin(), lines.end());
+}
+
+bool IsLargerThan(std::string_view path, std::uint64_t bytes) {
+  std::error_code error;
+  const auto size = fs::file_size(RealNativePath(path), error);
+  return !error && size > bytes;
 }
 
 bool SaveFile(std::string_view path, std::string_view contents) {

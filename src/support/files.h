@@ -22,8 +22,14 @@ bool IsPlainFileName(std::string_view name);
 
 bool FileExists(std::string_view path);
 std::optional<std::int64_t> FileWriteTime(std::string_view path);  // seconds since 1970 UTC
-std::optional<std::string> ReadFile(std::string_view path);
-std::optional<std::vector<std::string>> ReadLines(std::string_view path);
+
+// Each reader gives the size that no real file of its kind comes near. A larger file is damaged, or not what its name
+// says, and reads as one that is not there, before any of it is read: the 32-bit modules could not hold it.
+inline constexpr std::uint64_t kMegabyte = 1 << 20;
+std::optional<std::string> ReadFile(std::string_view path, std::uint64_t most_bytes);
+std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::uint64_t most_bytes);
+// Whether the file is there and larger than that, to tell the crew why it was refused.
+bool IsLargerThan(std::string_view path, std::uint64_t bytes);
 
 // Creates the folder, and replaces the file in one step: on failure the old one is still there.
 [[nodiscard]] bool SaveFile(std::string_view path, std::string_view contents);

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "cdu/route_pages_state.h"
 #include "cdu_fixture.h"
 #include "displays/palette.h"
 #include "navdata/geodesy.h"
 #include "route/plans/stored_files.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -171,11 +174,26 @@ TEST_F(RtePage, ANewDestinationLeavesNeitherTheOldArrivalNorItsApproach) {
   EXPECT_EQ(Modified(), "ZZAA AAAAA ZZCC");
 }
 
-TEST_F(RtePage, ACompanyRouteThatCannotBeReadIsRefused) {
-  stored_files.stored_plan_names = {"GONE.RTE"};
-  Put("GO", R3);
-  EXPECT_THAT(NewestMessage(), HasSubstr("COMPANY ROUTE NOT FOUND"));
-  EXPECT_EQ(route.fms_fpln_active, RouteState::None);
+TEST_F(RtePage, ACompanyRouteThatCannotBeReadIsRefusedWithItsCause) {
+  const std::string folder = "Veltrane/ZXK40/FlightPlans/";
+  std::string endless = "[FlightPlan]\n";
+  for (int leg = 0; leg <= kMostLegs; ++leg) endless += Format("F%04d %.4f -122\n", leg, 47 - leg * 0.003);
+  PutFile(folder + "ENDLESS.RTE", endless);
+  PutFile(folder + "HUGE.RTE", "[FlightPlan]\nZZAA 47 -122 APT\nZZBB 45 -122 APT\n");
+  std::filesystem::resize_file(PathOf(folder + "HUGE.RTE"), 3ULL << 30);  // sparse: it takes no room
+  stored_files.stored_plan_names = {"GONE.RTE", "ENDLESS.RTE", "HUGE.RTE"};
+  const struct {
+    const char *entry, *message;
+  } cases[] = {
+      {"GO", "COMPANY ROUTE NOT FOUND"},
+      {"ENDLESS", "ENDLESS.RTE\nNOT LOADED"},
+      {"HUGE", "HUGE.RTE\nNOT LOADED"},
+  };
+  for (const auto& [entry, message] : cases) {
+    Put(entry, R3);
+    EXPECT_THAT(NewestMessage(), HasSubstr(message));
+    EXPECT_EQ(route.fms_fpln_active, RouteState::None);
+  }
 }
 
 TEST_F(RtePage, TheSecondVersionBuildsTheSameRouteButDeletesByVia) {

@@ -1,5 +1,6 @@
 #include "core/panel_state.h"
 
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <set>
@@ -9,6 +10,7 @@
 #include "common/config.h"
 #include "common/messages.h"
 #include "controls/state.h"
+#include "core/settings/config_file.h"
 #include "core/state.h"
 #include "displays/units/state.h"
 #include "support/files.h"
@@ -106,7 +108,9 @@ TEST_F(PanelStates, EveryKeySurvivesALoadAndASave) {
                                                    "EadiMode", "FlightDirectorType", "play_announcements",
                                                    // These need a route.
                                                    "fms_fpln_active", "stpos", "toc_stpos", "tod_stpos", "bod_pos",
-                                                   "last_tod_pos", "fms_dep_rwy_pos", "fms_dest_rwy_pos"};
+                                                   "last_tod_pos", "fms_dep_rwy_pos", "fms_dest_rwy_pos",
+                                                   // A unit, not a number: its own test has it.
+                                                   "WeightUnit"};
   PutInFlight({47, -122}, 10000, 0, 250);
   const std::string start = Saved();
   for (const std::string_view line : SplitLines(start)) {
@@ -145,14 +149,37 @@ TEST_F(PanelStates, AValueThatIsNoNumberLeavesItsSwitchAsItIs) {
   EXPECT_TRUE(electrical.battery_button);
 }
 
-TEST_F(PanelStates, ARouteLongerThanARouteCanBeIsNotRestored) {
+TEST_F(PanelStates, ARouteLongerThanARouteCanBeLeavesTheActiveRouteAndSaysSo) {
   ActivateRoute();
-  std::string text = "fms_fpln_active=3\npack_l_button=0\n";
+  const RouteLegs active = route.active_route_legs;
+  const int active_leg = route.stpos;
+  std::string text = "[FLTPLN]\nfms_fpln_active=3\nstpos=5\ntod_lat=10\n[OVERHEAD]\npack_l_button=0\n";
   for (int leg = 0; leg <= kMostLegs; ++leg) text += Format("FPLN=F%04d,%.4f,-122\n", leg, 47 - leg * 0.003);
-  Load(text);
-  EXPECT_FALSE(air.pack_button.left);
-  EXPECT_EQ(ModifiedLegCount(), 0);
-  EXPECT_NE(route.fms_fpln_active, RouteState::Active);
+  Load(text + "ToId=F0003\n");
+  EXPECT_FALSE(air.pack_button.left) << "the rest of the file is taken";
+  EXPECT_EQ(route.fms_fpln_active, RouteState::Active);
+  EXPECT_EQ(route.active_route_legs, active);
+  EXPECT_EQ(route.stpos, active_leg);
+  EXPECT_NE(predictions.tod_pos.lat, 10);
+  EXPECT_NE(lnav.segment.to_id, "F0003");
+  EXPECT_EQ(TakeMessages(Side::Capt),
+            "LOAD PANEL STATE/PANEL STATE LOADED\nOK"
+            "FLIGHT PLAN LOAD FAIL/IN.PNL\nNOT LOADED");
+}
+
+TEST_F(PanelStates, TheWeightUnitIsReadAsTheConfigurationFileReadsIt) {
+  const struct {
+    const char *written, *unit;
+  } cases[] = {
+      {"kgs", "KGS"}, {" Lbs", "LBS"}, {"KGS ", "KGS"}, {"stones", "KGS"}, {"", "KGS"}, {"LBS", "LBS"},
+  };
+  for (const auto& [written, unit] : cases) {
+    Load(std::string("WeightUnit=") + written + "\n");
+    EXPECT_EQ(config.WeightUnit, unit) << "panel state: " << written;
+    PutFile("Veltrane/zxk40.cfg", std::string("WeightUnit=") + written + "\n");
+    ConfigRead();
+    EXPECT_EQ(config.WeightUnit, unit) << "configuration: " << written;
+  }
 }
 
 TEST_F(PanelStates, ALegFieldThatIsNoNumberKeepsTheBlankLegsValue) {
@@ -181,6 +208,13 @@ TEST_F(PanelStates, ARefusedFileChangesNothingAndSaysWhy) {
     EXPECT_THAT(TakeMessages(Side::Fo), HasSubstr(message));
     EXPECT_EQ(Saved(), before) << message;
   }
+
+  // Sparse: the file takes no room, but is far larger than a 32-bit module could read.
+  PutFile(kFolder + "HUGE.PNL", "aircraft=Our Jet\nlat=47\nlon=-122\npack_l_button=0\n");
+  std::filesystem::resize_file(PathOf(kFolder + "HUGE.PNL"), 3ULL << 30);
+  PanelStateLoad(true, "HUGE.PNL");
+  EXPECT_EQ(TakeMessages(Side::Fo), "PANEL STATE LOAD FAIL/FILE TOO LARGE");
+  EXPECT_EQ(Saved(), before);
 
   Load("aircraft=Our Jet\nlat=47.032\nlon=-122\n");
   EXPECT_THAT(TakeMessages(Side::Fo), HasSubstr("LOADED"));

@@ -191,8 +191,8 @@ TEST_F(FlightDeck, FilesAreFoundInAnyCaseAndAFailedSaveKeepsTheOldOne) {
 
   PutFile("Veltrane/ZXK40/New/b.RTE.new/in the way", "");
   EXPECT_FALSE(SaveFile(ProductPath("New\\B.rte"), "lost"));
-  EXPECT_THAT(*ReadLines(ProductPath("new\\B.rte")), ElementsAre("one", "", "two"));
-  EXPECT_FALSE(ReadFile(ProductPath("New")));
+  EXPECT_THAT(*ReadLines(ProductPath("new\\B.rte"), kMegabyte), ElementsAre("one", "", "two"));
+  EXPECT_FALSE(ReadFile(ProductPath("New"), kMegabyte));
 
   for (const char* name : {"", "..", "../x", "a/b", "a\\b", "C:x"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
   EXPECT_TRUE(IsPlainFileName("COLD & DARK.PNL"));

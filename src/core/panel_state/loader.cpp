@@ -9,6 +9,7 @@
 #include "controls/state.h"
 #include "core/panel_state.h"
 #include "core/panel_state/key_table.h"
+#include "core/panel_state/saved_route.h"
 #include "core/state.h"
 #include "fmc/performance_state.h"
 #include "navdata/geodesy.h"
@@ -16,17 +17,20 @@
 #include "route/plans/new_route.h"
 #include "route/plans/stored_files.h"
 #include "support/files.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace k40::deck {
 namespace {
 
 constexpr double kSamePlaceNm = 2;
+constexpr std::uint64_t kLargestPanelState = 4 * kMegabyte;  // a full route and every switch are some hundred kilobytes
+constexpr char kRouteSection[] = "[FLTPLN]";                 // the saved route, and the flight along it
 
 using Settings = std::vector<SettingLine>;
 
 std::optional<Settings> ReadSettings(const std::string& file) {
-  const auto lines = IsPlainFileName(file) ? ReadLines(PanelStatePath(file)) : std::nullopt;
+  const auto lines = IsPlainFileName(file) ? ReadLines(PanelStatePath(file), kLargestPanelState) : std::nullopt;
   if (!lines) return std::nullopt;
   Settings settings;
   for (const std::string& line : *lines) settings.push_back(ParseSettingLine(line));
@@ -69,15 +73,29 @@ void ForgetPresentRoute() {
   mod_speeds = {};
 }
 
-void ApplySettings(const Settings& settings, SavedRoute& saved) {
+// A saved route that cannot come back, as one longer than a route can be, leaves the route in the FMC as it is.
+bool HoldsRouteThatCannotReturn(const Settings& settings) {
+  RouteLegs legs;
+  for (const SettingLine& line : settings) {
+    if (!EqualsIgnoringCase(line.key, "FPLN") || line.value.empty()) continue;
+    if (Count(legs) > kMostLegs) return true;
+    legs.push_back(ParseSavedLeg(line.value));
+  }
+  return legs.size() >= 2 && !ArePlausibleLegs(legs);
+}
+
+void ApplySettings(const Settings& settings, SavedRoute& saved, bool keeps_route) {
   std::map<std::string, PanelKey> keys;
   for (const PanelSection& section : PanelStateSections(saved)) {
+    if (keeps_route && std::string_view(section.header) == kRouteSection) continue;
     for (const PanelKey& key : section.keys) keys.emplace(ToUpper(key.name), key);
   }
+  const LnavSegment segment = lnav.segment;
   for (const SettingLine& line : settings) {
     const auto key = keys.find(ToUpper(line.key));
     if (key != keys.end() && key->second.take) key->second.take(line.value);
   }
+  if (keeps_route) lnav.segment = segment;
 }
 
 // Timers are not saved, so what was under way when the state was written starts over.
@@ -102,7 +120,10 @@ void PanelStateLoad(bool report, const std::string& file_name) {
   const std::string file = file_name.empty() ? "LastSavedPanelState.pnl" : file_name;
   const std::optional<Settings> settings = ReadSettings(file);
   if (!settings) {
-    if (report && !file_name.empty()) PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, "FILE NOT FOUND");
+    const bool too_large = IsPlainFileName(file) && IsLargerThan(PanelStatePath(file), kLargestPanelState);
+    if (report && !file_name.empty()) {
+      PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, too_large ? "FILE TOO LARGE" : "FILE NOT FOUND");
+    }
     return;
   }
   if (const std::optional<Message> refusal = FailedCheck(file, *settings)) {
@@ -110,14 +131,16 @@ void PanelStateLoad(bool report, const std::string& file_name) {
     return;
   }
 
-  ForgetPresentRoute();
+  const bool keeps_route = HoldsRouteThatCannotReturn(*settings);
+  if (!keeps_route) ForgetPresentRoute();
   SavedRoute saved;
-  ApplySettings(*settings, saved);
-  RestoreRoute(saved);
+  ApplySettings(*settings, saved, keeps_route);
+  if (!keeps_route) RestoreRoute(saved);
   ResumeAlignment();
   ResumeApu();
   RestartFlightLogOnGround();
   if (report || !IsPreset(*settings)) PostFmcMessage(kBothCdus, Message::PanelStateLoaded, "PANEL STATE LOADED");
+  if (keeps_route) PostFmcMessage(kBothCdus, Message::PlanNotLoaded, file);  // the newest, so the one shown
 }
 
 }  // namespace k40::deck

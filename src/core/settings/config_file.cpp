@@ -20,12 +20,14 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestConfigFile = 4 * kMegabyte;  // some hundred keys
+
 constexpr double kTasEstimateAltitudeFt = 15000;
 
 std::string ConfigPath() { return RootPath("Veltrane\\zxk40.cfg"); }
 
 std::vector<std::string> LinesOf(const std::string& path) {
-  return ReadLines(path).value_or(std::vector<std::string>{});
+  return ReadLines(path, kLargestConfigFile).value_or(std::vector<std::string>{});
 }
 
 const ConfigKey* FindKey(std::span<const ConfigKey> keys, std::string_view name) {

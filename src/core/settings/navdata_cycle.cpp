@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "common/config.h"
+#include "navdata/indexed_file.h"
 #include "platform/system.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -61,7 +62,7 @@ void AdoptAiracLine(const std::vector<std::string_view>& words) {
 }  // namespace
 
 void ReadNavdataCycle() {
-  const std::string navaids = ReadFile(ProductPath("Navdata\\navs.txt")).value_or("");
+  const std::string navaids = ReadFile(ProductPath("Navdata\\navs.txt"), kLargestNavdataFile).value_or("");
   for (const std::string_view line : SplitLines(navaids)) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (EqualsIgnoringCase(Field(words, 0), ";AIRAC")) return AdoptAiracLine(words);

@@ -59,8 +59,9 @@ const WindLayer& StationWinds::NearestLevel(int altitude_ft) const {
 }
 
 std::optional<std::vector<StationWinds>> ReadStationWinds() {
-  std::optional<std::string> list = ReadFile(module_state.weather_addon_dir + "\\wx_station_list.txt");
-  const std::optional<std::string> snapshot = ReadFile(SnapshotPath());
+  std::optional<std::string> list =
+      ReadFile(module_state.weather_addon_dir + "\\wx_station_list.txt", kLargestWeatherFile);
+  const std::optional<std::string> snapshot = ReadFile(SnapshotPath(), kLargestWeatherFile);
   if (!list || !snapshot) return std::nullopt;
 
   std::unordered_map<std::string_view, std::string_view> winds_by_ident;

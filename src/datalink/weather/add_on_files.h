@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "route/wind_layer.h"
+#include "support/files.h"
 #include "support/lat_lon.h"
 
 namespace k40::deck {
 
 std::string SnapshotPath();
+// The add-on's station list and snapshot, for every station of the world.
+inline constexpr std::uint64_t kLargestWeatherFile = 64 * kMegabyte;
 
 // A line of the snapshot: "KSEA::METAR::TAF::WINDS". A field that the line lacks is empty.
 struct SnapshotLine {

@@ -44,7 +44,7 @@ std::string TafLines(std::string_view taf) {
 }  // namespace
 
 void UplinkActiveSkyWeather(Side side) {
-  const std::optional<std::vector<std::string>> snapshot = ReadLines(SnapshotPath());
+  const std::optional<std::vector<std::string>> snapshot = ReadLines(SnapshotPath(), kLargestWeatherFile);
   if (!snapshot) return;
 
   std::string metars;

@@ -12,6 +12,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestClientList = 64 * kMegabyte;  // every client and station on the network
+
 constexpr std::size_t kAtisField = 35;
 constexpr std::size_t kHeaderLength = 20;
 constexpr int kMostShortLines = 12;  // what the auxiliary display has room for
@@ -125,7 +127,8 @@ void UplinkAtis(Side side, Network network) {
     const std::vector<std::string> addresses = StatusAddresses(status, "url0");
     if (!addresses.empty()) return FetchClients(request, addresses.back(), Count(addresses));
     // A status file that names no client list leaves the one kept from an earlier request.
-    const std::optional<std::string> kept = ReadFile(ProductPath("Data\\") + ClientListName(request));
+    const std::optional<std::string> kept =
+        ReadFile(ProductPath("Data\\") + ClientListName(request), kLargestClientList);
     if (kept) PostAtis(request, ReplaceAll(*kept, "\r\n", "\n"));
   });
 }

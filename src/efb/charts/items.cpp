@@ -53,7 +53,7 @@ std::vector<ChartItem> TerminalRouteItems(const Procedure& procedure, const std:
 bool IsChosen(const std::string& transition) { return !transition.empty() && transition != kNotSelected; }
 
 void ReadFrequencies(const std::string& icao, ApproachChartHeader& header) {
-  const std::string text = ReadFile(NavdataPath("aptcomms.txt")).value_or("");
+  const std::string text = ReadFile(NavdataPath("aptcomms.txt"), kLargestNavdataFile).value_or("");
   bool found = false;
   for (std::string_view line : SplitLines(text)) {
     if (line.starts_with(';') || Trim(line).empty()) continue;

@@ -11,6 +11,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestFuelFile = kMegabyte;  // a few lines
+
 // Pounds are written as 0, which leaves the setting alone when it is read back.
 constexpr int kUnitsUnstated = 0;
 constexpr int kUnitsKilograms = 1;
@@ -57,7 +59,7 @@ void AdoptWeightUnit(int units) {
 
 bool SyncFuelConfigFile(FuelFileSync mode) {
   const std::string path = host->system->UserDataFolder() + "\\Veltrane\\zxk40_fuel.cfg";
-  const auto lines = ReadLines(path);
+  const auto lines = ReadLines(path, kLargestFuelFile);
   if (!lines) return true;
 
   const FuelFile file = ParseFuelFile(*lines);

@@ -15,6 +15,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestPaxData = 64 * kMegabyte;  // a line for each pair of airports
+
 constexpr int kPayloadScatterLb = 4000;  // either way, so that no two flights weigh the same
 constexpr double kMostCargoLb = 44100;
 constexpr double kImplausibleCargoLb = 60000;
@@ -49,7 +51,8 @@ void LoadPassengerLoadFactor(const std::string& origin, const std::string& desti
       .local_month = FormatWeekdayDate().month,
       .payload_offset_lb = host->system->Random(2 * kPayloadScatterLb) + 1 - kPayloadScatterLb,
   };
-  const PaxFigures figures = FindPaxFigures(ReadFile(ProductPath("Navdata\\ZXK40_Pax_Data.csv")).value_or(""), query);
+  const PaxFigures figures =
+      FindPaxFigures(ReadFile(ProductPath("Navdata\\ZXK40_Pax_Data.csv"), kLargestPaxData).value_or(""), query);
 
   load_agent.pax_load_factor = figures.load_factor;
   load_agent.pax_cargo_estimate = CargoEstimate(figures.payload_lb);

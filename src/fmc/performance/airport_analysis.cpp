@@ -8,6 +8,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestAnalysis = 256 * kMegabyte;  // every runway of the world
+
 constexpr int kFileColumns = 10;
 constexpr int kTailwindColumn = 10;
 constexpr int kTemperatureColumn = 12;
@@ -23,7 +25,8 @@ constexpr Breakpoint kTemperatureCorrections[] = {
 
 void ReadFileColumns() {
   const Variant variant = AircraftVariant() == Variant::Unknown ? Variant::Dash10 : AircraftVariant();
-  const auto lines = ReadLines(ProductPath(Format("Navdata\\Airport_Analysis-%d.txt", static_cast<int>(variant))));
+  const auto lines =
+      ReadLines(ProductPath(Format("Navdata\\Airport_Analysis-%d.txt", static_cast<int>(variant))), kLargestAnalysis);
   if (!lines) return;
   for (const std::string& line : *lines) {
     if (airport_analysis.airport_analysis_rows == kMaxAirportAnalysisRows) return;

@@ -15,6 +15,8 @@
 namespace k40::sim {
 namespace {
 
+constexpr std::uint64_t kLargestScript = 64 * kMegabyte;
+
 constexpr int kDeepestInclude = 16;
 
 struct Word {
@@ -113,7 +115,7 @@ class Interpreter {
       : simulator_(simulator), pilot_(pilot), file_(std::move(file)), depth_(depth) {}
 
   void RunFile() {
-    const std::optional<std::string> text = ReadFile(file_);
+    const std::optional<std::string> text = ReadFile(file_, kLargestScript);
     if (!text) throw UsageError("cannot read the script " + file_);
     Run(*text);
   }

@@ -5,9 +5,11 @@
 
 namespace k40::sim {
 
+constexpr std::uint64_t kLargestHostPlan = 16 * kMegabyte;
+
 std::vector<GpsWaypoint> GpsPlanFile::Waypoints() {
   std::vector<GpsWaypoint> waypoints;
-  for (const PlnWaypoint& waypoint : ParsePlnFile(ReadFile(path_).value_or(""))) {
+  for (const PlnWaypoint& waypoint : ParsePlnFile(ReadFile(path_, kLargestHostPlan).value_or(""))) {
     waypoints.push_back({waypoint.ident, waypoint.pos.lat, waypoint.pos.lon, waypoint.altitude_ft});
   }
   return waypoints;

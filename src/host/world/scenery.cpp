@@ -12,6 +12,8 @@
 namespace k40::sim {
 namespace {
 
+constexpr std::uint64_t kLargestSceneryFile = 256 * kMegabyte;  // the navigation data it is made from
+
 using Fields = std::vector<std::string_view>;
 
 constexpr double kRadioRangeNm = 250;
@@ -22,7 +24,7 @@ constexpr double kLowestGroundFt = -1500;   // the shore of the Dead Sea lies so
 constexpr double kHighestGroundFt = 29100;  // the summit of the highest mountain
 
 void ForEachRecord(const std::string& path, const auto& use) {
-  const std::string contents = ReadFile(path).value_or("");
+  const std::string contents = ReadFile(path, kLargestSceneryFile).value_or("");
   for (const std::string_view line : SplitLines(contents)) {
     const Fields fields = SplitWords(line);
     if (fields.size() >= 5 && !line.starts_with(';')) use(fields);

@@ -182,7 +182,7 @@ class SurfaceReader {
 void LoadAirportXml(SurfaceRole role, const std::string& icao) {
   if (role != SurfaceRole::None) airport_surface_role = role;
   if (!IsPlainFileName(icao)) return;
-  if (const std::optional<std::string> text = ReadFile(FindAirportXml(icao))) {
+  if (const std::optional<std::string> text = ReadFile(FindAirportXml(icao), kLargestAirportXml)) {
     airport_surface = SurfaceReader(icao, flight.mgvar).Read(*text);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "navdata/surface/airport_surface.h"
+#include "support/files.h"
 
 // The host's airport export is not read as general XML: each tag and each attribute stands first on a line of its own,
 // and only so many characters of a value count.
@@ -42,5 +43,6 @@ std::optional<SurfaceParking> GateOfTag(const XmlTag& tag);
 
 // The path of a file or folder in the database's folder of airport layouts.
 std::string AirportXmlPath(const std::string& name);
+inline constexpr std::uint64_t kLargestAirportXml = 64 * kMegabyte;
 
 }  // namespace k40::deck

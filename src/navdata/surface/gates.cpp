@@ -20,7 +20,7 @@ std::optional<LatLon> ListedGate(const std::string& icao, const std::string& gat
 
 std::optional<LatLon> GateInLayout(const std::string& icao, const std::string& number) {
   if (!IsPlainFileName(icao)) return std::nullopt;
-  const std::string text = ReadFile(AirportXmlPath(icao + ".xml")).value_or("");
+  const std::string text = ReadFile(AirportXmlPath(icao + ".xml"), kLargestAirportXml).value_or("");
   for (const XmlTag& tag : ReadXmlTags(text)) {
     if (const auto gate = GateOfTag(tag); gate && gate->number == number) return gate->pos;
   }

@@ -8,6 +8,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr std::uint64_t kLargestHostPlan = 16 * kMegabyte;  // some hundred bytes a waypoint
+
 double DegreesAndMinutes(const std::string& text, size_t degree_digits) {
   const size_t minutes_at = 1 + degree_digits;
   const double minutes = LeadingInt(Slice(text, minutes_at, 2)) + LeadingInt(Slice(text, minutes_at + 3, 1)) / 10.0;
@@ -17,7 +19,7 @@ double DegreesAndMinutes(const std::string& text, size_t degree_digits) {
 }  // namespace
 
 bool ConvertHostFlightPlan(const std::string& name) {
-  const std::optional<std::string> text = ReadFile(PlanLoadingPath(name));
+  const std::optional<std::string> text = ReadFile(PlanLoadingPath(name), kLargestHostPlan);
   if (!text) return false;
   std::string converted = "[FlightPlan]\n";
   for (const PlnWaypoint& point : ParsePlnFile(*text)) {

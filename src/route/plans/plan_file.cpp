@@ -19,11 +19,13 @@ namespace {
 
 constexpr int kHighestPlanAltitudeFt = 60000;
 constexpr int kHighestPlanCostIndex = 999;
+constexpr std::uint64_t kLargestPlanFile = 4 * kMegabyte;  // a full route is some hundred kilobytes
 
 std::optional<StoredPlan> ReadPlan(const std::string& name) {
   const bool is_host_plan = Contains(name, ".PLN");
   if (!IsPlainFileName(name) || (is_host_plan && !ConvertHostFlightPlan(name))) return std::nullopt;
-  const std::optional<std::string> text = ReadFile(PlanLoadingPath(is_host_plan ? kConvertedPlanName : name));
+  const std::optional<std::string> text =
+      ReadFile(PlanLoadingPath(is_host_plan ? kConvertedPlanName : name), kLargestPlanFile);
   if (!text) return std::nullopt;
 
   StoredPlan plan = ParsePlanText(*text);

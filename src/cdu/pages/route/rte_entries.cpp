@@ -15,6 +15,7 @@
 #include "route/procedures/items.h"
 #include "route/procedures/selection.h"
 #include "route/segments.h"
+#include "support/files.h"
 
 namespace k40::deck {
 namespace {
@@ -130,9 +131,9 @@ void EnterCompanyRoute(Cdu& cdu) {
   const auto name = std::ranges::find_if(
       names, [&cdu](const std::string& plan) { return ToUpper(plan).starts_with(cdu.scratchpad); });
   const bool was_active = HasActiveRoute();
-  if (name == names.end() || !LoadFlightPlanFile(*name)) {
-    return RejectEntry(cdu, Message::CompanyRouteNotFound, "NOT IN DATABASE");
-  }
+  const bool found = name != names.end() && FileExists(PlanLoadingPath(*name));
+  if (!found) return RejectEntry(cdu, Message::CompanyRouteNotFound, "NOT IN DATABASE");
+  if (!LoadFlightPlanFile(*name)) return PostFmcMessage(cdu.side, Message::PlanNotLoaded, *name);
   route.co_route = cdu.TakeEntry();
   route.fms_fpln_active = was_active ? RouteState::Modified : RouteState::Entered;
   RebuildRouteSegments();
