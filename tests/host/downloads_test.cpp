@@ -31,7 +31,8 @@ std::vector<std::string> FilesHolding(const std::string& folder, std::string_vie
   for (auto entry = std::filesystem::recursive_directory_iterator(NativePath(folder), error);
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     const std::string path = PathText(entry->path());
-    const std::optional<std::string> contents = entry->is_regular_file() ? ReadFile(path) : std::nullopt;
+    const std::optional<std::string> contents =
+        entry->is_regular_file() ? ReadFile(path, 1024 * kMegabyte) : std::nullopt;
     if (Contains(path, text) || (contents && Contains(*contents, text))) found.push_back(path);
   }
   return found;
