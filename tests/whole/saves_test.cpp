@@ -177,7 +177,7 @@ TEST(SaveFile, AKillDuringASaveLeavesOneWholeVersion) {
     usleep(2000 + 3000 * round);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    const std::optional<std::string> left = ReadFile(path, kMegabyte);
+    const std::optional<std::string> left = ReadFile(path, 16 * kMegabyte);
     ASSERT_TRUE(left.has_value());
     EXPECT_TRUE(*left == versions[0] || *left == versions[1]) << "round " << round << ": " << left->size() << " bytes";
   }
