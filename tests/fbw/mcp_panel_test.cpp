@@ -48,8 +48,13 @@ TEST_F(McpPanel, TheLightTestShowsEights) {
   EXPECT_TRUE(WaitUntil([&] { return !Shows("AP_MCP", "888"); }, 3));
 }
 
-TEST_F(McpPanel, WithoutPowerTheWindowsAreDark) {
+// The glareshield's panel lights with the battery, the autoflight computer's with the captain's inboard display.
+TEST_F(McpPanel, WithoutPowerTheWindowsOfBothPanelsAreDark) {
   StartCold();
+  Wait(2);
+  for (const char* gauge : {"MCP", "AP_MCP"}) EXPECT_FALSE(Shows(gauge, "10000")) << gauge;
+  Click("OVERHEAD", 328, 1105);  // BATTERY
+  EXPECT_TRUE(WaitUntil([&] { return ShowsAll("MCP", {"IAS", "200", "HDG", "360", "10000"}); }, 3));
   EXPECT_FALSE(Shows("AP_MCP", "10000"));
 }
 

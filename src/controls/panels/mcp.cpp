@@ -1,10 +1,13 @@
 // The mode control panel.
 #include "controls/actions/mcp.h"
 
+#include <algorithm>
+
 #include "common/config.h"
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
 #include "controls/state/autoflight.h"
+#include "controls/state/electrical.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
@@ -19,6 +22,9 @@ using namespace artwork;
 constexpr Size kSize{780, 185};
 constexpr double kLabelSize = 8;
 constexpr Color kDigits{252, 252, 252};
+
+// The windows and the lamps light from the battery on, as the other glareshield lamps do.
+bool IsLit() { return electrical.power_level >= kBatteryPower; }
 
 bool IsSelected(LatMode mode) { return autoflight.ap_lat_mode == mode || autoflight.ap_lat_mode_armed == mode; }
 bool IsSelected(VertMode mode) { return autoflight.ap_vert_mode == mode || autoflight.ap_vert_mode_armed == mode; }
@@ -94,7 +100,8 @@ Reading McpVsText() {
 
 Reading McpAltitudeText() { return {"", Format("%05d", Truncate(host_ap.apalt))}; }
 
-// A window's value is dialled by clicking on its digits, or under them: the left half decreases, the right increases.
+// A window's value is dialled by clicking on it, or under its digits: the left half decreases, the right increases.
+// The halves meet in the middle of the digits, and reach out to the ends of the glass, its label included.
 struct DialWindow {
   Rect glass;
   Rect dial;
@@ -104,6 +111,13 @@ struct DialWindow {
   constexpr Rect DialHalf(int way) const {
     const double width = dial.width / 2;
     return {way < 0 ? dial.x : dial.x + width + 1, dial.y, width, dial.height};
+  }
+  constexpr Rect ClickHalf(int way) const {
+    const Rect half = DialHalf(way);
+    const double left = std::min(half.x, glass.x);
+    const double right = std::max(half.Right(), glass.Right());
+    return way < 0 ? Rect{left, half.y, half.Right() - left, half.height}
+                   : Rect{half.x, half.y, right - half.x, half.height};
   }
 };
 
@@ -152,7 +166,7 @@ constexpr Label kLabels[] = {
 
 void DrawDialWindow(Canvas& canvas, const DialWindow& window) {
   DrawWindow(canvas, window.glass);
-  const Reading reading = window.read();
+  const Reading reading = IsLit() ? window.read() : Reading{};
   const double middle = window.glass.Centre().y;
   DrawLabel(canvas, reading.reference, {(window.glass.x + window.dial.x) / 2, middle}, 10, kDigits);
   if (!reading.digits.empty()) {
@@ -191,7 +205,7 @@ void DrawMcp(Canvas& canvas) {
   for (const double x : {60, 470, 628}) DrawSeam(canvas, {x, 76}, {x, 176});
   for (const Label& label : kLabels) DrawLabel(canvas, label.text, label.centre, kLabelSize);
   for (const DialWindow& window : kWindows) DrawDialWindow(canvas, window);
-  for (const ModeKey& key : kModeKeys) DrawModeKey(canvas, key.Box(), key.name, key.lit());
+  for (const ModeKey& key : kModeKeys) DrawModeKey(canvas, key.Box(), key.name, IsLit() && key.lit());
   for (const SmallButton& button : kSmallButtons) DrawSmallButton(canvas, button);
   DrawSwitches(canvas);
   DrawDisengageBar(canvas, kDisengageBar, Truncate(ReadNamed("ZX_MCP_AP_DISENGAGE_Bar")) != 0);
@@ -223,7 +237,7 @@ Gauge McpGauge() {
   for (const DialWindow& window : kWindows) {
     for (const int way : {-1, 1}) {
       const auto turn = [&window, way](Click click) { window.turn(way, click); };
-      const MouseRect half = TurnBox(window.DialHalf(way), turn, mouse::kEitherClick | mouse::kRepeat);
+      const MouseRect half = TurnBox(window.ClickHalf(way), turn, mouse::kEitherClick | mouse::kRepeat);
       gauge.mouse_rects.push_back(WithCursor(way < 0 ? Cursor::DownArrow : Cursor::UpArrow, half));
     }
   }
