@@ -42,7 +42,7 @@ class InWindow : public FlightDeck {
     Size size;
     SDL_GetWindowSize(SDL_GetWindowFromID(1), &size.width, &size.height);
     const sim::Layout& layout = sim::Views()[window->stage().view()].layout;
-    const Rect stage = sim::FitInside({0, sim::kBarHeight, size.width, size.height - sim::kBarHeight}, layout.size);
+    const Rect stage = sim::FitInside(sim::StageRoom(size), layout.size);
     const Rect face =
         sim::Arrange(simulator().panel, *std::ranges::find(layout.slots, gauge, &sim::Slot::gauge))[0].area;
     const Point in_layout = face.Corner() + at * (face.width / pilot().GaugeNamed(gauge).gauge().size.width);
@@ -112,6 +112,71 @@ TEST_F(InWindow, KeysTappedWithinOneTickReachTheCduInOrderAndFlyNothing) {
   Wait(1);
   EXPECT_TRUE(Shows("du5", "ZBB1.A"));
   EXPECT_EQ(Get("sim.parking_brake"), 1);
+}
+
+// What a window of the glareshield's panel reads: the large digits drawn behind its glass.
+std::string Reading(const std::vector<sim::DrawnText>& texts, Rect glass) {
+  const auto digits =
+      std::ranges::find_if(texts, [&](const auto& text) { return text.size > 20 && glass.Contains(text.at); });
+  return digits == texts.end() ? "" : digits->text;
+}
+
+// As the README says: a click on a window's left half lowers it, on its right half raises it, label and all.
+TEST_F(InWindow, EachGlareshieldWindowIsDialledAcrossItsWholeGlassOnEveryTabThatShowsIt) {
+  constexpr struct {
+    Rect glass;
+    const char* shown;
+    const char* lowered;
+  } kWindows[] = {
+      {{134, 32, 90, 26}, "200", "199"},
+      {{354, 32, 88, 26}, "360", "359"},
+      {{497, 32, 106, 26}, "0000", "-100"},
+      {{631, 32, 88, 26}, "10000", "09900"},
+  };
+  for (const SDL_Keycode tab : {SDLK_1, SDLK_2, SDLK_7}) {
+    Tap(tab);
+    Frames(1);
+    for (const auto& [glass, shown, lowered] : kWindows) {
+      const double middle = glass.Centre().y;
+      ASSERT_EQ(Reading(pilot().Texts("MCP"), glass), shown) << ViewName();
+      ClickOn("MCP", {glass.x + glass.width / 4, middle});
+      EXPECT_EQ(Reading(pilot().Texts("MCP"), glass), lowered) << ViewName() << ", a quarter across";
+      ClickOn("MCP", {glass.x + glass.width * 3 / 4, middle});
+      EXPECT_EQ(Reading(pilot().Texts("MCP"), glass), shown) << ViewName() << ", three quarters across";
+    }
+  }
+}
+
+// On a laptop's screen the notices keep to their line below every tab, and tab 3 has what the flight needs after the
+// start: the CDU, the flight displays, the MCP, the barometer and the autobrake.
+TEST_F(InWindow, OnALaptopsScreenNoNoticeHidesAControlAndTabThreeHasTheFlightsControls) {
+  constexpr Size kLaptop{1366, 768};
+  SDL_SetWindowSize(SDL_GetWindowFromID(1), kLaptop.width, kLaptop.height);
+  for (const SDL_Keycode tab : {SDLK_1, SDLK_2, SDLK_3, SDLK_7}) {
+    Tap(tab);
+    Frames(1);
+    for (const sim::Slot& slot : sim::Views()[window->stage().view()].layout.slots) {
+      const Size size = pilot().GaugeNamed(slot.gauge).gauge().size;
+      EXPECT_LE(PixelOf(slot.gauge, {size.width, size.height}).y, kLaptop.height - sim::kNoticeHeight)
+          << ViewName() << ": " << slot.gauge;
+    }
+  }
+
+  Tap(SDLK_3);
+  Frames(1);
+  ASSERT_EQ(ViewName(), "CDU");
+  ClickOn("MCP", {697, 45}, SDL_BUTTON_RIGHT);
+  EXPECT_TRUE(Shows("MCP", "11000"));
+  const double autobrake = Get("auto_brake_switch");
+  ClickOn("GEAR_AUTOBRAKE", {90, 250}, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(Get("auto_brake_switch"), autobrake + 1);
+  ClickOn("DSP_CAPT", {248, 77});  // STD
+  Wait(1);
+  EXPECT_TRUE(Shows("du1", "STD"));
+  ClickOn("du5", {140, 212});  // the scratchpad
+  for (const char key : std::string_view("kpdx")) Tap(key);
+  Wait(1);
+  EXPECT_TRUE(Shows("du5", "KPDX"));
 }
 
 class InDarkWindow : public InWindow {

@@ -22,10 +22,16 @@ constexpr Slot kCaptain[] = {
     {"GEAR_AUTOBRAKE", {1524, 806, 388, 234}},
 };
 
-// Also the tab to fly by on a laptop's screen: the flight display and the CDUs' lines both large.
+// Also the tab to fly by on a laptop's screen: from the route's entry to the landing, with the flight display and
+// the CDU's lines both large.
 constexpr Slot kFlightManagement[] = {
-    {"MFK_CAPT", {8, 150, 200, 727}},      {"du5", {226, 200, 860, 646}, Bezel}, {"du1", {1110, 18, 796, 598}, Bezel},
-    {"du2", {1110, 642, 512, 385}, Bezel}, {"DSP_CAPT", {1640, 710, 272, 137}},
+    {"MFK_CAPT", {8, 8, 200, 646}},
+    {"du5", {218, 8, 872, 646}, Bezel},
+    {"MCP", {8, 668, 1090, 258}},
+    {"du1", {1110, 18, 796, 597}, Bezel},
+    {"du2", {1110, 640, 512, 384}, Bezel},
+    {"DSP_CAPT", {1640, 636, 272, 137}},
+    {"GEAR_AUTOBRAKE", {1640, 786, 272, 250}},
 };
 
 constexpr Slot kOverhead[] = {

@@ -107,13 +107,19 @@ void DrawNotices(Simulator& simulator, bool enlarged, bool cramped) {
         Format("%gx is the fastest rate of time: beyond it the autopilot cannot fly steadily", kFastestRate));
   }
   if (enlarged) lines.push_back("Esc goes back");
-  if (cramped) lines.push_back("Small on this screen: tab 3 shows the flight display and the CDUs large");
+  if (cramped) lines.push_back("Small on this screen: tab 3 has the flight displays, the CDU and the MCP large");
   if (lines.empty()) return;
 
-  ImGui::SetNextWindowPos({6, ImGui::GetIO().DisplaySize.y - 6}, ImGuiCond_Always, {0, 1});
-  ImGui::Begin("notices", nullptr, kOverlay);
-  for (const std::string& line : lines) ImGui::TextColored(kNotice, "%s", line.c_str());
+  std::string line = lines.front();
+  for (std::size_t i = 1; i < lines.size(); ++i) line += "   \u00b7   " + lines[i];
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos({0, screen.y - kNoticeHeight});
+  ImGui::SetNextWindowSize({screen.x, kNoticeHeight});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 5});
+  ImGui::Begin("notices", nullptr, kFixed | ImGuiWindowFlags_NoInputs);
+  ImGui::TextColored(kNotice, "%s", line.c_str());
   ImGui::End();
+  ImGui::PopStyleVar();
 }
 
 void DrawHelp() {

@@ -1,6 +1,7 @@
 // What the window says for itself, in Dear ImGui.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "host/simulator.h"
@@ -8,6 +9,13 @@
 namespace k40::sim {
 
 inline constexpr int kBarHeight = 36;
+// The notices have a line of their own along the bottom, so that they never hide a control.
+inline constexpr int kNoticeHeight = 26;
+
+// Where the tabs are drawn: between the bar and the notices' line.
+inline Rect StageRoom(Size window) {
+  return {0, kBarHeight, window.width, std::max(window.height - kBarHeight - kNoticeHeight, 1)};
+}
 
 struct BarClicks {
   std::optional<int> view;
@@ -18,7 +26,7 @@ struct BarClicks {
 void StyleWidgets();
 // The tabs, the pause and rate buttons and the help button along the top.
 BarClicks DrawBar(Simulator& simulator, int shown_view);
-// The modules' tips and the window's own notices, along the bottom.
+// The modules' tips and the window's own notices, one after the other in the line along the bottom.
 // `cramped`: the whole flight deck is shown too small to be read.
 void DrawNotices(Simulator& simulator, bool enlarged, bool cramped);
 void DrawHelp();

@@ -16,7 +16,7 @@ namespace k40::sim {
 namespace {
 
 // Narrower than this, the whole flight deck's texts are too small to read, and a notice points to the CDU tab,
-// which has the captain's flight display beside the CDUs.
+// which has all that the flight needs, large: the captain's displays, the CDU and the MCP.
 constexpr int kLeastDeckWidth = 1600;
 
 // Keeps the ticks to the wall clock. A tick is an eighteenth of a simulated second, so at four times real time four
@@ -189,7 +189,7 @@ void Window::Draw() {
   if (clicks.help) help_shown_ = !help_shown_;
 
   const Size size = screen_.PixelSize();
-  stage_.Draw({0, kBarHeight, size.width, std::max(size.height - kBarHeight, 1)});
+  stage_.Draw(StageRoom(size));
   DrawNotices(simulator_, stage_.IsEnlarged(),
               stage_.view() == 0 && !stage_.IsEnlarged() && size.width < kLeastDeckWidth);
   if (help_shown_) DrawHelp();
