@@ -344,6 +344,35 @@ TEST_F(FlightDisplays, BrightnessStopsAtFull) {
   EXPECT_EQ(Pfd().Find("FMC").color, nominal::kWhite);
 }
 
+// Where a text stands on its canvas, at 0.6 em a character.
+Rect BoxOf(const sim::DrawnText& text) {
+  return {text.at.x, text.at.y, 0.6 * text.size * static_cast<double>(text.text.size()), text.size};
+}
+bool Overlap(Rect a, Rect b) { return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom(); }
+
+// Climbing steeply, the horizon and its heading marks pass behind the vertical speed's readout, and leave it whole.
+TEST_F(FlightDeck, TheHudsLadderNeverOverprintsTheVerticalSpeed) {
+  Start();
+  PutInFlight({47.6, -122.3}, 6000, 180, 160);
+  Wait(2);
+  Set("sim.heading", 163);  // the mark of 170 stands under the readout
+  Set("sim.vertical_speed", 3100);
+  int seen = 0;
+  for (int pitch = 4; pitch <= 24; ++pitch) {
+    Set("sim.pitch", pitch);
+    Wait(0.5);
+    const std::vector<sim::DrawnText> texts = pilot().Texts("hud");
+    const auto readout = std::ranges::find_if(texts, [](const auto& text) { return text.text.ends_with("VS"); });
+    ASSERT_NE(readout, texts.end()) << pitch;
+    for (const sim::DrawnText& text : texts) {
+      if (&text == &*readout) continue;
+      seen += text.text == "17";
+      EXPECT_FALSE(Overlap(BoxOf(text), BoxOf(*readout))) << "\"" << text.text << "\" at a pitch of " << pitch;
+    }
+  }
+  EXPECT_GT(seen, 0) << "the heading mark was never drawn";
+}
+
 TEST_F(FlightDisplays, DeclutteredHudHasNumbersForTapes) {
   speed_cues.smoothed_airspeed = 203;
   flight.plane_alt = 3010;

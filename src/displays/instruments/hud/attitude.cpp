@@ -24,6 +24,22 @@ constexpr int kNoseHighRung = 30;
 constexpr int kNoseLowRung = -20;
 constexpr double kChevronDegrees = 21;
 
+constexpr double kLadderLabelSize = 9;
+
+// A label of the ladder that would stand on the vertical speed's readout is left out.
+bool StandsClearOfReadout(const Instrument& hud, Point corner, std::string_view label) {
+  const Rect readout = HudVerticalSpeedBox();
+  const double half_width = 0.3 * kLadderLabelSize * static_cast<double>(label.size());
+  const Point middle = hud.canvas.transform()(corner + Point{half_width, kLadderLabelSize / 2});
+  const Rect reach{readout.x - half_width, readout.y - kLadderLabelSize / 2, readout.width + 2 * half_width,
+                   readout.height + kLadderLabelSize};
+  return !reach.Contains(middle);
+}
+
+void DrawLadderLabel(const Instrument& hud, const std::string& label, Point corner) {
+  if (StandsClearOfReadout(hud, corner, label)) hud.ScaleText(label, {corner, kLadderLabelSize}, hud.green);
+}
+
 void DrawHeadingMarks(const Instrument& hud, double y) {
   const int first = Truncate(std::ceil((Truncate(flight.plane_hdg) - 25) / 10.0)) * 10;
   for (int heading = first; heading <= first + 40; heading += 5) {
@@ -31,7 +47,7 @@ void DrawHeadingMarks(const Instrument& hud, double y) {
     hud.canvas.Line({x, y}, {x, y - 6}, {hud.green, 2});
     if (heading % 10 != 0) continue;
     const int shown = heading < 0 ? heading + 360 : heading > 360 ? heading - 360 : heading;
-    hud.ScaleText(Format("%02d", shown / 10), {{x - 8, y - 20}, 9}, hud.green);
+    DrawLadderLabel(hud, Format("%02d", shown / 10), {x - 8, y - 20});
   }
 }
 
@@ -60,8 +76,8 @@ void DrawRung(const Instrument& hud, int degrees) {
   }
   const std::string label = Format("%s%d", std::abs(degrees) < 10 ? " " : "", degrees);
   const double label_y = above ? y - 3 : y - 6;
-  hud.ScaleText(label, {{above ? -65 : -71, label_y}, 9}, hud.green);
-  hud.ScaleText(label, {{50, label_y}, 9}, hud.green);
+  DrawLadderLabel(hud, label, {above ? -65.0 : -71.0, label_y});
+  DrawLadderLabel(hud, label, {50, label_y});
 }
 
 // It points the way back to the horizon.
@@ -90,6 +106,7 @@ void DrawHudLadder(const Instrument& hud) {
   const Rect window = IsHudDecluttered() ? Rect{-200, -65, 400, 250} : Rect{-150, -65, 300, 225};
   const auto scope = hud.canvas.Save();
   hud.canvas.Clip(window);
+  hud.canvas.ClipOut(HudVerticalSpeedBox().Moved(kHudBoresight * -1));
   hud.TurnScales(kBankGain * flight.plane_bank);
   DrawHorizon(hud, window.Right());
   for (int degrees = -90; degrees <= 90; degrees += 5) {

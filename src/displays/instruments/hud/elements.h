@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "displays/instruments/flight/instrument.h"
 
 // What the head-up display alone shows.
@@ -7,6 +9,13 @@
 namespace k40::deck {
 
 bool IsHudDecluttered();
+
+inline constexpr Point kHudBoresight{240, 150};  // where the nose aims
+inline constexpr Point kHudCentre{240, 205};     // the middle of the tapes
+
+// The vertical speed's readout, on the canvas. The ladder, which passes behind it, keeps clear of it.
+std::string HudVerticalSpeedText();
+Rect HudVerticalSpeedBox();
 
 // Canvas units for a degree of pitch. The scale closes up at steep attitudes.
 double HudPitchScale();

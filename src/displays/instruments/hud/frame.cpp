@@ -14,12 +14,11 @@ namespace {
 constexpr Color kHudGreen{29, 252, 125};
 constexpr InstrumentColors kHudColors{kHudGreen, kHudGreen, kHudGreen, kHudGreen,
                                       kHudGreen, kHudGreen, kHudGreen, kTransparent};
-constexpr Point kBoresight{240, 150};
-constexpr Point kCentre{240, 205};
+constexpr double kVerticalSpeedSize = 14;
 
 void DrawAttitude(const Instrument& hud) {
   const auto scope = hud.canvas.Save();
-  hud.canvas.Translate(kBoresight);
+  hud.canvas.Translate(kHudBoresight);
   DrawHudLadder(hud);
   DrawHudAircraftSymbol(hud);
   DrawHudFlightPath(hud);
@@ -43,11 +42,11 @@ void DrawNumbersForTapes(const Instrument& hud) {
 
 void DrawFlightData(const Instrument& hud) {
   const auto scope = hud.canvas.Save();
-  hud.canvas.Translate(kCentre);
+  hud.canvas.Translate(kHudCentre);
   (IsHudDecluttered() ? DrawNumbersForTapes : DrawTapes)(hud);
   DrawModeAnnunciations(hud);
   hud.Text(Format("H%03.0f", flight.plane_hdg), {{-13, -128}, 10}, hud.green);
-  hud.Text(Format("%dVS", Truncate(flight.vert_spd / 50) * 50), {{60, IsHudDecluttered() ? 10 : 80}, 14}, hud.green);
+  hud.Text(HudVerticalSpeedText(), {HudVerticalSpeedBox().Corner() - kHudCentre, kVerticalSpeedSize}, hud.green);
   DrawSelectedSpeed(hud);
   DrawMachReadout(hud);
   DrawSelectedAltitude(hud);
@@ -60,6 +59,14 @@ void DrawFlightData(const Instrument& hud) {
 }  // namespace
 
 bool IsHudDecluttered() { return glareshield.capt_hud_on; }
+
+std::string HudVerticalSpeedText() { return Format("%dVS", Truncate(flight.vert_spd / 50) * 50); }
+
+Rect HudVerticalSpeedBox() {
+  const Point corner = kHudCentre + Point{60, IsHudDecluttered() ? 10.0 : 80.0};
+  constexpr double kAdvance = 0.6 * kVerticalSpeedSize;
+  return {corner.x, corner.y, kAdvance * static_cast<double>(HudVerticalSpeedText().size()), kVerticalSpeedSize};
+}
 
 void DrawHud(Canvas& canvas) {
   Instrument hud{kHudColors, canvas, double{kHudWidth} / kHudHeight};
