@@ -373,6 +373,29 @@ TEST_F(FlightDeck, TheHudsLadderNeverOverprintsTheVerticalSpeed) {
   EXPECT_GT(seen, 0) << "the heading mark was never drawn";
 }
 
+// On the approach, while the flaps stand short of the landing setting, the marks of the last settings lie close to
+// VREF: their lines stay, but the REF label and the landing figures stay whole and alone.
+TEST_F(FlightDeck, TheRefLabelStandsClearOfTheFlapMarksBesideIt) {
+  options.at = "KPDX/28L";
+  Start();
+  Run("set sim.altitude 1800\nset sim.airspeed 150\nset sim.gear 1\nset sim.parking_brake 0\nset sim.vertical_speed "
+      "-700\n"
+      "wait 2\ncdu capt INIT_REF 6L 5L 3R 4R");
+  for (int step = 0; step < 4; ++step) Event("FLAPS_INCR");
+  Wait(3);
+  const std::vector<sim::DrawnText> texts = pilot().Texts("du1");
+  const auto ref = std::ranges::find(texts, "REF", &sim::DrawnText::text);
+  ASSERT_NE(ref, texts.end());
+  EXPECT_TRUE(Shows("du1", "30/143"));
+  int flap_marks = 0;
+  for (const sim::DrawnText& text : texts) {
+    if (text.color != ref->color || &text == &*ref || text.at.x < ref->at.x - 5 || text.at.x > ref->at.x + 10) continue;
+    flap_marks += text.text == "20";
+    EXPECT_FALSE(Overlap(BoxOf(text), BoxOf(*ref))) << "\"" << text.text << "\" runs into REF";
+  }
+  EXPECT_EQ(flap_marks, 1) << "the mark of flaps 20, far enough above VREF, keeps its label";
+}
+
 TEST_F(FlightDisplays, DeclutteredHudHasNumbersForTapes) {
   speed_cues.smoothed_airspeed = 203;
   flight.plane_alt = 3010;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "cdu/performance_state.h"
 #include "controls/state/flight_phase.h"
@@ -65,7 +67,7 @@ constexpr int kFullFlaps = 30;
 
 void DrawMark(const Instrument& instrument, const Mark& mark, const char* label, double y, double label_y) {
   if (mark.pen > 0) instrument.canvas.Line({mark.line_from, y}, {mark.line_to, y}, {instrument.green, mark.pen});
-  instrument.ScaleText(label, {mark.label.at + Point{0, label_y}, mark.label.size}, instrument.green);
+  if (*label) instrument.ScaleText(label, {mark.label.at + Point{0, label_y}, mark.label.size}, instrument.green);
 }
 
 void DrawMark(const Instrument& instrument, const Mark& mark, const char* label, double knots) {
@@ -126,21 +128,40 @@ bool IsShown(const FlapMark& mark, int detent, bool on_hud) {
   return detent < mark.extended_past || (on_hud && mark.flaps == kFullFlaps);
 }
 
+// Where the REF label stands, while it is drawn. It parks near the bottom of the PFD's tape when its bug is off scale.
+std::optional<double> RefLabelY(const Instrument& instrument) {
+  if (perf.vref <= 0 || flight.radio_altitude <= kVrefAboveFt) return std::nullopt;
+  const double y = SpeedTapeY(perf.vref);
+  const bool parked = !instrument.is_hud && (y > kParkedRefLabelY || y < -kTapeHalfHeight);
+  return parked ? kParkedRefLabelY : y;
+}
+
+// A flap mark close above or below the REF label keeps its line, but gives up its label, which would run into REF's.
 void DrawFlapSpeeds(const Instrument& instrument, const Layout& layout) {
   if (speed_cues.smoothed_airspeed <= kLowestShownSpeedKt || flight.plane_alt >= kFlapMarksBelowFt) return;
   const int detent = FlapDetent();
+  const std::optional<double> ref_y = RefLabelY(instrument);
+  const double clearance = std::max(layout.flap.label.size, layout.vref.label.size) + 1;
   for (const FlapMark& mark : kFlapMarks) {
-    if (IsShown(mark, detent, instrument.is_hud))
-      DrawMark(instrument, layout.flap, mark.label, FlapSpeeds().*mark.speed);
+    if (!IsShown(mark, detent, instrument.is_hud)) continue;
+    const double y = SpeedTapeY(FlapSpeeds().*mark.speed);
+    const bool beside_ref = ref_y && std::abs(y - *ref_y) < clearance;
+    DrawMark(instrument, layout.flap, beside_ref ? "" : mark.label, y, y);
   }
 }
 
 void DrawLandingSpeed(const Instrument& instrument, const Layout& layout) {
-  if (perf.vref <= 0 || flight.radio_altitude <= kVrefAboveFt) return;
-  const double y = SpeedTapeY(perf.vref);
-  const bool parked = !instrument.is_hud && (y > kParkedRefLabelY || y < -kTapeHalfHeight);
-  DrawMark(instrument, layout.vref, "REF", y, parked ? kParkedRefLabelY : y);
-  instrument.ScaleText(Format("%d/%.0f", approach_ref.ldg_flaps, perf.vref), layout.vref_figures, instrument.green);
+  const std::optional<double> label_y = RefLabelY(instrument);
+  if (!label_y) return;
+  DrawMark(instrument, layout.vref, "REF", SpeedTapeY(perf.vref), *label_y);
+  const std::string figures = Format("%d/%.0f", approach_ref.ldg_flaps, perf.vref);
+  // Over the low speed band, which reaches down to the foot of the tape.
+  const TextPlace& place = layout.vref_figures;
+  if (!instrument.is_hud) {
+    const double width = 0.8 * place.size * static_cast<double>(figures.size());
+    instrument.canvas.FillRectangle({place.at.x, place.at.y, width, place.size + 2}, instrument.backing);
+  }
+  instrument.ScaleText(figures, place, instrument.green);
 }
 
 }  // namespace
