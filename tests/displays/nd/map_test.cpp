@@ -224,6 +224,29 @@ TEST(NdRoute, AnyActiveLegIndexCanBeDrawn) {
   }
 }
 
+// Where a text stands on the map, at 0.6 em a character.
+Rect BoxOf(const DrawnPicture::Label& label) {
+  return {label.at.x, label.at.y, 0.6 * label.size * static_cast<double>(label.text.size()), label.size};
+}
+
+// Just left of the track, at the compass's arc, the top of climb's label would run into the rose's 36.
+TEST(NdRoute, TheTopOfClimbsLabelKeepsOffTheNumbersOfTheRose) {
+  Fly({Leg("A", -5), Leg("B", 10), Leg("C", 60)}, 1);
+  perf.cruise_alt = 19000;
+  route.bod_pos = 2;
+  vnav.toc = false;
+  predictions.toc_pos = At(37.5, -1);
+  const DrawnPicture picture = Draw(DrawNdMap);
+  const DrawnPicture::Label mark = picture.Find("T/C");
+  const DrawnPicture::Label number = picture.Find("36");
+  ASSERT_FALSE(mark.text.empty());
+  ASSERT_FALSE(number.text.empty());
+  const Rect a = BoxOf(mark);
+  const Rect b = BoxOf(number);
+  EXPECT_FALSE(a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom())
+      << "T/C at " << a.x << ", " << a.y << "; 36 at " << b.x << ", " << b.y;
+}
+
 TEST(TurnCurves, StartWhereTheKindOfWaypointSaysAndKeepTheirDirection) {
   RouteTurn turn = TurnAt(At(-10), At(0), At(1, 100), 1);
   turn.angle = 90;

@@ -57,11 +57,21 @@ void DrawCompassArc(Canvas& canvas, const NdMapView& view) {
   StrokeTwice(canvas, view.vsd ? Path().Arc(circle, 210, 120) : Path().Arc(circle, 200, 142), ArcPen());
 }
 
+constexpr double kRoseNumberSize = 12;
+
+const CompassLayout& CompassOf(const NdMapView& view) {
+  return (view.full_size ? kFullCompass : kHalfCompass).Of(view);
+}
+
+bool IsRoseNumberShown(const NdMapView& view, double turn) {
+  return view.centred || std::abs(turn) < kExpandedRoseHalfAngle;
+}
+
 void DrawRoseNumber(Canvas& canvas, int degrees, double turn, const CompassLayout& compass) {
   const auto scope = canvas.Save();
   canvas.Rotate(turn);
   const int number = degrees == 0 ? 36 : degrees / 10;
-  canvas.Text(Format("%d", number), {number >= 10 ? -9 : -6, -compass.numbers_at}, MapLabel(12));
+  canvas.Text(Format("%d", number), {number >= 10 ? -9 : -6, -compass.numbers_at}, MapLabel(kRoseNumberSize));
 }
 
 void DrawRose(Canvas& canvas, const NdMapView& view, const CompassLayout& compass) {
@@ -72,7 +82,7 @@ void DrawRose(Canvas& canvas, const NdMapView& view, const CompassLayout& compas
   Path ticks;
   for (int degrees = 0; degrees < 360; degrees += view.centred ? 10 : 5) {
     const double turn = Wrap180(degrees - track);
-    if (!view.centred && std::abs(turn) >= kExpandedRoseHalfAngle) continue;
+    if (!IsRoseNumberShown(view, turn)) continue;
     const Point outward{SinDeg(turn), -CosDeg(turn)};
     ticks.MoveTo(outward * (degrees % 10 == 0 ? compass.major_tick_from : radius - 5)).LineTo(outward * radius);
     if (degrees % 30 == 0) DrawRoseNumber(canvas, degrees, turn, compass);
@@ -110,10 +120,26 @@ void DrawCompass(Canvas& canvas, const NdMapView& view) {
   if (!aligned) return;
   if (view.IsPlan()) return DrawPlanCircles(canvas, view);
 
-  const CompassLayout& compass = (view.full_size ? kFullCompass : kHalfCompass).Of(view);
+  const CompassLayout& compass = CompassOf(view);
   if (!view.centred) DrawCompassArc(canvas, view);
   DrawRose(canvas, view, compass);
   DrawTrackLine(canvas, view, compass);
+}
+
+std::vector<Rect> RoseNumberBoxes(const NdMapView& view) {
+  if (view.IsPlan() || !IsAnyIrsAligned()) return {};
+  // Upright boxes around the turned numbers, two figures wide.
+  constexpr double kHalfWidth = 0.6 * kRoseNumberSize + 1;
+  constexpr double kHalfHeight = kRoseNumberSize / 2 + 1;
+  const double middle = CompassOf(view).numbers_at - kRoseNumberSize / 2;
+  std::vector<Rect> boxes;
+  for (int degrees = 0; degrees < 360; degrees += 30) {
+    const double turn = Wrap180(degrees - MapUpTrack());
+    if (!IsRoseNumberShown(view, turn)) continue;
+    const Point centre = Point{SinDeg(turn), -CosDeg(turn)} * middle;
+    boxes.push_back({centre.x - kHalfWidth, centre.y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight});
+  }
+  return boxes;
 }
 
 }  // namespace k40::deck

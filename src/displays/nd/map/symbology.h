@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "displays/nd/map/view.h"
 #include "support/canvas.h"
 
@@ -9,6 +11,8 @@ namespace k40::deck {
 
 // Under the layers: the compass or the PLAN circles, the track line and the VSD's swath.
 void DrawCompass(Canvas& canvas, const NdMapView& view);
+// Where the compass rose's numbers stand, about the map origin: a label of the layers keeps off them.
+std::vector<Rect> RoseNumberBoxes(const NdMapView& view);
 
 // Over the layers of a MAP: range marks, bearing pointers, the aircraft, the selected and the present heading.
 void DrawMapPointers(Canvas& canvas, const NdMapView& view);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string_view>
+
+#include "displays/nd/map/symbology.h"
 #include "displays/nd/route/parts.h"
 #include "displays/nd/route/route_layers.h"
 #include "fmc/lnav/leg_geometry.h"
@@ -42,11 +46,27 @@ void DrawAimingLines(Canvas& canvas, const NdMapView& view) {
   canvas.Line(aircraft, view.Place(AimPoint()), aim);
 }
 
+bool Overlap(Rect a, Rect b) { return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom(); }
+
+// The label stands right of its dot, or left of it where the right would cover a number of the compass rose.
+Point VnavLabelCorner(const NdMapView& view, Point dot, std::string_view label) {
+  constexpr double kSize = 9;
+  const double width = 0.6 * kSize * static_cast<double>(label.size());
+  const Point right = dot + Point{8, -7};
+  const Point left = dot + Point{-8 - width, -7};
+  const auto clear = [&](Point corner) {
+    return std::ranges::none_of(RoseNumberBoxes(view), [&](Rect number) {
+      return Overlap({corner.x, corner.y, width, kSize}, number);
+    });
+  };
+  return clear(right) || !clear(left) ? right : left;
+}
+
 void DrawNdVnavMarkers(Canvas& canvas, const NdMapView& view) {
   if (route.bod_pos > FpCnt() || perf.cruise_alt <= 0) return;
   const auto mark = [&](const char* text, LatLon position) {
     const Point at = view.Place(position);
-    canvas.Text(text, at + Point{8, -7}, Bold(9, nominal::kGreen));
+    canvas.Text(text, VnavLabelCorner(view, at, text), Bold(9, nominal::kGreen));
     canvas.Ellipse({at.x - 3, at.y - 4, 6, 6}, nominal::kGreen);
   };
   if (!vnav.toc) mark("T/C", predictions.toc_pos);
