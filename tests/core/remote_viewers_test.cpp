@@ -12,8 +12,8 @@
 
 #include "cdu/state.h"
 #include "common/flight_data.h"
+#include "controls/actions/external_input.h"
 #include "core/state.h"
-#include "displays/units/clicks/external_input.h"
 #include "fixture/flight_deck.h"
 #include "fixture/pixels.h"
 

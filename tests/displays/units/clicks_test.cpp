@@ -4,11 +4,11 @@
 
 #include "cdu/state.h"
 #include "common/flight_data.h"
+#include "controls/actions/external_input.h"
 #include "controls/state/sounds.h"
 #include "displays/drawn_picture.h"
 #include "displays/nd/state.h"
 #include "displays/units/clicks/dispatch.h"
-#include "displays/units/clicks/external_input.h"
 #include "displays/units/state.h"
 #include "efb/state.h"
 #include "fixture/flight_deck.h"

@@ -1,4 +1,4 @@
-#include "displays/units/clicks/external_input.h"
+#include "controls/actions/external_input.h"
 
 #include <algorithm>
 #include <string_view>
