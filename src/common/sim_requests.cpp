@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/config.h"
-#include "core/module.h"
+#include "common/edge.h"
 #include "core/panel_state.h"
 #include "core/state.h"
 #include "platform/connection.h"

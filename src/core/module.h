@@ -2,12 +2,10 @@
 
 #include <vector>
 
+#include "common/edge.h"
 #include "platform/gauge.h"
-#include "support/module_edge.h"
 
 namespace k40::deck {
-
-inline ModuleEdge edge;
 
 void ModuleInit();
 void ModuleDeinit();

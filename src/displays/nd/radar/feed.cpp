@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "common/config.h"
+#include "common/edge.h"
 #include "common/flight_data.h"
 #include "controls/state/radios.h"
-#include "core/module.h"
 #include "displays/nd/map/view.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/weather_radar.h"
