@@ -5,7 +5,7 @@
 #include "common/config.h"
 #include "common/sim_readers.h"
 #include "fmc/guidance_state.h"
-#include "navdata/nearest.h"
+#include "navdata/nearest_state.h"
 #include "support/text.h"
 
 namespace k40::deck {
