@@ -104,6 +104,10 @@ void UpdateSounds() {
 
 void StopAlertSound() { ChannelOf(SoundSlot::Alert).Stop(); }
 
+void StopAlertSoundWhenRequested() {
+  if (std::exchange(sounds.alert_sound_stop_request, false)) StopAlertSound();
+}
+
 void StopSound(Ambience ambience) {
   const AmbienceLoop* loop = LoopOf(ambience);
   if (!loop || !module_state.sound_device_ready) return;

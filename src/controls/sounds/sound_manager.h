@@ -9,6 +9,8 @@ void UpdateSounds();
 
 // Stops the warning, the caution chime or the fire bell. The flags that say it was played stay as they are.
 void StopAlertSound();
+// Right after the crew alerts' pass: stops the chime that a new warning has taken over from.
+void StopAlertSoundWhenRequested();
 // Stops a loop, and the countdown that belongs to it.
 void StopSound(Ambience ambience);
 bool IsAmbiencePlaying(Ambience ambience);

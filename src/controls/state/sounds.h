@@ -37,6 +37,7 @@ inline constexpr int kBatteryAmbienceSeconds = 180;
 struct Sounds {
   ClickCode click_sound_request = ClickCode::None;
   AlertSound alert_sound_class = AlertSound::None;
+  bool alert_sound_stop_request = false;  // the chime stops when a warning takes over from it
   Ambience ambience_request = Ambience::None;
   CrewCalloutRequest crew_callout_request = CrewCalloutRequest::None;
 

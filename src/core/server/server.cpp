@@ -112,7 +112,9 @@ void KeepGearLeverDownOnGround() {
 // have run for a moment.
 void EvaluateCrewAlertsWhenDue() {
   const bool alerts_due = frames.display_frame_slot == 0 || frames.display_frame_slot == 9;
-  if (alerts_due && HaveSystemsSettled()) EvaluateEicasAlerts();
+  if (!alerts_due || !HaveSystemsSettled()) return;
+  EvaluateEicasAlerts();
+  StopAlertSoundWhenRequested();
 }
 
 void RunCockpit() {

@@ -4,7 +4,6 @@
 
 #include "common/flight_data.h"
 #include "common/sim_readers.h"
-#include "controls/sounds/sound_manager.h"
 #include "controls/state/annunciators.h"
 #include "controls/state/engines.h"
 #include "controls/state/sounds.h"
@@ -61,7 +60,7 @@ void AnnounceWarning(AlertAural aural) {
   } else if (aural == AlertAural::FireBell) {
     sounds.alert_sound_class = AlertSound::FireBell;
   } else if (!sounds.warning_sound_playing) {
-    if (sounds.caution_sound_played) StopAlertSound();
+    if (sounds.caution_sound_played) sounds.alert_sound_stop_request = true;
     sounds.caution_sound_played = false;
     if (aural != AlertAural::Silent) sounds.alert_sound_class = AlertSound::Warning;
   }
