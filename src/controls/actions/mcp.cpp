@@ -9,8 +9,6 @@
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "platform/variables.h"
-#include "route/constraints.h"
-#include "route/modification.h"
 #include "route/state.h"
 #include "support/numbers.h"
 
@@ -59,17 +57,6 @@ void SwapHostSpeedAndMachHold() {
     SendKeyEvent(KeyEvent::HostSpeedOff);
     SendKeyEvent(KeyEvent::HostMachOn);
   }
-}
-
-void RaiseCruiseAltitude(int altitude_ft) {
-  if (!vnav.vnav_engaged || !HasActiveRoute()) return;
-  perf.cruise_alt = std::max(perf.cruise_alt, altitude_ft);
-  pending_entries.plan_cruise_alt = perf.cruise_alt;
-  if (route.fms_fpln_active == RouteState::Active) {
-    BeginRouteEdit();
-    OnFlightPlanEdited();
-  }
-  ProcessRouteChange();
 }
 
 }  // namespace
@@ -207,18 +194,6 @@ void OnAutopilotDisengageBar() {
   } else if (flight_controls.pfc_safety_switch && flight_controls.pfc_switch == PfcSwitch::Disconnected) {
     OnPfcDisconnectSwitch(Click::Left);
   }
-}
-
-void ApplyAltitudeIntervention(int altitude_ft) {
-  if (!vnav.toc) return ClearClimbConstraints(ConstraintsToClear::Next);
-  if (vnav.tod) return ClearDescentConstraints(ConstraintsToClear::Next);
-  RaiseCruiseAltitude(altitude_ft > 0 ? altitude_ft : Truncate(host_ap.apalt));
-}
-
-// An altitude dialled here is seen only in the next frame, so the climb then starts at a later call.
-void ApplyAutoStepClimb() {
-  if (config.SetMCPAltOnAutoStepClimb) SendKeyEvent(KeyEvent::DialAltitude, perf.fms_step_to_alt);
-  if (host_ap.apalt >= perf.fms_step_to_alt) ApplyAltitudeIntervention(perf.fms_step_to_alt);
 }
 
 }  // namespace k40::deck

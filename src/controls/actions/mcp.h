@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/actions/click.h"
+#include "fmc/vnav/altitude_intervention.h"
 
 namespace k40::deck {
 
@@ -37,8 +38,4 @@ void OnMcpAltHoldButton();
 void OnMcpAppButton();
 
 void OnAutopilotDisengageBar();
-// The altitude knob's push. An altitude of 0 or less stands for the one in the window.
-void ApplyAltitudeIntervention(int altitude_ft);
-void ApplyAutoStepClimb();
-
 }  // namespace k40::deck
