@@ -1,12 +1,7 @@
 #include "common/sim_requests.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "common/config.h"
-#include "common/edge.h"
-#include "core/panel_state.h"
-#include "core/state.h"
 #include "platform/connection.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
@@ -16,19 +11,15 @@
 namespace k40::deck {
 namespace {
 
-// The module's own numbers for what it sends to itself and asks of the simulator.
-enum MessageId {
+// The module's own events, which it sends to itself so that each change reaches the simulator from inside the dispatch.
+enum RequestEvent {
   kApplyReposition = 8,
   kApplyFuel = 9,
-  kSound = 11,
-  kPause = 12,
-  kFlightSaved = 13,
-  kFlightLoaded = 14,
   kApplyPayload = 16,
 };
 
 struct PrivateEvent {
-  MessageId id;
+  RequestEvent id;
   std::string_view name;
 };
 constexpr PrivateEvent kPrivateEvents[] = {
@@ -45,7 +36,7 @@ constexpr double kLowestDialledRepositionFt = 1000;
 constexpr int kSlowestRepositionKt = 170;
 constexpr int kFastestRepositionKt = 340;
 
-std::unique_ptr<Connection> sim_connect;
+Connection* sim_connect = nullptr;
 
 // The simulator takes data only from inside the dispatch, so each request waits here until its event comes back.
 FuelRequest fuel_request;
@@ -53,7 +44,7 @@ PayloadRequest payload_request{};
 RepositionRequest jump_target;
 [[maybe_unused]] const bool kept = start_values.Keep(sim_connect, fuel_request, payload_request, jump_target);
 
-void SendToSelf(MessageId id) {
+void SendToSelf(RequestEvent id) {
   if (sim_connect) sim_connect->Transmit(id, 0, kHighestPriority);
 }
 
@@ -93,66 +84,25 @@ void ApplyReposition() {
   sim_connect->SetPosition(position);
 }
 
-std::string FlightFileName(std::string_view path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  return ToUpper(slash == path.npos ? path : path.substr(slash + 1));
-}
-
-std::string FlightName(std::string file_name) {
-  constexpr std::string_view kExtension = ".FLT";
-  if (const std::size_t at = file_name.find(kExtension); at != file_name.npos) file_name.erase(at, kExtension.size());
-  return file_name;
-}
-
-void OnFlightSaved(std::string_view path) {
-  const std::string file_name = FlightFileName(path);
-  const bool temporary =
-      file_name == "PROGRAM GENERATED TEMPORARY SCENARIO.FXML" || file_name == "PROGRAM GENERATED TEMPORARY FLIGHT.FLT";
-  const std::string name = FlightName(file_name);
-  if (temporary || name.empty() || !config.SavePanelStateonFlightSave) return;
-  PanelStateWrite(Side::Capt, PanelSaveMode::Silent, name + "-FLT");
-}
-
-void OnEvent(int id, int data) {
-  switch (id) {
-    case kSound: module_state.sim_sound_on = data == 1; break;
-    case kPause: module_state.sim_paused = data != 0; break;
-    case kApplyFuel: ApplyFuel(); break;
-    case kApplyPayload: ApplyPayload(); break;
-    case kApplyReposition: ApplyReposition(); break;
-    default: break;
-  }
-}
-
-void SimDispatch(const SimMessage& message) {
-  using Kind = SimMessage::Kind;
-  if (message.kind == Kind::Event) {
-    OnEvent(message.id, message.data);
-  } else if (message.kind == Kind::FileEvent && message.id == kFlightSaved) {
-    OnFlightSaved(message.text);
-  } else if (message.kind == Kind::SystemState && message.id == kFlightLoaded) {
-    module_state.flight_panel_state_name = FlightName(FlightFileName(message.text)) + "-FLT.PNL";
-  }
-}
-
 }  // namespace
 
-void OpenSimConnection() {
-  sim_connect = host->connections->Open(
-      "System Event", [](const SimMessage& message) { edge.Enter("dispatch", [&] { SimDispatch(message); }); });
+void SendRequestsThrough(Connection* connection) {
+  sim_connect = connection;
   if (!sim_connect) return;
-
-  sim_connect->Subscribe(kSound, "Sound");
-  sim_connect->Subscribe(kPause, "Pause");
-  sim_connect->Subscribe(kFlightSaved, "FlightSaved");
-  sim_connect->RequestState(kFlightLoaded, "FlightLoaded");
   for (const PrivateEvent& event : kPrivateEvents) {
     sim_connect->MapEvent(event.id, event.name);
     sim_connect->Listen(event.id, kHighestPriority, false);
   }
 }
 
-void CloseSimConnection() { sim_connect.reset(); }
+void ApplyRequestedChange(int event_id) {
+  switch (event_id) {
+    case kApplyFuel: ApplyFuel(); break;
+    case kApplyPayload: ApplyPayload(); break;
+    case kApplyReposition: ApplyReposition(); break;
+    default: break;
+  }
+}
 
 void RequestFuel(const FuelRequest& fuel) {
   fuel_request = fuel;

@@ -4,6 +4,10 @@
 
 #include "support/lat_lon.h"
 
+namespace k40 {
+class Connection;
+}
+
 // Changes to the simulated aircraft. They are queued, and reach the simulator before its next frame.
 namespace k40::deck {
 
@@ -26,9 +30,10 @@ struct RepositionRequest {
   double fuel_request_center_gal = 0;
 };
 
-// Without a connection, requests go nowhere and the pause and sound states stay off.
-void OpenSimConnection();
-void CloseSimConnection();
+// The connection opened by the module, or none. The module's dispatch hands each event of the connection to
+// ApplyRequestedChange, which carries out the request that the event stands for.
+void SendRequestsThrough(Connection* connection);
+void ApplyRequestedChange(int event_id);
 
 void RequestFuel(const FuelRequest& fuel);
 void RequestPayload(const PayloadRequest& payload);

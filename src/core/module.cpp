@@ -3,9 +3,9 @@
 #include "cdu/pc_keyboard.h"
 #include "common/flight_data.h"
 #include "common/remote_viewers.h"
-#include "common/sim_requests.h"
 #include "controls/sounds/sound_manager.h"
 #include "core/server/global_containers.h"
+#include "core/sim_connection.h"
 #include "core/state.h"
 #include "platform/system.h"
 
