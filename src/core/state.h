@@ -22,6 +22,7 @@ struct ModuleState {
   std::string flight_panel_state_name;  // the panel state that belongs to the flight the host loaded
 
   bool config_loaded = false;
+  bool config_save_request = false;  // a weight unit taken over from the fuel file is to be saved
   bool deferred_startup_done = false;
   double first_frame_time = 0;    // simulation seconds; 0 until the first frame
   int frame_phase = 0;            // 0 to 17, spreads the work of the periodic outputs

@@ -1,5 +1,7 @@
 #include "core/server/deferred_startup.h"
 
+#include <utility>
+
 #include "cdu/navigation_state.h"
 #include "common/config.h"
 #include "common/flight_data.h"
@@ -9,6 +11,7 @@
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
 #include "core/panel_state.h"
+#include "core/settings/config_file.h"
 #include "core/state.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
@@ -129,6 +132,7 @@ void RunDeferredStartup() {
   TakeValuesFromCockpit();
   if (!config.HiFiSnapshotDir.empty()) module_state.weather_addon_dir = config.HiFiSnapshotDir;
   if (config.LoadFuelonAircraftLoad && IsOnGround()) SyncFuelConfigFile(FuelFileSync::LoadIntoTanks);
+  if (std::exchange(module_state.config_save_request, false)) ConfigWrite();
   OpenRemoteViewers();
   receivers.autotune_request = true;
   module_state.deferred_startup_done = true;

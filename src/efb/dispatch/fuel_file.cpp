@@ -2,7 +2,7 @@
 
 #include "common/config.h"
 #include "common/setting_line.h"
-#include "core/settings/config_file.h"
+#include "core/state.h"
 #include "efb/dispatch/load_handoff.h"
 #include "platform/system.h"
 #include "support/files.h"
@@ -52,7 +52,7 @@ void AdoptWeightUnit(int units) {
   const std::string unit = units == kUnitsKilograms ? "KGS" : "LBS";
   if (config.WeightUnit == unit) return;
   config.WeightUnit = unit;
-  ConfigWrite();
+  module_state.config_save_request = true;
 }
 
 }  // namespace
