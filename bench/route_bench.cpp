@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fixture/rig.h"
+#include "fmc/execution.h"
 #include "fmc/state.h"
 #include "route/editing/legs.h"
 #include "route/holds.h"

@@ -1,5 +1,6 @@
 #include "plan_loading.h"
 
+#include "fmc/execution.h"
 #include "navdata/database.h"
 #include "route/modification.h"
 #include "route/plans/plan_file.h"

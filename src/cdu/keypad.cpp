@@ -3,6 +3,7 @@
 #include "cdu/performance_state.h"
 #include "cdu/state.h"
 #include "common/config.h"
+#include "fmc/execution.h"
 #include "fmc/state.h"
 #include "route/modification.h"
 #include "route/state.h"

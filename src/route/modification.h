@@ -23,9 +23,6 @@ void CopyActiveLegsToModified();
 // Leaves only a blank origin leg. The holds of the dropped legs go at EXEC.
 void ClearModifiedLegs();
 
-// EXEC: makes the modified route active and derives everything that depends on it anew.
-void ProcessRouteChange();
-
 // ERASE.
 void EraseRouteModification();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The vertical side of a route change.
+// The performance figures that a new route or a reset starts again from.
 
 namespace k40::deck {
 
@@ -16,14 +16,5 @@ void ForgetEnteredSpeeds();
 
 // The top of climb, the top of descent and the destination lie ahead again.
 void RestartVerticalProfile();
-
-// The speeds, step size and cost index that waited for EXEC take effect.
-void ApplyPendingPerformance();
-
-// Works out the speeds that the crew did not enter.
-void DeriveSpeedSchedule();
-
-// Step-to altitude, predictions and crossing point of the active route. It needs a cruise altitude.
-void PlanVerticalProfile();
 
 }  // namespace k40::deck

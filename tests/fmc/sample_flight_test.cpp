@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "fixture/flight_deck.h"
+#include "fmc/execution.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"

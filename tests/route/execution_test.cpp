@@ -1,6 +1,6 @@
 #include "cdu/performance_state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
-#include "route/constraints.h"
 #include "route_fixture.h"
 
 namespace k40::deck {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixture/flight_deck.h"
+#include "fmc/execution.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"
 #include "navdata/database.h"

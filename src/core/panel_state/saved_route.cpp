@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmc/execution.h"
 #include "fmc/logs/flight_log.h"
 #include "fmc/state.h"
 #include "navdata/airports.h"

@@ -6,8 +6,8 @@
 #include "common/config.h"
 #include "controls/state/autoflight.h"
 #include "fmc/state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
-#include "route/constraints.h"
 #include "route/state.h"
 #include "support/numbers.h"
 

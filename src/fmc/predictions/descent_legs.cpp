@@ -8,8 +8,8 @@
 #include "controls/state/autoflight.h"
 #include "fmc/performance_state.h"
 #include "fmc/predictions/prediction_model.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
-#include "route/constraints.h"
 #include "route/state.h"
 
 namespace k40::deck {

@@ -4,9 +4,10 @@
 
 #include "common/config.h"
 #include "common/flight_data.h"
+#include "fmc/execution.h"
 #include "fmc/state.h"
+#include "fmc/vnav/constraints.h"
 #include "platform/key_events.h"
-#include "route/constraints.h"
 #include "route/modification.h"
 #include "route/state.h"
 #include "support/numbers.h"

@@ -5,8 +5,8 @@
 #include "fmc/lnav/leg_geometry.h"
 #include "fmc/predictions/top_points.h"
 #include "fmc/state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
-#include "route/constraints.h"
 #include "route/state.h"
 #include "support/numbers.h"
 

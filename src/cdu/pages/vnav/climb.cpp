@@ -1,8 +1,8 @@
 #include "cdu/page.h"
 #include "cdu/pages/vnav/vnav.h"
 #include "cdu/performance_state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
-#include "route/constraints.h"
 
 namespace k40::deck {
 namespace {

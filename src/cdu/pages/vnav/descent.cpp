@@ -3,7 +3,7 @@
 #include "cdu/page.h"
 #include "cdu/pages/vnav/vnav.h"
 #include "cdu/performance_state.h"
-#include "route/constraints.h"
+#include "fmc/vnav/constraints.h"
 
 namespace k40::deck {
 namespace {

@@ -1,7 +1,8 @@
-#include "route/constraints.h"
+#include "fmc/vnav/constraints.h"
 
 #include <vector>
 
+#include "fmc/execution.h"
 #include "fmc/performance_state.h"
 #include "navdata/geodesy.h"
 #include "route/editing/legs.h"

@@ -1,4 +1,4 @@
-// EXEC: the modified route becomes the active one.
+#include "fmc/execution.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,12 +10,13 @@
 #include "core/state.h"
 #include "displays/nd/terrain/terrain.h"
 #include "fmc/logs/flight_log.h"
+#include "fmc/performance/route_change.h"
 #include "fmc/predictions/step_climb.h"
 #include "fmc/state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
 #include "navdata/surface/airport_surface.h"
-#include "route/constraints.h"
 #include "route/holds.h"
 #include "route/modification.h"
 #include "route/pending_performance.h"
