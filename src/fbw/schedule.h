@@ -1,7 +1,11 @@
-// The server spreads its work over a cycle of 18 steps, one for each tick of the host: a cycle is one second.
+// The server spreads its work over a cycle of 18 steps, one for each tick of the host: a cycle is one real second.
+// At a rate of time r a step covers r eighteenths of a simulated second, and the laws that follow the aircraft take
+// their changes, sums and lags over that much time.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace k40::fbw {
@@ -13,8 +17,20 @@ struct Schedule {
   double last_tick_value = 0;
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
+  double step_length = 1;   // eighteenths of a simulated second in this step: the rate of time
 };
 inline Schedule schedule;
+
+// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second.
+inline double PerEighteenth(double change) { return change / schedule.step_length; }
+// What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the step.
+inline double OverStep(double per_eighteenth) { return per_eighteenth * schedule.step_length; }
+// How far a lag goes in the step towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
+// simulated second.
+inline double LagOverStep(double per_eighteenth, double gap) {
+  if (schedule.step_length == 1 || gap == 0) return per_eighteenth;
+  return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), schedule.step_length));
+}
 
 template <typename... Steps>
 bool AtStep(Steps... steps) {
@@ -31,6 +47,18 @@ class SlotRingAverage {
   double Add(double sample) {
     samples_[schedule.tick_slot] = sample;
     return std::accumulate(samples_.begin(), samples_.end(), 0.0) / kStepsPerCycle;
+  }
+
+  // The same, but the mean of the steps of the last simulated second, which are fewer when time runs faster.
+  double AddOverASecond(double sample) {
+    const int kept =
+        std::clamp(static_cast<int>(std::lround(kStepsPerCycle / schedule.step_length)), 1, kStepsPerCycle);
+    if (kept == kStepsPerCycle) return Add(sample);
+    samples_[schedule.tick_slot] = sample;
+    double sum = 0;
+    for (int back = 0; back < kept; ++back)
+      sum += samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle];
+    return sum / kept;
   }
 
  private:

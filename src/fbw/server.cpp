@@ -37,6 +37,8 @@ namespace {
 
 // However far the host's tick has moved, the schedule takes one step, so that no step's work is ever skipped.
 void AdvanceStep() {
+  const double rate = ReadSimulationRate();
+  schedule.step_length = rate > 0 ? rate : 1;
   const double tick = ReadTickCounter();
   if (tick == schedule.last_tick_value) return;
   schedule.last_tick_value = tick;

@@ -6,7 +6,6 @@
 #include "fixture/flight_deck.h"
 #include "host/window/speaker.h"
 #include "host/window/widgets.h"
-#include "support/units.h"
 
 namespace k40 {
 namespace {
@@ -20,7 +19,7 @@ class InWindow : public FlightDeck {
     cold ? StartCold() : Start();
     window.emplace(simulator());
     window->Draw();
-    pilot().after_tick = [this] { window->TakeInput(1.0 / kTicksPerSecond); };
+    pilot().after_tick = [this] { window->TakeInput(); };
   }
   // The window shows the panel's gauges, so it closes before the modules take them away, as in the program.
   void TearDown() override {

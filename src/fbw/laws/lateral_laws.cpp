@@ -42,7 +42,8 @@ void UpdateSpiralStability(double bank) {
   const bool moderate_bank = std::abs(bank) > 5 && std::abs(bank) < 30;
   if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {
     const double rate = roll_channel.roll_rate.rate;
-    if (std::abs(rate) > 0.005) roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + rate * 30, 2000);
+    if (std::abs(rate) > 0.005)
+      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + OverStep(rate * 30), 2000);
   } else if (airspeed > 95 || time_compressed) {
     roll_channel.roll_integ = 0;
   }
@@ -70,11 +71,11 @@ double YawInput() {
 
 void UpdateYawDamper() {
   YawChannel& law = yaw_channel;
-  const double error = pilot.yaw_target - law.yaw_input_hist.Add(YawInput());
+  const double error = pilot.yaw_target - law.yaw_input_hist.AddOverASecond(YawInput());
   const bool on_ground = IsOnGround();
   if (on_ground && !autoflight.ap_engaged) return;
-  const double change = error - law.yaw_err_prev;
-  law.yaw_integ = LimitMagnitude(law.yaw_integ + law.yaw_err_prev, 50);
+  const double change = PerEighteenth(error - law.yaw_err_prev);
+  law.yaw_integ = LimitMagnitude(law.yaw_integ + OverStep(law.yaw_err_prev), 50);
   law.yaw_err_prev = error;
   const double fade = std::min(ReadHeightOverGroundFeet() / kFullYawDampingFt, 1.0);
   const double command = on_ground ? 25 * change + 0.03 * LimitMagnitude(error, 4)

@@ -92,10 +92,11 @@ void FlyPitchTarget(const AirData& air) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
-  law.pitch_integ = LimitMagnitude((error + law.pitch_integ) * authority, 50);
-  law.pitch_derr = LimitMagnitude(error - law.pitch_err, 0.04);
+  law.pitch_integ = LimitMagnitude((OverStep(error) + law.pitch_integ) * authority, 50);
+  law.pitch_derr = LimitMagnitude(PerEighteenth(error - law.pitch_err), 0.04);
   law.pitch_err = error;
-  const double command = MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), std::abs(error) * 400);
+  const double command =
+      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), OverStep(std::abs(error) * 400));
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
@@ -182,7 +183,7 @@ void UpdatePitchLaw() {
   const AirData air = {.airspeed_kt = ReadIndicatedAirspeed(), .altitude_ft = ReadIndicatedAltitude()};
   law.pitch_rate.Update(ReadPitchAttitude());
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt);
-  law.pitch_target = MoveToward(law.pitch_target, target, 0.39);
+  law.pitch_target = MoveToward(law.pitch_target, target, OverStep(0.39));
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {

@@ -31,14 +31,14 @@ struct FlightComputers {
 };
 inline FlightComputers flight_computers;
 
-// Measures how fast an attitude falls, in degrees a second.
+// Measures how fast an attitude falls, in degrees a simulated second.
 struct RateFilter {
   SlotRingAverage history;
   double previous = 0;
   double rate = 0;
 
   double Update(double attitude) {
-    rate = (history.Add((previous - attitude) * kStepsPerCycle) + rate) * 0.5;
+    rate = (history.AddOverASecond(PerEighteenth(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
     previous = attitude;
     return rate;
   }

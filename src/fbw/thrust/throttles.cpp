@@ -10,6 +10,7 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
@@ -127,13 +128,13 @@ void EnterHold() {
 
 void RetardToIdle() {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  const double step = ReadHeightOverGroundFeet() < 100 ? 500 : 70;
+  const double step = OverStep(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
   SendThrottle(throttles.at_cmd > kAtIdleBelow ? throttles.at_cmd - step : 0);
 }
 
 void RetardForDescent() {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - 250);
+  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - OverStep(250));
   if (!IsOnGround()) EnterHold();
   SendThrottle(0);
 }

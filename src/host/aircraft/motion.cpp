@@ -16,11 +16,8 @@ void StepMotion(AircraftState& aircraft, double seconds) {
   Motion& motion = aircraft.motion;
   if (motion.frozen || motion.slewing) return;
   if (std::exchange(motion.needs_trim, false) && !motion.on_ground) Trim(aircraft);
-  const int steps = std::max(1, Round(seconds * kTicksPerSecond));
-  for (int step = 0; step < steps; ++step) {
-    StepAutobrake(aircraft, seconds / steps);
-    StepRigidBody(aircraft, seconds / steps);
-  }
+  StepAutobrake(aircraft, seconds);
+  StepRigidBody(aircraft, seconds);
 }
 
 void UpdateAirData(AircraftState& aircraft, Scenery& scenery) {

@@ -1,6 +1,7 @@
 #include "host/aircraft/simulated_aircraft.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/aircraft/airframe.h"
 #include "host/aircraft/cockpit_model.h"
@@ -73,16 +74,19 @@ void SimulatedAircraft::Tick() {
   const std::scoped_lock lock(lock_);
   Clock& clock = state_.clock;
   if (!clock.paused) {
-    // A tick is an eighteenth of a simulated second at any rate: a faster rate brings the ticks sooner, as a host
-    // whose frames keep up with its clock does. Longer steps would unsettle the autopilot's lateral laws.
-    const double seconds = 1.0 / kTicksPerSecond;
+    // Ticks come eighteen times a real second, so that one covers the rate's eighteenth of a simulated second. The
+    // aircraft and its world move in steps of an eighteenth of a second at most, as steadily at 16x as at real time.
+    const double seconds = clock.rate / kTicksPerSecond;
     ++clock.ticks;
     clock.elapsed_seconds += seconds;
     clock.utc_seconds += seconds;
-    StepTraffic(state_, seconds);
-    StepActuators(state_, seconds);
-    StepEngines(state_, seconds);
-    StepMotion(state_, seconds);
+    const int steps = std::max(1, static_cast<int>(std::ceil(clock.rate)));
+    for (int step = 0; step < steps; ++step) {
+      StepTraffic(state_, seconds / steps);
+      StepActuators(state_, seconds / steps);
+      StepEngines(state_, seconds / steps);
+      StepMotion(state_, seconds / steps);
+    }
   }
   Sense();
   RunCockpitModel(state_, variables_);

@@ -181,10 +181,9 @@ struct Radios {
   int marker = 0;  // 1 outer, 2 middle, 3 inner
 };
 
-// The rates of time, as multiples of real time, that the clock keeps to. Faster, the autopilot's laws take their pitch
-// gains down so far that the aircraft lands hard (at 8x), or neither holds its speed in the descent nor flares (16x).
+// The rates of time, as multiples of real time, that the clock keeps to.
 inline constexpr double kSlowestRate = 0.25;
-inline constexpr double kFastestRate = 4;
+inline constexpr double kFastestRate = 16;
 
 struct Clock {
   double utc_seconds = 1'749'924'000;  // since 1970; 14 June 2025, 18:00

@@ -77,10 +77,12 @@ void Pilot::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
+double Pilot::SecondsPerTick() { return Get("sim.rate") / kTicksPerSecond; }
+
 bool Pilot::WaitUntil(const std::function<bool()>& condition, double seconds) {
   for (double left = seconds; !condition(); Frames(1)) {
-    if (left < 0.5 / kTicksPerSecond) return false;
-    left -= 1.0 / kTicksPerSecond;
+    if (left < SecondsPerTick() / 2) return false;
+    left -= SecondsPerTick();
   }
   return true;
 }

@@ -45,6 +45,8 @@ class Pilot {
   void Shot(std::string_view gauge_or_deck, const std::string& file);
 
  private:
+  double SecondsPerTick();  // simulated
+
   Simulator& simulator_;
 };
 

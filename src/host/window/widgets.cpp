@@ -102,10 +102,6 @@ void DrawNotices(Simulator& simulator, bool enlarged, bool cramped) {
   }
   if (simulator.keyboard.IsCaptured()) lines.push_back("The keyboard types into the CDU: click its scratchpad to stop");
   if (clock.paused) lines.push_back("Paused: press P to go on");
-  if (clock.rate == kFastestRate) {
-    lines.push_back(
-        Format("%gx is the fastest rate of time: beyond it the autopilot cannot fly steadily", kFastestRate));
-  }
   if (enlarged) lines.push_back("Esc goes back");
   if (cramped) lines.push_back("Small on this screen: tab 3 has the flight displays, the CDU and the MCP large");
   if (lines.empty()) return;

@@ -19,31 +19,23 @@ namespace {
 // which has all that the flight needs, large: the captain's displays, the CDU and the MCP.
 constexpr int kLeastDeckWidth = 1600;
 
-// Keeps the ticks to the wall clock. A tick is an eighteenth of a simulated second, so at four times real time four
-// ticks go by in each eighteenth of a real second; the pictures are drawn no more often than that.
+// Keeps the ticks to the wall clock: eighteen a real second at any rate of time, as the host's frames come.
 class Metronome {
  public:
   // After a slow frame, the next ticks follow at once and undrawn until the time is made up.
-  bool IsBehind() const { return Clock::now() > due_ + kFrame; }
-  bool IsDrawingDue() const { return Clock::now() >= drawing_due_; }
-  void Drawn() { drawing_due_ = std::max(drawing_due_ + kFrame, Clock::now() - kFrame); }
+  bool IsBehind() const { return Clock::now() > due_ + kTick; }
 
-  // The real seconds that the tick about to come takes.
-  static double TickSeconds(double rate) { return 1.0 / (kTicksPerSecond * rate); }
-
-  void WaitForTick(double rate) {
+  void WaitForTick() {
     std::this_thread::sleep_until(due_);
-    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TickSeconds(rate)));
-    due_ = std::max(due_ + tick, Clock::now() - kMostMadeUp);
+    due_ = std::max(due_ + kTick, Clock::now() - kMostMadeUp);
   }
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr auto kFrame = std::chrono::microseconds(1'000'000 / kTicksPerSecond);
+  static constexpr auto kTick = std::chrono::microseconds(1'000'000 / kTicksPerSecond);
   static constexpr auto kMostMadeUp = std::chrono::milliseconds(500);
 
   Clock::time_point due_ = Clock::now();
-  Clock::time_point drawing_due_ = Clock::now();
 };
 
 // Ends a script that is still running.
@@ -66,18 +58,12 @@ void FlyUntilClosed(Simulator& simulator, const std::string& script) {
   Metronome metronome;
   int undrawn = 0;
   const auto between_ticks = [&] {
-    // While paused, the modules still have their frames, at the pace of real time.
-    const Clock clock = simulator.aircraft.Snapshot().clock;
-    const double rate = clock.paused || window.IsPausedByUser() ? 1 : clock.rate;
-    window.TakeInput(Metronome::TickSeconds(rate));
+    window.TakeInput();
     if (window.IsClosed()) throw WindowClosed();
     undrawn = metronome.IsBehind() && undrawn < kMostTicksUndrawn ? undrawn + 1 : 0;
-    if (undrawn == 0 && metronome.IsDrawingDue()) {
-      window.Draw();
-      metronome.Drawn();
-    }
+    if (undrawn == 0) window.Draw();
     if (IsMeasuring() && window.stage().display_pictures_shown() > 0) ReportLaunchAndClose();
-    metronome.WaitForTick(rate);
+    metronome.WaitForTick();
   };
 
   Pilot pilot(simulator);
@@ -99,15 +85,16 @@ Window::Window(Simulator& simulator)
   StyleWidgets();
 }
 
-void Window::TakeInput(double real_seconds) {
+void Window::TakeInput() {
+  constexpr double kRealSeconds = 1.0 / kTicksPerSecond;
   for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
   if (const std::string_view tooltip = stage_.TooltipAtPointer(); tooltip == tooltip_) {
-    tooltip_rested_seconds_ += real_seconds;
+    tooltip_rested_seconds_ += kRealSeconds;
   } else {
     tooltip_ = tooltip;
     tooltip_rested_seconds_ = 0;
   }
-  stage_.Hold(real_seconds);
+  stage_.Hold(kRealSeconds);
   stage_.FollowPanelWindows();
   flight_keys_.BeforeTick();
   typing_.BeforeTick();

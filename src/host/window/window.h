@@ -15,9 +15,8 @@ class Window {
  public:
   explicit Window(Simulator& simulator);
 
-  // Once between two ticks, which are that many real seconds apart. The pointer's rest and a held click's repeats go
-  // by real time; the flight keys move the controls by the tick, as fast in simulated time at any rate.
-  void TakeInput(double real_seconds);
+  // Once between two ticks, an eighteenth of a real second apart at any rate of time.
+  void TakeInput();
   void Draw();
 
   bool IsClosed() const { return closed_; }

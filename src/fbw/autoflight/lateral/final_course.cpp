@@ -33,10 +33,10 @@ SlotRingAverage loc_dev_history;
 [[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
 double BankForNeedle(double needle, const TrackingGains& gains) {
-  const double loc_dev_avg = LimitMagnitude(loc_dev_history.Add(needle), gains.mean_limit);
-  const double loc_dev_rate = loc_dev_avg - lateral.loc_dev_prev;
+  const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddOverASecond(needle), gains.mean_limit);
+  const double loc_dev_rate = PerEighteenth(loc_dev_avg - lateral.loc_dev_prev);
   lateral.loc_dev_prev = loc_dev_avg;
-  lateral.loc_dev_integral = LimitMagnitude(lateral.loc_dev_integral + loc_dev_avg, gains.integral_limit);
+  lateral.loc_dev_integral = LimitMagnitude(lateral.loc_dev_integral + OverStep(loc_dev_avg), gains.integral_limit);
   return -gains.integral * lateral.loc_dev_integral - (0.13 * loc_dev_avg + gains.rate * loc_dev_rate);
 }
 

@@ -26,7 +26,7 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 
 double SteerBank(double present, double target, const SteeringGains& gains) {
   const double steer_error = Wrap180(present - target);
-  const double heading_step = Wrap180(ReadPlaneHeading() - lateral.prev_heading);
+  const double heading_step = PerEighteenth(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
   lateral.prev_heading = ReadPlaneHeading();
 
   const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
@@ -41,7 +41,8 @@ double RollServo(double bank, double gain, double authority_at_100_kt) {
   const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
   const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
   const double roll_servo_raw = LimitMagnitude(gain * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
-  return autoflight.ap_roll_cmd += (roll_servo_raw - autoflight.ap_roll_cmd) * kNoLagKt / airspeed;
+  const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
+  return autoflight.ap_roll_cmd += LagOverStep(gap * kNoLagKt / airspeed, gap);
 }
 
 double LimitNearGround(double bank_limit) {

@@ -20,7 +20,7 @@ constexpr double kShortFinalFt = 350;
 constexpr double kFlareFt = 80;
 constexpr double kGlidePathEndsFt = 50;
 
-double NeedleRate(double needle) { return needle - std::exchange(vertical.gs_dev_prev, needle); }
+double NeedleRate(double needle) { return PerEighteenth(needle - std::exchange(vertical.gs_dev_prev, needle)); }
 
 // It neither climbs to the path nor dives for it.
 double NeedleCommand(double needle) {

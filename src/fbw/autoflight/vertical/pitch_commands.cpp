@@ -121,9 +121,9 @@ double V2Correction() {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute) {
   const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
-  const double vs_err_change = vs_err - vertical.vs_err_prev;
+  const double vs_err_change = PerEighteenth(vs_err - vertical.vs_err_prev);
   vertical.vs_err_prev = vs_err;
-  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + vs_err, 8000);
+  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + OverStep(vs_err), 8000);
   const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
   const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
