@@ -58,26 +58,17 @@ double ManualPitchTarget(double airspeed) {
   return pitch_channel.speed_term + pilot.stick_pitch_command - steep_turn_term + pitch_channel.envelope_term;
 }
 
-// The least magnitude of the gain at a simulation rate.
-double LeastGain(double rate) {
-  if (rate == 1) return 2500;
-  if (rate == 2) return 2000;
-  if (rate == 4) return 1500;
-  if (rate == 8) return 1000;
-  return rate > 8 ? 500 : 0;
-}
-
-// Elevator for a degree a second: negative, as nose up is. It falls with speed, height and the time between frames.
+// Elevator for a degree a second: negative, as nose up is. It falls with speed and height, and when frames come
+// seldom. The pitch rate is measured over the frame's simulated length, so one gain serves every rate of time.
 double PitchGain(const AirData& air) {
   constexpr double kFullGain = 13000;
+  constexpr double kLeastGain = 2500;
   constexpr double kHighAltitudeFt = 15000;
-  const double rate = ReadSimulationRate();
   const double above_high_ft = air.altitude_ft - kHighAltitudeFt;
   const double speed_part = (air.airspeed_kt - 100) * 0.01;
-  const double divisor =
-      above_high_ft < 0 ? rate * speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * (rate <= 2 ? 1.6 : 2.5);
+  const double divisor = above_high_ft < 0 ? speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * 1.6;
   // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
-  const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, LeastGain(rate), kFullGain);
+  const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, kLeastGain, kFullGain);
   return -gain * std::clamp(host_state.frame_rate / 15, 1.0 / 3, 1.0);
 }
 

@@ -76,7 +76,7 @@ double HoldDamping() {
 
 double HoldRate(double alt_err) {
   vertical.capture_start_vs = 0;
-  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + 2 * alt_err, 1200);
+  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + OverStep(2 * alt_err), 1200);
   return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
 }
 

@@ -1,0 +1,134 @@
+// The cruise at the rates of time that crews use on long legs, where each frame of the host covers up to nearly a
+// second of flight.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "closed_loop.h"
+#include "host/world/earth.h"
+#include "route/state.h"
+#include "support/numbers.h"
+#include "support/units.h"
+
+namespace k40 {
+namespace {
+
+using enum KeyEvent;
+
+constexpr double kCruiseFt = 10000;
+constexpr double kCruiseKt = 250;
+constexpr double kCruiseSeconds = 600;
+constexpr double kSettledAfterTurnSeconds = 90;
+
+// The route from ELMAA: east to TCM, a right turn of 83 degrees to ALDER, and one of 30 degrees towards HELEN.
+constexpr LatLon kElmaa = {47.14804, -123.40955};
+constexpr LatLon kMcChord = {47.14767, -122.47503};
+constexpr LatLon kAlder = {46.82156, -122.41422};
+constexpr LatLon kHelen = {46.23062, -122.77860};
+
+double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
+  const double angle = sim::TrueBearing(from, here) - sim::TrueBearing(from, to);
+  return sim::DistanceNm(from, here) * SinDeg(angle);
+}
+
+using Flight = std::tuple<std::tuple<int, sim::EngineFamily>, double>;
+
+class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Flight> {
+ protected:
+  struct Leg {
+    LatLon from;
+    LatLon to;
+    double worst_settled_nm = 0;  // from a minute and a half after the turn onto it
+    double entry_side = 0;        // of the leg: the turn onto it begins on this side, and ends on it
+    double overshoot_nm = 0;      // beyond the leg, on the other side
+  };
+
+  void SetUp() override {
+    std::tie(options.variant, options.engines) = std::get<0>(GetParam());
+    Start();
+    Set("sim.frozen", 0);
+    Set("at_armed_left", 1);
+    Set("at_armed_right", 1);
+    Event(FlipDirector);
+  }
+
+  void Press(KeyEvent key) {
+    Event(key);
+    Frames(3);
+  }
+
+  // Level on the leg to McChord, 20 NM before it, on autopilot and autothrottle in LNAV.
+  void JoinTheRoute() {
+    Cdu("RTE KSEA 1L KPDX 1R NEXT ELMAA 1R TCM 2R ALDER 3R HELEN 4R 6R EXEC");
+    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 20);
+    PutInFlight(start, kCruiseFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
+    Set("sim.mcp_altitude", kCruiseFt);
+    Set("sim.mcp_speed", kCruiseKt);
+    Set("sim.mcp_heading", Get("sim.heading"));
+    Press(ApOnKey);
+    Press(AltitudeHoldKey);
+    Press(HeadingSelectKey);
+    Press(AtKey);
+    Cdu("LEGS TCM 1L EXEC");
+    Press(LnavKey);
+    Wait(5);
+  }
+};
+
+TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
+  const double rate = std::get<1>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(JoinTheRoute());
+  ASSERT_EQ(Get("ap_lat_mode"), 6) << "LNAV";
+  std::vector<Leg> legs = {
+      {{Get("sim.latitude"), Get("sim.longitude")}, kMcChord}, {kMcChord, kAlder}, {kAlder, kHelen}};
+  Set("sim.rate", rate);
+  ASSERT_EQ(Get("sim.rate"), rate);
+
+  const double start = Get("sim.seconds");
+  double worst_altitude_ft = 0;
+  int leg = 0;
+  int flown_stpos = deck::route.stpos;
+  double on_leg_since = start - kSettledAfterTurnSeconds;
+  while (Get("sim.seconds") - start < kCruiseSeconds) {
+    Frames(1);
+    if (deck::route.stpos != flown_stpos) {
+      flown_stpos = deck::route.stpos;
+      ++leg;
+      on_leg_since = Get("sim.seconds");
+      ASSERT_LT(leg, static_cast<int>(legs.size()));
+    }
+    const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
+    const double off_nm = CrossTrackNm(legs[leg].from, legs[leg].to, here);
+    if (legs[leg].entry_side == 0) legs[leg].entry_side = off_nm < 0 ? -1 : 1;
+    legs[leg].overshoot_nm = std::max(legs[leg].overshoot_nm, -legs[leg].entry_side * off_nm);
+    if (Get("sim.seconds") - on_leg_since > kSettledAfterTurnSeconds) {
+      legs[leg].worst_settled_nm = std::max(legs[leg].worst_settled_nm, std::abs(off_nm));
+    }
+    worst_altitude_ft = std::max(worst_altitude_ft, std::abs(Get("sim.altitude") - kCruiseFt));
+  }
+
+  EXPECT_EQ(leg, 2) << "both turns flown";
+  RecordProperty("altitude_off_ft", Format("%.0f", worst_altitude_ft));
+  EXPECT_LT(worst_altitude_ft, 100);
+  for (int index = 0; index <= leg; ++index) {
+    RecordProperty(Format("leg_%d_overshoot_nm", index), Format("%.2f", legs[index].overshoot_nm));
+    RecordProperty(Format("leg_%d_settled_off_nm", index), Format("%.2f", legs[index].worst_settled_nm));
+    EXPECT_LT(legs[index].worst_settled_nm, 0.3) << "leg " << index;
+    EXPECT_LT(legs[index].overshoot_nm, 1) << "leg " << index;
+  }
+}
+
+std::string FlightName(const testing::TestParamInfo<Flight>& info) {
+  const auto [aircraft, rate] = info.param;
+  const auto [variant, engines] = aircraft;
+  return Format("%s%dAt%gx", engines == sim::EngineFamily::Arvon ? "Arvon" : "Morland", variant, rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CruiseAtRate, testing::Combine(EveryAircraft(), testing::Values(1.0, 8.0, 16.0)),
+                         FlightName);
+
+}  // namespace
+}  // namespace k40
