@@ -134,11 +134,11 @@ TEST_P(CoupledIls, GoesAroundFromMinimums) {
   ExpectHolds(30, {{"sim.altitude", 3000, 70}});
 }
 
-// Time goes no faster than the autopilot can fly, and at that rate the approach is as steady as at real time.
-TEST_P(CoupledIls, TracksTheLocalizerAndLandsAtTheFastestRateOfTime) {
-  for (int press = 0; press < 4; ++press) Event(TimeFaster);
-  ASSERT_EQ(Get("sim.rate"), 4);
+// At four times real time each frame covers four eighteenths of a second, and the approach is as steady as at 1x.
+TEST_P(CoupledIls, TracksTheLocalizerAndLandsAtFourTimesRealTime) {
   ASSERT_NO_FATAL_FAILURE(CoupleToTheIls());
+  for (int press = 0; press < 2; ++press) Event(TimeFaster);
+  ASSERT_EQ(Get("sim.rate"), 4);
   ASSERT_TRUE(WaitUntil([&] { return Get("sim.radio_altitude") < 1500; }, 300));
   ExpectHolds(40, {{"sim.bank", 0, 3}});
   ASSERT_TRUE(Reaches("sim.on_ground", 1, 120));

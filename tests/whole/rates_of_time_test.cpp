@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include "controls/state/cabin.h"
+#include "controls/state/electrical.h"
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
@@ -95,5 +97,91 @@ INSTANTIATE_TEST_SUITE_P(, DemonstrationAtRate,
                                           testing::Values(1.0, 2.0, 4.0)),
                          FlightName);
 
+// What a system does over time, at 1x, 4x and 16x. A flow that the modules multiply by the rate moves as much in a
+// simulated minute at every rate; a change that they count in frames takes as many frames, and so the rate's
+// multiple of the simulated time, as the host's frames do.
+enum class Keeps { SimulatedTime, Frames };
+
+struct TimedSystem {
+  const char* name;
+  Keeps keeps;
+  void (*prepare)(test::Rig& rig);
+  double (*reading)(test::Rig& rig);
+  int real_seconds = 48;  // watched for the frames of this many seconds of real time
+};
+
+double LeftFuel(test::Rig& rig) { return rig.Get("sim.fuel_left"); }
+
+void PrepareFuelBalance(test::Rig& rig) {
+  rig.Set("sim.fuel_center", 0);
+  rig.Set("sim.fuel_left", 20000);
+  rig.Set("sim.fuel_right", 16000);
+  rig.Set("ZX_OH_CNTRPUMP_L_Button", 0);
+  rig.Set("ZX_OH_CNTRPUMP_R_Button", 0);
+  rig.Set("ZX_OH_FUEL_BALANCE_Button", 1);
+}
+
+void StartApu(test::Rig& rig) {
+  rig.Run("include parts/power-up.flight");
+  rig.Set("sim.fuel_left", 20000);
+}
+
+void BatteryOnly(test::Rig& rig) { rig.Run("click OVERHEAD 328 1105"); }
+
+void BatteryOnlyThenApuStart(test::Rig& rig) {
+  BatteryOnly(rig);
+  rig.Run("wait 10\nclick OVERHEAD 457 1131 right\nwait 3\nclick OVERHEAD 457 1131 right");
+}
+
+void PacksOffInTheCold(test::Rig& rig) {
+  StartApu(rig);
+  rig.Set("sim.temperature", -20);
+  rig.Set("ZX_OH_AC_LPACK_Button", 0);
+  rig.Set("ZX_OH_AC_RPACK_Button", 0);
+}
+
+constexpr TimedSystem kTimedSystems[] = {
+    {"fuel balance, lb", Keeps::SimulatedTime, PrepareFuelBalance, LeftFuel},
+    {"APU burn, lb", Keeps::SimulatedTime, StartApu, LeftFuel},
+    {"APU start, rpm", Keeps::Frames, BatteryOnlyThenApuStart, [](test::Rig&) { return deck::apu.apu_rpm; }},
+    {"battery charge, V", Keeps::Frames, BatteryOnly, [](test::Rig&) { return deck::electrical.battery_charge; }},
+    {"cabin temperature, F", Keeps::Frames, PacksOffInTheCold, [](test::Rig&) { return 1.0 * deck::air.cabin_temp; },
+     180},
+};
+
+constexpr double kRates[] = {1, 4, 16};
+
+class RatesOfTime : public FlightDeck {
+ protected:
+  // The change over the frames of so many seconds of real time, which at 4x are four times as many simulated seconds.
+  // A flow is watched over as many simulated seconds at every rate, a whole number of cycles of frames.
+  double ChangeAtRate(const TimedSystem& system, double rate) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    system.prepare(*this);
+    Set("sim.rate", rate);
+    Frames(36);
+    const double before = system.reading(*this);
+    const int watched_frames = kTicksPerSecond * system.real_seconds;
+    const int frames = system.keeps == Keeps::Frames ? watched_frames : static_cast<int>(watched_frames * 4 / rate);
+    Frames(frames);
+    const double change = system.reading(*this) - before;
+    if (system.keeps == Keeps::Frames) return change;
+    return change / (frames * rate / kTicksPerSecond) * 60;  // a simulated minute
+  }
+};
+
+TEST_F(RatesOfTime, FlowsKeepTheSimulatedMinuteAndCountsKeepTheFrames) {
+  for (const TimedSystem& system : kTimedSystems) {
+    const double at_real_time = ChangeAtRate(system, 1);
+    ASSERT_GT(std::abs(at_real_time), 0) << system.name;
+    for (const double rate : kRates) {
+      const double change = rate == 1 ? at_real_time : ChangeAtRate(system, rate);
+      RecordProperty(Format("%s at %gx", system.name, rate), Format("%.2f", change));
+      EXPECT_NEAR(change, at_real_time, 0.02 * std::abs(at_real_time)) << system.name << " at " << rate << "x";
+    }
+  }
+}
 }  // namespace
 }  // namespace k40
