@@ -91,6 +91,20 @@ TEST_F(InWindow, ClicksAndKeysReachTheAircraftAndItCloses) {
   EXPECT_TRUE(window->IsClosed());
 }
 
+// The keys go as far as a host's rates of time, and no further.
+TEST_F(InWindow, TheRateKeysGoFromAQuarterToSixteenTimesRealTime) {
+  for (int tap = 0; tap < 6; ++tap) {
+    Tap(SDLK_EQUALS);
+    Frames(2);
+  }
+  EXPECT_EQ(Get("sim.rate"), 16);
+  for (int tap = 0; tap < 8; ++tap) {
+    Tap(SDLK_MINUS);
+    Frames(2);
+  }
+  EXPECT_EQ(Get("sim.rate"), 0.25);
+}
+
 TEST_F(InWindow, FollowsThePanelWindowsThatTheModulesToggle) {
   ClickOn("ENG_START", {110, 130});  // TCP SHOW
   EXPECT_EQ(ViewName(), "Pedestal");
