@@ -47,6 +47,31 @@ TEST_F(FbwServer, TheResetStartsThePitchLawAsALoadDoes) {
   EXPECT_TRUE(Shows("FBW_SERVER", "delta q int: -2.00"));
 }
 
+// With one generator left the centre pumps lose their power: their PRESS lamps light, and the engines stop drawing on
+// the centre tank, whose switches are still on.
+TEST_F(FbwServer, TheEnginesDrawOnlyOnPumpsThatHavePressure) {
+  Start();
+  PutInFlight({47.6, -122.3}, 20000, 180, 280);
+  Set("sim.frozen", 0);
+  Set("sim.fuel_center", 20000);
+  Set("ZX_OH_CNTRPUMP_L_Button", 1);
+  Set("ZX_OH_CNTRPUMP_R_Button", 1);
+  Wait(20);
+  const auto centre_burn = [this] {
+    const double before = Get("sim.fuel_center");
+    Wait(30);
+    return before - Get("sim.fuel_center");
+  };
+  ASSERT_GT(centre_burn(), 10);
+  for (const char* generator : {"ZX_OH_GENCTL_L1_Button", "ZX_OH_GENCTL_L2_Button", "ZX_OH_GENCTL_R1_Button"}) {
+    Set(generator, 0);
+  }
+  Wait(10);
+  EXPECT_EQ(Get("ZX_OH_CNTRPUMP_L_Button") + Get("ZX_OH_CNTRPUMP_R_Button"), 2);
+  EXPECT_EQ(Get("ZX_OH_Annun_FCPL_PRESS") + Get("ZX_OH_Annun_FCPR_PRESS"), 2);
+  EXPECT_LT(centre_burn(), 1);
+}
+
 TEST_F(FbwServer, ScheduleStepsWithTheHostsTickAndNotWithItsFrames) {
   Start();
   const int step = schedule.tick_slot;

@@ -4,6 +4,7 @@
 
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/systems/view.h"
+#include "interface/fuel_pumps.h"
 #include "platform/host_internals.h"
 #include "server_rig.h"
 
@@ -104,6 +105,7 @@ TEST_F(Systems, AnEngineWithoutPumpsIsCrossfedOrStarvesWithTheNoseHigh) {
   Set(Token::Feed1, 2);
   Set(Token::Feed2, 6);
   SwitchOn({"ZX_OH_CNTRPUMP_R_Button"});
+  WriteNamed(kFuelPumpPressures.right.centre, kCentrePumpDelivers);
   const auto feed = [&](double pitch) {
     Set(Token::PitchDown, pitch);
     RunAtStep(UpdateFuelSystem, 2);
@@ -118,6 +120,22 @@ TEST_F(Systems, AnEngineWithoutPumpsIsCrossfedOrStarvesWithTheNoseHigh) {
   EXPECT_EQ(feed(-9), (Keys{{KeyEvent::Feed1Centre, 6}}));
   Fill(0, 5500, 5500);
   EXPECT_EQ(feed(-9), (Keys{{KeyEvent::Feed1Right, 3}, {KeyEvent::Feed2Right, 3}}));
+}
+
+// The right centre pump is switched on, but has no power and so no pressure: engine 2 leaves the centre tank.
+TEST_F(Systems, APumpWithoutPressureFeedsNothing) {
+  Fly(250, 39000);
+  Fill(5000, 5500, 5500);
+  Set(Token::Feed1, 2);
+  Set(Token::Feed2, 6);
+  SwitchOn({"ZX_OH_LPUMP_FWD_Button", "ZX_OH_RPUMP_FWD_Button", "ZX_OH_CNTRPUMP_R_Button"});
+  for (const Side side : kSides) WriteNamed(kFuelPumpPressures[side].forward, 20);
+  RunAtStep(UpdateFuelSystem, 2);
+  EXPECT_EQ(TakeKeys(), (Keys{{KeyEvent::Feed2Right, 3}}));
+  Set(Token::Feed2, 3);
+  WriteNamed(kFuelPumpPressures.right.centre, 30);
+  RunAtStep(UpdateFuelSystem, 2);
+  EXPECT_EQ(TakeKeys(), (Keys{{KeyEvent::Feed2Centre, 6}}));
 }
 
 TEST_F(Systems, JettisonAndTheApuStopInAPauseAndAtEmptyTanks) {

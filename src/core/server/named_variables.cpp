@@ -77,7 +77,8 @@ constexpr std::string_view kNamedVariables[] = {
     // Values exchanged with the second module and the cockpit model
     "ap_vert_mode", "ap_lat_mode", "ap_vert_mode_armed", "ap_lat_mode_armed", "at_mode", "at_armed", "lnav_hdg",
     "vnav_fpa", "vnav_spd", "ZX_Eng1_N1_calc", "ZX_Eng2_N1_calc", "ZX_OH_Annun_CARGOT_OFF", "zx_hyd_press_l",
-    "zx_hyd_press_c", "zx_hyd_press_r", "zx_apu_rpm", "zx_dest_rwy_fac", "zx_dest_rwy_trk", "zx_dest_rwy_nm",
+    "zx_hyd_press_c", "zx_hyd_press_r", "zx_fuel_press_l_fwd", "zx_fuel_press_l_aft",
+    "zx_fuel_press_l_ctr", "zx_fuel_press_r_fwd", "zx_fuel_press_r_aft", "zx_fuel_press_r_ctr", "zx_apu_rpm", "zx_dest_rwy_fac", "zx_dest_rwy_trk", "zx_dest_rwy_nm",
     "zx_dest_elev", "zx_fmc_ian_appr", "zx_ian_fac_needle", "zx_ian_gp_needle", "fms_cross_at_elev", "vnav_vert_dev",
     "zxk40_variant", "zx_thrust_limit", "zx_fpln_next_wpt_angle", "xtk_err_dist", "xtk_err_dir", "ZX_MCP_L_FD_Switch",
     "zx_efb_flex_temp", "zx_efb_to_thrust", "zx_fpln_active", "zx_dest_dist", "zx_cdu_preflt_compl", "zx_V1", "zx_VR",

@@ -10,24 +10,21 @@
 #include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "fbw/thrust/engine_model.h"
+#include "interface/fuel_pumps.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
 namespace {
 
 struct FuelSide {
-  const char* forward_pump;
-  const char* aft_pump;
   const char* centre_pump;
   const char* fuel_flow;
   FuelSelector main_tank;
   double starving_pitch;  // degrees nose up at sea level; the two differ so that the engines do not stop together
 };
 constexpr PerSide<FuelSide> kFuelSides = {
-    {"ZX_OH_LPUMP_FWD_Button", "ZX_OH_LPUMP_AFT_Button", "ZX_OH_CNTRPUMP_L_Button", "zx_eng1_fuel_flow",
-     FuelSelector::LeftMain, 22.75},
-    {"ZX_OH_RPUMP_FWD_Button", "ZX_OH_RPUMP_AFT_Button", "ZX_OH_CNTRPUMP_R_Button", "zx_eng2_fuel_flow",
-     FuelSelector::RightMain, 22.25},
+    {"ZX_OH_CNTRPUMP_L_Button", "zx_eng1_fuel_flow", FuelSelector::LeftMain, 22.75},
+    {"ZX_OH_CNTRPUMP_R_Button", "zx_eng2_fuel_flow", FuelSelector::RightMain, 22.25},
 };
 constexpr double kRecoveringPitch = 21.75;
 constexpr double kSuctionLossPerFoot = 0.0005;  // degrees
@@ -47,14 +44,18 @@ constexpr Selection kSelections[] = {
 bool IsOn(const char* button) { return ReadNamed(button) == 1; }
 bool IsCentrePumpOn(Side side) { return IsOn(kFuelSides[side].centre_pump); }
 bool IsEitherCentrePumpOn() { return IsCentrePumpOn(Side::Left) || IsCentrePumpOn(Side::Right); }
-bool IsAnyPumpOn(Side side) {
-  return IsOn(kFuelSides[side].forward_pump) || IsOn(kFuelSides[side].aft_pump) || IsCentrePumpOn(side);
+
+// Feed, from the pumps that have their pressure: switched on, powered and with fuel to pump.
+
+bool DeliversCentreFuel(Side side) { return ReadNamed(kFuelPumpPressures[side].centre) >= kCentrePumpDelivers; }
+bool IsAnyPumpDelivering(Side side) {
+  const FuelPumpPressures& pumps = kFuelPumpPressures[side];
+  return ReadNamed(pumps.forward) >= kMainPumpDelivers || ReadNamed(pumps.aft) >= kMainPumpDelivers ||
+         DeliversCentreFuel(side);
 }
 
-// Feed
-
 FuelSelector PumpedTank(Side side) {
-  const bool from_centre = IsCentrePumpOn(side) && ReadFuelTankCenterGallons() > kCentreEmptyGallons;
+  const bool from_centre = DeliversCentreFuel(side) && ReadFuelTankCenterGallons() > kCentreEmptyGallons;
   return from_centre ? FuelSelector::Centre : kFuelSides[side].main_tank;
 }
 
@@ -68,9 +69,9 @@ std::optional<FuelSelector> SuctionTank(Side engine) {
 
 // Nothing: the selector stays as it is.
 std::optional<FuelSelector> FeedingTank(Side engine) {
-  if (IsAnyPumpOn(engine)) return PumpedTank(engine);
+  if (IsAnyPumpDelivering(engine)) return PumpedTank(engine);
   if (!IsOn("ZX_OH_FUEL_CROSSFEED_Button")) return SuctionTank(engine);
-  if (IsAnyPumpOn(Other(engine))) return PumpedTank(Other(engine));
+  if (IsAnyPumpDelivering(Other(engine))) return PumpedTank(Other(engine));
   return std::nullopt;
 }
 
@@ -162,13 +163,15 @@ double StartFuelFlowCorrection(double n1, const StartConditions& conditions) {
   return longest ? std::max(1.45 * correction, -3900.0) : std::max(1.4 * correction, -3700.0);
 }
 
-// What was burnt but not shown goes back. An engine turning on its starter, before fuel reaches it, burns nothing.
+// What was burnt but not shown goes back, to the tank that the pumps feed from. An engine turning on its starter,
+// before fuel reaches it, burns nothing.
 void ReturnStartFuel(PerSide<double> start_fuel_correction) {
   constexpr double kPoundsAnHourPerGallonASecond = 23833;
   const double left = -start_fuel_correction.left / kPoundsAnHourPerGallonASecond;
   const double right = -start_fuel_correction.right / kPoundsAnHourPerGallonASecond;
-  if (ReadFuelTankCenterGallons() <= 1 || !IsEitherCentrePumpOn()) return MoveFuel({.left = left, .right = right});
-  MoveFuel(IsCentrePumpOn(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left});
+  const bool centre_feeds = DeliversCentreFuel(Side::Left) || DeliversCentreFuel(Side::Right);
+  if (ReadFuelTankCenterGallons() <= 1 || !centre_feeds) return MoveFuel({.left = left, .right = right});
+  MoveFuel(DeliversCentreFuel(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left});
 }
 
 void PublishFuelFlow() {

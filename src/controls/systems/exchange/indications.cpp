@@ -7,6 +7,7 @@
 #include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
+#include "interface/fuel_pumps.h"
 #include "support/start_values.h"
 
 namespace k40::deck {
@@ -104,8 +105,17 @@ void CopyAutobrakeSelector() {
   landing_gear.autobrake_switch = static_cast<Autobrake>(ReadNamedInt("auto_brake_switch"));
 }
 
+void PublishFuelPumpPressures() {
+  for (const Side side : kSides) {
+    WriteNamed(kFuelPumpPressures[side].forward, fuel_system.fwd_pump[side].press);
+    WriteNamed(kFuelPumpPressures[side].aft, fuel_system.aft_pump[side].press);
+    WriteNamed(kFuelPumpPressures[side].centre, fuel_system.center_pump[side].press);
+  }
+}
+
 void ExchangeSystemValues() {
   WriteNamed("zx_apu_rpm", apu.apu_rpm);
+  PublishFuelPumpPressures();
   WriteNamed("zx_hyd_press_l", hydraulics.sys_press.left);
   WriteNamed("zx_hyd_press_c", hydraulics.hydr_c_sys_press);
   WriteNamed("zx_hyd_press_r", hydraulics.sys_press.right);
