@@ -3,17 +3,17 @@
 
 #include <array>
 
+#include "support/power_level.h"
 #include "support/side.h"
 
 namespace k40::deck {
 
 // What `power_level` must reach for each kind of load.
-inline constexpr int kBatteryPower = 5;  // lamps; exactly this much means battery only
+inline constexpr int kBatteryPower = kPowerShares.battery;  // lamps; exactly this much means battery only
 inline constexpr int kAcPower = 10;
 inline constexpr int kDisplayPower = 15;
 inline constexpr int kMainBusPower = 180;    // AC crew alerts, the flight bags
 inline constexpr int kHeavyLoadPower = 500;  // fuel pumps, electric hydraulic pumps
-inline constexpr int kFullPower = 1000;
 
 inline constexpr double kFullBatteryCharge = 31.0;
 
@@ -47,7 +47,7 @@ struct Electrical {
   bool apu_gen_pwr = false;
   bool ext_ac_pwr = false;
   int eng_gens = 0;     // ENG_GENS: engine generators on line, 0 to 4
-  int power_level = 0;  // battery 5 + turbine 10 + external 180 + APU 450 + 250 a generator, at most 1000
+  int power_level = 0;  // the shares of the sources on line, at most kFullPower
   bool ac_pwr = false;  // AC_PWR
 
   // Seconds since the displays got power. Each stops at its start value, at which the display is ready.

@@ -1,12 +1,14 @@
 #include "fbw/laws/flaps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
+#include "support/flap_detents.h"
 
 namespace k40::fbw {
 namespace {
@@ -15,8 +17,9 @@ constexpr double kMinFlapPressurePsi = 4000;
 constexpr int kLastDetentWithoutRelief = 2;
 constexpr double kFullyExtendedDegrees = 37;
 
+// The lever's detents in their order, as the host's flaps take them; their degrees are kSevenFlapDetents' and
+// kTenFlapDetents'.
 struct Detent {
-  int degrees;
   int axis;             // what commands it
   double low_position;  // the host's flaps stand between here and one unit further
 
@@ -38,9 +41,9 @@ struct FlapLayout {
 };
 
 constexpr Detent kSevenDetents[] = {
-    {0, -16383, -1},  {1, -11701, 2340}, {5, -7020, 4681},   {15, -2339, 7021},
-    {20, 2341, 9362}, {25, 7022, 11702}, {30, 11703, 14043},
+    {-16383, -1}, {-11701, 2340}, {-7020, 4681}, {-2339, 7021}, {2341, 9362}, {7022, 11702}, {11703, 14043},
 };
+static_assert(std::size(kSevenDetents) == std::size(kSevenFlapDetents));
 constexpr ReliefStep kSevenDetentRelief[] = {
     {3, true, 216, 4682, 2, 210},
     {4, true, 211, 7022, 3, 205},
@@ -49,9 +52,10 @@ constexpr ReliefStep kSevenDetentRelief[] = {
 };
 
 constexpr Detent kTenDetents[] = {
-    {0, -16383, -1},  {1, -12742, 1820}, {5, -9101, 3640},  {10, -5460, 5461},  {15, -1819, 7281},
-    {17, 1821, 9102}, {18, 5462, 10922}, {20, 9103, 12743}, {25, 12744, 14563}, {30, 16383, 16383},
+    {-16383, -1}, {-12742, 1820}, {-9101, 3640}, {-5460, 5461},  {-1819, 7281},
+    {1821, 9102}, {5462, 10922},  {9103, 12743}, {12744, 14563}, {16383, 16383},
 };
+static_assert(std::size(kTenDetents) == std::size(kTenFlapDetents));
 constexpr ReliefStep kTenDetentRelief[] = {
     {3, true, 232, 3642, 2, 225},   {4, true, 221, 5462, 3, 215},  {5, true, 216, 7282, 4, 210},
     {6, true, 216, 9103, 5, 210},   {7, true, 211, 10923, 6, 205}, {8, true, 191, 12744, 7, 185},
@@ -94,7 +98,9 @@ void ApplyLoadRelief(const ReliefStep& step) {
 
 int LastFlapDetent() { return static_cast<int>(Layout().detents.size()) - 1; }
 
-int FlapLeverDegrees() { return Layout().detents[std::min(flaps.flap_lever_index, LastFlapDetent())].degrees; }
+int FlapLeverDegrees() {
+  return FlapDetents(!HasSevenFlapDetents())[std::min(flaps.flap_lever_index, LastFlapDetent())].degrees;
+}
 
 std::optional<int> TakeoffFlapSetting() {
   constexpr int kLeastTakeoffFlap = 5;

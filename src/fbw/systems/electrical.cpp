@@ -9,13 +9,13 @@
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
 #include "interface/ccr_reset.h"
+#include "support/power_level.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
 
 constexpr double kMovingAboveKt = 2;
-constexpr double kEngineStartPowerCode = 450;
 constexpr double kLeastPowerCode = 2;
 
 bool power_tip_shown = false;
@@ -32,7 +32,7 @@ void ExplainWeakEngineStart() {
   const double left = ReadNamed("ZX_OH_ENG_L_START_Switch");
   const double right = ReadNamed("ZX_OH_ENG_R_START_Switch");
   if (left == 1 && right == 1) power_tip_shown = false;
-  const bool too_weak = (left == 0 || right == 0) && ReadPowerLevel() < kEngineStartPowerCode;
+  const bool too_weak = (left == 0 || right == 0) && ReadPowerLevel() < kPowerShares.apu;  // as from the APU
   if (!too_weak || power_tip_shown || ReadHeightOverGroundFeet() >= 20 || schedule.startup_seconds <= 30) return;
   ShowTip(
       "Veltrane Tip: Electrical power not sufficient to start engines. Please start the APU or connect an external "

@@ -8,15 +8,10 @@
 namespace k40::sim {
 namespace {
 
-constexpr FlapDetent kShortBodyDetents[] = {{0, 0},     {18.5, 1},    {29.5, 5}, {29.5, 10},
-                                            {29.5, 20}, {29.5, 23.5}, {29.5, 31}};
-constexpr FlapDetent kLongBodyDetents[] = {{0, 0},     {18.5, 1},  {29.5, 5},    {29.5, 7},    {29.5, 10},
-                                           {29.5, 14}, {29.5, 16}, {29.5, 23.5}, {29.5, 28.5}, {29.5, 31}};
-
 constexpr Airframe kAirframes[] = {
-    {8, 259'500, kShortBodyDetents, 7},
-    {9, 277'000, kLongBodyDetents, 9},
-    {10, 298'700, kLongBodyDetents, 9},
+    {8, 259'500, kSevenFlapDetents, 7},
+    {9, 277'000, kTenFlapDetents, 9},
+    {10, 298'700, kTenFlapDetents, 9},
 };
 
 constexpr double kSlatDegreesPerSecond = 2.5;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/aircraft/state.h"
+#include "support/flap_detents.h"
 
 namespace k40::sim {
 
@@ -11,11 +12,6 @@ namespace k40::sim {
 // below the ground while standing; but the second module takes the same height, as it stands, for below 15 ft on the
 // wheels (the RTO autobrake, approach idle, the lateral modes), which a higher point would never be.
 inline constexpr double kGearHeightFt = 13.5;
-
-struct FlapDetent {
-  double slats;  // degrees
-  double flaps;
-};
 
 struct Airframe {
   int variant;

@@ -16,13 +16,6 @@
 namespace k40::deck {
 namespace {
 
-// What each source adds to the power level.
-constexpr int kBatteryShare = 5;
-constexpr int kTurbineShare = 10;
-constexpr int kExternalShare = 180;
-constexpr int kGeneratorShare = 250;
-constexpr int kApuShare = 450;
-
 constexpr Electrical kWarmedUp;
 constexpr int kLowerUnitRestartCount = 50;
 constexpr int kQuietStartSeconds = 10;
@@ -119,13 +112,14 @@ void SetAcPower(bool on) {
 }
 
 void SumUpPower() {
-  const int generated = kTurbineShare * electrical.ram_air_turb + kApuShare * electrical.apu_gen_pwr +
-                        kGeneratorShare * electrical.eng_gens;
+  const int generated = kPowerShares.ram_air_turbine * electrical.ram_air_turb +
+                        kPowerShares.apu * electrical.apu_gen_pwr + kPowerShares.generator * electrical.eng_gens;
   const bool first_generator = electrical.power_level < kAcPower && generated > 0;
   const bool new_source = ConnectExternalPower() || first_generator;
   if (std::exchange(power_known, true) && new_source) RestartDisplays();
 
-  const int total = generated + kBatteryShare * electrical.batt_pwr + kExternalShare * electrical.ext_ac_pwr;
+  const int total =
+      generated + kPowerShares.battery * electrical.batt_pwr + kPowerShares.external * electrical.ext_ac_pwr;
   electrical.power_level = std::min(total, kFullPower);
   SetAcPower(total >= kAcPower);
   WriteNamed("power_level", electrical.power_level);

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMainPumpPressure = 20;
 constexpr int kCentrePumpPressure = 30;
-constexpr int kApuGeneratorPower = 450;
 constexpr double kDryBelowLb = 10;
 
 struct Demand {
@@ -36,7 +35,7 @@ void RunMainPump(FuelPump& pump, double fuel_lb, double n2) {
 void RunLeftAftPump(double fuel_lb, double n2) {
   FuelPump& pump = fuel_system.aft_pump.left;
   const bool feeds_apu = apu.apu_switch != ApuSwitch::Off;
-  const bool powered = n2 > kGeneratorN2 || electrical.power_level >= kApuGeneratorPower;
+  const bool powered = n2 > kGeneratorN2 || electrical.power_level >= kPowerShares.apu;
   const bool unpowered = n2 < kGeneratorN2 && !electrical.ext_ac_pwr;
   Pump(pump, kMainPumpPressure,
        {.builds = (feeds_apu || (pump.button && powered)) && fuel_lb > 0,

@@ -9,6 +9,7 @@
 #include "navdata/geodesy.h"
 #include "route/procedures/selection.h"
 #include "route/state.h"
+#include "support/flap_detents.h"
 
 namespace k40::deck {
 namespace {
@@ -24,7 +25,6 @@ constexpr double kLiftOffFt = 30;
 constexpr double kLiftOffFpm = 300;
 constexpr double kGpwsClimbedOutFt = 1300;
 constexpr double kGearClimbedOutFt = 1500;
-constexpr double kLandingFlapAngle = 49.5;  // leading and trailing edge together
 
 constexpr double kTakeoffRollKt = 100;
 constexpr double kRolledOutKt = 40;

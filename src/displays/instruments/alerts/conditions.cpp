@@ -13,6 +13,7 @@
 #include "fmc/guidance_state.h"
 #include "fmc/headings.h"
 #include "interface/own_aircraft.h"
+#include "support/flap_detents.h"
 #include "support/stabiliser_trim.h"
 
 namespace k40::deck::alert {
@@ -23,7 +24,6 @@ constexpr double kTakeoffThrustN1 = 60;
 constexpr double kTaxiN1 = 75;
 constexpr double kRunningN2 = 50;
 
-constexpr double kLandingFlapAngle = 49.5;  // degrees, both edges together
 constexpr double kLandingFlapLever = 11702;
 constexpr double kSpoilerRaised = 1000;
 constexpr double kLeverAboveIdle = 1000;

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "common/flight_data.h"
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
 #include "displays/instruments/eicas/elements.h"
+#include "support/flap_detents.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -14,26 +16,27 @@ namespace {
 // An indication stays for this long after its surfaces have come to rest retracted.
 constexpr int kLingerFrames = 180;
 
-struct FlapDetent {
-  const char* name;
-  double angle;     // degrees, both edges together
-  double position;  // down the bar; whole units are drawn
-};
-constexpr FlapDetent kDash8Detents[] = {
-    {"UP", 0, 0},     {"1", 19.5, 10},  {"5", 34.5, 20},  {"15", 39.5, 30},
-    {"20", 49.5, 40}, {"25", 53.0, 50}, {"30", 60.5, 60},
-};
-constexpr FlapDetent kStretchedDetents[] = {
-    {"UP", 0, 0},       {"1", 19.5, 6.7},   {"5", 34.5, 13.4},  {"10", 36.5, 20.1}, {"15", 39.5, 26.8},
-    {"17", 43.5, 33.5}, {"18", 45.5, 40.2}, {"20", 53.0, 46.9}, {"25", 58.0, 53.6}, {"30", 60.5, 60},
+// Where each detent stands down the bar, in the order of the lever's detents; whole units are drawn.
+constexpr double kSevenDetentBar[] = {0, 10, 20, 30, 40, 50, 60};
+constexpr double kTenDetentBar[] = {0, 6.7, 13.4, 20.1, 26.8, 33.5, 40.2, 46.9, 53.6, 60};
+
+struct FlapBar {
+  std::span<const FlapDetent> detents;
+  std::span<const double> positions;
+
+  // In proportion to the next detent out.
+  int Length(double angle) const {
+    constexpr double kRoundingAllowance = 5e-8;
+    const auto next = std::find_if(detents.begin() + 1, detents.end() - 1,
+                                   [angle](const FlapDetent& detent) { return detent.AngleSum() >= angle; });
+    const auto index = next - detents.begin();
+    return Truncate((angle + kRoundingAllowance) / next->AngleSum() * positions[index]);
+  }
 };
 
-// In proportion to the next detent out.
-int BarLength(std::span<const FlapDetent> detents, double angle) {
-  constexpr double kRoundingAllowance = 5e-8;
-  const FlapDetent& next = *std::find_if(detents.begin() + 1, detents.end() - 1,
-                                         [angle](const FlapDetent& detent) { return detent.angle >= angle; });
-  return Truncate((angle + kRoundingAllowance) / next.angle * next.position);
+FlapBar FlapBarOfVariant() {
+  if (IsStretchedVariant()) return {kTenFlapDetents, kTenDetentBar};
+  return {kSevenFlapDetents, kSevenDetentBar};
 }
 
 }  // namespace
@@ -63,12 +66,11 @@ void DrawFlapIndication(Canvas& canvas) {
   constexpr FixedText kLetters[] = {{"F", {98, 5}}, {"L", {98, 15}}, {"A", {98, 25}}, {"P", {98, 35}}, {"S", {98, 45}}};
   if (flight_controls.flaps_load_relief > 0) canvas.Text("LOAD\nRELIEF", {143, 10}, EicasFont(9));
 
-  using Detents = std::span<const FlapDetent>;
-  const Detents detents = IsStretchedVariant() ? Detents(kStretchedDetents) : Detents(kDash8Detents);
+  const FlapBar bar = FlapBarOfVariant();
   const int lever = flight_controls.flap_lever_index;
-  const FlapDetent& command = detents[HasIndex(detents, lever) ? lever : 0];
-  const int command_y = Truncate(command.position);
-  const int length = BarLength(detents, FlapAngleSum());
+  const int command = HasIndex(bar.detents, lever) ? lever : 0;
+  const int command_y = Truncate(bar.positions[command]);
+  const int length = bar.Length(FlapAngleSum());
   const bool in_position = length == command_y;
   if (!in_position) flight_controls.eicas_flap_box_timer = kLingerFrames;
   if (flight_controls.eicas_flap_box_timer == 0 && FlapAngleSum() < kExtendedAngle) return;
@@ -79,7 +81,8 @@ void DrawFlapIndication(Canvas& canvas) {
   canvas.Rectangle({110, 0, 12, 60}, EicasPen());
   canvas.FillRectangle({110, 0, 12, length}, White());
   canvas.Line({110, command_y}, {122, command_y}, EicasPen(color));
-  canvas.Text(command.name, {125, command_y - 5}, EicasFont(11, color));
+  const int degrees = bar.detents[command].degrees;
+  canvas.Text(degrees == 0 ? "UP" : std::to_string(degrees), {125, command_y - 5}, EicasFont(11, color));
   DrawTexts(canvas, kLetters, EicasFont(8, LabelCyan()));
 }
 

@@ -11,6 +11,7 @@
 #include "fmc/performance/tables.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"
+#include "support/flap_detents.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -111,14 +112,14 @@ void DrawTakeoffSpeeds(const Instrument& instrument, const Layout& layout) {
   if (perf.v2 > 0 && v2_wanted) DrawMark(instrument, layout.v2, "V2", perf.v2);
 }
 
-// The detent nearest to the handle, in degrees of flap.
+// The detent nearest to the handle, in degrees of flap. The K40-8's handle travels a detent spacing past its last.
 int FlapDetent() {
   constexpr double kHandleTravel = 16384;
-  constexpr int kDetents[] = {0, 1, 5, 15, 20, 25, 30, 30};  // the end of the travel lies past the last detent
-  constexpr int kStretchedDetents[] = {0, 1, 5, 10, 15, 17, 18, 20, 25, 30};
-  const auto detents = IsStretchedVariant() ? std::span<const int>(kStretchedDetents) : kDetents;
+  const bool stretched = IsStretchedVariant();
+  const auto detents = FlapDetents(stretched);
   const int last = Count(detents) - 1;
-  return detents[std::clamp(Round(ReadToken(Token::FlapDetentScaled) / kHandleTravel * last), 0, last)];
+  const int spacings = stretched ? last : last + 1;
+  return detents[std::clamp(Round(ReadToken(Token::FlapDetentScaled) / kHandleTravel * spacings), 0, last)].degrees;
 }
 
 bool IsShown(const FlapMark& mark, int detent, bool on_hud) {

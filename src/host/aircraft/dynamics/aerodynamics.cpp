@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/flap_detents.h"
 #include "support/numbers.h"
 
 namespace k40::sim {
@@ -13,11 +14,20 @@ constexpr double kWingAreaFt2 = 3500;
 constexpr double kSeaLevelDensity = 0.0023769;  // slug/ft3
 constexpr double kLeastSpeedForAnglesKt = 20;
 
-// Coefficients by the sum of the slat and flap angles. The greatest lift gives the speed tape's stall speeds.
-constexpr Breakpoint kLevelLift[] = {{0, 0.2}, {19.5, 0.3}, {34.5, 0.58}, {39.5, 0.7}, {49.5, 0.8}, {60.5, 0.95}};
-constexpr Breakpoint kGreatestLift[] = {{0, 1.3}, {19.5, 1.65}, {34.5, 2.05}, {39.5, 2.3}, {49.5, 2.35}, {60.5, 2.5}};
-constexpr Breakpoint kProfileDrag[] = {{0, 0.015},    {19.5, 0.02},  {34.5, 0.028},
-                                       {39.5, 0.036}, {49.5, 0.048}, {60.5, 0.075}};
+// Coefficients by the sum of the slat and flap angles, at the K40-8's detents UP, 1, 5, 15, 20 and 30; the other
+// detents lie between them. The greatest lift gives the speed tape's stall speeds.
+constexpr double kUp = kSevenFlapDetents[0].AngleSum();
+constexpr double kFlaps1 = kSevenFlapDetents[1].AngleSum();
+constexpr double kFlaps5 = kSevenFlapDetents[2].AngleSum();
+constexpr double kFlaps15 = kSevenFlapDetents[3].AngleSum();
+constexpr double kFlaps20 = kSevenFlapDetents[4].AngleSum();
+constexpr double kFlaps30 = kSevenFlapDetents[6].AngleSum();
+constexpr Breakpoint kLevelLift[] = {{kUp, 0.2},      {kFlaps1, 0.3},  {kFlaps5, 0.58},
+                                     {kFlaps15, 0.7}, {kFlaps20, 0.8}, {kFlaps30, 0.95}};
+constexpr Breakpoint kGreatestLift[] = {{kUp, 1.3},      {kFlaps1, 1.65},  {kFlaps5, 2.05},
+                                        {kFlaps15, 2.3}, {kFlaps20, 2.35}, {kFlaps30, 2.5}};
+constexpr Breakpoint kProfileDrag[] = {{kUp, 0.015},      {kFlaps1, 0.02},   {kFlaps5, 0.028},
+                                       {kFlaps15, 0.036}, {kFlaps20, 0.048}, {kFlaps30, 0.075}};
 
 constexpr double kLiftPerDegree = 0.11;
 constexpr double kInducedDrag = 0.045;
