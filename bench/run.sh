@@ -133,6 +133,28 @@ if [ -n "$root" ]; then
     'BEGIN { printf "%.1f", a - b }')
 fi
 
+# A route at the leg limit: 999 legs 0.002° apart in latitude, zigzagging within four miles of the way from
+# Seattle to Portland, so that the maps show hundreds of legs and turns at once. 100 simulated seconds in flight on it
+# against the same on KSEAKPDX, each less the same run with 10 s, so that start-up is left out.
+echo "100 simulated seconds in flight on a route of 999 legs, and on KSEAKPDX, headless"
+awk 'BEGIN { srand(34); print "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT"
+  for (leg = 0; leg < 997; leg++) printf "W%05d %.5f %.5f WPT\n", leg, 47.405 - leg * 0.00182, -122.25 - rand() * 0.09
+  print "KPDX 45.58872 -122.59750 APT" }' >"$work/L999.RTE"
+dense_cpu() {  # dense_cpu PLAN SECONDS: the processor seconds of a headless flight on that plan
+  local name=$1 root=$work/dense_root_$1_$2
+  cp -r "$measured" "$root"
+  [ "$name" = L999 ] && cp "$work/L999.RTE" "$root/Veltrane/ZXK40/FlightPlans/"
+  printf 'cdu capt RTE %s 3R\ncdu capt 6R\ncdu capt EXEC\nset sim.altitude 12000\nset sim.airspeed 280\nevent GEAR_UP\nwait %s\n' \
+    "$name" "$2" >"$root/dense.flight"
+  (cd "$work/demonstration" && run "$root.out" "$project/build/k40sim" --root "$root" --headless \
+    --script "$root/dense.flight") || true
+  measure "$root.out" cpu_seconds
+  rm -rf "$root"
+}
+dense_cost() { awk -v a="$(dense_cpu "$1" 110)" -v b="$(dense_cpu "$1" 10)" 'BEGIN { printf "%.2f", a - b }'; }
+dense_route=$(dense_cost L999)
+dense_sample=$(dense_cost KSEAKPDX)
+
 median=$(measure "$work/ticks" tick_median_ms)
 slowest=$(measure "$work/ticks" tick_999_ms)
 if [ -n "$root" ]; then
@@ -184,5 +206,8 @@ if [ -n "$root" ]; then
   printf '%-58s %-22s\n' "  the same in a headless run of 30 s, stand-in included" "$idle_cost MB"
   printf '%-58s %-22s\n' "  loading the database" "$database_ms ms"
 fi
+printf '%-58s %-22s %s\n' "100 simulated seconds on 999 legs, against KSEAKPDX" \
+  "$(ratio "$dense_route" "$dense_sample") times" "at most 3 times"
+printf '%-58s %-22s\n' "  the processor seconds of each" "$dense_route, $dense_sample s"
 echo "Load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
 [ "${faults:-0}" = 0 ] || echo "The modules reported $faults faults during the cruise."

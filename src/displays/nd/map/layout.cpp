@@ -1,5 +1,9 @@
 #include "displays/nd/map/layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace k40::deck {
 namespace {
 
@@ -41,6 +45,18 @@ Path MapArea::Outline() const {
   if (sweep == 0) return path.Rectangle(box);
   if (sweep == 360) return path.Ellipse(box);
   return path.Arc(box, start, sweep).Lines({shoulder, foot, {-foot.x, foot.y}, {-shoulder.x, shoulder.y}}).Close();
+}
+
+Rect MapArea::Bounds() const {
+  if (sweep == 0 || sweep == 360) return box;
+  // The arc of a fan runs over the top of its ellipse, and ends where its straight sides begin.
+  const Point centre = box.Centre();
+  const auto arc_x = [&](double degrees) {
+    return centre.x + box.width / 2 * std::cos(degrees * std::numbers::pi / 180);
+  };
+  const double half_width =
+      std::max({std::abs(shoulder.x), std::abs(foot.x), std::abs(arc_x(start)), std::abs(arc_x(start + sweep))});
+  return Rect::Between({-half_width, box.y}, {half_width, std::max(shoulder.y, foot.y)});
 }
 
 const MapLayout& MapLayoutOf(bool full_size, NdMode mode, bool centred, bool vsd) {

@@ -15,6 +15,7 @@ struct MapArea {
   Point foot{};
 
   Path Outline() const;
+  Rect Bounds() const;  // the smallest box around the outline
 };
 
 // Where the map lies in its window, for one size, mode and pair of CTR and VSD settings.

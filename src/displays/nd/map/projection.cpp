@@ -52,7 +52,7 @@ class WaysFromReference {
   }
 
  private:
-  static constexpr int kSlotBits = 12;  // room for a long route and the airports of a wide map
+  static constexpr int kSlotBits = 14;  // room for the longest route with its turns, and the airports of a wide map
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
   static constexpr std::size_t kProbes = 8;
 

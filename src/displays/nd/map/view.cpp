@@ -47,6 +47,7 @@ NdMapView NdMapViewOf(DuWindow window) {
   view.vsd = view.settings().nd_vsd_on;
   view.range_nm = UsableRange(efis[view.side].rng_nm);
   view.layout = MapLayoutOf(view.full_size, view.mode, view.centred, view.vsd);
+  view.shown = view.layout.clip.Bounds();
 
   const double scale = view.layout.range_radius / view.range_nm;
   view.projection =
@@ -61,6 +62,7 @@ NdMapView MiniMapView(Side side, double radius, double range_nm) {
   view.range_nm = UsableRange(range_nm);
   view.layout.range_radius = radius;
   view.projection = TrackUp(radius / view.range_nm);
+  view.shown = Rect::Around({}, radius);
   return view;
 }
 

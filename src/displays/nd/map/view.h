@@ -18,6 +18,7 @@ struct NdMapView {
   double range_nm = 10;  // above 0
   MapLayout layout;
   MapProjection projection;  // MAP: around the aircraft, true track up. PLAN: around the PLAN centre, north up.
+  Rect shown;                // what the map's clip lets through, in the units of its origin
 
   bool IsPlan() const { return mode != NdMode::Map; }
   const NdSettings& settings() const { return nd_settings[side]; }

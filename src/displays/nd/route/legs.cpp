@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -14,7 +15,6 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kLeastTurnDeg = 15;
 constexpr int kLeastDepartureTurnDeg = 16;
 constexpr double kShortestDepartureLegNm = 4;
 constexpr double kDepartureTurnAfterNm = 1.5;
@@ -26,6 +26,7 @@ constexpr double kHighTurnAboveFt = 10000;
 constexpr double kFarthestTurnUnits = 15000;
 constexpr double kSwathNm = 2;
 constexpr double kLongestScaledSwathRangeNm = 40;
+constexpr int kMostLegsPlacedPointByPoint = 64;  // more on a map, and their turns are placed from their starts
 
 // Two dashed edges, a mile to each side.
 Pen SwathPen(const NdMapView& view) {
@@ -67,6 +68,20 @@ double NearestToOrigin(Point from, Point to) {
 
 bool IsFarOut(Point point) { return std::max(std::abs(point.x), std::abs(point.y)) > kFarthestTurnUnits; }
 
+std::optional<Side> AskedDirection(const RouteLeg& leg) {
+  if (leg.dep_turn == LegTurn::None) return std::nullopt;
+  return leg.dep_turn == LegTurn::Left ? Side::Left : Side::Right;
+}
+
+// An arc lies within its diameter of where it starts. Most of a long route's arcs lie off the map, and are not placed.
+bool IsArcShown(const NdMapView& view, Point start, const RouteCorner& corner) {
+  constexpr double kPenRoom = 8;  // the swath's width and a spline's swing outside its points
+  const double reach = 2 * corner.turn->radius_nm * view.projection.units_per_nm + kPenRoom;
+  const Rect& shown = view.shown;
+  return start.x + reach >= shown.x && start.x - reach <= shown.Right() && start.y + reach >= shown.y &&
+         start.y - reach <= shown.Bottom();
+}
+
 // Draws one route leg after leg, each from where the last one, or its turn, ended.
 class RouteLine {
  public:
@@ -75,6 +90,9 @@ class RouteLine {
 
   const std::optional<LatLon>& turn_end() const { return turn_end_; }
   LatLon LegStart(int index) const { return turn_end_.value_or(LegAt(legs_, index - 1).pos); }
+
+  // A map that shows more legs than any real route has draws their turns from their starts.
+  void CrowdIfMoreThan(int legs) { crowded_ = legs > kMostLegsPlacedPointByPoint; }
 
   void MoveTo(LatLon position) {
     SetEnd(position);
@@ -104,31 +122,42 @@ class RouteLine {
     return true;
   }
 
-  // Nothing where the corner stays sharp.
-  std::optional<RouteTurn> TurnAtLeg(int index, double radius_nm, double reach_nm) const {
+  // Null where the corner stays sharp. The radius is at most half the way in when it is `within_inbound`.
+  std::shared_ptr<const RouteCorner> CornerAtLeg(int index, double radius_nm, bool within_inbound,
+                                                 double reach_nm) const {
     const RouteLeg& leg = legs_[index];
     const RouteLeg& next = LegAt(legs_, index + 1);
-    if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return std::nullopt;
-    if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg)))
-      return std::nullopt;
-    if (view_.projection.DistanceTo(leg.pos) >= reach_nm || IsFarOut(End()) || IsFarOut(view_.Place(leg.pos)))
-      return std::nullopt;
-
-    RouteTurn turn = TurnAt(LegStart(index), leg.pos, next.pos, radius_nm);
-    if (turn.angle < kLeastTurnDeg || radius_nm > DistanceNm(leg.pos, next.pos)) return std::nullopt;
-    if (leg.dep_turn != LegTurn::None) turn.direction = leg.dep_turn == LegTurn::Left ? Side::Left : Side::Right;
-    return turn;
+    if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return nullptr;
+    if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg))) return nullptr;
+    if (WayTo(leg.pos).distance >= reach_nm || IsFarOut(End()) || IsFarOut(PlaceOf(leg.pos))) return nullptr;
+    auto corner = ShapeCorner(
+        {LegStart(index), leg.pos, next.pos, radius_nm, within_inbound, leg.flyover != 0, AskedDirection(leg)});
+    return corner->turn ? corner : nullptr;
   }
 
-  void DrawLeg(int index, const std::optional<RouteTurn>& turn, const RoutePens& pens) {
+  void DrawLeg(int index, const RouteCorner* corner, const RoutePens& pens) {
     const RouteLeg& leg = legs_[index];
-    if (turn && !leg.flyover) return EndTurnAt(DrawRouteCurveSegments(canvas_, view_.projection, End(), *turn, pens));
-    DrawRouteLine(canvas_, End(), view_.Place(leg.pos), pens);
+    if (corner && !leg.flyover) {
+      const Point turn_start = view_.Place(corner->arc.front());
+      DrawRouteLine(canvas_, End(), turn_start, pens);
+      DrawArc(turn_start, *corner, pens);
+      return EndTurnAt(corner->arc.back());
+    }
+    const Point waypoint = PlaceOf(leg.pos);
+    DrawRouteLine(canvas_, End(), waypoint, pens);
     MoveTo(leg.pos);
-    if (turn) EndTurnAt(DrawRouteCurve(canvas_, view_.projection, *turn, pens));
+    if (!corner) return;
+    DrawArc(waypoint, *corner, pens);
+    EndTurnAt(corner->arc.back());
   }
 
  private:
+  void DrawArc(Point start, const RouteCorner& corner, const RoutePens& pens) {
+    if (!IsArcShown(view_, start, corner)) return;
+    if (crowded_) return DrawRouteArcFrom(canvas_, view_.projection, start, corner, pens);
+    DrawRouteArc(canvas_, view_.projection, corner.arc, pens);
+  }
+
   void EndTurnAt(LatLon position) {
     SetEnd(position);
     turn_end_ = position;
@@ -137,24 +166,41 @@ class RouteLine {
   // Where the line has got to is placed on the map only when something is drawn from there.
   void SetEnd(LatLon position) {
     end_ = position;
-    end_place_.reset();
+    has_end_ = true;
   }
-  Point End() const {
-    if (!end_place_) end_place_ = view_.Place(end_);
-    return *end_place_;
+  Point End() const { return has_end_ ? PlaceOf(end_) : Point{}; }  // the map starts at its centre
+
+  // A leg asks for the way to each of its ends, and for their places, several times over: the last two are kept.
+  struct Known {
+    LatLon position;
+    DistanceCourse way;
+    std::optional<Point> place;
+  };
+  Known& Look(LatLon position) const {
+    for (Known& known : known_) {
+      if (known.position == position && known.way.distance >= 0) return known;
+    }
+    next_known_ = 1 - next_known_;
+    return known_[next_known_] = {position, view_.projection.Way(position), std::nullopt};
+  }
+  DistanceCourse WayTo(LatLon position) const { return Look(position).way; }
+  Point PlaceOf(LatLon position) const {
+    Known& known = Look(position);
+    if (!known.place) known.place = view_.projection.Place(known.way.distance, known.way.course);
+    return *known.place;
   }
 
   // No part of the way from the line's end to `to` comes within the reach.
   bool IsFarOff(LatLon to) const {
     const double reach = view_.projection.units_per_nm * ActiveReachNm(view_);
-    return AreBothFarOff(to, reach) || NearestToOrigin(End(), view_.Place(to)) > reach;
+    return AreBothFarOff(to, reach) || NearestToOrigin(End(), PlaceOf(to)) > reach;
   }
 
   // A point between two others lies at least as far out as the nearer of them, shrunk by the cosine of half the
   // angle between them as seen from the centre. Far legs are told by that, before any of them is placed.
   bool AreBothFarOff(LatLon to, double reach) const {
-    const DistanceCourse from_way = view_.projection.Way(end_);
-    const DistanceCourse to_way = view_.projection.Way(to);
+    const DistanceCourse from_way = WayTo(end_);
+    const DistanceCourse to_way = WayTo(to);
     const double turn = std::abs(from_way.course - to_way.course);  // courses run from 0 to below 360
     const double apart = std::min(turn, 360 - turn);
     constexpr double kWidestAngle = 120;  // whose half has a cosine of one half
@@ -167,8 +213,11 @@ class RouteLine {
   const RouteLegs& legs_;
   const LnavSegment& segment_;
   LatLon end_;
-  mutable std::optional<Point> end_place_ = Point{};  // the map starts at its centre
+  bool has_end_ = false;
+  bool crowded_ = false;
   std::optional<LatLon> turn_end_;
+  mutable std::array<Known, 2> known_{Known{.way = {-1, 0}}, Known{.way = {-1, 0}}};  // -1: nothing yet
+  mutable int next_known_ = 0;
 };
 
 // The guidance measures the active leg from the end of the turn that the map shows before it. A direct-to
@@ -204,12 +253,14 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view) {
   RouteLine line(canvas, view, route.active_route_legs, lnav.segment);
   line.MoveTo(ActiveLeg(FirstMapLeg()).pos);
   line.DrawDepartureTurn(PredictedTurnRadius(ActiveLeg(1)), ActivePens(view));
-  for (int index = FirstMapLeg() + 1; index <= FpCnt(); ++index) {
+  // The active leg's start is kept for the guidance, even off the map.
+  const int off_map = FirstLegOffMapForGood(route.active_route_legs, view, route.stpos);
+  line.CrowdIfMoreThan(std::min(off_map, FpCnt() + 1) - FirstMapLeg());
+  for (int index = FirstMapLeg() + 1; index <= FpCnt() && index < off_map; ++index) {
     if (index == route.stpos) StartActiveLeg(line);
     if (line.SkipIfHidden(index)) continue;
-    const RouteLeg& leg = ActiveLeg(index);
-    const double radius = std::min(PredictedTurnRadius(leg), DistanceNm(line.LegStart(index), leg.pos) / 2);
-    line.DrawLeg(index, line.TurnAtLeg(index, radius, ActiveReachNm(view)), PensOfActiveLeg(view, index));
+    const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
+    line.DrawLeg(index, corner.get(), PensOfActiveLeg(view, index));
   }
 }
 
@@ -219,11 +270,15 @@ void DrawModifiedLegs(Canvas& canvas, const NdMapView& view) {
   RouteLine line(canvas, view, route.modified_route_legs, route.modified_lnav_segment);
   line.MoveTo(start.pos);
   line.DrawDepartureTurn(PlannedTurnRadius(ModifiedLeg(1)), pens);
-  for (int index = start.index + 1; index <= ModifiedLegCount(); ++index) {
+  // An intercept starts from a point of its own, which may lie on the map when its leg does not.
+  const bool intercepts = route.stpos <= ModifiedLegCount() && IsIntercept(ModifiedLeg(route.stpos));
+  const int off_map = FirstLegOffMapForGood(route.modified_route_legs, view, intercepts ? route.stpos : start.index);
+  line.CrowdIfMoreThan(std::min(off_map, ModifiedLegCount() + 1) - start.index);
+  for (int index = start.index + 1; index <= ModifiedLegCount() && index < off_map; ++index) {
     const RouteLeg& leg = ModifiedLeg(index);
     if (index == route.stpos && IsIntercept(leg)) line.MoveTo(InterceptStart(leg));
     if (line.SkipIfHidden(index)) continue;
-    line.DrawLeg(index, line.TurnAtLeg(index, PlannedTurnRadius(leg), ModifiedReachNm(view)), pens);
+    line.DrawLeg(index, line.CornerAtLeg(index, PlannedTurnRadius(leg), false, ModifiedReachNm(view)).get(), pens);
   }
 }
 

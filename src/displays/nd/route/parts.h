@@ -5,6 +5,7 @@
 
 #include "displays/nd/map/view.h"
 #include "displays/palette.h"
+#include "route/leg.h"
 
 namespace k40::deck {
 
@@ -14,6 +15,12 @@ inline double ModifiedReachNm(const NdMapView& view) { return 1.5 * view.range_n
 
 // The active route is shown from two legs before the active one.
 int FirstMapLeg();
+
+// The first leg after `after` from which nothing of the route and its turns comes onto the map: there the drawing can
+// stop. The count of legs where the route stays near.
+int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after);
+// The same for the waypoints' stars, which are drawn out to the reach.
+int FirstStarBeyond(const RouteLegs& legs, const NdMapView& view, int after, double reach_nm);
 
 // The modified route is shown from the From point of the leg that will be active, which stands in for leg `index`.
 struct ModifiedStart {

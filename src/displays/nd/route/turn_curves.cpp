@@ -17,6 +17,7 @@ constexpr int kFirstStepDeg = 5;
 constexpr int kStepDeg = 10;
 constexpr int kLastStepDeg = 350;
 constexpr int kOnCourseWithinDeg = 30;
+constexpr int kLeastTurnDeg = 15;
 
 constexpr int NextStep(int degrees) { return degrees == kFirstStepDeg ? kStepDeg : degrees + kStepDeg; }
 
@@ -89,7 +90,58 @@ std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& tur
   return memory.ArcFrom(start, radius_nm, turn);
 }
 
-void DrawArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens) {
+RouteCorner WorkOutCorner(const CornerShape& shape) {
+  const double radius = shape.radius_within_inbound
+                            ? std::min(shape.radius_nm, DistanceNm(shape.leg_start, shape.waypoint) / 2)
+                            : shape.radius_nm;
+  RouteTurn turn = TurnAt(shape.leg_start, shape.waypoint, shape.next, radius);
+  if (turn.angle < kLeastTurnDeg || radius > DistanceNm(shape.waypoint, shape.next)) return {};
+  if (shape.direction) turn.direction = *shape.direction;
+  RouteCorner corner{turn, shape.flyover ? FlyOverArc(turn) : FlyByArc(turn)};
+  for (const LatLon point : corner.arc) {
+    const DistanceCourse way = GreatCircleDistanceCourse(corner.arc.front(), point);
+    corner.from_start.push_back({way.distance * SinDeg(way.course), way.distance * CosDeg(way.course)});
+  }
+  return corner;
+}
+
+// A long route has a corner every few hundred metres, and the maps would shape each of them, with a dozen great
+// circles, on every pass of each.
+class CornerMemory {
+ public:
+  std::shared_ptr<const RouteCorner> Shape(const CornerShape& shape) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto kept = corners_.find(shape); kept != corners_.end()) return kept->second;
+    if (corners_.size() >= kMostCorners) corners_.clear();
+    return corners_.emplace(shape, std::make_shared<const RouteCorner>(WorkOutCorner(shape))).first->second;
+  }
+
+ private:
+  static constexpr size_t kMostCorners = 8192;  // both routes at their longest, and some changes of them
+
+  struct ShapeHash {
+    size_t operator()(const CornerShape& shape) const {
+      size_t hash = static_cast<size_t>(shape.direction.value_or(Side::Capt)) * 8 + shape.direction.has_value() * 4 +
+                    shape.flyover * 2 + shape.radius_within_inbound;
+      for (const double value : {shape.leg_start.lat, shape.leg_start.lon, shape.waypoint.lat, shape.waypoint.lon,
+                                 shape.next.lat, shape.next.lon, shape.radius_nm})
+        hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x100000001b3;
+      return hash;
+    }
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<CornerShape, std::shared_ptr<const RouteCorner>, ShapeHash> corners_;
+};
+
+}  // namespace
+
+std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape) {
+  static CornerMemory memory;
+  return memory.Shape(shape);
+}
+
+void DrawRouteArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens) {
   std::vector<Point> points;
   points.reserve(arc.size());
   for (const LatLon position : arc) points.push_back(map.Place(position));
@@ -97,7 +149,28 @@ void DrawArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>
   if (pens.swath) canvas.Spline(points, *pens.swath);
 }
 
-}  // namespace
+void DrawRouteArcFrom(Canvas& canvas, const MapProjection& map, Point start, const RouteCorner& corner,
+                      const RoutePens& pens) {
+  constexpr double kAtTheReferenceNm = 1e-6;
+  // How far a meridian there turns from one through the map's reference: the course back to the reference, less the
+  // course out from it, turned round.
+  const DistanceCourse out = map.Way(corner.arc.front());
+  const double convergence =
+      out.distance < kAtTheReferenceNm
+          ? 0
+          : GreatCircleDistanceCourse(corner.arc.front(), map.reference).course - out.course - 180;
+  // North there points this far to the right of the map's top, and the map's y grows downwards.
+  const double turn = -convergence - map.up;
+  const double across = SinDeg(turn) * map.units_per_nm;
+  const double along = CosDeg(turn) * map.units_per_nm;
+  std::vector<Point> points;
+  points.reserve(corner.from_start.size());
+  for (const Point offset : corner.from_start) {
+    points.push_back(start + Point{offset.x * along + offset.y * across, offset.x * across - offset.y * along});
+  }
+  canvas.Spline(points, pens.line);
+  if (pens.swath) canvas.Spline(points, *pens.swath);
+}
 
 RouteTurn TurnAt(LatLon leg_start, LatLon waypoint, LatLon next, double radius_nm) {
   const double inbound = TrueCourse(leg_start, waypoint);
@@ -122,7 +195,7 @@ void DrawRouteLine(Canvas& canvas, Point from, Point to, const RoutePens& pens) 
 
 LatLon DrawRouteCurve(Canvas& canvas, const MapProjection& map, const RouteTurn& turn, const RoutePens& pens) {
   const std::vector<LatLon> arc = FlyOverArc(turn);
-  DrawArc(canvas, map, arc, pens);
+  DrawRouteArc(canvas, map, arc, pens);
   return arc.back();
 }
 
@@ -130,7 +203,7 @@ LatLon DrawRouteCurveSegments(Canvas& canvas, const MapProjection& map, Point fr
                               const RoutePens& pens) {
   const std::vector<LatLon> arc = FlyByArc(turn);
   DrawRouteLine(canvas, from, map.Place(arc.front()), pens);
-  DrawArc(canvas, map, arc, pens);
+  DrawRouteArc(canvas, map, arc, pens);
   return arc.back();
 }
 

@@ -1,6 +1,7 @@
 // The curves at a route's corners, for the ND and for the flight bag's charts.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,25 @@ RouteTurn TurnAt(LatLon leg_start, LatLon waypoint, LatLon next, double radius_n
 std::vector<LatLon> FlyOverArc(const RouteTurn& turn);  // starts at the waypoint
 std::vector<LatLon> FlyByArc(const RouteTurn& turn);    // starts before it
 
+// What a route's corner comes to, for the maps' every pass: nothing where it stays sharp, else the turn and its arc.
+struct CornerShape {
+  LatLon leg_start;  // the end of the turn before, or the waypoint before
+  LatLon waypoint;
+  LatLon next;
+  double radius_nm = 0;
+  bool radius_within_inbound = false;  // at most half the way in
+  bool flyover = false;
+  std::optional<Side> direction;  // where the leg asks for one
+  bool operator==(const CornerShape&) const = default;
+};
+struct RouteCorner {
+  std::optional<RouteTurn> turn;
+  std::vector<LatLon> arc;        // a fly-by's starts before the waypoint
+  std::vector<Point> from_start;  // each point of the arc, in NM east and north of its start
+};
+// The same corner is shaped once, and kept while the route and the speeds stay as they are.
+std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape);
+
 // A route's line, and the VSD's swath along it.
 struct RoutePens {
   Pen line;
@@ -34,6 +54,11 @@ struct RoutePens {
 };
 
 void DrawRouteLine(Canvas& canvas, Point from, Point to, const RoutePens& pens);
+void DrawRouteArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens);
+// The same, with each point placed from the arc's start, `start` on the map, as the map's meridians run there: a few
+// thousandths of a unit from where the map would place it, for a fraction of the cost. For maps crowded with turns.
+void DrawRouteArcFrom(Canvas& canvas, const MapProjection& map, Point start, const RouteCorner& corner,
+                      const RoutePens& pens);
 
 // Both return the end of the turn, where the next leg starts.
 LatLon DrawRouteCurve(Canvas& canvas, const MapProjection& map, const RouteTurn& turn, const RoutePens& pens);

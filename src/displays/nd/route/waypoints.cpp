@@ -60,7 +60,8 @@ void DrawAirport(Canvas& canvas, const NdMapView& view, const RouteLeg& leg, Air
 // The From point stands in for the first leg shown.
 void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
   const int first = FirstMapLeg();
-  for (int index = first; index <= FpCnt(); ++index) {
+  const int beyond = FirstStarBeyond(route.active_route_legs, view, first, ActiveReachNm(view));
+  for (int index = first; index <= FpCnt() && index < beyond; ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
     const LatLon position = from_point ? lnav.segment.from : leg.pos;
@@ -70,11 +71,12 @@ void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
     if (!HasStar(leg) || (leg.IsMissedApproachPoint() && IsRunway(leg))) continue;
 
     const Point at = view.Place(position);
+    const std::string& ident = from_point ? lnav.segment.from_id : leg.id;
     const bool active = index == route.stpos;
     const Color color = active ? Magenta() : White();
     DrawMapSymbol(canvas, MapSymbolKind::Star, active ? SymbolColor::Magenta : SymbolColor::White, at - Point{0, 8});
     if (active || IsNamed(route.active_route_legs, index)) {
-      canvas.Text(from_point ? lnav.segment.from_id : leg.id, at + Point{7, 3}, RouteLabel(color));
+      canvas.Text(ident, at + Point{7, 3}, RouteLabel(color));
     }
     if (view.settings().nd_data_on && !from_point) DrawWaypointData(canvas, index, at, color);
   }
@@ -82,7 +84,8 @@ void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
 
 void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view) {
   const ModifiedStart start = StartOfModifiedRoute();
-  for (int index = start.index; index <= ModifiedLegCount(); ++index) {
+  const int beyond = FirstStarBeyond(route.modified_route_legs, view, start.index, ModifiedReachNm(view));
+  for (int index = start.index; index <= ModifiedLegCount() && index < beyond; ++index) {
     const RouteLeg& leg = ModifiedLeg(index);
     if (!HasStar(leg) || leg.IsMissedApproachPoint() || IsRunway(leg)) continue;
     const bool from_point = index == start.index;
@@ -90,10 +93,9 @@ void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view) {
     if (view.projection.DistanceTo(position) > ModifiedReachNm(view)) continue;
 
     const Point at = view.Place(position);
+    const std::string& ident = from_point ? start.id : leg.id;
     DrawMapSymbol(canvas, MapSymbolKind::Star, SymbolColor::White, at - Point{0, 8});
-    if (IsNamed(route.modified_route_legs, index)) {
-      canvas.Text(from_point ? start.id : leg.id, at + Point{7, 3}, RouteLabel());
-    }
+    if (IsNamed(route.modified_route_legs, index)) canvas.Text(ident, at + Point{7, 3}, RouteLabel());
   }
 }
 
