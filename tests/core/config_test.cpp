@@ -104,6 +104,29 @@ TEST_F(Settings, SavingKeepsWhatWasSetByHand) {
   EXPECT_EQ(Saved(), "VolumeGpws=40\nPfdSkyColor=1, 2, 3\n");
 }
 
+// Beyond what its use allows, a key keeps its start value, and a save leaves the user's line as it stands.
+TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
+  Read(
+      "TransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\nNdFontSizeAdj=2147483647\n"
+      "IrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\nAccelHt=1200\n");
+  EXPECT_EQ(config.TransAlt, 18000);
+  EXPECT_EQ(config.ToFlaps, 5);
+  EXPECT_EQ(config.hud_horizon_pos, 5);
+  EXPECT_EQ(config.NdFontSizeAdj, 0);
+  EXPECT_EQ(config.IrsAlignSecs, 10);
+  EXPECT_EQ(perf.cost_index, kNoCostIndex);
+  EXPECT_EQ(config.default_climb_ias, 280);
+  EXPECT_DOUBLE_EQ(config.WxrBrt, 0.75);
+  EXPECT_EQ(config.AccelHt, 1200);
+  EXPECT_EQ(Saved(),
+            "AccelHt=1200\nTransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\n"
+            "NdFontSizeAdj=2147483647\nIrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\n");
+  // Once the crew has set one, that is what is saved.
+  config.TransAlt = 10000;
+  EXPECT_THAT(Saved(), testing::AllOf(testing::HasSubstr("TransAlt=10000\n"),
+                                      testing::Not(testing::HasSubstr("TransAlt=2147483647"))));
+}
+
 TEST_F(Settings, AFailedSaveIsReported) {
   Read("");
   std::filesystem::remove(PathOf(kFile));

@@ -37,7 +37,8 @@ const ConfigKey* FindKey(std::span<const ConfigKey> keys, std::string_view name)
 
 void ApplyLine(const SettingLine& line) {
   for (const std::span<const ConfigKey> keys : {SavedConfigKeys(), HandSetConfigKeys()}) {
-    if (const ConfigKey* key = FindKey(keys, line.key)) key->read(line.value);
+    const ConfigKey* key = FindKey(keys, line.key);
+    if (key && key->Accepts(line.value)) key->read(line.value);
   }
 }
 
@@ -70,12 +71,19 @@ std::string ChangedSettings() {
   return text;
 }
 
-// What the user has put into the file by hand, and a save would otherwise lose.
+// Whether a save keeps the line: the user has put it into the file by hand, or its value was not taken and nothing has
+// been set in its place since.
+bool KeepsLine(const SettingLine& line) {
+  const ConfigKey* saved = FindKey(SavedConfigKeys(), line.key);
+  return !saved || (!saved->Accepts(line.value) && !saved->changed_value());
+}
+
+// What a save would otherwise lose.
 std::string HandSetLines() {
   std::string text;
   for (const std::string& line : LinesOf(ConfigPath())) {
-    const std::string key = ParseSettingLine(line).key;
-    if (!key.empty() && !FindKey(SavedConfigKeys(), key)) text += line + "\n";
+    const SettingLine setting = ParseSettingLine(line);
+    if (!setting.key.empty() && KeepsLine(setting)) text += line + "\n";
   }
   return text;
 }

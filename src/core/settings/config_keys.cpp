@@ -33,28 +33,52 @@ ConfigKey Flag(std::string_view name, bool Config::*member) {
       name, member, [](Value value) { return LeadingInt(value) == 1; }, [](bool on) { return on ? "1" : "0"; });
 }
 
-ConfigKey Number(std::string_view name, int Config::*member) {
-  return Setting(name, member, LeadingInt, [](int number) { return std::to_string(number); });
+// The values that a key's use allows: a value beyond them keeps the start value.
+struct Span {
+  double lowest;
+  double highest;
+  bool Holds(double value) const { return value >= lowest && value <= highest; }
+};
+
+ConfigKey Within(Span span, auto parse, ConfigKey key) {
+  key.accepts = [span, parse](Value value) { return span.Holds(parse(value)); };
+  return key;
 }
 
-ConfigKey Real(std::string_view name, double Config::*member, int decimals = 0) {
-  return Setting(name, member, LeadingNumber, [decimals](double number) { return Format("%.*f", decimals, number); });
+ConfigKey Number(std::string_view name, int Config::*member, Span span) {
+  return Within(span, LeadingNumber,
+                Setting(name, member, LeadingInt, [](int number) { return std::to_string(number); }));
 }
+
+ConfigKey Real(std::string_view name, double Config::*member, Span span, int decimals = 0) {
+  return Within(span, LeadingNumber, Setting(name, member, LeadingNumber, [decimals](double number) {
+                  return Format("%.*f", decimals, number);
+                }));
+}
+
+constexpr Span kFlag{0, 1};
+constexpr Span kFeet{0, 60'000};
+constexpr Span kKnots{0, 400};
+constexpr Span kVolume{0, 100};
+constexpr Span kLineWidth{0, 10};  // 0 as 1
 
 ConfigKey Text(std::string_view name, std::string Config::*member) {
   return Setting(name, member, std::identity{}, std::identity{});
 }
 
 ConfigKey DistanceInFeet(std::string_view name, double Config::*member_nm) {
-  return Setting(
-      name, member_nm, [](Value value) { return LeadingNumber(value) / kFileFeetPerNm; },
-      [](double nm) { return Format("%.0f", nm * kFileFeetPerNm); });
+  constexpr Span kRunwayFeet{0, 20'000};
+  return Within(kRunwayFeet, LeadingNumber,
+                Setting(
+                    name, member_nm, [](Value value) { return LeadingNumber(value) / kFileFeetPerNm; },
+                    [](double nm) { return Format("%.0f", nm * kFileFeetPerNm); }));
 }
 
 // Saved only while it is above the floor.
-ConfigKey RaisedNumber(std::string_view name, int& number, int floor) {
-  return {name, [&number](Value value) { number = LeadingInt(value); },
-          [&number, floor] { return OnlyIf(number > floor, std::to_string(number)); }};
+ConfigKey RaisedNumber(std::string_view name, int& number, int floor, Span span) {
+  return Within(span, LeadingNumber,
+                {name, [&number](Value value) { number = LeadingInt(value); },
+                 [&number, floor] { return OnlyIf(number > floor, std::to_string(number)); }});
 }
 
 ConfigKey ReadBy(std::function<void(Value)> read, ConfigKey key) {
@@ -73,11 +97,14 @@ ConfigKey ArmingFlag(std::string_view name, bool Config::*member, bool Config::*
 }
 
 ConfigKey PhaseSpeed(std::string_view name, int& ias, int& default_ias) {
-  return {name, [&ias, &default_ias](Value value) { ias = default_ias = LeadingInt(value); }};
+  constexpr Span kPhaseKnots{100, 400};
+  return Within(kPhaseKnots, LeadingNumber,
+                {name, [&ias, &default_ias](Value value) { ias = default_ias = LeadingInt(value); }});
 }
 
 ConfigKey PhaseMach(std::string_view name, double& mach) {
-  return {name, [&mach](Value value) { mach = LeadingNumber(value); }};
+  constexpr Span kMach{0.4, 0.95};
+  return Within(kMach, LeadingNumber, {name, [&mach](Value value) { mach = LeadingNumber(value); }});
 }
 
 // "40, 133, 232"; a shorter list sets only the first components.
@@ -120,6 +147,7 @@ void ReadBattery(Value value) { electrical.battery_button = LeadingInt(value) !=
 Change ChangedBattery() { return OnlyIf(!electrical.battery_button, "0"); }
 
 void ReadCostIndex(Value value) { perf.cost_index = Truncate(LeadingNumber(value)); }
+constexpr Span kCostIndices{0, 9999};
 Change ChangedCostIndex() { return OnlyIf(perf.cost_index != kNoCostIndex, std::to_string(perf.cost_index)); }
 
 // The user may give the add-on's folder or the Weather folder inside it, which is what a save writes.
@@ -141,21 +169,22 @@ void ReadHostSimType(Value value) {
 }
 
 void ReadHudPixelsPerDeg(Value value) { config.HUDPixelsPerDeg = LeadingInt(value); }
+constexpr Span kHudPixelsPerDeg{1, 100};
 
 }  // namespace
 
 std::span<const ConfigKey> SavedConfigKeys() {
   static const ConfigKey kKeys[] = {
-      Number("IrsAlignSecs", &Config::IrsAlignSecs),
+      Number("IrsAlignSecs", &Config::IrsAlignSecs, {0, 3600}),
       Flag("CheckNavdataStatus", &Config::CheckNavdataStatus),
-      RaisedNumber("MinAptRwyLen", config.MinAptRwyLen, 0),
-      Number("BatteryDrainSecs", &Config::BatteryDrainSecs),
+      RaisedNumber("MinAptRwyLen", config.MinAptRwyLen, 0, {0, 20'000}),
+      Number("BatteryDrainSecs", &Config::BatteryDrainSecs, {0, 86'400}),
       Flag("FlightDirectorDualCue", &Config::FlightDirectorDualCue),
       Flag("EfbNiteChart", &Config::EfbNiteChart),
       Flag("EfBFPlanOverlay", &Config::EfBFPlanOverlay),
       Flag("IncludeMissedApproach", &Config::IncludeMissedApproach),
-      Number("NdFontSizeAdj", &Config::NdFontSizeAdj),
-      Real("TerrainFloor", &Config::TerrainFloor),
+      Number("NdFontSizeAdj", &Config::NdFontSizeAdj, {-6, 6}),
+      Real("TerrainFloor", &Config::TerrainFloor, kFeet),
       ReadBy(ReadWeightUnit, Text("WeightUnit", &Config::WeightUnit)),
       Flag("ArmPauseAtTod", &Config::ArmPauseAtTod),
       ArmingFlag("PauseAtTod", &Config::PauseAtTod, &Config::ArmPauseAtTod),
@@ -163,7 +192,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       ArmingFlag("1xAtTod", &Config::Set1xAtTod, &Config::Arm1xAtTod),
       Flag("vsd_terr_always_on", &Config::vsd_terr_always_on),
       Flag("PanelAutoSaveEnroute", &Config::PanelAutoSaveEnroute),
-      Real("DisplayUnitBrightness", &Config::DisplayUnitBrightness, 1),
+      Real("DisplayUnitBrightness", &Config::DisplayUnitBrightness, {0, 1}, 1),
       Flag("PlayAnnouncements", &Config::PlayAnnouncements),
       Flag("AltCallApprMins", &Config::AltCallApprMins),
       Flag("AltCallMins", &Config::AltCallMins),
@@ -181,10 +210,10 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("AltCall1000", &Config::AltCall1000),
       Flag("AltCall2500", &Config::AltCall2500),
       Flag("PlayTakeoffCalloutSounds", &Config::PlayTakeoffCalloutSounds),
-      Real("GaugeRefreshRate", &Config::GaugeRefreshRate),
+      Real("GaugeRefreshRate", &Config::GaugeRefreshRate, {1, 100}),
       Flag("RemoteCdu", &Config::RemoteCdu),
       {"PfcSwitch", ReadPfcSwitch, ChangedPfcSwitch},
-      RaisedNumber("DuLinesize", config.DuLinesize, 1),
+      RaisedNumber("DuLinesize", config.DuLinesize, 1, kLineWidth),
       {"Battery", ReadBattery, ChangedBattery},
       Flag("SystemsOn", &Config::SystemsOn),
       Flag("DiscATOnAPDisc", &Config::DiscATOnAPDisc),
@@ -192,14 +221,14 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("daytime_lightsplashes", &Config::daytime_lightsplashes),
       ReadBy(ReadSnapshotDir, Text("HiFiSnapshotDir", &Config::HiFiSnapshotDir)),
       Flag("autostepclimb", &Config::autostepclimb),
-      Number("GpwsAltCalloutAbove", &Config::GpwsAltCalloutAbove),
+      Number("GpwsAltCalloutAbove", &Config::GpwsAltCalloutAbove, kFeet),
       Flag("DisplayProgETE", &Config::DisplayProgETE),
-      Number("AccelHt", &Config::AccelHt),
-      Number("TransAlt", &Config::TransAlt),
-      {"CostIndex", ReadCostIndex, ChangedCostIndex},
+      Number("AccelHt", &Config::AccelHt, {400, 9999}),
+      Number("TransAlt", &Config::TransAlt, {0, 20'000}),
+      Within(kCostIndices, LeadingNumber, {"CostIndex", ReadCostIndex, ChangedCostIndex}),
       Flag("SetSpdOffwhenAPMasterSetOff", &Config::SetSpdOffwhenAPMasterSetOff),
       Flag("ExcludeDisco", &Config::ExcludeDisco),
-      Real("WxrBrt", &Config::WxrBrt, 2),
+      Real("WxrBrt", &Config::WxrBrt, {0, 1}, 2),
       Flag("LoadFuelonAircraftLoad", &Config::LoadFuelonAircraftLoad),
       Flag("CduAutoCalcVspeeds", &Config::CduAutoCalcVspeeds),
       Flag("CduAutoCalcZfw", &Config::CduAutoCalcZfw),
@@ -214,16 +243,16 @@ std::span<const ConfigKey> SavedConfigKeys() {
       DistanceInFeet("ZxPasSafetyDemoMinRwyDist", &Config::ZxPasSafetyDemoMinRwyDist),
       DistanceInFeet("ZxPasFASeatedRwyDist", &Config::ZxPasFASeatedRwyDist),
       Flag("calcpayload", &Config::calcpayload),
-      RaisedNumber("PauseAtDistFromDest", config.PauseAtDistFromDest, 0),
+      RaisedNumber("PauseAtDistFromDest", config.PauseAtDistFromDest, 0, {0, 9999}),
       Flag("ArmPauseAtDistFromDest", &Config::ArmPauseAtDistFromDest),
       Flag("DisplayEFBLandmarks", &Config::DisplayEFBLandmarks),
-      Number("DUWxrDisplay", &Config::DUWxrDisplay),
+      Number("DUWxrDisplay", &Config::DUWxrDisplay, {0, 9}),
       Flag("DispAiActiveRwys", &Config::DispAiActiveRwys),
       {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit},
-      RaisedNumber("DescForecastAlt1", config.DescForecastAlt[0], kLowestForecastAltitudeFt - 1),
-      RaisedNumber("DescForecastAlt2", config.DescForecastAlt[1], kLowestForecastAltitudeFt - 1),
-      RaisedNumber("DescForecastAlt3", config.DescForecastAlt[2], kLowestForecastAltitudeFt - 1),
-      RaisedNumber("DescForecastAlt4", config.DescForecastAlt[3], kLowestForecastAltitudeFt - 1),
+      RaisedNumber("DescForecastAlt1", config.DescForecastAlt[0], kLowestForecastAltitudeFt - 1, kFeet),
+      RaisedNumber("DescForecastAlt2", config.DescForecastAlt[1], kLowestForecastAltitudeFt - 1, kFeet),
+      RaisedNumber("DescForecastAlt3", config.DescForecastAlt[2], kLowestForecastAltitudeFt - 1, kFeet),
+      RaisedNumber("DescForecastAlt4", config.DescForecastAlt[3], kLowestForecastAltitudeFt - 1, kFeet),
       Flag("PanelLoadCheckAircraftMatch", &Config::PanelLoadCheckAircraftMatch),
       Flag("PanelLoadCheckLatLonMatch", &Config::PanelLoadCheckLatLonMatch),
       Flag("LogFlightPlan", &Config::LogFlightPlan),
@@ -240,43 +269,44 @@ std::span<const ConfigKey> HandSetConfigKeys() {
   static const ConfigKey kKeys[] = {
       Flag("SavePanelStateonFlightSave", &Config::SavePanelStateonFlightSave),
       {"chart_source", ReadChartSource},
-      Real("ClbAltRest", &Config::ClbAltRest),
-      Real("ClbSpdRest", &Config::ClbSpdRest),
-      Real("DesAltRest", &Config::DesAltRest),
-      Real("DesSpdRest", &Config::DesSpdRest),
-      Real("ClbTransAltRest", &Config::ClbTransAltRest),
-      Real("ClbTransSpdRest", &Config::ClbTransSpdRest),
-      Real("DescTransAltRest", &Config::DescTransAltRest),
-      Real("DescTransSpdRest", &Config::DescTransSpdRest),
-      Number("NDArcLinesize", &Config::NDArcLinesize),
-      Number("ThrustReductionHt", &Config::ThrustReductionHt),
+      Real("ClbAltRest", &Config::ClbAltRest, kFeet),
+      Real("ClbSpdRest", &Config::ClbSpdRest, kKnots),
+      Real("DesAltRest", &Config::DesAltRest, kFeet),
+      Real("DesSpdRest", &Config::DesSpdRest, kKnots),
+      Real("ClbTransAltRest", &Config::ClbTransAltRest, kFeet),
+      Real("ClbTransSpdRest", &Config::ClbTransSpdRest, kKnots),
+      Real("DescTransAltRest", &Config::DescTransAltRest, kFeet),
+      Real("DescTransSpdRest", &Config::DescTransSpdRest, kKnots),
+      Number("NDArcLinesize", &Config::NDArcLinesize, kLineWidth),
+      Number("ThrustReductionHt", &Config::ThrustReductionHt, {400, 9999}),
       Flag("ShowExtDestCtrlineRwyId", &Config::ShowExtDestCtrlineRwyId),
-      Real("ExtRwyCtrlineDist", &Config::ExtRwyCtrlineDist),
-      Real("MinExtRwyRange", &Config::MinExtRwyRange),
-      Number("RealismMode", &Config::RealismMode),
-      Real("DescFpa", &Config::DescFpa),
-      Real("lnav_tracking_dist", &Config::lnav_tracking_dist),
-      {"HUDPixelsPerDeg", ReadHudPixelsPerDeg},
-      Number("HUDPlaneSymbolPixels", &Config::HUDPlaneSymbolPixels),
-      Number("hud_horizon_pos", &Config::hud_horizon_pos),
+      Real("ExtRwyCtrlineDist", &Config::ExtRwyCtrlineDist, {0, 100}),
+      Real("MinExtRwyRange", &Config::MinExtRwyRange, {0, 1280}),
+      Number("RealismMode", &Config::RealismMode, {0, 2}),
+      Real("DescFpa", &Config::DescFpa, {0.1, 6}),
+      Real("lnav_tracking_dist", &Config::lnav_tracking_dist, {0, 20}),
+      Within(kHudPixelsPerDeg, LeadingNumber, {"HUDPixelsPerDeg", ReadHudPixelsPerDeg}),
+      Number("HUDPlaneSymbolPixels", &Config::HUDPlaneSymbolPixels, {0, 50}),
+      Number("hud_horizon_pos", &Config::hud_horizon_pos, {-100, 100}),
       Flag("LnavDefAp", &Config::LnavDefAp),
       Flag("RocTest", &Config::RocTest),
       Flag("LogAsnWxr", &Config::LogAsnWxr),
-      Number("EadiMode", &Config::EadiMode),
-      Number("FlightDirectorType", &Config::FlightDirectorType),
+      Number("EadiMode", &Config::EadiMode, {0, 9}),
+      Number("FlightDirectorType", &Config::FlightDirectorType, {0, 9}),
       {"simver", ReadHostSimType},
-      Number("V1", &Config::V1),
-      Number("VR", &Config::VR),
-      Number("V2", &Config::V2),
-      Number("VREF", &Config::VREF),
-      Number("ToFlaps", &Config::ToFlaps),
-      Number("LdgFlaps", &Config::LdgFlaps),
+      Number("V1", &Config::V1, kKnots),
+      Number("VR", &Config::VR, kKnots),
+      Number("V2", &Config::V2, kKnots),
+      Number("VREF", &Config::VREF, kKnots),
+      Number("ToFlaps", &Config::ToFlaps, {1, 20}),
+      Number("LdgFlaps", &Config::LdgFlaps, {20, 30}),
       Flag("LdgChecklist", &Config::LdgChecklist),
-      Real("VnavDescFPA", &Config::DescFpa),
+      Real("VnavDescFPA", &Config::DescFpa, {0.1, 6}),
       Text("DuFont", &Config::DuFont),
       {"VatsimStatusUrl", [](Value value) { network_settings.VatsimStatusUrl = value; }},
       {"IvaoStatusUrl", [](Value value) { network_settings.IvaoStatusUrl = value; }},
-      {"NetworkTimeoutSecs", [](Value value) { network_settings.NetworkTimeoutSecs = LeadingNumber(value); }},
+      Within({1, 600}, LeadingNumber,
+             {"NetworkTimeoutSecs", [](Value value) { network_settings.NetworkTimeoutSecs = LeadingNumber(value); }}),
       PhaseSpeed("ClimbIas", speeds.climb_ias, config.default_climb_ias),
       PhaseMach("ClimbMach", speeds.climb_mach),
       PhaseSpeed("DescentIas", speeds.descent_ias, config.default_descent_ias),
@@ -287,12 +317,12 @@ std::span<const ConfigKey> HandSetConfigKeys() {
       Colour("PfdSkyColor", &Config::PfdSkyColor),
       Colour("PFDGndColor", &Config::PFDGndColor),
       Flag("FmcDispDragReqMsg", &Config::FmcDispDragReqMsg),
-      Number("VolumeCrewCallouts", &Config::VolumeCrewCallouts),
-      Number("VolumeWarnings", &Config::VolumeWarnings),
-      Number("VolumeSpoilers", &Config::VolumeSpoilers),
-      Number("VolumeEvents", &Config::VolumeEvents),
-      Number("VolumeStbyAttSpool", &Config::VolumeStbyAttSpool),
-      Number("VolumeGpws", &Config::VolumeGpws),
+      Number("VolumeCrewCallouts", &Config::VolumeCrewCallouts, kVolume),
+      Number("VolumeWarnings", &Config::VolumeWarnings, kVolume),
+      Number("VolumeSpoilers", &Config::VolumeSpoilers, kVolume),
+      Number("VolumeEvents", &Config::VolumeEvents, kVolume),
+      Number("VolumeStbyAttSpool", &Config::VolumeStbyAttSpool, {0, 1000}),
+      Number("VolumeGpws", &Config::VolumeGpws, kVolume),
       Flag("PlayCockpitSounds", &Config::PlayCockpitSounds),
       Flag("PlayEventSounds", &Config::PlayEventSounds),
       Flag("PlayGpwsSounds", &Config::PlayGpwsSounds),

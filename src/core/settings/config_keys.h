@@ -12,6 +12,11 @@ struct ConfigKey {
   std::string_view name;
   std::function<void(const std::string& value)> read;
   std::function<std::optional<std::string>()> changed_value{};  // nothing while there is no change to save
+  // Null for a key that takes any value. A value outside what the key's use allows is not read, and a save keeps its
+  // line as it stands.
+  std::function<bool(const std::string& value)> accepts{};
+
+  bool Accepts(const std::string& value) const { return !accepts || accepts(value); }
 };
 
 // The keys that a save writes, in the order of the file.
