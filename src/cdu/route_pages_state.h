@@ -50,8 +50,10 @@ struct ArrivalsPage {
 };
 inline ArrivalsPage arrivals;
 
+inline constexpr std::size_t kLongestFlightNumber = 10;
+
 struct RteEntries {
-  std::string fms_fltno;
+  std::string fms_fltno;  // at most kLongestFlightNumber
 };
 inline RteEntries rte_entries;
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "../route/route_fixture.h"
+#include "cdu/route_pages_state.h"
 #include "cdu/state.h"
 #include "common/config.h"
 #include "common/messages.h"
@@ -147,6 +148,11 @@ TEST_F(PanelStates, AValueThatIsNoNumberLeavesItsSwitchAsItIs) {
   EXPECT_FALSE(irs.right.knob);
   EXPECT_EQ(efis[Side::Capt].rng_nm, 40);
   EXPECT_TRUE(electrical.battery_button);
+}
+
+TEST_F(PanelStates, AFlightNumberLongerThanItsFieldIsCutToIt) {
+  Load("fms_fltno=" + std::string(3002, '7') + "\n");
+  EXPECT_EQ(rte_entries.fms_fltno, "7777777777");
 }
 
 TEST_F(PanelStates, ARouteLongerThanARouteCanBeLeavesTheActiveRouteAndSaysSo) {

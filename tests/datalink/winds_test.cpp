@@ -47,6 +47,27 @@ TEST_F(Winds, WindsReachTheirWaypointsAfterADescentUplinkAndAnEdit) {
   EXPECT_EQ(layers("DDDDD")[1], (WindLayer{30000, 180, 50}));
 }
 
+// As the CDU would: a wind that it refuses on entry comes as none, and a station beyond the Earth is not one.
+TEST_F(Winds, AnUplinkBringsNoWindThatTheCduWouldRefuse) {
+  PutFile("Hifi/AsnFsx/Weather/wx_station_list.txt", "NRTH,47,-122\nSUTH,1e308,-1e308\nMUTE,nan,inf\n");
+  PutFile("Hifi/AsnFsx/Weather/current_wx_snapshot.txt",
+          "NRTH::M::T  ::1e308,1e308,1e308/-90,10,0/090,360,0/,,/090,1e300,0/361,20/120,20/120,20/120,20/\n"
+          "SUTH::M::T  ::180,50/\nMUTE::M::T  ::180,50/\n");
+  ASSERT_TRUE(UplinkRouteWinds());
+  CheckWindDataAge(Side::Capt);
+  for (const RouteLeg& leg : route.modified_route_legs) {
+    for (const WindLayer& layer : leg.wind_layers) {
+      EXPECT_GE(layer.wind_dir, 0) << leg.id;
+      EXPECT_LE(layer.wind_dir, 360) << leg.id;
+      EXPECT_GE(layer.wind_spd, 0) << leg.id;
+      EXPECT_LT(layer.wind_spd, 360) << leg.id;
+      EXPECT_NE(layer.wind_spd, 50) << leg.id << " has the winds of a station beyond the Earth";
+    }
+  }
+  EXPECT_EQ(std::ranges::find(route.modified_route_legs, "AAAAA", &RouteLeg::id)->wind_layers[0],
+            (WindLayer{39000, 120, 20}));
+}
+
 TEST_F(Winds, TheStandInsWindBecomesATailwindAndItsAgeIsReported) {
   sim::WeatherAddOn add_on(PathOf(""), simulator().aircraft.scenery());
   add_on.Tick({.wind_from = 0, .wind_kt = 40}, 0, host->system->WallClock() - 7 * 3600);

@@ -167,7 +167,7 @@ Keys CduKeys(SavedRoute& saved) {
       Page("fo_fms_page", cdus[Side::Fo].fms_page),
       VnavPage("fo_fms_vnav_page", cdus[Side::Fo].fms_vnav_page),
       Page("fo_prev_fms_page", cdus[Side::Fo].prev_fms_page),
-      Text("fms_fltno", rte_entries.fms_fltno).WrittenIf(!rte_entries.fms_fltno.empty()),
+      Text("fms_fltno", rte_entries.fms_fltno, kLongestFlightNumber).WrittenIf(!rte_entries.fms_fltno.empty()),
       Feet("init_cruise_alt", perf.init_cruise_alt),
       OneOf("ldg_flaps", approach_ref.ldg_flaps, {0, 20, 25, 30}),
       Latitude("lnav_init_lat", lnav.lnav_init.lat),
@@ -191,10 +191,10 @@ Keys MainKeys(const SavedRoute& saved) {
   const bool on_a_leg = saved.stpos != kNoLeg;
   LnavSegment& segment = lnav.segment;
   return {
-      Text("ToId", segment.to_id).WrittenIf(on_a_leg),
+      Text("ToId", segment.to_id, kLongestLegIdent).WrittenIf(on_a_leg),
       Latitude("to_lat", segment.to.lat).WrittenIf(on_a_leg),
       Longitude("to_lon", segment.to.lon).WrittenIf(on_a_leg),
-      Text("FrId", segment.from_id).WrittenIf(on_a_leg),
+      Text("FrId", segment.from_id, kLongestLegIdent).WrittenIf(on_a_leg),
       Latitude("fr_lat", segment.from.lat).WrittenIf(on_a_leg),
       Longitude("fr_lon", segment.from.lon).WrittenIf(on_a_leg),
       Flag("irs_left", irs.left.aligned),

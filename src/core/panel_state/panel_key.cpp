@@ -50,10 +50,10 @@ PanelKey Note(const char* name, std::string value) {
   return {name, [value = std::move(value)] { return Lines{value}; }};
 }
 
-PanelKey Text(const char* name, std::string& state) {
+PanelKey Text(const char* name, std::string& state, std::size_t longest) {
   return {name, [&state] { return Lines{state}; },
-          [&state](std::string_view value) {
-            state = value;
+          [&state, longest](std::string_view value) {
+            state = value.substr(0, longest);
             return true;
           }};
 }

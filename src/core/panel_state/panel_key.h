@@ -32,7 +32,8 @@ namespace panel_key {
 inline constexpr double kAnyMagnitude = 1e7;
 
 PanelKey Note(const char* name, std::string value);
-PanelKey Text(const char* name, std::string& state);
+// A longer text is cut to the field that holds it.
+PanelKey Text(const char* name, std::string& state, std::size_t longest = std::string::npos);
 PanelKey Flag(const char* name, bool& state);
 PanelKey Whole(const char* name, SwitchPosition state, int lowest, int highest);
 PanelKey Code(const char* name, SwitchPosition state, std::function<bool(int)> is_known);

@@ -1,6 +1,7 @@
 #include "datalink/weather/add_on_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -33,14 +34,24 @@ std::string_view TakeGroup(std::string_view& rest) {
   return group;
 }
 
-// "270,045,-05/" for each level.
+// As the crew could have entered it on the CDU: from 0 to 360 degrees and below 360 knots.
+bool IsEnterable(const WindLayer& wind) {
+  constexpr double kWindLimit = 360;
+  return wind.wind_dir >= 0 && wind.wind_dir <= kWindLimit && wind.wind_spd >= 0 && wind.wind_spd < kWindLimit;
+}
+
+bool IsOnEarth(LatLon pos) { return std::abs(pos.lat) <= 90 && std::abs(pos.lon) <= 180; }
+
+// "270,045,-05/" for each level; a wind that the CDU would refuse is none.
 std::array<WindLayer, 9> ParseWinds(std::string_view winds) {
   std::array<WindLayer, 9> levels;
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const std::string_view group = TakeGroup(winds);
     const std::size_t comma = group.find(',');
     const std::string_view speed = comma == group.npos ? group : group.substr(comma + 1);
-    levels[level] = {kLevelsFt[level], LeadingNumber(group.substr(0, kDirectionDigits)), LeadingNumber(speed)};
+    const double direction = LeadingNumber(group.substr(0, kDirectionDigits));
+    levels[level] = {kLevelsFt[level], direction, LeadingNumber(speed)};
+    if (!IsEnterable(levels[level])) levels[level] = {kLevelsFt[level], 0, 0};
   }
   return levels;
 }
@@ -78,6 +89,7 @@ std::optional<std::vector<StationWinds>> ReadStationWinds() {
     const auto winds = winds_by_ident.find(words[0]);
     if (winds == winds_by_ident.end()) continue;
     const LatLon pos{LeadingNumber(words[1]), LeadingNumber(words[2])};
+    if (!IsOnEarth(pos)) continue;
     stations.push_back({std::string(words[0]), pos, ParseWinds(winds->second)});
   }
   return stations;

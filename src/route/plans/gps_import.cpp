@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kSamePointNm = 5;
 constexpr size_t kLongestNavaidIdent = 5;
+constexpr int kHighestCruiseFt = 60000;  // as the CDU takes it
 
 PointRefs NamesakesNear(const RouteLeg& leg, const PointList& list) {
   PointRefs points = list.WithIdent(leg.id);
@@ -51,7 +52,7 @@ RouteLegs LegsOfPlan(const std::vector<GpsWaypoint>& plan) {
   RouteLegs legs;
   for (const GpsWaypoint& waypoint : plan) {
     RouteLeg& leg = legs.emplace_back();
-    leg.id = waypoint.ident;
+    leg.id = waypoint.ident.substr(0, kLongestLegIdent);
     leg.pos = {waypoint.latitude, waypoint.longitude};
     ClassifyFlightPlanWaypoint(leg, legs.size() == 1 || legs.size() == plan.size());
   }
@@ -67,7 +68,7 @@ void ImportGpsFlightPlan(Side side) {
   if (Count(plan) > kMostLegs) return PostFmcMessage(side, Message::PlanNotLoaded, "GPS ROUTE");
 
   const double highest_ft = std::ranges::max(plan, {}, &GpsWaypoint::altitude_ft).altitude_ft;
-  pending_entries.plan_cruise_alt = std::max(Truncate(highest_ft), 0);
+  pending_entries.plan_cruise_alt = std::clamp(Truncate(highest_ft), 0, kHighestCruiseFt);
   ReplaceModifiedLegs(LegsOfPlan(plan));
   AdoptOriginOfNewRoute();
   AdoptDestinationOfNewRoute();

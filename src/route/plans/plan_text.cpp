@@ -26,7 +26,7 @@ constexpr size_t kRestrictionColumn = 8;
 
 // The columns of a leg line with their widths, for the writer and the reader alike.
 void VisitColumns(RouteLeg& leg, auto& line) {
-  line.Text(16, leg.id);
+  line.Text(kLongestLegIdent, leg.id);
   line.Place(leg.pos);
   line.Text(3, leg.type);
   line.Text(6, leg.freq);
@@ -73,8 +73,9 @@ struct ColumnWriter {
 struct ColumnReader {
   std::string_view Next() { return Field(words, column++); }
 
-  void Text(int /*width*/, std::string& text) {
-    text = Next();
+  // What no column can show is cut off.
+  void Text(int width, std::string& text) {
+    text = Next().substr(0, width);
     if (text == kNoValue) text.clear();
   }
   void Real(int /*width*/, double& value, const char* /*format*/ = nullptr) { value = LeadingNumber(Next()); }

@@ -14,8 +14,6 @@ namespace {
 
 using enum CduKeyCode;
 
-constexpr std::size_t kLongestFlightNumber = 10;
-
 void CopyAirport(Cdu& cdu, const std::string& icao, Message help) {
   if (icao.empty() || icao == kNotSelected) return RejectEntry(cdu, help);
   cdu.scratchpad = icao;
