@@ -13,7 +13,10 @@ namespace k40::fbw {
 
 // Air data, attitude and weight: knots, feet, degrees and pounds unless said.
 inline double ReadIndicatedAirspeed() { return ReadExpression("(A:AIRSPEED INDICATED, knots)"); }
-inline double ReadIndicatedAltitude() { return ReadExpression("(A:INDICATED ALTITUDE, feet)"); }
+// As the altimeter shows it, within its drum's reach.
+inline double ReadIndicatedAltitude() {
+  return Plausible(ReadExpression("(A:INDICATED ALTITUDE, feet)"), kLowestAltimeterFt, kHighestAltimeterFt, 0);
+}
 inline double ReadVerticalSpeedFpm() { return ReadToken(Token::ClimbRateScaled) / 1.30048; }
 inline double ReadMach() { return ReadToken(Token::MachScaled) / 20480; }
 inline double ReadPitchAttitude() { return ReadToken(Token::PitchDown); }                     // nose up negative
@@ -27,21 +30,27 @@ inline double ReadGroundSpeedFpm() { return ReadGroundSpeedMps() * kFeetPerMetre
 inline double ReadTrueHeading() { return ReadToken(Token::HeadingTrue); }
 inline double ReadMagneticTrackRad() { return ReadToken(Token::TrackMagRad); }  // what the track laws steer
 inline double ReadMagneticTrack() { return Degrees(ReadMagneticTrackRad()); }
-inline double ReadTotalWeight() { return ReadExpression("(A:TOTAL WEIGHT,pounds)"); }
-inline double ReadBarometerPressureMbar() { return ReadExpression("(A:BAROMETER PRESSURE, mbar)"); }
-inline double ReadOutsideAirTemp() { return ReadToken(Token::StaticTemp); }          // Celsius
-inline double ReadLoadFactor() { return ReadToken(Token::LoadFactorScaled) / 624; }  // g
-inline double ReadSpeedTrend() { return ReadToken(Token::ForwardAccel); }            // damps every speed loop
+inline double ReadTotalWeight() { return Plausible(ReadExpression("(A:TOTAL WEIGHT,pounds)"), 0, 1e6, 0); }
+inline double ReadBarometerPressureMbar() {
+  return Plausible(ReadExpression("(A:BAROMETER PRESSURE, mbar)"), 100, 1100, 1013.25);
+}
+inline double ReadOutsideAirTemp() { return Plausible(ReadToken(Token::StaticTemp), -100, 100, 15); }  // Celsius
+inline double ReadLoadFactor() { return ReadToken(Token::LoadFactorScaled) / 624; }                    // g
+inline double ReadSpeedTrend() { return ReadToken(Token::ForwardAccel); }  // damps every speed loop
 inline double ReadRotationVelocityBodyZ() { return ReadExpression("(A:ROTATION VELOCITY BODY Z, degree per second)"); }
 inline double ReadRelativeWindVelocityBodyZ() {
   return ReadExpression("(A:RELATIVE WIND VELOCITY BODY Z, feet per second)");
 }
 
 // The references of the mode control panel, which the host keeps.
-inline double ReadAutopilotAltitudeLock() { return ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"); }
-inline double ReadAutopilotVerticalHold() { return ReadExpression("(A:AUTOPILOT VERTICAL HOLD VAR, feet/minute)"); }
-inline double ReadAutopilotHeadingLock() { return ReadToken(Token::DialledHeading); }
-inline double ReadAutopilotAirspeedLock() { return ReadToken(Token::DialledSpeed); }
+inline double ReadAutopilotAltitudeLock() {
+  return Plausible(ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"), 0, 99'900, 0);
+}
+inline double ReadAutopilotVerticalHold() {
+  return LimitMagnitude(ReadExpression("(A:AUTOPILOT VERTICAL HOLD VAR, feet/minute)"), 9900);
+}
+inline double ReadAutopilotHeadingLock() { return Wrap360(ReadToken(Token::DialledHeading)); }
+inline double ReadAutopilotAirspeedLock() { return Plausible(ReadToken(Token::DialledSpeed), 0, 999, 0); }
 inline double ReadAutopilotMachLock() { return ReadToken(Token::DialledMach); }
 
 // The first navigation receiver. The needles' full scale is 127.

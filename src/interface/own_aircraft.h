@@ -4,6 +4,7 @@
 
 #include "platform/aircraft.h"
 #include "support/lat_lon.h"
+#include "support/numbers.h"
 #include "support/side.h"
 #include "support/units.h"
 
@@ -40,7 +41,9 @@ inline bool IsSlewActive() { return ReadExpression("(A:IS SLEW ACTIVE,bool)") !=
 inline bool IsFlightDirectorOn() { return ReadFlag(Token::DirectorOn); }
 inline double ReadSimTime() { return ReadToken(Token::SimSeconds); }  // seconds
 inline double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
-inline double ReadTotalAirTemp() { return ReadToken(Token::TotalTempScaled) * 256; }  // Celsius
+inline double ReadTotalAirTemp() {
+  return Plausible(ReadToken(Token::TotalTempScaled) * 256, -100, 100, 15);
+}  // Celsius
 
 // N1 is in percent.
 inline double ReadEngineN1(Side engine) { return ReadSidedToken(engine, Token::Fan1, Token::Fan2); }

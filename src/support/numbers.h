@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -17,15 +18,19 @@ inline double TanDeg(double degrees) { return std::tan(Radians(degrees)); }
 
 // An angle as 0 up to 360, and as -180 up to 180.
 inline double Wrap360(double degrees) {
-  const double wrapped = degrees - 360 * std::floor(degrees / 360);
+  const double remainder = std::fmod(degrees, 360);                          // exact, however large the angle
+  const double wrapped = remainder < 0 ? remainder + 360 : remainder + 0.0;  // and -0 as 0
   return wrapped < 360 ? wrapped : 0;
 }
 inline double Wrap180(double degrees) { return Wrap360(degrees + 180) - 180; }
 
-// Toward zero. Unlike a cast it is safe for any value: it saturates, and NaN gives 0.
-constexpr int Truncate(double value) {
-  constexpr int kMost = std::numeric_limits<int>::max();
-  if (value > -kMost && value < kMost) return static_cast<int>(value);
+// Toward zero. Unlike a cast it is safe for any value: it saturates, and NaN gives 0. Every number from the host or a
+// file becomes a whole one through it.
+template <std::signed_integral Whole = int>
+constexpr Whole Truncate(double value) {
+  constexpr Whole kMost = std::numeric_limits<Whole>::max();
+  constexpr double kBound = static_cast<double>(kMost);  // for 64 bits, rounded up to a power of two
+  if (value > -kBound && value < kBound) return static_cast<Whole>(value);
   return value > 0 ? kMost : value < 0 ? -kMost : 0;
 }
 inline int Round(double value) { return Truncate(std::round(value)); }
@@ -33,6 +38,17 @@ inline int Round(double value) { return Truncate(std::round(value)); }
 constexpr double DivideOr(double dividend, double divisor, double fallback) {
   return divisor != 0 ? dividend / divisor : fallback;
 }
+
+// A reading of the host, held to what the aircraft can be: beyond the bounds it is the nearest bound, and a non-number
+// is `otherwise`.
+constexpr double Plausible(double value, double lowest, double highest, double otherwise) {
+  if (value >= lowest) return value <= highest ? value : highest;
+  return value < lowest ? lowest : otherwise;
+}
+
+// An altimeter's reach, which also bounds what the host can report as indicated.
+inline constexpr double kLowestAltimeterFt = -2000;
+inline constexpr double kHighestAltimeterFt = 100'000;
 
 constexpr double LimitMagnitude(double value, double limit) {
   return value > limit ? limit : value < -limit ? -limit : value;

@@ -17,8 +17,11 @@ constexpr bool IsInTakeoffTrimBand(double stabiliser_units) {
 }
 
 // The stabiliser trim as the flight deck shows it, in units: the quarter at or below it, so that a trim set to a
-// quarter, as the takeoff trim is given, shows as set.
-constexpr double ShownStabiliserTrim(double units) {
+// quarter, as the takeoff trim is given, shows as set. Beyond the stops it shows the nearer stop, and a non-number as
+// none.
+constexpr double ShownStabiliserTrim(double reported_units) {
+  constexpr double kStopUnits = 20;
+  const double units = Plausible(reported_units, -kStopUnits, kStopUnits, 0);
   const double whole = Truncate(units);
   for (const double quarter : {0.75, 0.5, 0.25}) {
     if (units - whole >= quarter) return whole + quarter;

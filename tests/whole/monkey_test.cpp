@@ -12,6 +12,7 @@
 #include "cdu/state.h"
 #include "fbw/tuning/state.h"
 #include "fixture/flight_deck.h"
+#include "fixture/readouts.h"
 #include "host/gauges/mouse.h"
 #include "support/text.h"
 
@@ -47,36 +48,13 @@ int Setting(const char* name, int otherwise) {
   return text ? std::atoi(text) : otherwise;
 }
 
-// As printf spells them. The deck's own words are in capitals.
-bool SpellsNonNumber(std::string_view text) {
-  const auto holds_word = [&](std::string_view word) {
-    const std::size_t at = text.find(word), end = at + word.size();
-    const auto is_lower = [&](std::size_t i) { return i < text.size() && text[i] >= 'a' && text[i] <= 'z'; };
-    return at != text.npos && !is_lower(at - 1) && !is_lower(end);
-  };
-  return holds_word("nan") || holds_word("inf") || Contains(text, "2147483648");
-}
-
-// A readout keeps its field whatever it is given, and no field of the deck holds more digits in a row than a date.
-constexpr int kLongestDigitRun = 8;
-
 // What the crew typed, on a CDU or on a tuning panel's keypad, may be shown back as it was typed, and is no readout.
 bool ShowsWhatWasTyped(std::string_view text) {
   const auto shows = [text](std::string_view entry) {
-    return Count(entry) > kLongestDigitRun && Contains(text, entry);
+    return Count(entry) > test::kLongestDigitRun && Contains(text, entry);
   };
   return std::ranges::any_of(kEntries, shows) ||
          std::ranges::any_of(fbw::tcp_screens, shows, &fbw::TcpScreen::tcp_entry);
-}
-
-bool OutgrowsItsField(std::string_view text) {
-  if (ShowsWhatWasTyped(text)) return false;
-  int run = 0;
-  for (const char c : text) {
-    run = IsDigit(c) ? run + 1 : 0;
-    if (run > kLongestDigitRun) return true;
-  }
-  return false;
 }
 
 struct Situation {
@@ -117,15 +95,7 @@ class Monkey : public FlightDeck, public testing::WithParamInterface<Situation> 
     pilot().PressPcKey(Below(kPcKeys));
   }
 
-  void ExpectOnlyNumbers() {
-    for (const auto& [name, value] : simulator().variables.All()) EXPECT_TRUE(std::isfinite(value)) << name;
-    for (sim::PlacedGauge& placed : simulator().panel.gauges()) {
-      for (const sim::DrawnText& drawn : placed.Texts()) {
-        EXPECT_FALSE(SpellsNonNumber(drawn.text)) << placed.gauge().name << " shows " << drawn.text;
-        EXPECT_FALSE(OutgrowsItsField(drawn.text)) << placed.gauge().name << " shows " << drawn.text;
-      }
-    }
-  }
+  void ExpectOnlyNumbers() { EXPECT_THAT(test::UnfitReadouts(*this, ShowsWhatWasTyped), testing::IsEmpty()); }
 
  private:
   int Below(int limit) { return static_cast<int>(random_() % std::max(limit, 1)); }

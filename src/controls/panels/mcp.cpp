@@ -84,18 +84,18 @@ Reading McpSpeedText() {
   if (IsInVnav()) return {};
   // In hundredths, as the autoflight computer's own panel shows it.
   if (IsMcpSpeedInMach()) return {"MACH", Format(".%2.0f0", 100 * ReadToken(Token::DialledMach))};
-  return {"IAS", Format("%03.0f", ReadToken(Token::DialledSpeed))};
+  return {"IAS", Format("%03.0f", Plausible(ReadToken(Token::DialledSpeed), 0, 999, 0))};
 }
 
 Reading McpHeadingText() {
   if (autoflight.ap_lat_mode == LatMode::Lnav) return {};
-  const double heading = ReadToken(Token::DialledHeading);
+  const double heading = Wrap360(Round(ReadToken(Token::DialledHeading)));
   return {autoflight.mcp_hdg_trk ? "TRK" : "HDG", Format("%03.0f", heading == 0 ? 360 : heading)};
 }
 
 Reading McpVsText() {
   if (IsInVnav()) return {};
-  return {"V/S", Format("%04d", Truncate(ReadToken(Token::DialledClimbRate)))};
+  return {"V/S", Format("%04d", Truncate(LimitMagnitude(ReadToken(Token::DialledClimbRate), 9900)))};
 }
 
 Reading McpAltitudeText() { return {"", Format("%05d", Truncate(host_ap.apalt))}; }

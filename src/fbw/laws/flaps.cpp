@@ -121,7 +121,7 @@ void TakeFlapLeverFromHost() {
 
 void UpdateFlaps() {
   if (!AtStep(5, 11, 17)) return;
-  if (AtStep(5)) airframe.variant_code = static_cast<int>(ReadNamed("zxk40_Variant"));
+  if (AtStep(5)) airframe.variant_code = Truncate(ReadNamed("zxk40_Variant"));
   FollowLever();
   for (const ReliefStep& step : Layout().relief) ApplyLoadRelief(step);
   if (flaps.flap_lever_index <= kLastDetentWithoutRelief) flaps.flap_load_relief = 0;

@@ -39,6 +39,16 @@ constexpr double kAirDataMinHeightFt = 400;
 constexpr double kGridLatitude = 70;
 constexpr double kStandardHpa = 1013.25;
 constexpr double kStandardInHg = 29.92;
+constexpr double kStandardCelsius = 15;
+
+// What the host can report: beyond these the readouts would outgrow their fields.
+constexpr double kHeaviestPounds = 1'000'000;
+constexpr double kLowestBaroHpa = 850;
+constexpr double kHighestBaroHpa = 1100;
+constexpr double kFastestKnots = 2000;
+constexpr double kHighestMcpAltitudeFt = 99'900;
+constexpr double kHighestMcpKnots = 999;
+constexpr double kSteepestMcpFpm = 9900;
 constexpr int kHeadingLineFrames = 10;
 constexpr int kModeBoxFrames = 180;
 
@@ -50,7 +60,8 @@ bool LowerUnitTurnsWithHeading() {
 
 void SampleWeights() {
   if (perf_init.entered_zfw == 0 && config.CduAutoCalcZfw) {
-    flight.zero_fuel_weight = ReadExpression("(A:EMPTY WEIGHT,pounds)") + ReadPayloadWeight();
+    const double pounds = ReadExpression("(A:EMPTY WEIGHT,pounds)") + ReadPayloadWeight();
+    flight.zero_fuel_weight = Plausible(pounds, 0, kHeaviestPounds, 0);
   }
   flight.gross_weight = PresentGrossWeight();
 }
@@ -76,8 +87,8 @@ void SampleMotion() {
 void SampleAirData() {
   flight.wind_speed = ReadToken(Token::WindKnots);
   flight.wind_direction = ReadToken(Token::WindFrom);
-  flight.static_air_temp = ReadToken(Token::StaticTemp);
-  flight.baro_setting_mb = ReadToken(Token::BaroSetting);
+  flight.static_air_temp = Plausible(ReadToken(Token::StaticTemp), -100, 100, kStandardCelsius);
+  flight.baro_setting_mb = Plausible(ReadToken(Token::BaroSetting), kLowestBaroHpa, kHighestBaroHpa, kStandardHpa);
   flight.baro_setting_inhg = flight.baro_setting_mb / kStandardHpa * kStandardInHg;
   flight.decision_height = ReadDecisionHeight();
 }
@@ -118,10 +129,10 @@ void SampleHostAutopilot() {
   }
   host_ap.flight_director_on = director_on;
 
-  host_ap.apalt = ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)");
-  host_ap.ap_spdbug = ReadToken(Token::DialledSpeed);
+  host_ap.apalt = Plausible(ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"), 0, kHighestMcpAltitudeFt, 0);
+  host_ap.ap_spdbug = Plausible(ReadToken(Token::DialledSpeed), 0, kHighestMcpKnots, 0);
   host_ap.ap_mach_var = ReadToken(Token::DialledMach);
-  host_ap.ap_vs_var = ReadToken(Token::DialledClimbRate);
+  host_ap.ap_vs_var = LimitMagnitude(ReadToken(Token::DialledClimbRate), kSteepestMcpFpm);
   host_ap.ap_hdg_hold = ReadFlag(Token::HostHeadingHeld);
   host_ap.ap_alt_hold = ReadFlag(Token::HostAltitudeHeld);
   host_ap.ap_approach_hold = ReadFlag(Token::HostApproachHeld);
@@ -189,11 +200,13 @@ void ReadSlowAircraftState() {
 }  // namespace
 
 void SampleAttitudeAndSpeeds() {
-  flight.ground_speed = std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot;
+  flight.ground_speed =
+      Plausible(std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot, 0, kFastestKnots, 0);
   flight.indicated_airspeed = ReadSmoothedAirspeed();
-  flight.plane_alt = ReadExpression("(A:INDICATED ALTITUDE, feet)");
-  flight.plane_pitch = ReadToken(Token::PitchDown);
-  const double bank = ReadBankLeft();
+  flight.plane_alt =
+      Plausible(ReadExpression("(A:INDICATED ALTITUDE, feet)"), kLowestAltimeterFt, kHighestAltimeterFt, 0);
+  flight.plane_pitch = Plausible(ReadToken(Token::PitchDown), -90, 90, 0);
+  const double bank = Plausible(ReadBankLeft(), -180, 180, 0);
   flight.plane_bank = std::abs(bank) < kWingsLevelDeg ? 0 : bank;
 
   const double heading = ReadPlaneHeading();
@@ -211,7 +224,7 @@ void SampleAircraft() {
   SampleHostAutopilot();
   SampleNavSignals();
   SampleClock();
-  flight.engines_fuel_flow = engine_controls[Side::Left].fuel_flow + engine_controls[Side::Right].fuel_flow;
+  flight.engines_fuel_flow = 1.0 * engine_controls[Side::Left].fuel_flow + engine_controls[Side::Right].fuel_flow;
 }
 
 }  // namespace k40::deck

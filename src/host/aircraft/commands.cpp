@@ -34,7 +34,7 @@ void SetSquawk(Plane a, int bcd) {
   const bool is_code = bcd >= 0 && bcd <= 0x7777 && is_octal_digit(0) && is_octal_digit(4) && is_octal_digit(8);
   if (is_code) a.radios.squawk_bcd = bcd;
 }
-void SetBaro(Plane a, double hpa) { a.switches.baro_hpa = std::clamp(hpa, 900.0, 1100.0); }
+void SetBaro(Plane a, double hpa) { a.switches.baro_hpa = std::clamp(hpa, kLowestBaroHpa, kHighestBaroHpa); }
 void SetLevers(Plane a, int data) { a.engines.left.lever = a.engines.right.lever = Axis(data); }
 void SetFuelValves(Plane a, bool open) { a.engines.left.fuel_open = a.engines.right.fuel_open = open; }
 

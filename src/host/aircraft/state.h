@@ -73,6 +73,8 @@ struct Engine {
   double reverser = 0;  // 0 stowed to 1
 };
 
+inline constexpr double kHeaviestPounds = 1'000'000;  // well above any variant's structural limit
+
 struct Loading {
   double empty_lb = 0;
   std::array<double, 5> stations_lb{};
@@ -87,6 +89,8 @@ struct Loading {
     return pounds;
   }
 };
+
+inline constexpr double kRudderTrimStopDegrees = 20;
 
 // What the controls ask for.
 struct Controls {
@@ -117,6 +121,10 @@ struct Actuators {
   std::array<double, 4> exits{};  // 0 shut to 1 open
   bool door_prefix = false;       // the next digit picks an exit
 };
+
+// The settings that an altimeter's knob, and the world's weather, go through.
+inline constexpr double kLowestBaroHpa = 900;
+inline constexpr double kHighestBaroHpa = 1100;
 
 struct Switches {
   bool battery = false;
@@ -184,6 +192,8 @@ struct Radios {
 // The rates of time, as multiples of real time, that the clock keeps to.
 inline constexpr double kSlowestRate = 0.25;
 inline constexpr double kFastestRate = 16;
+
+inline constexpr double kLastUtcSeconds = 4'102'444'800;  // the start of 2100
 
 struct Clock {
   double utc_seconds = 1'749'924'000;  // since 1970; 14 June 2025, 18:00

@@ -1,6 +1,7 @@
 #include "host/script/sim_values.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/aircraft/airframe.h"
 #include "host/aircraft/engines.h"
@@ -50,10 +51,21 @@ double Gallons(double pounds, double capacity) { return std::clamp(pounds / kFue
 double RunwayCode(RunwayInUse runway) { return runway.number * 10 + runway.side_code; }
 RunwayInUse RunwayOfCode(double code) { return {Round(code) / 10, Round(code) % 10}; }
 
+// What the aircraft and its world can be. A value set beyond it is taken as the nearest that can.
+struct Range {
+  double lowest;
+  double highest;
+};
+constexpr Range kAnyNumber{-1e9, 1e9};  // for flags and angles, which the setter turns into what they can be
+constexpr Range kFeet{-1500, 60'000};
+constexpr Range kKnots{0, kFastestGroundKt};
+constexpr Range kRunwayCodes{0, 369};
+
 struct SimValue {
   std::string_view name;
   double (*get)(Plane);
-  void (*set)(Plane, double);  // null: it can only be read
+  void (*set)(Plane, double) = nullptr;  // null: it can only be read
+  Range range = kAnyNumber;
 };
 
 // Each row sees the aircraft as `a` and the new value as `v`.
@@ -67,52 +79,56 @@ struct SimValue {
 const SimValue kSimValues[] = {
     {"latitude", GET(a.motion.position.lat), SET(a.motion.position.lat = std::clamp(v, -90.0, 90.0))},
     {"longitude", GET(a.motion.position.lon), SET(a.motion.position.lon = Wrap180(v))},
-    {"altitude", GET(a.motion.altitude_ft), FLYING_ON(SetAltitude(a, v))},
-    {"radio_altitude", GET(a.motion.altitude_ft - a.air_data.ground_ft),
-     FLYING_ON(SetAltitude(a, a.air_data.ground_ft + v))},
+    {"altitude", GET(a.motion.altitude_ft), FLYING_ON(SetAltitude(a, v)), kFeet},
+    {"radio_altitude",
+     GET(a.motion.altitude_ft - a.air_data.ground_ft),
+     FLYING_ON(SetAltitude(a, a.air_data.ground_ft + v)),
+     {0, kFeet.highest}},
     {"on_ground", GET(a.motion.on_ground), FLYING_ON(SetOnGround(a, v != 0))},
     {"heading", GET(Wrap360(a.motion.heading - a.air_data.variation)),
      FLYING_ON(a.motion.heading = Wrap360(v + a.air_data.variation))},
     {"true_heading", GET(a.motion.heading), FLYING_ON(a.motion.heading = Wrap360(v))},
     {"track", GET(Wrap360(a.air_data.true_track - a.air_data.variation))},
     {"variation", GET(a.air_data.variation)},
-    {"airspeed", GET(a.air_data.indicated_kt), SET(SetIndicatedAirspeed(a, v), a.motion.needs_trim = true)},
+    {"airspeed", GET(a.air_data.indicated_kt), SET(SetIndicatedAirspeed(a, v), a.motion.needs_trim = true), kKnots},
     {"true_airspeed", GET(a.air_data.true_kt)},
     {"mach", GET(a.air_data.mach)},
-    {"ground_speed", GET(a.air_data.ground_speed_kt), SetGroundSpeed},
+    {"ground_speed", GET(a.air_data.ground_speed_kt), SetGroundSpeed, kKnots},
     {"vertical_speed", GET(a.motion.climb_fpm),
      FLYING_ON((a.motion.climb_fpm = LimitMagnitude(v, kSteepestFpm), a.motion.needs_trim = true))},
     {"touchdown_rate", GET(a.motion.touchdown_fpm)},
-    {"pitch", GET(a.motion.pitch), SET(a.motion.pitch = v, a.motion.needs_trim = false)},
-    {"bank", NUMBER(motion.bank)},
+    {"pitch", GET(a.motion.pitch), SET(a.motion.pitch = v, a.motion.needs_trim = false), {-90, 90}},
+    {"bank", GET(a.motion.bank), SET(a.motion.bank = Wrap180(v))},
     {"incidence", GET(a.air_data.incidence)},
-    {"stall_margin", NUMBER(motion.stall_margin)},
+    {"stall_margin", NUMBER(motion.stall_margin), {-90, 90}},
     {"frozen", FLAG(motion.frozen)},
     {"slewing", FLAG(motion.slewing)},
 
-    {"gross_weight", GET(a.loading.GrossPounds()), SetGrossWeight},
+    {"gross_weight", GET(a.loading.GrossPounds()), SetGrossWeight, {0, kHeaviestPounds}},
     {"fuel_left", GET(a.loading.main_gal.left* kFuelPoundsPerGallon),
      SET(a.loading.main_gal.left = Gallons(v, kMainTankGallons))},
     {"fuel_center", GET(a.loading.centre_gal* kFuelPoundsPerGallon),
      SET(a.loading.centre_gal = Gallons(v, kCentreTankGallons))},
     {"fuel_right", GET(a.loading.main_gal.right* kFuelPoundsPerGallon),
      SET(a.loading.main_gal.right = Gallons(v, kMainTankGallons))},
-    {"balance_point", NUMBER(loading.balance_point)},
+    {"balance_point", NUMBER(loading.balance_point), {-1, 1}},
 
     {"wind_direction", GET(a.weather.wind_from), FLYING_ON(a.weather.wind_from = Wrap360(v))},
     {"wind_speed", GET(a.weather.wind_kt), FLYING_ON(a.weather.wind_kt = std::clamp(v, 0.0, kStrongestWindKt))},
-    {"temperature", GET(a.air_data.air.celsius),
-     FLYING_ON(a.weather.isa_deviation = v - StandardCelsius(a.motion.altitude_ft))},
-    {"qnh", GET(a.weather.qnh_hpa), FLYING_ON(a.weather.qnh_hpa = std::clamp(v, 900.0, 1100.0))},
-    {"ice", NUMBER(weather.ice_percent)},
-    {"storm_latitude", NUMBER(storm.centre.lat)},
-    {"storm_longitude", NUMBER(storm.centre.lon)},
-    {"storm_radius", NUMBER(storm.radius_nm)},
-    {"storm_intensity", NUMBER(storm.strength)},
-    {"hill_latitude", NUMBER(hill.centre.lat)},
-    {"hill_longitude", NUMBER(hill.centre.lon)},
-    {"hill_radius", NUMBER(hill.radius_nm)},
-    {"hill_elevation", NUMBER(hill.strength)},
+    {"temperature",
+     GET(a.air_data.air.celsius),
+     FLYING_ON(a.weather.isa_deviation = v - StandardCelsius(a.motion.altitude_ft)),
+     {-100, 60}},
+    {"qnh", GET(a.weather.qnh_hpa), FLYING_ON(a.weather.qnh_hpa = v), {kLowestBaroHpa, kHighestBaroHpa}},
+    {"ice", NUMBER(weather.ice_percent), {0, 100}},
+    {"storm_latitude", NUMBER(storm.centre.lat), {-90, 90}},
+    {"storm_longitude", NUMBER(storm.centre.lon), {-180, 180}},
+    {"storm_radius", NUMBER(storm.radius_nm), {0, 500}},
+    {"storm_intensity", NUMBER(storm.strength), {0, 255}},
+    {"hill_latitude", NUMBER(hill.centre.lat), {-90, 90}},
+    {"hill_longitude", NUMBER(hill.centre.lon), {-180, 180}},
+    {"hill_radius", NUMBER(hill.radius_nm), {0, 500}},
+    {"hill_elevation", NUMBER(hill.strength), {kFeet.lowest, 30'000}},
 
     {"engine_left", GET(a.engines.left.burning), SET(SettleEngine(a, Side::Left, v != 0))},
     {"engine_right", GET(a.engines.right.burning), SET(SettleEngine(a, Side::Right, v != 0))},
@@ -131,19 +147,22 @@ const SimValue kSimValues[] = {
     {"gear", GET(a.actuators.gear), SET(a.actuators.gear = a.controls.gear_down = v != 0)},
     {"speedbrake", GET(a.controls.speedbrake)},
     {"autobrake", GET(a.actuators.autobrake)},
-    {"rudder_trim", GET(Degrees(a.controls.rudder_trim_rad)), SET(a.controls.rudder_trim_rad = Radians(v))},
+    {"rudder_trim",
+     GET(Degrees(a.controls.rudder_trim_rad)),
+     SET(a.controls.rudder_trim_rad = Radians(v)),
+     {-kRudderTrimStopDegrees, kRudderTrimStopDegrees}},
     {"parking_brake", FLAG(controls.parking_brake)},
-    {"baro", NUMBER(switches.baro_hpa)},
-    {"mcp_speed", GET(a.autopilot.speed_kt), SET(a.autopilot.speed_kt = Round(v))},
+    {"baro", NUMBER(switches.baro_hpa), {kLowestBaroHpa, kHighestBaroHpa}},
+    {"mcp_speed", GET(a.autopilot.speed_kt), SET(a.autopilot.speed_kt = Round(v)), {0, 999}},
     {"mcp_heading", GET(a.autopilot.heading), SET(a.autopilot.heading = Round(Wrap360(v)))},
-    {"mcp_altitude", GET(a.autopilot.altitude_ft), SET(a.autopilot.altitude_ft = Round(v))},
-    {"mcp_vertical_speed", GET(a.autopilot.climb_fpm), SET(a.autopilot.climb_fpm = Round(v))},
+    {"mcp_altitude", GET(a.autopilot.altitude_ft), SET(a.autopilot.altitude_ft = Round(v)), {0, 99'900}},
+    {"mcp_vertical_speed", GET(a.autopilot.climb_fpm), SET(a.autopilot.climb_fpm = Round(v)), {-9900, 9900}},
 
-    {"takeoff_runway_1", RUNWAY(takeoff[0])},
-    {"takeoff_runway_2", RUNWAY(takeoff[1])},
-    {"landing_runway_1", RUNWAY(landing[0])},
-    {"landing_runway_2", RUNWAY(landing[1])},
-    {"utc", NUMBER(clock.utc_seconds)},
+    {"takeoff_runway_1", RUNWAY(takeoff[0]), kRunwayCodes},
+    {"takeoff_runway_2", RUNWAY(takeoff[1]), kRunwayCodes},
+    {"landing_runway_1", RUNWAY(landing[0]), kRunwayCodes},
+    {"landing_runway_2", RUNWAY(landing[1]), kRunwayCodes},
+    {"utc", NUMBER(clock.utc_seconds), {0, kLastUtcSeconds}},
     {"seconds", GET(a.clock.elapsed_seconds)},
     {"rate", GET(a.clock.rate), SET(a.clock.rate = std::clamp(v, kSlowestRate, kFastestRate))},
     {"paused", FLAG(clock.paused)},
@@ -173,10 +192,20 @@ double GetSimValue(Simulator& simulator, std::string_view name) {
 }
 
 void SetSimValue(Simulator& simulator, std::string_view name, double value) {
+  if (!std::isfinite(value)) throw UsageError("sim." + std::string(name) + " must be a finite number");
   if (simulator.aircraft.With([&](Plane a) { return TrafficValue(a, name, value); })) return;
   const SimValue& row = Find(name);
   if (!row.set) throw UsageError("sim." + std::string(name) + " can only be read");
-  simulator.aircraft.Change([&](AircraftState& state, Scenery&) { row.set(state, value); });
+  const double possible = std::clamp(value, row.range.lowest, row.range.highest);
+  simulator.aircraft.Change([&](AircraftState& state, Scenery&) { row.set(state, possible); });
+}
+
+std::vector<std::string_view> SettableSimValues() {
+  std::vector<std::string_view> names;
+  for (const SimValue& value : kSimValues) {
+    if (value.set) names.push_back(value.name);
+  }
+  return names;
 }
 
 }  // namespace k40::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "host/simulator.h"
 
@@ -9,5 +10,7 @@ namespace k40::sim {
 
 double GetSimValue(Simulator& simulator, std::string_view name);
 void SetSimValue(Simulator& simulator, std::string_view name, double value);
+// The names of those that a script may set, but for the traffic's.
+std::vector<std::string_view> SettableSimValues();
 
 }  // namespace k40::sim

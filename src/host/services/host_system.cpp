@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "host/services/operating_system.h"
+#include "support/numbers.h"
 
 namespace k40::sim {
 namespace {
@@ -136,7 +137,7 @@ void HostSystem::AwaitRenderPasses() {
 }
 
 std::int64_t HostSystem::WallClock() {
-  return settings_.real_time ? std::time(nullptr) : static_cast<std::int64_t>(settings_.simulated_clock());
+  return settings_.real_time ? std::time(nullptr) : Truncate<std::int64_t>(settings_.simulated_clock());
 }
 
 int HostSystem::Random(int limit) {

@@ -1,5 +1,8 @@
 #include "host/world/air_traffic.h"
 
+#include <algorithm>
+
+#include "host/aircraft/motion.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -8,16 +11,26 @@
 namespace k40::sim {
 namespace {
 
-constexpr std::pair<std::string_view, double Intruder::*> kPlainValues[] = {
-    {"bearing", &Intruder::placed_at_bearing}, {"altitude", &Intruder::altitude_ft},
-    {"heading", &Intruder::heading},           {"speed", &Intruder::speed_kt},
-    {"vertical_speed", &Intruder::climb_fpm},
+struct PlainValue {
+  std::string_view name;
+  double Intruder::*member;
+  double lowest;  // what an aircraft can be: a value set beyond it is taken as the nearest that can
+  double highest;
 };
+constexpr PlainValue kPlainValues[] = {
+    {"bearing", &Intruder::placed_at_bearing, -360, 360},
+    {"altitude", &Intruder::altitude_ft, -1500, 60'000},
+    {"heading", &Intruder::heading, -360, 360},
+    {"speed", &Intruder::speed_kt, 0, kFastestGroundKt},
+    {"vertical_speed", &Intruder::climb_fpm, -kSteepestFpm, kSteepestFpm},
+};
+constexpr double kFarthestNm = 1000;
 
 double Distance(const Motion& own, Intruder& intruder, std::optional<double> change) {
   if (change) {
     intruder.present = *change > 0;
-    intruder.position = Travel(own.position, own.heading + intruder.placed_at_bearing, *change);
+    intruder.position =
+        Travel(own.position, own.heading + intruder.placed_at_bearing, std::clamp(*change, 0.0, kFarthestNm));
   }
   return intruder.present ? DistanceNm(own.position, intruder.position) : 0;
 }
@@ -56,8 +69,8 @@ std::optional<double> TrafficValue(AircraftState& own, std::string_view name, st
   Intruder& intruder = own.intruders[index];
   const std::string_view what = name.substr(name.find('_') + 1);
   if (what == "distance") return Distance(own.motion, intruder, change);
-  for (const auto& [known, member] : kPlainValues) {
-    if (known == what) return intruder.*member = change.value_or(intruder.*member);
+  for (const auto& [known, member, lowest, highest] : kPlainValues) {
+    if (known == what) return intruder.*member = std::clamp(change.value_or(intruder.*member), lowest, highest);
   }
   return std::nullopt;
 }

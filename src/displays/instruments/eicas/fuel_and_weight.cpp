@@ -70,7 +70,7 @@ void DrawFuelAndWeightBlock(Canvas& canvas) {
   canvas.Text(UsesKilograms() ? "KGS X" : "LBS X", {100, 180}, EicasFont(8));
   canvas.Text("1000", {103, 190}, EicasFont(8));
   canvas.Text(Format("%5.1f", CduWeight(FmcFuelWeight())), {137, 186}, EicasFont(12));
-  const double outside = ReadToken(Token::StaticTemp);
+  const double outside = flight.static_air_temp;
   canvas.Text(TemperatureText(outside), {69, 205}, EicasFont(10));
   canvas.Text(TemperatureText(FuelTemperature(outside)), {151, 205}, EicasFont(10));
 }

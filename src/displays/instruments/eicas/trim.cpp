@@ -49,14 +49,16 @@ void DrawStabilizerTrim(Canvas& canvas) {
   const Color color = on_ground && IsInTakeoffTrimBand(flight_controls.elev_trim_ind) ? Green() : White();
   canvas.Text(Format("%5.2f", trim), {53, 65}, EicasFont(10, color));
   canvas.Rectangle({51, 62, 30, 14}, EicasPen(color));
-  const int y = Truncate(y_of(trim));
+  const int y = Truncate(Plausible(y_of(trim), 48, 92, 49));  // within the scale
   canvas.FillPolygon({{90, y}, {85, y - 5}, {85, y + 5}}, color);
 }
 
 void DrawRudderTrim(Canvas& canvas) {
   constexpr double kNoticeableUnits = 0.2;
   constexpr double kCentredUnits = 0.01;
-  const double radians = ReadRudderTrim();
+  constexpr double kStopSteps = 21;  // the pointer's travel each way, to the scale's ends
+  const double reported = ReadRudderTrim();
+  const double radians = LimitMagnitude(reported, kStopSteps * kRudderRadiansPerStep);
   const double units = radians / kRudderRadiansPerUnit;
   const bool wanted = IsOnGround() || HasJustLiftedOff() || std::abs(units) > kNoticeableUnits ||
                       AreControlLawsDegraded() || IsAnyEicasPosted({"ENG SHUTDOWN L", "ENG SHUTDOWN R"});
@@ -64,11 +66,12 @@ void DrawRudderTrim(Canvas& canvas) {
 
   if (units < -kCentredUnits) canvas.Text("L", {130, 55}, EicasFont(10));
   if (units > kCentredUnits) canvas.Text("R", {166, 55}, EicasFont(10));
-  canvas.Text(Format("%4.1f", std::abs(units)), {138, 55}, EicasFont(10));
+  canvas.Text(std::isfinite(reported) ? Format("%4.1f", std::abs(units)) : "--.-", {138, 55}, EicasFont(10));
   canvas.Rectangle({140, 52, 20, 14}, EicasPen());
   canvas.Lines({{130, 76}, {130, 82}, {172, 82}, {172, 76}}, EicasPen());
   canvas.Line({150, 76}, {150, 82}, EicasPen());
   canvas.Text("RUDDER TRIM", {125, 85}, EicasFont(8, LabelCyan()));
+  if (!std::isfinite(reported)) return;
   const int x = Truncate(radians / kRudderRadiansPerStep + 150);
   canvas.FillPolygon({{x, 75}, {x + 5, 70}, {x - 5, 70}}, White());
 }
