@@ -49,8 +49,8 @@ inline double ReadAutopilotAltitudeLock() {
 inline double ReadAutopilotVerticalHold() {
   return LimitMagnitude(ReadExpression("(A:AUTOPILOT VERTICAL HOLD VAR, feet/minute)"), 9900);
 }
-inline double ReadAutopilotHeadingLock() { return Wrap360(ReadToken(Token::DialledHeading)); }
-inline double ReadAutopilotAirspeedLock() { return Plausible(ReadToken(Token::DialledSpeed), 0, 999, 0); }
+inline double ReadAutopilotHeadingLock() { return ReadToken(Token::DialledHeading); }
+inline double ReadAutopilotAirspeedLock() { return ReadToken(Token::DialledSpeed); }
 inline double ReadAutopilotMachLock() { return ReadToken(Token::DialledMach); }
 
 // The first navigation receiver. The needles' full scale is 127.

@@ -37,7 +37,7 @@ std::string UnlessTested(std::string text, const char* eights) {
 
 std::string SpeedText() {
   return UnlessTested(mcp.mach_select ? "." + FixedPoint(100 * ReadAutopilotMachLock(), 0, 2) + "0"
-                                      : " " + FixedPoint(ReadAutopilotAirspeedLock(), 0, 3),
+                                      : " " + FixedPoint(Plausible(ReadAutopilotAirspeedLock(), 0, 999, 0), 0, 3),
                       "888");
 }
 
