@@ -29,7 +29,7 @@ enum class EditMark { None = 0, Inserted = 1, Altitude = 2, SpeedOrDeleted = 3, 
 
 // A waypoint, the way to it, and everything attached to it. What a walk along the route reads of every leg comes first,
 // within a cache line or two.
-inline constexpr int kLongestLegIdent = 16;  // the most that a stored plan or a panel state gives
+inline constexpr int kLongestLegIdent = 8;  // as "VECTORS" or a user waypoint of a host plan; a file gives no more
 
 struct RouteLeg {
   std::string id;

@@ -170,10 +170,10 @@ TEST_F(PlanFiles, TheGpsPlanIsClassifiedAndGivesTheCruiseAltitude) {
 TEST_F(PlanFiles, AFileGivesNoIdentLongerAndNoAltitudeHigherThanTheCduTakes) {
   const std::string long_ident(300, 'W');
   PutPlan("LONGID.RTE", "CruiseAlt=99999999\n[FlightPlan]\nZZAA 47 -122 APT\n" + long_ident + " 46.9 -122.9 WPT\n" +
-                            "OLM 46.97 -122.90 VOR " + std::string(200, 'F') + "\nZZBB 45 -122 APT\n");
+                            "OLM 46.97 -122.90 VOR 113.10 " + std::string(200, 'F') + "\nZZBB 45 -122 APT\n");
   ASSERT_TRUE(LoadFlightPlanFile("LONGID.RTE"));
-  EXPECT_EQ(ModifiedLeg(1).id, long_ident.substr(0, 16));
-  EXPECT_EQ(ModifiedLeg(2).freq, std::string(6, 'F'));
+  EXPECT_EQ(ModifiedLeg(1).id, long_ident.substr(0, 8));
+  EXPECT_EQ(ModifiedLeg(2).via, std::string(12, 'F'));
   EXPECT_EQ(pending_entries.plan_cruise_alt, 60000);
 
   PutFile("Flights/GPS.PLN",
@@ -183,7 +183,7 @@ TEST_F(PlanFiles, AFileGivesNoIdentLongerAndNoAltitudeHigherThanTheCduTakes) {
               ", V, N46* 30.00', W122* 0.00', +1e12,\n"
               "waypoint.2=ZZBB, A, N45* 0.00', W122* 0.00', +000030.00,\n");
   ImportGpsFlightPlan(Side::Capt);
-  EXPECT_EQ(ModifiedLeg(1).id, long_ident.substr(0, 16));
+  EXPECT_EQ(ModifiedLeg(1).id, long_ident.substr(0, 8));
   EXPECT_EQ(pending_entries.plan_cruise_alt, 60000);
 }
 

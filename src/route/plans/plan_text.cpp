@@ -9,7 +9,8 @@ namespace {
 using Words = std::vector<std::string_view>;
 
 constexpr char kLegSection[] = "[FlightPlan]";
-constexpr char kNoValue[] = "---";  // keeps every column a word of its own
+constexpr char kNoValue[] = "---";       // keeps every column a word of its own
+constexpr std::size_t kLongestVia = 12;  // as its column
 constexpr size_t kRuleLength = 230;
 constexpr char kColumnHeadings[] =
     ";-----------  Id         Lat          Lon Type  Freq         Via  Via    Alt   Alt   Block Restr   Restr Restr  "
@@ -26,7 +27,7 @@ constexpr size_t kRestrictionColumn = 8;
 
 // The columns of a leg line with their widths, for the writer and the reader alike.
 void VisitColumns(RouteLeg& leg, auto& line) {
-  line.Text(kLongestLegIdent, leg.id);
+  line.Text(16, leg.id);
   line.Place(leg.pos);
   line.Text(3, leg.type);
   line.Text(6, leg.freq);
@@ -73,9 +74,8 @@ struct ColumnWriter {
 struct ColumnReader {
   std::string_view Next() { return Field(words, column++); }
 
-  // What no column can show is cut off.
-  void Text(int width, std::string& text) {
-    text = Next().substr(0, width);
+  void Text(int /*width*/, std::string& text) {
+    text = Next();
     if (text == kNoValue) text.clear();
   }
   void Real(int /*width*/, double& value, const char* /*format*/ = nullptr) { value = LeadingNumber(Next()); }
@@ -121,6 +121,9 @@ RouteLeg ParseLegLine(const Words& words) {
   RouteLeg leg;
   ColumnReader reader{words};
   VisitColumns(leg, reader);
+  // No line of the CDU shows more.
+  leg.id = leg.id.substr(0, kLongestLegIdent);
+  leg.via = leg.via.substr(0, kLongestVia);
   if (EqualsIgnoringCase(leg.via, "MISSED_APPR")) leg.via = kViaMissedApproach;
   if (words.size() <= kAltitudeColumn) leg.alt = kUnset;
   ReadJoinedWindow(Field(words, kRestrictionColumn), leg);
