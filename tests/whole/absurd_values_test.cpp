@@ -91,6 +91,21 @@ TEST_F(FlightDeck, AReadoutOfAnAbsurdHostValueKeepsItsField) {
   }
 }
 
+// The same check for what comes in from a stored plan: no readout shows more than the crew could have entered.
+TEST_F(FlightDeck, AReadoutOfAnAbsurdPlanFileKeepsItsField) {
+  const std::string ident(300, 'W');
+  PutFile("Veltrane/ZXK40/FlightPlans/LONGID.RTE", "CruiseAlt=99999999999\n[FlightPlan]\nKSEA 47.449 -122.309 APT\n" +
+                                                       ident + " 46.97 -122.90 WPT\nKPDX 45.589 -122.597 APT\n");
+  Start();
+  Cdu("RTE LONGID 3R LEGS");
+  ASSERT_TRUE(Shows("du5", "WWWWWWWW"));
+  EXPECT_FALSE(Shows("du5", "WWWWWWWWW"));
+  Cdu("RTE NEXT");
+  EXPECT_THAT(test::UnfitReadouts(*this, WasTyped), testing::IsEmpty());
+  Cdu("INIT_REF 6L 3L");
+  EXPECT_THAT(test::UnfitReadouts(*this, WasTyped), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(WholeDeck, AbsurdValues, testing::ValuesIn(kAbsurdValues), [](const auto& info) {
   return std::string(info.index == 0 ? "Largest" : info.index == 1 ? "Smallest" : info.index == 2 ? "PastInt" : "Half");
 });
