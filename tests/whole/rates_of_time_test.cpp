@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(, DemonstrationAtRate,
 
 // What a system does over time, at 1x, 4x and 16x. A flow that the modules multiply by the rate moves as much in a
 // simulated minute at every rate; a change that they count in frames takes as many frames, and so the rate's
-// multiple of the simulated time, as the host's frames do.
+// multiple of the simulated time, as the host's frames do. A system with an end instead of a reading is timed from
+// `begin`, made at the rate, to its end: in simulated seconds or in frames, as it keeps them.
 enum class Keeps { SimulatedTime, Frames };
 
 struct TimedSystem {
@@ -108,6 +109,8 @@ struct TimedSystem {
   void (*prepare)(test::Rig& rig);
   double (*reading)(test::Rig& rig);
   int real_seconds = 48;  // watched for the frames of this many seconds of real time
+  void (*begin)(test::Rig& rig) = nullptr;
+  bool (*ended)(test::Rig& rig) = nullptr;
 };
 
 double LeftFuel(test::Rig& rig) { return rig.Get("sim.fuel_left"); }
@@ -140,6 +143,19 @@ void PacksOffInTheCold(test::Rig& rig) {
   rig.Set("ZX_OH_AC_RPACK_Button", 0);
 }
 
+// The knob to START with the fuel control at RUN: the starter turns the core at 1.6 % N2 a second to 24 %, where it
+// sustains itself alight, and it runs up at 2.2 % a second to its idle of 68 %, in about 35 simulated seconds.
+void StartLeftEngine(test::Rig& rig) { rig.Run("click ENG_START 86 303\nclick ENG_START 40 380"); }
+bool LeftCoreAtIdle(test::Rig& rig) { return rig.Get("sim.n2_left") >= 67.5; }
+
+// With both engines running, the cabin's hydraulic pump runs for three minutes and is then heard to stop.
+void BothEnginesRunning(test::Rig& rig) {
+  rig.Forget();
+  rig.Set("sim.engine_left", 1);
+  rig.Set("sim.engine_right", 1);
+}
+bool HydraulicPumpStopped(test::Rig& rig) { return rig.Heard("Cabin Hydraulic Pump Shutdown"); }
+
 constexpr TimedSystem kTimedSystems[] = {
     {"fuel balance, lb", Keeps::SimulatedTime, PrepareFuelBalance, LeftFuel},
     {"APU burn, lb", Keeps::SimulatedTime, StartApu, LeftFuel},
@@ -147,6 +163,9 @@ constexpr TimedSystem kTimedSystems[] = {
     {"battery charge, V", Keeps::Frames, BatteryOnly, [](test::Rig&) { return deck::electrical.battery_charge; }},
     {"cabin temperature, F", Keeps::Frames, PacksOffInTheCold, [](test::Rig&) { return 1.0 * deck::air.cabin_temp; },
      180},
+    {"engine start, s", Keeps::SimulatedTime, StartApu, nullptr, 120, StartLeftEngine, LeftCoreAtIdle},
+    {"hydraulic pump after the start, s", Keeps::SimulatedTime, StartApu, nullptr, 400, BothEnginesRunning,
+     HydraulicPumpStopped},
 };
 
 constexpr double kRates[] = {1, 4, 16};
@@ -162,6 +181,7 @@ class RatesOfTime : public FlightDeck {
     system.prepare(*this);
     Set("sim.rate", rate);
     Frames(36);
+    if (system.ended) return TimeToEnd(system, rate);
     const double before = system.reading(*this);
     const int watched_frames = kTicksPerSecond * system.real_seconds;
     const int frames = system.keeps == Keeps::Frames ? watched_frames : static_cast<int>(watched_frames * 4 / rate);
@@ -169,6 +189,19 @@ class RatesOfTime : public FlightDeck {
     const double change = system.reading(*this) - before;
     if (system.keeps == Keeps::Frames) return change;
     return change / (frames * rate / kTicksPerSecond) * 60;  // a simulated minute
+  }
+
+  // Simulated seconds or frames, the begin's own included, or none when it has not ended within the row's seconds of
+  // real time.
+  double TimeToEnd(const TimedSystem& system, double rate) {
+    const double from = Get("sim.seconds");
+    system.begin(*this);
+    for (int frames = 0; !system.ended(*this); ++frames) {
+      if (frames == kTicksPerSecond * system.real_seconds) return 0;
+      Frames(1);
+    }
+    const double seconds = Get("sim.seconds") - from;
+    return system.keeps == Keeps::Frames ? seconds / rate * kTicksPerSecond : seconds;
   }
 };
 
@@ -179,7 +212,10 @@ TEST_F(RatesOfTime, FlowsKeepTheSimulatedMinuteAndCountsKeepTheFrames) {
     for (const double rate : kRates) {
       const double change = rate == 1 ? at_real_time : ChangeAtRate(system, rate);
       RecordProperty(Format("%s at %gx", system.name, rate), Format("%.2f", change));
-      EXPECT_NEAR(change, at_real_time, 0.02 * std::abs(at_real_time)) << system.name << " at " << rate << "x";
+      // A time to an end is seen only at a frame, which at 16x covers 0.9 simulated seconds.
+      const double frame = system.keeps == Keeps::Frames ? 1 : rate / kTicksPerSecond;
+      const double allowed = std::max(0.02 * std::abs(at_real_time), system.ended ? frame : 0);
+      EXPECT_NEAR(change, at_real_time, allowed) << system.name << " at " << rate << "x";
     }
   }
 }
