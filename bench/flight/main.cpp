@@ -118,7 +118,9 @@ class RouteFollower {
 std::vector<RouteFix> ReadRoute(const std::string& file) {
   std::vector<RouteFix> route;
   bool in_legs = false;
-  for (const std::string_view line : SplitLines(ReadFile(file, kMegabyte * 64).value_or(""))) {
+  // The lines are views into the text, which must outlive the loop.
+  const std::string text = ReadFile(file, kMegabyte * 64).value_or("");
+  for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (in_legs && words.size() >= 3)
       route.push_back({std::string(words[0]), {LeadingNumber(words[1]), LeadingNumber(words[2])}, ""});
