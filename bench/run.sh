@@ -197,6 +197,27 @@ printf '%-58s %-22s\n' "  peak memory of that 32-bit process, on that data" "$(m
 printf '%-58s %-22s\n' "  the same on the sample data" "${wine_sample_peak} MB"
 printf '%-58s %-22s\n' "modules' time in a tick, 32-bit build, median and 99.9th" \
   "$(measure "$work/wine_ticks" tick_median_ms), $(measure "$work/wine_ticks" tick_999_ms) ms"
+printf '%-58s %-22s\n' "  peak memory of that 32-bit cruise" "$(measure "$work/wine_ticks" peak_megabytes) MB"
+# What a host would see of each build's tick: its tail, and how much of it is the simulator's services, whose cost on
+# a real host is the host's own.
+echo
+printf '%-58s %-22s %s\n' "a tick in each build's cruise" "64-bit" "32-bit under Wine"
+tail_figure() {  # tail_figure LABEL FORMAT NAME...: one line, each build's figures
+  local label=$1 format=$2 line=() file name values
+  shift 2
+  for file in "$work/ticks" "$work/wine_ticks"; do
+    values=()
+    for name in "$@"; do values+=("$(measure "$file" "$name")"); done
+    # shellcheck disable=SC2059
+    line+=("$(printf "$format" "${values[@]}")")
+  done
+  printf '%-58s %-22s %s\n' "$label" "${line[0]}" "${line[1]}"
+}
+tail_figure "  median, 99th and 99.9th percentile" "%s, %s, %s ms" tick_median_ms tick_99_ms tick_999_ms
+tail_figure "  the slowest, and the ticks over 1 ms" "%s ms, %s" tick_max_ms ticks_over_1ms
+tail_figure "  inside the simulator's services: median, 99.9th" "%s, %s ms" host_median_ms host_999_ms
+tail_figure "  the modules' own, the rest: median, 99th, 99.9th" "%s, %s, %s ms" own_median_ms own_99_ms own_999_ms
+tail_figure "  calls to those services in a tick, median and most" "%s, %s" host_calls_median host_calls_max
 printf '%-58s %-22s %s\n' "launch to first picture" "$(measure "$work/launch" first_picture_seconds) s" "under 1 s"
 printf '%-58s %-22s %s\n' "peak memory, cruise and demonstration" "$peak MB" "under 200 MB"
 printf '%-58s %-22s\n' "  the window's, with the libraries of its display" "$(measure "$work/launch" window_peak_megabytes) MB"

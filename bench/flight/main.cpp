@@ -5,15 +5,22 @@
 //   k40_flight_bench ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]
 //                                                      flies it in cruise, in real time, with every display drawn, and
 //                                                      leaves pictures of the display units as they were set up;
-//                                                      with K40_TICKS_DUMP=FILE, each tick's time in flown order
+//                                                      with K40_TICKS_DUMP=FILE, each tick's time in flown order,
+//                                                      with its time inside the simulator's services and their calls
+//   k40_flight_bench recordings ROOT SECONDS FILE      flies through weather with both maps on the radar, at each
+//                                                      range, and writes a digest of every display's recording after
+//                                                      each tick, so that two builds' pictures can be compared
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "bench/flight/long_route.h"
@@ -22,6 +29,7 @@
 #include "host/script/pilot.h"
 #include "host/services/operating_system.h"
 #include "host/simulator.h"
+#include "platform/recording.h"
 #include "support/files.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -151,7 +159,7 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   const std::vector<RouteFix> route = ReadRoute(route_file);
 
   std::vector<sim::Module> modules = sim::LoadModules(scratch.path());
-  sim::Simulator simulator({.root = scratch.path(), .real_time = true});
+  sim::Simulator simulator({.root = scratch.path(), .real_time = true, .meter_host_calls = true});
   simulator.Load(std::move(modules));
   LookAtEveryDisplay(simulator.panel);
   simulator.RunStartUp();
@@ -166,6 +174,9 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
 
   RouteFollower follower(route);
   std::vector<double> milliseconds;
+  std::vector<double> host_milliseconds;  // of each tick's, the time inside the simulator's services
+  std::vector<double> own_milliseconds;   // and the modules' own, the rest
+  std::vector<double> host_calls;
   const auto wall_start = Clock::now();
   const double process_start = sim::CpuSeconds();
   const double thread_start = sim::ThreadCpuSeconds();
@@ -173,6 +184,9 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
     follower.Advance(pilot);
     simulator.Tick();
     milliseconds.push_back(1000 * simulator.modules_seconds());
+    host_milliseconds.push_back(1000 * simulator.host_call_seconds());
+    own_milliseconds.push_back(milliseconds.back() - host_milliseconds.back());
+    host_calls.push_back(simulator.host_calls());
     metronome.WaitForTick();
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
@@ -180,18 +194,142 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
 
   if (const char* dump = std::getenv("K40_TICKS_DUMP")) {
     std::string text;
-    for (const double tick_ms : milliseconds) text += Format("%.4f\n", tick_ms);
+    for (size_t tick = 0; tick < milliseconds.size(); ++tick)
+      text += Format("%.4f %.4f %.0f\n", milliseconds[tick], host_milliseconds[tick], host_calls[tick]);
     std::ignore = SaveFile(dump, text);
   }
-  std::ranges::sort(milliseconds);
   sim::ReportMeasure("ticks", static_cast<double>(milliseconds.size()));
-  sim::ReportMeasure("tick_median_ms", Percentile(milliseconds, 0.5));
-  sim::ReportMeasure("tick_999_ms", Percentile(milliseconds, 0.999));
-  sim::ReportMeasure("tick_max_ms", milliseconds.back());
+  sim::ReportMeasure("ticks_over_1ms",
+                     static_cast<double>(std::ranges::count_if(milliseconds, [](double ms) { return ms > 1; })));
+  // NAME_median_ms, NAME_99_ms, NAME_999_ms and NAME_max_ms, or the same without "_ms" for a count
+  const auto report = [](std::vector<double> figures, const std::string& name, const std::string& unit) {
+    std::ranges::sort(figures);
+    sim::ReportMeasure(name + "_median" + unit, Percentile(figures, 0.5));
+    sim::ReportMeasure(name + "_99" + unit, Percentile(figures, 0.99));
+    sim::ReportMeasure(name + "_999" + unit, Percentile(figures, 0.999));
+    sim::ReportMeasure(name + "_max" + unit, figures.back());
+  };
+  report(milliseconds, "tick", "_ms");
+  report(host_milliseconds, "host", "_ms");
+  report(own_milliseconds, "own", "_ms");
+  report(host_calls, "host_calls", "");
   sim::ReportMeasure("displays_cores", displays_cpu / wall);
   sim::ReportMeasure("peak_megabytes", sim::PeakMemoryMegabytes());
   sim::ReportMeasure("module_faults", simulator.system.fault_count());
   return 0;
+}
+
+// On a flat earth, which is near enough for a few tens of miles.
+LatLon Ahead(LatLon from, double course_deg, double distance_nm) {
+  const double course = course_deg * std::numbers::pi / 180;
+  return {from.lat + distance_nm * std::cos(course) / 60,
+          from.lon + distance_nm * std::sin(course) / (60 * std::cos(from.lat * std::numbers::pi / 180))};
+}
+
+// FNV-1a over each value of a recording, field by field, so that no padding byte counts.
+class Digest {
+ public:
+  template <typename Value>
+  void Add(const Value& value) {
+    if constexpr (std::is_same_v<Value, Point>) {
+      Add(value.x), Add(value.y);
+    } else if constexpr (std::is_same_v<Value, Color>) {
+      Add(value.r), Add(value.g), Add(value.b), Add(value.a);
+    } else if constexpr (std::is_same_v<Value, Range>) {
+      Add(value.first), Add(value.count);
+    } else {
+      static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>);
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+      for (size_t at = 0; at < sizeof value; ++at) hash_ = (hash_ ^ bytes[at]) * 1099511628211ULL;
+    }
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+std::uint64_t DigestOf(const Recording& recording) {
+  Digest digest;
+  digest.Add(recording.size.width), digest.Add(recording.size.height);
+  for (const Recording::Command& command : recording.commands)
+    digest.Add(command.op), digest.Add(command.transform), digest.Add(command.style), digest.Add(command.vertices);
+  for (const Vertex& vertex : recording.vertices) digest.Add(vertex.at), digest.Add(vertex.verb);
+  for (const Transform& transform : recording.transforms) {
+    for (const double value : {transform.xx, transform.yx, transform.xy, transform.yy, transform.x0, transform.y0})
+      digest.Add(value);
+  }
+  for (const Pen& pen : recording.pens) {
+    digest.Add(pen.color), digest.Add(pen.width), digest.Add(pen.edge);
+    for (const float dash : pen.dashes) digest.Add(dash);
+  }
+  for (const Brush& brush : recording.brushes)
+    digest.Add(brush.color), digest.Add(brush.pattern), digest.Add(brush.second);
+  for (const Recording::Text& text : recording.texts) {
+    digest.Add(text.characters), digest.Add(text.family), digest.Add(text.at), digest.Add(text.size);
+    digest.Add(text.color), digest.Add(text.bold), digest.Add(text.align), digest.Add(text.anchor);
+  }
+  for (const char character : recording.characters) digest.Add(character);
+  digest.Add(recording.pictures.size());
+  return digest.hash();
+}
+
+// Out of Seattle to the south at 10,000 ft, through a storm placed ahead and on towards the standing ones, with each
+// map on the radar and both stepping through the ranges, in turbulence mode for the last third.
+int WriteRecordings(const std::string& root, double seconds, const std::string& file) {
+  const sim::ScratchRoot scratch(root);
+  std::vector<sim::Module> modules = sim::LoadModules(scratch.path());
+  sim::Simulator simulator({.root = scratch.path()});
+  simulator.Load(std::move(modules));
+  simulator.RunStartUp();
+  sim::Pilot pilot(simulator);
+  constexpr LatLon kStart{47.45, -122.30};
+  constexpr double kCourseDeg = 200;
+  constexpr double kSpeedKt = 300;
+  pilot.Set("sim.frozen", 1);
+  pilot.Set("sim.latitude", kStart.lat);
+  pilot.Set("sim.longitude", kStart.lon);
+  pilot.Set("sim.altitude", 10000);
+  pilot.Set("sim.heading", kCourseDeg);
+  pilot.Set("sim.airspeed", 250);
+  pilot.Set("sim.gear", 0);
+  const LatLon storm = Ahead(kStart, kCourseDeg, 8);
+  pilot.Set("sim.storm_latitude", storm.lat);
+  pilot.Set("sim.storm_longitude", storm.lon);
+  pilot.Set("sim.storm_radius", 3);
+  pilot.Set("sim.storm_intensity", 255);
+  pilot.Click("DSP_CAPT", {98, 206});  // WXR
+  pilot.Click("DSP_FO", {263, 206});
+  pilot.Wait(2);
+
+  // Knob positions: 10, 20, 40, 80, 160, 320 and 640 NM on the left, the same in another order on the right.
+  constexpr int kLeftRanges[] = {4, 5, 6, 7, 8, 9, 10};
+  constexpr int kRightRanges[] = {6, 8, 9, 5, 4, 7, 10};
+  const int ticks = static_cast<int>(seconds * kTicksPerSecond);
+  const int ticks_a_range = std::max(1, ticks / static_cast<int>(std::size(kLeftRanges)));
+  std::string text;
+  for (int tick = 0; tick < ticks; ++tick) {
+    if (tick % ticks_a_range == 0) {
+      const size_t step = std::min<size_t>(tick / ticks_a_range, std::size(kLeftRanges) - 1);
+      pilot.Set("ZX_MCP_L_RANGE_Knob", kLeftRanges[step]);
+      pilot.Set("ZX_MCP_R_RANGE_Knob", kRightRanges[step]);
+    }
+    if (tick == 2 * ticks / 3) pilot.Set("zx_wxr_capt_mode", 1);
+    const LatLon at = Ahead(kStart, kCourseDeg, kSpeedKt * tick / kTicksPerSecond / 3600);
+    pilot.Set("sim.latitude", at.lat);
+    pilot.Set("sim.longitude", at.lon);
+    simulator.Tick();
+    text += Format("%d", tick);
+    for (sim::PlacedGauge& gauge : simulator.panel.gauges()) {
+      sim::DisplaySurface* surface = gauge.surface();
+      if (!surface || gauge.placement().short_name.empty()) continue;
+      text += Format(" %s:%016llx", std::string(gauge.placement().short_name).c_str(),
+                     static_cast<unsigned long long>(DigestOf(surface->Latest())));
+    }
+    text += "\n";
+  }
+  if (!SaveFile(file, text)) return std::perror(file.c_str()), 1;
+  return simulator.system.fault_count() == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -203,7 +341,10 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "route") return MakeRoute(args[1], args[2]);
   if ((args.size() == 4 || args.size() == 5) && args[0] == "ticks")
     return MeasureTicks(args[1], args[2], std::stod(args[3]), args.size() == 5 ? args[4] : "");
-  std::fputs("usage: k40_flight_bench route NAVDATA_FOLDER FILE.RTE | ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]\n",
-             stderr);
+  if (args.size() == 4 && args[0] == "recordings") return WriteRecordings(args[1], std::stod(args[2]), args[3]);
+  std::fputs(
+      "usage: k40_flight_bench route NAVDATA_FOLDER FILE.RTE | ticks ROOT FILE.RTE SECONDS [SHOTS_FOLDER]"
+      " | recordings ROOT SECONDS FILE\n",
+      stderr);
   return 2;
 }

@@ -44,6 +44,7 @@ Simulator::Simulator(const Options& options)
                .traffic = &traffic} {
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
+  if (options.meter_host_calls) metered_services_ = std::make_unique<MeteredServices>(services, host_calls_);
   aircraft.Park(options.variant, options.engines, options.at, !options.cold);
   events.AnnounceState("Sound", 1);
   events.AnnounceState("Pause", 0);
@@ -88,7 +89,9 @@ void Simulator::Tick() {
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
   const auto start = std::chrono::steady_clock::now();
+  if (metered_services_) host_calls_.BeginTick();
   ServeModules();
+  if (metered_services_) host_calls_.EndTick();
   modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   system.StepRenderPasses();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/services/gps_plan_file.h"
 #include "host/services/host_system.h"
 #include "host/services/http_downloads.h"
+#include "host/services/metered_services.h"
 #include "host/services/pc_keyboard.h"
 #include "host/services/picture_decoder.h"
 #include "host/services/sound_desk.h"
@@ -32,11 +34,12 @@ struct Options {
   EngineFamily engines = EngineFamily::Arvon;
   std::string at = "KSEA/16L";
   bool cold = false;
-  std::string flight;           // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
-  bool real_time = false;       // free-running render threads; otherwise a run is repeatable
-  bool ticked_threads = false;  // without real time: render threads of their own, each making a pass a tick
-  bool remote_viewers = true;   // other programs may open the shared memory in which the modules serve their viewers
-  Sound* speaker = nullptr;     // must outlive the simulator
+  std::string flight;             // the flight file that the modules are told of; empty: "Ready.flt" or "Cold.flt"
+  bool real_time = false;         // free-running render threads; otherwise a run is repeatable
+  bool ticked_threads = false;    // without real time: render threads of their own, each making a pass a tick
+  bool remote_viewers = true;     // other programs may open the shared memory in which the modules serve their viewers
+  Sound* speaker = nullptr;       // must outlive the simulator
+  bool meter_host_calls = false;  // for benchmarks: the time that each tick spends inside the services below
 };
 
 // The whole stand-in: the aircraft, the services of src/platform, and the modules that use them.
@@ -58,6 +61,9 @@ class Simulator {
   void SetPaused(bool paused);
   // The modules' share of the last tick on this thread, with the waits for their state lock.
   double modules_seconds() const { return modules_seconds_; }
+  // Of that, with `meter_host_calls`, the part spent inside the simulator's own services, and how many calls it made.
+  double host_call_seconds() const { return modules_seconds_ * host_calls_.share(); }
+  int host_calls() const { return host_calls_.calls(); }
 
   VariableStore variables;
   SimulatedAircraft aircraft;
@@ -85,6 +91,8 @@ class Simulator {
 
   std::vector<Module> modules_;
   double modules_seconds_ = 0;
+  HostCallMeter host_calls_;
+  std::unique_ptr<MeteredServices> metered_services_;
 };
 
 }  // namespace k40::sim
