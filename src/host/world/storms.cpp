@@ -28,13 +28,14 @@ double Wave(double across, double along) { return std::sin(7 * across + 5 * alon
 // two terms, taken once a column and once a row. That is the sine of the sum but for the last few bits, which could
 // only change a cell whose rain lies next to a whole step of intensity; there the sine is taken in full, so that the
 // picture is exactly the one that the sine itself gives.
-void Rain(std::span<std::uint8_t> grid, double right, double ahead, double radius, double strength) {
+// Gives the rows that it may have written.
+std::pair<int, int> Rain(std::span<std::uint8_t> grid, double right, double ahead, double radius, double strength) {
   constexpr double kNextToAStep = 1e-6;  // far more than the few bits, far less than a step
   const int first_row = std::max(0, Round(ahead - radius));
   const int end_row = std::min(kRows, Round(ahead + radius));
   const int first_x = std::max(-kRows, Round(right - radius));
   const int end_x = std::min(kRows, Round(right + radius));
-  if (first_row >= end_row || first_x >= end_x) return;
+  if (first_row >= end_row || first_x >= end_x) return {0, 0};
   std::vector<double> across_sines;
   std::vector<double> across_cosines;
   for (int x = first_x; x < end_x; ++x) {
@@ -60,6 +61,7 @@ void Rain(std::span<std::uint8_t> grid, double right, double ahead, double radiu
       cells[x] = static_cast<std::uint8_t>(std::clamp<double>(rain, cells[x], 255));
     }
   }
+  return {first_row, end_row};
 }
 
 }  // namespace
@@ -67,13 +69,21 @@ void Rain(std::span<std::uint8_t> grid, double right, double ahead, double radiu
 void Storms::Request(int magnetic_heading, int range_metres, float /*tilt*/, Delivery deliver) {
   const AircraftState state = aircraft_.Snapshot();
   const double cells_per_nm = kRows * kMetresPerNm / std::max(range_metres, 1);
-  intensities_.assign(2 * kRows * kRows, 0);
+  // Only the rows that the last picture wet need clearing.
+  if (intensities_.size() != 2 * kRows * kRows) {
+    intensities_.assign(2 * kRows * kRows, 0);
+  } else if (wet_rows_.first < wet_rows_.second) {
+    std::fill(intensities_.begin() + 2 * kRows * wet_rows_.first, intensities_.begin() + 2 * kRows * wet_rows_.second,
+              0);
+  }
+  wet_rows_ = {kRows, 0};
   const auto add = [&](const Patch& storm) {
     const double off_nose =
         TrueBearing(state.motion.position, storm.centre) - magnetic_heading - state.air_data.variation;
     const double cells = DistanceNm(state.motion.position, storm.centre) * cells_per_nm;
-    Rain(intensities_, cells * SinDeg(off_nose), cells * CosDeg(off_nose), storm.radius_nm * cells_per_nm,
-         storm.strength);
+    const auto [first, end] = Rain(intensities_, cells * SinDeg(off_nose), cells * CosDeg(off_nose),
+                                   storm.radius_nm * cells_per_nm, storm.strength);
+    if (first < end) wet_rows_ = {std::min(wet_rows_.first, first), std::max(wet_rows_.second, end)};
   };
   std::ranges::for_each(kStandingStorms, add);
   if (state.storm.radius_nm > 0) add(state.storm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/aircraft/simulated_aircraft.h"
@@ -17,6 +18,7 @@ class Storms final : public RadarSource {
  private:
   SimulatedAircraft& aircraft_;
   std::vector<std::uint8_t> intensities_;
+  std::pair<int, int> wet_rows_{0, 0};  // the rows of the last picture that may hold rain
 };
 
 }  // namespace k40::sim

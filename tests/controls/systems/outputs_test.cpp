@@ -336,14 +336,14 @@ TEST_F(PeriodicOutputs, TheRunwaysInUseComeFromTheHost) {
 }
 
 TEST_F(PeriodicOutputs, ANewRadarPictureIsLaidOutAndSweptInFiveSeconds) {
-  radar_delivery = {.width = 4, .height = 2, .radar_cells = std::vector<RadarCell>(8)};
-  radar_delivery.radar_cells[6].level = Rain::Moderate;
+  radar_delivery = {.width = 4, .height = 2, .radar_cells = std::vector<RadarCode>(8)};
+  radar_delivery.radar_cells[6] = CodeOf(Rain::Moderate, 0);
   weather_radar.radar_cell_count = 9;  // more than there are
   weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
   weather_radar.upd_wxr_hdg = 75;
   nd_settings[Side::Fo].nd_wxr_on = NdLayer::Menu;
   IndexWeatherRadarGrid();
-  EXPECT_EQ(wxr_layer2_grid[2][3].level, Rain::Moderate);
+  EXPECT_EQ(wxr_layer2_grid.LevelAt(2, 3), Rain::Moderate);
   EXPECT_EQ(weather_radar.wxr_first_sweep, (PerSide<bool>{false, true}));
 
   RunFrames(89);

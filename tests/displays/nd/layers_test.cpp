@@ -436,7 +436,7 @@ class RadarFeed : public FlightDeck {
     simulator().services.weather_radar = own;
     std::vector<std::pair<int, Rain>> shown;
     for (int index = 0; index < weather_radar.radar_cell_count; ++index) {
-      const RadarCell& cell = radar_delivery.radar_cells[index];
+      const RadarCell cell = radar_delivery.Cell(index);
       if (cell.level != Rain::None) shown.emplace_back(index, cell.level);
       EXPECT_EQ(cell.level != Rain::None, cell.shape >= 1 && cell.shape <= 5) << index;
     }
@@ -476,7 +476,7 @@ TEST_F(RadarFeed, TheNearestRowsMiddleIsKeptAndEachEchoGraded) {
 }
 
 TEST(RadarGrid, TheColumnsWithRainAreFoundFromEitherEndOfTheRow) {
-  // Cells apart by less and more than a stride of the search, a cell with only an underlay, and a narrowed window.
+  // Cells apart by less and more than a stride of the search, a cell with an outline, and a narrowed window.
   const struct {
     std::vector<std::pair<int, RadarCell>> cells;
     int first, end;
@@ -485,14 +485,14 @@ TEST(RadarGrid, TheColumnsWithRainAreFoundFromEitherEndOfTheRow) {
       {{}, 1, 640, {}},
       {{{7, {Rain::Light}}}, 1, 640, {7, 8}},
       {{{3, {Rain::Heavy}}, {4, {Rain::Light}}}, 1, 640, {3, 5}},
-      {{{2, {Rain::None, 0, Rain::Moderate}}, {600, {Rain::Turbulent}}}, 1, 640, {2, 601}},
+      {{{2, {Rain::Light, 8}}, {600, {Rain::Turbulent}}}, 1, 640, {2, 601}},
       {{{20, {Rain::Light}}, {90, {Rain::Light}}, {200, {Rain::Light}}}, 30, 150, {90, 91}},
       {{{20, {Rain::Light}}}, 21, 640, {}},
   };
   for (const auto& [cells, first, end, expected] : cases) {
-    auto row = std::make_unique<RadarGrid::value_type>();
-    for (const auto& [column, cell] : cells) (*row)[column] = cell;
-    const RadarColumns found = ColumnsWithRain(*row, first, end);
+    std::vector<RadarCode> row(RadarGrid::kColumns);
+    for (const auto& [column, cell] : cells) row[column] = CodeOf(cell.level, cell.shape);
+    const RadarColumns found = ColumnsWithRain(row, first, end);
     EXPECT_EQ(std::pair(found.first, found.end), std::pair(expected.first, expected.end));
   }
 }
@@ -510,9 +510,11 @@ TEST(RadarShaping, EdgesAreRoundedAndBordersGraded) {
   };
   RadarGrid& grid = wxr_layer2_grid;
   for (const auto& [around, before, after] : cases) {
-    grid[5][4] = grid[5][6] = grid[4][5] = grid[6][5] = {around};
-    RadarCell& cell = grid[5][5] = before;
+    for (const auto& [row, column] : std::initializer_list<std::pair<int, int>>{{5, 4}, {5, 6}, {4, 5}, {6, 5}})
+      grid.Put(row, column, {around});
+    grid.Put(5, 5, before);
     (before.level == None ? FillRadarGap : ShapeRadarCell)(grid, 5, 5);
+    const RadarCell cell = grid.At(5, 5);
     EXPECT_EQ(std::tie(cell.level, cell.shape, cell.underlay), std::tie(after.level, after.shape, after.underlay));
   }
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <cstring>
 #include <tuple>
-#include <type_traits>
 
 #include "common/config.h"
 #include "common/edge.h"
@@ -58,16 +57,25 @@ void StoreDelivery(int n, Intensities raw) {
   for (int value = 0; value < Count(levels); ++value) levels[value] = LevelOf(value);
 
   RadarDeliveryCells& delivery = radar_delivery;
-  delivery.height = std::min(n, kMostRadarRows);
-  delivery.width = 2 * delivery.height;
+  const int width = 2 * std::min(n, kMostRadarRows);
+  // Of the last delivery, only the rows that held rain need clearing, where the picture keeps its width.
+  if (width != delivery.width) {
+    delivery.radar_cells.assign(static_cast<std::size_t>(width) * (width / 2), 0);
+    delivery.row_has_rain.assign(width / 2, false);
+  }
+  for (int row = 0; row < Count(delivery.row_has_rain); ++row) {
+    if (delivery.row_has_rain[row]) std::fill_n(&delivery.radar_cells[static_cast<std::size_t>(row) * width], width, 0);
+  }
+  delivery.row_has_rain.assign(width / 2, false);
+  delivery.height = width / 2;
+  delivery.width = width;
   weather_radar.radar_cell_count = delivery.width * delivery.height;
-  delivery.radar_cells.resize(weather_radar.radar_cell_count);
   // Most of the sky is clear, and a clear echo stays clear at any gain: only the rest is looked up, a word at a time.
-  static_assert(std::is_trivially_copyable_v<RadarCell> && Rain::None == Rain{0}, "a clear cell is all zero bytes");
-  std::memset(static_cast<void*>(delivery.radar_cells.data()), 0, delivery.radar_cells.size() * sizeof(RadarCell));
+  static_assert(CodeOf(Rain::None, 0) == 0, "a clear cell is a zero byte");
   for (int row = 0; row < delivery.height; ++row) {
     const std::size_t first = row * raw_width + (n - delivery.height);
-    RadarCell* const cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
+    RadarCode* const cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
+    bool has_rain = false;
     for (std::size_t column = 0; column < static_cast<std::size_t>(delivery.width);) {
       if (column + sizeof(std::uint64_t) <= static_cast<std::size_t>(delivery.width)) {
         std::uint64_t word = 0;
@@ -78,9 +86,13 @@ void StoreDelivery(int n, Intensities raw) {
         }
       }
       const std::size_t at = first + column;
-      if (const Rain level = levels[raw[at]]; level != Rain::None) cells[column] = {level, RaggedShape(at)};
+      if (const Rain level = levels[raw[at]]; level != Rain::None) {
+        cells[column] = CodeOf(level, RaggedShape(at));
+        has_rain = true;
+      }
       ++column;
     }
+    delivery.row_has_rain[row] = has_rain;
   }
   if (weather_radar.wxr_callbk_flg == RadarDelivery::None) weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
   weather_radar.upd_wxr_hdg = MapUpTrack();

@@ -48,21 +48,22 @@ void RefineLayer2(const CellWindow& window) {
   int& passes = weather_radar.l2_wxr_sh_upd_cnt;
   const bool shaping = passes < kRadarShapingPasses && ++passes < kRadarShapingPasses;
   for (int row = 1; row < window.rows; row += window.row_step) {
-    const auto& cells = wxr_layer2_grid[row];
+    const RadarGrid::Row cells = wxr_layer2_grid.Codes(row);  // follows what shaping writes
     const RadarColumns rain = ColumnsWithRain(cells, window.first_column - 1, window.end_column + 1);
     if (rain.empty()) continue;
+    const auto has_rain = [&](int column) { return LevelOfCode(cells[column]) != Rain::None; };
     // A cell is looked at while it or a neighbour has rain; shaping and filling may carry rain to the right.
     int last = rain.end - 1;
     for (int column = window.StepFrom(rain.first - 1); column < window.end_column && column <= last + 1;
          column += window.column_step) {
-      if (cells[column].level != Rain::None) {
+      if (has_rain(column)) {
         if (shaping) ShapeRadarCell(wxr_layer2_grid, row, column);
-      } else if (cells[column - 1].level != Rain::None || cells[column + 1].level != Rain::None) {
+      } else if (has_rain(column - 1) || has_rain(column + 1)) {
         FillRadarGap(wxr_layer2_grid, row, column);
       }
-      if (cells[column + 1].level != Rain::None)
+      if (has_rain(column + 1))
         last = std::max(last, column + 1);
-      else if (cells[column].level != Rain::None)
+      else if (has_rain(column))
         last = std::max(last, column);
     }
   }
@@ -70,23 +71,24 @@ void RefineLayer2(const CellWindow& window) {
 
 // A run of plain squares of one colour is one rectangle.
 void DrawCells(Canvas& canvas, const RadarGrid& grid, const CellWindow& window, bool outlines) {
-  const auto is_plain = [outlines](const RadarCell& cell) { return !outlines || cell.shape == 0; };
+  const auto is_plain = [outlines](RadarCode code) { return !outlines || ShapeOfCode(code) == 0; };
   std::map<Rain, std::vector<Rect>> runs;
   std::vector<std::pair<Rect, RadarCell>> outlined;
   for (int row = 1; row < window.rows; row += window.row_step) {
-    const auto& cells = grid[row];
+    const RadarGrid::Row cells = grid.Codes(row);
     const RadarColumns rain = ColumnsWithRain(cells, window.first_column, window.end_column);
     for (int column = window.StepFrom(rain.first), end = 0; column < rain.end; column = end) {
-      const RadarCell& cell = cells[column];
+      const RadarCode code = cells[column];
+      const Rain level = LevelOfCode(code);
       end = column + window.column_step;
-      if (cell.level == Rain::None) continue;
-      if (!is_plain(cell)) {
-        outlined.emplace_back(window.BoxOf(row, column, end), cell);
+      if (level == Rain::None) continue;
+      if (!is_plain(code)) {
+        outlined.emplace_back(window.BoxOf(row, column, end), grid.At(row, column));
         continue;
       }
-      while (end < window.end_column && cells[end].level == cell.level && is_plain(cells[end]))
+      while (end < window.end_column && LevelOfCode(cells[end]) == level && is_plain(cells[end]))
         end += window.column_step;
-      runs[cell.level].push_back(window.BoxOf(row, column, end));
+      runs[level].push_back(window.BoxOf(row, column, end));
     }
   }
   for (const auto& [level, boxes] : runs) canvas.FillRectangles(boxes, RainColor(level));

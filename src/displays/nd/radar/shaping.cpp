@@ -7,33 +7,43 @@ using enum Rain;
 
 // A cell as a rule tests it. The numbers are the outlines of the cell painter.
 struct Neighbour {
-  RadarCell& cell;
+  RadarGrid& grid;
+  int row;
+  int column;
 
-  bool operator==(Rain level) const { return cell.level == level; }
-  bool IsRed() const { return cell.level == Heavy || cell.level == Turbulent; }
-  bool Has(auto... shapes) const { return ((cell.shape == shapes) || ...); }
+  Rain level() const { return grid.LevelAt(row, column); }
+  std::uint8_t shape() const { return grid.ShapeAt(row, column); }
+  Rain underlay() const { return grid.UnderlayAt(row, column); }
+  void Put(const RadarCell& cell) const { grid.Put(row, column, cell); }
+
+  bool operator==(Rain other) const { return level() == other; }
+  bool IsRed() const { return level() == Heavy || level() == Turbulent; }
+  bool Has(auto... shapes) const {
+    const std::uint8_t own = shape();
+    return ((own == shapes) || ...);
+  }
   bool IsWhole() const { return Has(0, 1); }
-  bool IsWhole(Rain level) const { return cell.level == level && IsWhole(); }
+  bool IsWhole(Rain other) const { return level() == other && IsWhole(); }
 };
 
 // In each list of rules the first that matches ends the cell's turn.
 class Shaper {
  public:
   Shaper(RadarGrid& grid, int row, int column)
-      : self{grid[row][column]},
-        left{grid[row][column - 1]},
-        right{grid[row][column + 1]},
-        far_right{grid[row][column + 2]},
-        ahead{grid[row + 1][column]},
-        ahead_left{grid[row + 1][column - 1]},
-        ahead_right{grid[row + 1][column + 1]},
-        behind{grid[row - 1][column]},
-        behind_left{grid[row - 1][column - 1]},
-        behind_right{grid[row - 1][column + 1]} {}
+      : self{grid, row, column},
+        left{grid, row, column - 1},
+        right{grid, row, column + 1},
+        far_right{grid, row, column + 2},
+        ahead{grid, row + 1, column},
+        ahead_left{grid, row + 1, column - 1},
+        ahead_right{grid, row + 1, column + 1},
+        behind{grid, row - 1, column},
+        behind_left{grid, row - 1, column - 1},
+        behind_right{grid, row - 1, column + 1} {}
 
   void Shape() {
-    const bool repeats_right = self.Has(2, 3, 4, 6) && right.Has(self.cell.shape);
-    if (repeats_right || (self.Has(3, 5) && ahead.Has(self.cell.shape))) Set(0);
+    const bool repeats_right = self.Has(2, 3, 4, 6) && right.Has(self.shape());
+    if (repeats_right || (self.Has(3, 5) && ahead.Has(self.shape()))) Set(0);
     if (self == Turbulent && AllAround(Turbulent)) Set(0);
     if (self == Light) return LightCell();
     if (self == Moderate) return ModerateCell();
@@ -41,17 +51,17 @@ class Shaper {
   }
 
   void FillGap() {
-    const auto fill = [this](int shape) { Become(Light, shape, self.cell.underlay); };
+    const auto fill = [this](int shape) { Become(Light, shape, self.underlay()); };
     if (left == None && ahead == None && behind == Moderate && right == Moderate) return fill(0);
     if (left == Moderate && left.Has(12) && ahead == Light) return fill(6);
     if (left.IsWhole(Light) && ahead.IsWhole(Light)) return fill(6);
   }
 
  private:
-  void Set(int shape) { self.cell.shape = static_cast<std::uint8_t>(shape); }
-  void Set(int shape, Rain underlay) { Become(self.cell.level, shape, underlay); }
-  void Underlay(Rain underlay) { self.cell.underlay = underlay; }
-  void Become(Rain level, int shape, Rain underlay) { self.cell = {level, static_cast<std::uint8_t>(shape), underlay}; }
+  void Set(int shape) { self.grid.PutShape(self.row, self.column, static_cast<std::uint8_t>(shape)); }
+  void Set(int shape, Rain underlay) { Become(self.level(), shape, underlay); }
+  void Underlay(Rain underlay) { self.grid.PutUnderlay(self.row, self.column, underlay); }
+  void Become(Rain level, int shape, Rain underlay) { self.Put({level, static_cast<std::uint8_t>(shape), underlay}); }
   void BecomeBorder(int shape) { Become(Moderate, shape, Light); }
   bool AllAround(Rain level) const { return left == level && right == level && ahead == level && behind == level; }
 
@@ -66,7 +76,7 @@ class Shaper {
     }
     if (behind.IsWhole(Moderate) && right.IsWhole(Moderate) && left == Light && ahead == Light) return BecomeBorder(7);
     if (ahead.IsWhole(Moderate) && right.IsWhole(Moderate) && left == Light && behind == Light) return BecomeBorder(8);
-    if (ahead.Has(2) && right == Moderate) return Become(Moderate, self.cell.shape, self.cell.underlay);
+    if (ahead.Has(2) && right == Moderate) return Become(Moderate, self.shape(), self.underlay());
     if (self.IsWhole()) return WholeLightCell();
     if (self.Has(2)) return LightNotchedBehind();
     if (self.Has(3)) return LightNotchedLeft();
@@ -85,7 +95,7 @@ class Shaper {
     if (behind.IsWhole(Moderate) && left.IsWhole(Moderate) && right == Light) return BecomeBorder(9);
     if (right == None && ahead == None && behind == Light && left == Light) return Set(9, None);
     if (left == Moderate && behind == Moderate) return BecomeBorder(9);
-    if (left == None && behind == None && right == None) left.cell = {Light, 8, None};
+    if (left == None && behind == None && right == None) left.Put({Light, 8, None});
   }
 
   void LightNotchedBehind() {
@@ -113,10 +123,10 @@ class Shaper {
   void LightNotchedRight() {
     if (right != None) return Set(left == None ? 3 : 0);
     if (ahead == None && ahead_left == Light && ahead_left.Has(5)) {
-      ahead_left.cell = {Light};
+      ahead_left.Put({Light});
       return Set(0, None);
     }
-    if (left == None && ahead == None) Become(None, 0, self.cell.underlay);
+    if (left == None && ahead == None) Become(None, 0, self.underlay());
   }
 
   void ModerateCell() {
@@ -158,11 +168,11 @@ class Shaper {
       if (behind == Heavy) return against_heavy_rain();
       if (behind == Moderate || right == Heavy) Set(1);
     } else if (self.Has(3)) {
-      if (left == Light && self.cell.underlay != Light) return Underlay(Light);
+      if (left == Light && self.underlay() != Light) return Underlay(Light);
       if (left == Heavy) return Set(1);
       if (ahead == None) Set(15, Light);
     } else if (self.Has(4)) {
-      if (ahead == Light && self.cell.underlay != Light) return Underlay(Light);
+      if (ahead == Light && self.underlay() != Light) return Underlay(Light);
       if (ahead == Heavy) return right == None ? Set(5) : against_heavy_rain();
       if (left == Heavy || right == Heavy) return Set(1);
       if (right == None) Set(12, Light);
@@ -209,7 +219,7 @@ class Shaper {
   void HeavyCell() {
     if (!self.Has(0) && AllAround(Heavy)) return Set(0);
     if (right == None) {
-      right.cell = {Moderate, 12, Light};
+      right.Put({Moderate, 12, Light});
       return;
     }
     if (behind == None) return BecomeBorder(14);
@@ -227,7 +237,7 @@ class Shaper {
   void HeavyNotchedBehind() {
     if (behind == Heavy) return Set(0);
     if (behind != Moderate) return;
-    if (self.cell.underlay != Moderate) return Underlay(Moderate);
+    if (self.underlay() != Moderate) return Underlay(Moderate);
     if (right == Light && behind.Has(12)) return BecomeBorder(23);
     if (right == Moderate && left == Heavy) Set(6, Moderate);
   }
