@@ -59,8 +59,9 @@ void StoreDelivery(int n, Intensities raw) {
   RadarDeliveryCells& delivery = radar_delivery;
   const int width = 2 * std::min(n, kMostRadarRows);
   // Of the last delivery, only the rows that held rain need clearing, where the picture keeps its width.
-  if (width != delivery.width) {
-    delivery.radar_cells.assign(static_cast<std::size_t>(width) * (width / 2), 0);
+  const std::size_t cells = static_cast<std::size_t>(width) * (width / 2);
+  if (width != delivery.width || delivery.radar_cells.size() != cells || Count(delivery.row_has_rain) != width / 2) {
+    delivery.radar_cells.assign(cells, 0);
     delivery.row_has_rain.assign(width / 2, false);
   }
   for (int row = 0; row < Count(delivery.row_has_rain); ++row) {
