@@ -1,9 +1,9 @@
 #include "plan_loading.h"
 
 #include "fmc/execution.h"
+#include "fmc/plan_file.h"
 #include "navdata/database.h"
 #include "route/modification.h"
-#include "route/plans/plan_file.h"
 #include "route/state.h"
 #include "scratch_root.h"
 

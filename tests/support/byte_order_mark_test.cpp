@@ -2,8 +2,8 @@
 #include "controls/state.h"
 #include "core/panel_state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/plan_file.h"
 #include "navdata/airports.h"
-#include "route/plans/plan_file.h"
 #include "route/state.h"
 #include "support/text.h"
 

@@ -3,8 +3,8 @@
 #include "cdu/navigation_state.h"
 #include "cdu/page.h"
 #include "core/panel_state.h"
+#include "fmc/plan_file.h"
 #include "route/plans/gps_import.h"
-#include "route/plans/plan_file.h"
 #include "route/plans/stored_files.h"
 #include "route/procedures/selection.h"
 

@@ -1,5 +1,5 @@
 #include "cdu/page.h"
-#include "route/plans/plan_file.h"
+#include "fmc/plan_file.h"
 #include "route/plans/stored_files.h"
 
 namespace k40::deck {

@@ -1,4 +1,4 @@
-#include "route/plans/plan_file.h"
+#include "fmc/plan_file.h"
 
 #include <algorithm>
 
