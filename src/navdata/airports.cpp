@@ -10,7 +10,7 @@
 #include "navdata/nearby.h"
 #include "navdata/procedures/readers.h"
 #include "navdata/surface/airport_surface.h"
-#include "route/editing/candidates.h"
+#include "route/editing/candidates_state.h"
 #include "route/procedures/lists.h"
 #include "route/state.h"
 #include "support/numbers.h"

@@ -6,27 +6,9 @@
 #include <vector>
 
 #include "navdata/records.h"
+#include "route/editing/candidates_state.h"
 
 namespace k40::deck {
-
-struct WaypointEntry {
-  // The matches of the last entry, nearest first, or the fixes of the last airway read. Numbered from 1.
-  std::vector<NavFix> waypoint_candidates;
-
-  // Left by a place/bearing/distance or a place-bearing/place-bearing entry for the page that inserts the leg.
-  double place_bearing = -1;  // degrees as typed; -1 = none
-  int place_distance = 0;     // NM; 0 = none
-  double second_place_bearing = -1;
-
-  // Numbers of the candidates at which the route joins and leaves the airway; 0 = none.
-  int airway_entry_index = 0;
-  int airway_exit_index = 0;
-};
-inline WaypointEntry waypoint_entry;
-
-inline int WaypointCandidateCount() {  // waypoint_candidate_count
-  return static_cast<int>(waypoint_entry.waypoint_candidates.size());
-}
 
 // A blank fix for a number outside the list.
 const NavFix& WaypointCandidate(int number);
