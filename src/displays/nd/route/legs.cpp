@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "displays/nd/route/missed_approach.h"
 #include "displays/nd/route/parts.h"
@@ -82,6 +84,34 @@ bool IsArcShown(const NdMapView& view, Point start, const RouteCorner& corner) {
          start.y - reach <= shown.Bottom();
 }
 
+// The corners of the routes that the maps draw, by leg. The two NDs and the two PFD maps draw the same chain of corners
+// on every pass, each corner from where the turn before it ended, until the route, its speeds or the first leg shown
+// change. An entry is keyed on the whole shape that its corner is made from, the way in as well as the leg, its radius
+// and its kind of turn, so it is given only for that very shape and can never be stale: a changed chain is reshaped
+// from where it changed. Only render passes ask, and all of them hold the module's state lock.
+class CornerChains {
+ public:
+  const RouteCorner* At(const RouteLegs& legs, int index, const CornerShape& shape) {
+    std::vector<Link>& chain = ChainOf(legs);
+    if (Count(chain) <= index) chain.resize(std::max(Count(legs), index + 1));
+    Link& link = chain[index];
+    if (!link.corner || link.shape != shape) link = {shape, ShapeCorner(shape)};
+    return link.corner->turn ? link.corner.get() : nullptr;
+  }
+
+ private:
+  struct Link {
+    CornerShape shape;
+    std::shared_ptr<const RouteCorner> corner;
+  };
+  std::vector<Link>& ChainOf(const RouteLegs& legs) { return &legs == &route.active_route_legs ? active_ : modified_; }
+
+  std::vector<Link> active_;
+  std::vector<Link> modified_;
+};
+
+CornerChains corner_chains;
+
 // Draws one route leg after leg, each from where the last one, or its turn, ended.
 class RouteLine {
  public:
@@ -123,16 +153,15 @@ class RouteLine {
   }
 
   // Null where the corner stays sharp. The radius is at most half the way in when it is `within_inbound`.
-  std::shared_ptr<const RouteCorner> CornerAtLeg(int index, double radius_nm, bool within_inbound,
-                                                 double reach_nm) const {
+  const RouteCorner* CornerAtLeg(int index, double radius_nm, bool within_inbound, double reach_nm) const {
     const RouteLeg& leg = legs_[index];
     const RouteLeg& next = LegAt(legs_, index + 1);
     if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return nullptr;
     if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg))) return nullptr;
     if (WayTo(leg.pos).distance >= reach_nm || IsFarOut(End()) || IsFarOut(PlaceOf(leg.pos))) return nullptr;
-    auto corner = ShapeCorner(
+    return corner_chains.At(
+        legs_, index,
         {LegStart(index), leg.pos, next.pos, radius_nm, within_inbound, leg.flyover != 0, AskedDirection(leg)});
-    return corner->turn ? corner : nullptr;
   }
 
   void DrawLeg(int index, const RouteCorner* corner, const RoutePens& pens) {
@@ -260,7 +289,7 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view) {
     if (index == route.stpos) StartActiveLeg(line);
     if (line.SkipIfHidden(index)) continue;
     const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
-    line.DrawLeg(index, corner.get(), PensOfActiveLeg(view, index));
+    line.DrawLeg(index, corner, PensOfActiveLeg(view, index));
   }
 }
 
@@ -278,7 +307,7 @@ void DrawModifiedLegs(Canvas& canvas, const NdMapView& view) {
     const RouteLeg& leg = ModifiedLeg(index);
     if (index == route.stpos && IsIntercept(leg)) line.MoveTo(InterceptStart(leg));
     if (line.SkipIfHidden(index)) continue;
-    line.DrawLeg(index, line.CornerAtLeg(index, PlannedTurnRadius(leg), false, ModifiedReachNm(view)).get(), pens);
+    line.DrawLeg(index, line.CornerAtLeg(index, PlannedTurnRadius(leg), false, ModifiedReachNm(view)), pens);
   }
 }
 

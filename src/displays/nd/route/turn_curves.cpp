@@ -134,6 +134,15 @@ class CornerMemory {
   std::unordered_map<CornerShape, std::shared_ptr<const RouteCorner>, ShapeHash> corners_;
 };
 
+double CourseBack(const RouteCorner& corner, LatLon reference) {
+  const auto& known = corner.course_back;
+  if (!known || std::bit_cast<std::uint64_t>(known->reference.lat) != std::bit_cast<std::uint64_t>(reference.lat) ||
+      std::bit_cast<std::uint64_t>(known->reference.lon) != std::bit_cast<std::uint64_t>(reference.lon)) {
+    corner.course_back = {reference, GreatCircleDistanceCourse(corner.arc.front(), reference).course};
+  }
+  return corner.course_back->course;
+}
+
 }  // namespace
 
 std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape) {
@@ -156,9 +165,7 @@ void DrawRouteArcFrom(Canvas& canvas, const MapProjection& map, Point start, con
   // course out from it, turned round.
   const DistanceCourse out = map.Way(corner.arc.front());
   const double convergence =
-      out.distance < kAtTheReferenceNm
-          ? 0
-          : GreatCircleDistanceCourse(corner.arc.front(), map.reference).course - out.course - 180;
+      out.distance < kAtTheReferenceNm ? 0 : CourseBack(corner, map.reference) - out.course - 180;
   // North there points this far to the right of the map's top, and the map's y grows downwards.
   const double turn = -convergence - map.up;
   const double across = SinDeg(turn) * map.units_per_nm;

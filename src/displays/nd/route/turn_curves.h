@@ -43,6 +43,14 @@ struct RouteCorner {
   std::optional<RouteTurn> turn;
   std::vector<LatLon> arc;        // a fly-by's starts before the waypoint
   std::vector<Point> from_start;  // each point of the arc, in NM east and north of its start
+  // The true course from the arc's start to the last map reference that it was placed from, kept by that reference:
+  // the maps of a pass all look from the aircraft. Only render passes ask, and all of them hold the module's state
+  // lock.
+  struct CourseBack {
+    LatLon reference;
+    double course = 0;
+  };
+  mutable std::optional<CourseBack> course_back;
 };
 // The same corner is shaped once, and kept while the route and the speeds stay as they are.
 std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape);
