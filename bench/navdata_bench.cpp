@@ -16,6 +16,7 @@
 #include "navdata/nearby.h"
 #include "navdata/nearest.h"
 #include "route/editing/candidates.h"
+#include "route/procedures/fmc_airports.h"
 #include "support/files.h"
 #include "support/text.h"
 

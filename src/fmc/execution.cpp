@@ -20,6 +20,7 @@
 #include "route/holds.h"
 #include "route/modification.h"
 #include "route/pending_performance.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/selection.h"
 #include "route/runway_data.h"
 #include "route/state.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "navdata/procedures/leg_codes.h"
 #include "navdata/records.h"
 
 namespace k40::deck {
@@ -30,10 +31,17 @@ std::optional<Airport> ReadAirport(const std::string& icao);
 // Sets `right_pattern` on the runways that apt_additional_info.txt names.
 void MarkRightPatterns(Airport& airport);
 
+// Replaces the airport and its runways, and leaves the rest of a larger record as it is. An unknown airport gives
+// false, and leaves the record without runways.
+bool LoadAirport(Airport& record, const std::string& icao);
+
+// Each replaces the airport's procedures of one kind, read for the given user.
+void LoadSids(DepartureAirport& airport, ProcedureUse use);
+void LoadStars(ArrivalAirport& airport, ProcedureUse use);
+void LoadApproaches(ApproachAirport& airport, ProcedureUse use);
+
 // Each loads an airport with its procedures. An unknown airport gives false, and leaves the record as it was but
-// without runways.
-bool LoadDepartureAirportFmc(const std::string& icao);
-bool LoadArrivalAirportFmc(const std::string& icao);
+// without runways. The FMC's origin and destination are loaded by the route, which builds its lists of them.
 bool LoadDepartureAirportEfb(const std::string& icao);
 bool LoadArrivalAirportEfb(const std::string& icao);
 bool LoadApproachAirportReposition(const std::string& icao);

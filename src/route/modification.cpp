@@ -14,6 +14,7 @@
 #include "platform/key_events.h"
 #include "route/editing/legs.h"
 #include "route/holds.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/lists.h"
 #include "route/procedures/selection.h"
 #include "route/segments.h"

@@ -7,6 +7,7 @@
 #include "route/editing/candidates.h"
 #include "route/editing/legs.h"
 #include "route/modification.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/state.h"
 
 namespace k40::deck {

@@ -7,6 +7,7 @@
 #include "navdata/nearby.h"
 #include "navdata_test.h"
 #include "route/editing/candidates.h"
+#include "route/procedures/fmc_airports.h"
 #include "support/text.h"
 
 namespace k40::deck {

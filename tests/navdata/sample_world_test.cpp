@@ -6,6 +6,7 @@
 #include "navdata/surface/airport_surface.h"
 #include "navdata/surface/gates.h"
 #include "navdata_test.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/insertion.h"
 #include "route/procedures/items.h"
 #include "route/procedures/selection.h"

@@ -1,6 +1,7 @@
 #include "cdu/performance_state.h"
 #include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
+#include "route/procedures/fmc_airports.h"
 #include "route_fixture.h"
 
 namespace k40::deck {

@@ -12,6 +12,7 @@
 #include "route/editing/legs.h"
 #include "route/holds.h"
 #include "route/modification.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/insertion.h"
 #include "route/procedures/selection.h"
 #include "route/segments.h"

@@ -11,6 +11,7 @@
 #include "route/editing/legs.h"
 #include "route/modification.h"
 #include "route/pending_performance.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/selection.h"
 #include "support/numbers.h"
 

@@ -4,6 +4,7 @@
 #include "navdata/geodesy.h"
 #include "route/editing/legs.h"
 #include "route/modification.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/insertion.h"
 #include "route/procedures/items.h"
 #include "route/procedures/reposition.h"

@@ -12,6 +12,7 @@
 #include "route/editing/legs.h"
 #include "route/modification.h"
 #include "route/plans/stored_files.h"
+#include "route/procedures/fmc_airports.h"
 #include "route/procedures/items.h"
 #include "route/procedures/selection.h"
 #include "route/segments.h"
