@@ -17,17 +17,21 @@ inline double ReadIndicatedAirspeed() { return ReadExpression("(A:AIRSPEED INDIC
 inline double ReadIndicatedAltitude() {
   return Plausible(ReadExpression("(A:INDICATED ALTITUDE, feet)"), kLowestAltimeterFt, kHighestAltimeterFt, 0);
 }
-inline double ReadVerticalSpeedFpm() { return ReadToken(Token::ClimbRateScaled) / 1.30048; }
+inline double ReadVerticalSpeedFpm() {
+  return LimitMagnitude(Plausible(ReadToken(Token::ClimbRateScaled) / 1.30048, -1e5, 1e5, 0), 1e5);
+}
 inline double ReadMach() { return ReadToken(Token::MachScaled) / 20480; }
-inline double ReadPitchAttitude() { return ReadToken(Token::PitchDown); }                     // nose up negative
-inline double ReadBankAngle() { return ReadToken(Token::BankLeft); }                          // left positive
-inline double ReadAngleOfAttack() { return ReadExpression("(A:INCIDENCE ALPHA, Radians)"); }  // radians
-inline double ReadSideslipAngle() { return ReadToken(Token::Sideslip); }                      // radians
-inline double ReadLongitudinalSpeed() { return ReadToken(Token::ForwardSpeed); }              // feet a second
-inline double ReadLongitudinalSpeedKnots() { return ReadLongitudinalSpeed() / 1.68781; }      // backwards negative
+inline double ReadPitchAttitude() { return Plausible(ReadToken(Token::PitchDown), -90, 90, 0); }  // nose up negative
+inline double ReadBankAngle() { return Plausible(ReadToken(Token::BankLeft), -180, 180, 0); }     // left positive
+inline double ReadAngleOfAttack() {                                                               // radians
+  return Plausible(ReadExpression("(A:INCIDENCE ALPHA, Radians)"), -kPi, kPi, 0);
+}
+inline double ReadSideslipAngle() { return Plausible(ReadToken(Token::Sideslip), -kPi, kPi, 0); }  // radians
+inline double ReadLongitudinalSpeed() { return ReadToken(Token::ForwardSpeed); }                   // feet a second
+inline double ReadLongitudinalSpeedKnots() { return ReadLongitudinalSpeed() / 1.68781; }           // backwards negative
 inline double ReadGroundSpeedMps() { return ReadToken(Token::GroundSpeedMetric); }
 inline double ReadGroundSpeedFpm() { return ReadGroundSpeedMps() * kFeetPerMetre * 60; }
-inline double ReadTrueHeading() { return ReadToken(Token::HeadingTrue); }
+inline double ReadTrueHeading() { return Wrap360(Plausible(ReadToken(Token::HeadingTrue), -1e6, 1e6, 0)); }
 inline double ReadMagneticTrackRad() { return ReadToken(Token::TrackMagRad); }  // what the track laws steer
 inline double ReadMagneticTrack() { return Degrees(ReadMagneticTrackRad()); }
 inline double ReadTotalWeight() { return Plausible(ReadExpression("(A:TOTAL WEIGHT,pounds)"), 0, 1e6, 0); }

@@ -78,6 +78,9 @@ TEST_F(FlightDeck, AReadoutOfAnAbsurdHostValueKeepsItsField) {
       {"MCP altitude", [](Plane a) { a.autopilot.altitude_ft = -kMost; }},
       {"rudder trim", [](Plane a) { a.controls.rudder_trim_rad = 1e308; }},
       {"ground speed", [](Plane a) { a.motion.north_kt = std::numeric_limits<double>::quiet_NaN(); }},
+      {"pitch", [](Plane a) { a.motion.pitch = 1e308; }},
+      {"bank", [](Plane a) { a.motion.bank = -1e308; }},
+      {"heading", [](Plane a) { a.motion.heading = 1e308; }},
   };
   Start();
   PutInFlight({47.2, -122.4}, 12000, 180, 280);
