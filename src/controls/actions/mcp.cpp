@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/config.h"
-#include "controls/actions/overhead.h"
+#include "common/flight_computers.h"
 #include "controls/state.h"
 #include "fmc/state.h"
 #include "platform/aircraft.h"
@@ -191,8 +191,8 @@ void OnAutopilotDisengageBar() {
   if (pulling) {
     flight_controls.pfc_switch = PfcSwitch::Disconnected;
     WriteNamed("ZX_OH_PFC_G_Switch", 1);
-  } else if (flight_controls.pfc_safety_switch && flight_controls.pfc_switch == PfcSwitch::Disconnected) {
-    OnPfcDisconnectSwitch(Click::Left);
+  } else {
+    ReconnectFlightComputers();
   }
 }
 

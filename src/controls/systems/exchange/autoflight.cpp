@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/config.h"
+#include "common/flight_computers.h"
 #include "common/readings.h"
-#include "controls/actions/overhead.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
@@ -102,8 +102,7 @@ void FollowAutopilotEngagement() {
 void FollowDisengageBar() {
   const bool was_pulled = std::exchange(autoflight.ap_disengage_bar, ReadNamedFlag("ZX_MCP_AP_DISENGAGE_Bar"));
   const bool released = was_pulled && !autoflight.ap_disengage_bar;
-  const bool reconnectable = flight_controls.pfc_safety_switch && flight_controls.pfc_switch == PfcSwitch::Disconnected;
-  if (released && config.DiscPFCOnAPDisc && reconnectable) OnPfcDisconnectSwitch(Click::Left);
+  if (released && config.DiscPFCOnAPDisc) ReconnectFlightComputers();
 }
 
 void PressRequestedAutopilotKey() {

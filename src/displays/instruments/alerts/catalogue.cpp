@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "common/config.h"
+#include "common/flight_computers.h"
 #include "common/flight_data.h"
 #include "common/messages.h"
-#include "controls/actions/overhead.h"
 #include "controls/state.h"
 #include "displays/instruments/alerts/conditions.h"
 #include "displays/instruments/crew_alerts.h"
@@ -84,9 +84,8 @@ bool MissesLeg() { return autoflight.ap_lat_mode_armed == LatMode::Lnav && IsHea
 double Imbalance() { return std::abs(LeftFuelWeight() - RightFuelWeight()); }
 double HottestBrake() { return std::ranges::max(landing_gear.brake_temps); }
 
-void ReconnectFlightComputers() {
-  const bool reconnectable = flight_controls.pfc_safety_switch && IsPfcOff() && !autoflight.ap_disengage_bar;
-  if (config.DiscPFCOnAPDisc && reconnectable) OnPfcDisconnectSwitch(Click::Left);
+void ReconnectUnlessBarPulled() {
+  if (config.DiscPFCOnAPDisc && !autoflight.ap_disengage_bar) ReconnectFlightComputers();
 }
 
 void PutOutMasterCaution() { annunciators.mcp_caution_reset_request = true; }
@@ -113,7 +112,7 @@ constexpr CrewAlert kCatalogue[] = {
      UNTIL(IsTakeoffAttemptOver() || !IsStabilizerOutOfBand())},
     {Warning, "CONFIG GEAR", IsGearUpWithLandingFlaps, IsGearConfigResolved},
     {Warning, "AUTOPILOT DISC", WHEN(autoflight.ap_disconnect_warning), {}, {}, AutopilotWailer,
-     ReconnectFlightComputers},
+     ReconnectUnlessBarPulled},
     {Warning, "FIRE ENG L", WHEN(ReadFlag(Token::Fire1)), {}, {}, FireBell},
     {Warning, "FIRE ENG R", WHEN(ReadFlag(Token::Fire2)), {}, {}, FireBell},
     {Warning, "FIRE APU", WHEN(fire_protection.apu_fire), {}, {}, FireBell},
