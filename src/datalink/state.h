@@ -24,6 +24,14 @@ struct Datalink {
 };
 inline Datalink datalink;
 
+// Where the online networks' status files are, and how long a download may take. Keys of the configuration file.
+struct NetworkSettings {
+  std::string VatsimStatusUrl = "https://status.vatsim.net/status.txt";
+  std::string IvaoStatusUrl = "https://www.ivao.aero/whazzup/status.txt";
+  double NetworkTimeoutSecs = 20;
+};
+inline NetworkSettings network_settings;
+
 // The uplink that the auxiliary display shows and the CANC key cancels (the one at atis_uplink_index), if any.
 inline DatalinkMessage* CurrentAtisUplink() {
   return datalink.atis_uplinks.empty() ? nullptr : &datalink.atis_uplinks.back();

@@ -5,10 +5,10 @@
 
 #include "cdu/performance_state.h"
 #include "common/atmosphere.h"
+#include "common/config_keys.h"
 #include "common/setting_line.h"
 #include "controls/state.h"
 #include "core/settings/config_file.h"
-#include "core/settings/config_keys.h"
 #include "core/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/performance_state.h"

@@ -2,12 +2,9 @@
 
 #include "common/config.h"
 
-#include <algorithm>
-
 #include "cdu/performance_state.h"
 #include "common/atmosphere.h"
-#include "common/setting_line.h"
-#include "core/settings/config_keys.h"
+#include "common/settings_file.h"
 #include "core/settings/navdata_cycle.h"
 #include "core/state.h"
 #include "efb/dispatch/fuel_file.h"
@@ -20,27 +17,9 @@
 namespace k40::deck {
 namespace {
 
-constexpr std::uint64_t kLargestConfigFile = 4 * kMegabyte;  // some hundred keys
+constexpr std::uint64_t kLargestSelcalFile = 4 * kMegabyte;
 
 constexpr double kTasEstimateAltitudeFt = 15000;
-
-std::string ConfigPath() { return RootPath("Veltrane\\zxk40.cfg"); }
-
-std::vector<std::string> LinesOf(const std::string& path) {
-  return ReadLines(path, kLargestConfigFile).value_or(std::vector<std::string>{});
-}
-
-const ConfigKey* FindKey(std::span<const ConfigKey> keys, std::string_view name) {
-  const auto key = std::ranges::find_if(keys, [name](const ConfigKey& k) { return EqualsIgnoringCase(k.name, name); });
-  return key == keys.end() ? nullptr : &*key;
-}
-
-void ApplyLine(const SettingLine& line) {
-  for (const std::span<const ConfigKey> keys : {SavedConfigKeys(), HandSetConfigKeys()}) {
-    const ConfigKey* key = FindKey(keys, line.key);
-    if (key && key->Accepts(line.value)) key->read(line.value);
-  }
-}
 
 bool IsFreighter() {
   return Contains(airframe.aircraft_title, "k20-200f") || Contains(airframe.aircraft_title, "k20-200sf");
@@ -54,7 +33,9 @@ void PresetDescentForecast() {
 }
 
 void LookUpSelcalCode() {
-  for (const std::string& line : LinesOf(ProductPath("Navdata\\selcal.txt"))) {
+  const std::vector<std::string> lines =
+      ReadLines(ProductPath("Navdata\\selcal.txt"), kLargestSelcalFile).value_or(std::vector<std::string>{});
+  for (const std::string& line : lines) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty() || words[0] != airframe.aircraft_atc_id) continue;
     const std::string code = ToUpper(Field(words, 1));
@@ -63,35 +44,10 @@ void LookUpSelcalCode() {
   }
 }
 
-std::string ChangedSettings() {
-  std::string text;
-  for (const ConfigKey& key : SavedConfigKeys()) {
-    if (const auto value = key.changed_value()) text += std::string(key.name) + "=" + *value + "\n";
-  }
-  return text;
-}
-
-// Whether a save keeps the line: the user has put it into the file by hand, or its value was not taken and nothing has
-// been set in its place since.
-bool KeepsLine(const SettingLine& line) {
-  const ConfigKey* saved = FindKey(SavedConfigKeys(), line.key);
-  return !saved || (!saved->Accepts(line.value) && !saved->changed_value());
-}
-
-// What a save would otherwise lose.
-std::string HandSetLines() {
-  std::string text;
-  for (const std::string& line : LinesOf(ConfigPath())) {
-    const SettingLine setting = ParseSettingLine(line);
-    if (!setting.key.empty() && KeepsLine(setting)) text += line + "\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 void ConfigRead() {
-  for (const std::string& line : LinesOf(ConfigPath())) ApplyLine(ParseSettingLine(line));
+  ApplyConfigFile();
 
   predictions.climb_tas_estimate = EstimateTas(speeds.climb_ias, kTasEstimateAltitudeFt);
   predictions.descent_tas_estimate = EstimateTas(speeds.descent_ias, kTasEstimateAltitudeFt);
@@ -105,7 +61,7 @@ void ConfigRead() {
 }
 
 bool ConfigWrite() {
-  const bool saved = SaveFile(ConfigPath(), ChangedSettings() + HandSetLines());
+  const bool saved = SaveConfigFile();
   return SyncFuelConfigFile(FuelFileSync::RewriteUnit) && saved;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 
+#include "datalink/state.h"
 #include "platform/downloads.h"
 #include "support/files.h"
 #include "support/text.h"

@@ -13,14 +13,6 @@ namespace k40::deck {
 
 enum class Network { None = 0, Vatsim = 1, Ivao = 2 };
 
-// Keys of the configuration file.
-struct NetworkSettings {
-  std::string VatsimStatusUrl = "https://status.vatsim.net/status.txt";
-  std::string IvaoStatusUrl = "https://www.ivao.aero/whazzup/status.txt";
-  double NetworkTimeoutSecs = 20;
-};
-inline NetworkSettings network_settings;
-
 inline constexpr std::size_t kShortFileBytes = 64 << 10;
 inline constexpr std::size_t kWorldListBytes = 8 << 20;
 

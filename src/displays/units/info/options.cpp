@@ -5,8 +5,9 @@
 
 #include "cdu/state.h"
 #include "common/messages.h"
-#include "core/settings/config_file.h"
+#include "common/settings_file.h"
 #include "displays/units/info/pages.h"
+#include "efb/dispatch/fuel_file.h"
 #include "support/start_values.h"
 #include "support/text.h"
 
@@ -223,8 +224,11 @@ void ClickDisplayValues(DuPoint point, Cdu& cdu) {
   if (kBrighter.Contains(point)) StepBrightness(kBrightnessStep);
 }
 
+// Saves the settings, and the weight unit into the fuel file, as the module's own saves do.
 void SaveConfig(Side side) {
-  if (ConfigWrite()) return PostFmcMessage(side, Message::ConfigSaved, "CONFIG SAVED");
+  const bool saved = SaveConfigFile();
+  const bool unit_saved = SyncFuelConfigFile(FuelFileSync::RewriteUnit);
+  if (saved && unit_saved) return PostFmcMessage(side, Message::ConfigSaved, "CONFIG SAVED");
   PostFmcMessage(side, Message::ConfigNotSaved, "zxk40.cfg");
 }
 

@@ -1,4 +1,4 @@
-#include "core/settings/config_keys.h"
+#include "common/config_keys.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "controls/state/electrical.h"
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
-#include "datalink/weather/network_files.h"
+#include "datalink/state.h"
 #include "fmc/performance_state.h"
 #include "support/numbers.h"
 #include "support/text.h"
