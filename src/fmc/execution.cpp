@@ -8,7 +8,7 @@
 #include "common/sim_readers.h"
 #include "controls/state.h"
 #include "core/state.h"
-#include "displays/nd/terrain/terrain.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "fmc/logs/flight_log.h"
 #include "fmc/performance/route_change.h"
 #include "fmc/predictions/step_climb.h"
@@ -181,10 +181,17 @@ void RecordExecutedSelection() {
   executed_selection.act_arr_page_sel = arrivals.sel_approach_trans_row;
 }
 
+// The VSD's profile of the route before goes at once, since its leg numbers no longer fit; the displays sample the
+// new route's from its stretches as they stand now.
+void RequestRouteTerrain() {
+  vsd_route_terrain.clear();
+  vsd_route_terrain_request = WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt());
+}
+
 void RefreshWhatFollowsTheRoute() {
   const bool flight_ahead = route.fms_fpln_active == RouteState::Active && route.stpos != kNoLeg;
   if (flight_ahead && callouts.annuncement_mode == 0 && IsOnGround()) callouts.annuncement_mode = 1;
-  SampleFlightPlanTerrain();
+  RequestRouteTerrain();
   if (std::exchange(arrivals.approach_changed, false)) ils_tuning.ils_autotune_done = false;
   receivers.autotune_request = true;
   progress.step_climb_passed = false;

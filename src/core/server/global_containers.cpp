@@ -28,7 +28,7 @@
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
 #include "displays/nd/terrain/terrain.h"
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "displays/units/checklists/state.h"
 #include "displays/units/info/state.h"
 #include "displays/units/state.h"
@@ -84,8 +84,8 @@ namespace {
     autoflight, speed_cues, tcas_advisory,
     // displays
     display_units, info_format, checklists, crew_alerts, standby_display, nd_settings, terrain_awareness, weather_radar,
-    nd_terrain_points, minimap_terrain_points, vsd_route_terrain, vsd_track_terrain, radar_delivery, wxr_layer1_grid,
-    wxr_layer2_grid,
+    nd_terrain_points, minimap_terrain_points, vsd_route_terrain, vsd_track_terrain, vsd_route_terrain_request,
+    radar_delivery, wxr_layer1_grid, wxr_layer2_grid,
     // datalink and flight bag
     datalink, reminders, comm, station_wind_records, network_settings, efb, efb_takeoff, efb_landing, efb_dispatch,
     efb_charts, load_agent, load_sheet);

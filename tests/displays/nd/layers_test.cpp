@@ -20,7 +20,7 @@
 #include "displays/nd/radar/weather_radar.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "displays/palette.h"
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"

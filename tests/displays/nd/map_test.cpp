@@ -9,7 +9,7 @@
 #include "displays/nd/map/view.h"
 #include "displays/nd/route/route_layers.h"
 #include "displays/nd/route/turn_curves.h"
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "displays/palette.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"

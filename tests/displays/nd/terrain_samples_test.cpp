@@ -1,13 +1,16 @@
 #include <cmath>
 #include <cstddef>
 
+#include "cdu/keypad.h"
 #include "common/flight_data.h"
 #include "controls/state/efis.h"
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/samples.h"
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "fixture/flight_deck.h"
 #include "navdata/geodesy.h"
+#include "route/modification.h"
+#include "route/state.h"
 #include "support/numbers.h"
 
 namespace k40::deck {
@@ -36,6 +39,31 @@ class TerrainSamples : public FlightDeck {
       ASSERT_EQ(sample.pos, place) << index;
       ASSERT_EQ(sample.terralt, GetTerrainElevation(place)) << index;
     }
+  }
+
+  // From the origin on, each stretch of the route starts at the waypoint before it and has a sample every quarter of a
+  // mile, the last less than half a mile short of its waypoint, whose leg number it bears.
+  static void ExpectAlongTheRoute() {
+    const RouteLegs& legs = route.active_route_legs;
+    const std::vector<ProfileSample>& samples = vsd_route_terrain;
+    std::size_t next = 0;
+    LatLon from = legs.front().pos;
+    for (int leg = 1; leg < Count(legs); ++leg) {
+      if (!legs[leg].HasPosition()) continue;
+      ASSERT_LT(next, samples.size()) << leg;
+      EXPECT_LT(DistanceNm(samples[next].pos, from), 1e-6) << leg;
+      const std::size_t first = next;
+      for (; next < samples.size() && samples[next].leg == leg; ++next) {
+        if (next > first) {
+          EXPECT_NEAR(DistanceNm(samples[next - 1].pos, samples[next].pos), 0.25, 1e-6) << next;
+        }
+        EXPECT_EQ(samples[next].terralt, GetTerrainElevation(samples[next].pos)) << next;
+      }
+      ASSERT_GT(next, first) << "no samples lead to leg " << leg;
+      EXPECT_LT(DistanceNm(samples[next - 1].pos, legs[leg].pos), 0.5) << leg;
+      from = legs[leg].pos;
+    }
+    EXPECT_EQ(next, samples.size());
   }
 };
 
@@ -70,6 +98,22 @@ TEST_F(TerrainSamples, TheTrackProfileStepsAQuarterOfAMileAlongTheHeading) {
     ASSERT_EQ(vsd_track_terrain[index].pos, place) << index;
     ASSERT_EQ(vsd_track_terrain[index].terralt, GetTerrainElevation(place)) << index;
   }
+}
+
+// The old route's profile goes as EXEC activates the new route, whose leg numbers it would not fit; the new route's
+// follows.
+TEST_F(TerrainSamples, TheRouteProfileFollowsEachRouteThatIsExecuted) {
+  Cdu("RTE KSEAKPDX 3R 6R EXEC");
+  ASSERT_TRUE(WaitUntil([] { return !vsd_route_terrain.empty(); }, 5));
+  ExpectAlongTheRoute();
+
+  Cdu("LEGS OLM 2L");
+  ASSERT_TRUE(IsRouteModified());
+  OnFmcExecKey(Side::Capt);
+  EXPECT_TRUE(vsd_route_terrain.empty());
+  ASSERT_TRUE(WaitUntil([] { return !vsd_route_terrain.empty(); }, 5));
+  ASSERT_EQ(route.active_route_legs[2].id, "OLM");
+  ExpectAlongTheRoute();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "navdata/geodesy.h"
 #include "navdata/nearest.h"
 #include "platform/terrain.h"
-#include "route/state.h"
 #include "route/walk.h"
 #include "support/files.h"
 #include "support/numbers.h"
@@ -193,6 +192,28 @@ void TakeTwinsGrids() {
   }
 }
 
+// The profile of the route that EXEC has just activated replaces the one being sampled, if any.
+void TakeRouteTerrainRequest() {
+  if (!vsd_route_terrain_request) return;
+  samplers.flight_plan.draft.clear();
+  samplers.flight_plan.place = [stretches = std::move(*vsd_route_terrain_request), next = 0, flown_nm = 0.0](
+                                   Samples& draft, int count) mutable {
+    for (; count > 0 && next < Count(stretches); --count) {
+      const RouteStretch& stretch = stretches[next];
+      draft.push_back({PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg});
+      const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
+      flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
+      next += ends_stretch;
+    }
+    return next < Count(stretches);
+  };
+  samplers.flight_plan.deliver = [](Samples& draft) {
+    std::swap(vsd_route_terrain, draft);
+    DumpProfile("fpln_terrdata.txt", "---------------- FPLN Terr Data ------------------\n", vsd_route_terrain);
+  };
+  vsd_route_terrain_request.reset();
+}
+
 }  // namespace
 
 double GetTerrainElevation(LatLon position) {
@@ -235,27 +256,8 @@ void SampleTrackTerrain() {
   };
 }
 
-void SampleFlightPlanTerrain() {
-  vsd_route_terrain.clear();  // its leg numbers are those of the route before
-  samplers.flight_plan.draft.clear();
-  samplers.flight_plan.place = [stretches = WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt()), next = 0,
-                                flown_nm = 0.0](Samples& draft, int count) mutable {
-    for (; count > 0 && next < Count(stretches); --count) {
-      const RouteStretch& stretch = stretches[next];
-      draft.push_back({PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg});
-      const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
-      flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
-      next += ends_stretch;
-    }
-    return next < Count(stretches);
-  };
-  samplers.flight_plan.deliver = [](Samples& draft) {
-    std::swap(vsd_route_terrain, draft);
-    DumpProfile("fpln_terrdata.txt", "---------------- FPLN Terr Data ------------------\n", vsd_route_terrain);
-  };
-}
-
 void ContinueTerrainSampling() {
+  TakeRouteTerrainRequest();
   int budget = kSamplesPerTick;
   for (TerrainSampler* sampler : std::initializer_list<TerrainSampler*>{
            &samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap, &samplers.flight_plan}) {
@@ -269,6 +271,7 @@ void ForgetTerrain() {
   nd_terrain_points = {};
   minimap_terrain_points = {};
   vsd_route_terrain = vsd_track_terrain = {};
+  vsd_route_terrain_request.reset();
 }
 
 }  // namespace k40::deck

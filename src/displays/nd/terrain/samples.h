@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "platform/geometry.h"
 #include "support/side.h"
 

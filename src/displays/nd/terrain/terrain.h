@@ -9,10 +9,8 @@ void SampleNdTerrain(Side side);
 void SampleMiniMapTerrain();
 void SampleTrackTerrain();
 
-// Rebuilds the VSD's terrain profile along the active route.
-void SampleFlightPlanTerrain();
-
-// The samplers only order their work. This does a share of it each tick, so that no tick takes long.
+// The samplers only order their work, and EXEC orders the route's profile through `vsd_route_terrain_request`. This
+// does a share of it each tick, so that no tick takes long.
 void ContinueTerrainSampling();
 void ForgetTerrain();
 

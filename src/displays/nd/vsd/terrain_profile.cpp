@@ -4,7 +4,7 @@
 #include "common/flight_data.h"
 #include "displays/nd/state.h"
 #include "displays/nd/vsd/frame.h"
-#include "displays/nd/vsd/terrain_samples.h"
+#include "displays/nd/vsd/terrain_state.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
