@@ -7,9 +7,8 @@
 namespace k40::deck {
 
 enum class PanelSaveMode {
-  Manual = 0,    // reports the outcome on the CDU
-  Autosave = 1,  // has the simulator save its flight, which in turn saves the panel state
-  Silent = 2,
+  Manual,  // reports the outcome on the CDU
+  Silent,
 };
 
 // Saves the cockpit and the route under a name without extension; an empty name gets a generated one.

@@ -1,7 +1,6 @@
 #include <chrono>
 
 #include "common/messages.h"
-#include "common/sim_requests.h"
 #include "core/panel_state.h"
 #include "core/panel_state/key_table.h"
 #include "platform/system.h"
@@ -36,8 +35,6 @@ std::string PanelStateText() {
 }  // namespace
 
 void PanelStateWrite(Side cdu, PanelSaveMode mode, const std::string& name) {
-  if (mode == PanelSaveMode::Autosave) return RequestFlightAutosave();
-
   const std::string file = ToUpper((name.empty() ? AutomaticName() : name) + ".pnl");
   if (!IsPlainFileName(file) || !SaveFile(PanelStatePath(file), PanelStateText())) {
     PostFmcMessage(cdu, Message::PanelStateNotSaved, file);

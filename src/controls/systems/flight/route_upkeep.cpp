@@ -4,9 +4,9 @@
 #include "common/config.h"
 #include "common/messages.h"
 #include "common/readings.h"
+#include "common/sim_requests.h"
 #include "controls/state/radios.h"
 #include "controls/systems/flight/flight.h"
-#include "core/panel_state.h"
 #include "displays/units/info/state.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
@@ -48,7 +48,8 @@ void AutoSaveEnRoute() {
   const bool en_route = route.fms_fpln_active == RouteState::Active && flight_log.fplog_mode < LogPhase::Landing;
   if (!en_route || !config.PanelAutoSaveEnroute) return;
   autosave_counter = (autosave_counter + 1) % kSecondsBetweenSaves;
-  if (autosave_counter == 0) PanelStateWrite(Side::Capt, PanelSaveMode::Autosave, "");
+  // The simulator saves its flight, and the panel state with it.
+  if (autosave_counter == 0) RequestFlightAutosave();
 }
 
 void LoadDestinationSurfaceHalfway() {
