@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "controls/state/radios.h"
@@ -213,6 +215,25 @@ TEST(NdRoute, EtasPassOverDiscontinuitiesAndCarry) {
   sim_clock.zulu_minute = 50;
   EXPECT_TRUE(Draw(DrawNdMap).Has("2359Z"));
   EXPECT_TRUE(Draw(DrawNdMap).Has("0009Z"));
+}
+
+// A route of 80 legs a quarter of a mile apart crowds the map, which then draws a star only where it or its label
+// comes within the clip: one 12 units left of the map, whose label runs onto it, and not one as far right of it.
+TEST(NdRoute, ACrowdedMapDrawsTheStarsWhoseLabelsReachIt) {
+  RouteLegs legs{Leg("A", -5)};
+  for (int i = 0; i < 80; ++i) legs.push_back(Leg("W", 0.25 * i));
+  for (int i = 0; i < 80; ++i) legs[i + 1].id = "W" + std::to_string(i);
+  legs.insert(legs.begin() + 40, Leg("EDGE", 9.9, -20.5));
+  legs.insert(legs.begin() + 42, Leg("AWAY", 10.1, 20.5));
+  Fly(legs, 1);
+  const DrawnPicture picture = Draw(DrawNdMap);
+  EXPECT_TRUE(picture.Has("W50"));
+  EXPECT_TRUE(picture.Has("EDGE"));
+  EXPECT_FALSE(picture.Has("AWAY"));
+
+  // An uncrowded map draws every star out to three times its range.
+  Fly({Leg("A", -5), Leg("B", 5), Leg("AWAY", 10.1, 20.5), Leg("C", 15)}, 1);
+  EXPECT_TRUE(Draw(DrawNdMap).Has("AWAY"));
 }
 
 TEST(NdRoute, AnyActiveLegIndexCanBeDrawn) {

@@ -13,14 +13,24 @@ namespace k40::deck {
 inline double ActiveReachNm(const NdMapView& view) { return 3 * view.range_nm + 10; }
 inline double ModifiedReachNm(const NdMapView& view) { return 1.5 * view.range_nm + 10; }
 
+// More legs on one map than any real route brings there: such a map leaves out what it cannot show, and places and
+// shapes its turns only as finely as it can show them.
+inline constexpr int kMostLegsOfARealMap = 64;
+inline bool IsCrowded(int legs_on_map) { return legs_on_map > kMostLegsOfARealMap; }
+
 // The active route is shown from two legs before the active one.
 int FirstMapLeg();
 
 // The first leg after `after` from which nothing of the route and its turns comes onto the map: there the drawing can
 // stop. The count of legs where the route stays near.
 int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after);
-// The same for the waypoints' stars, which are drawn out to the reach.
-int FirstStarBeyond(const RouteLegs& legs, const NdMapView& view, int after, double reach_nm);
+// The same for what is drawn that far around a leg's waypoint, in map units: its star and labels.
+int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after, double around_units);
+// The first leg after `after` from which the route lies farther than that from the map's reference.
+int FirstLegBeyond(const RouteLegs& legs, const NdMapView& view, int after, double reach_nm);
+// The farthest from the map's reference, in NM, that anything of what is drawn within `around_units` of a place can
+// come onto the map.
+double FarthestReachingMapNm(const NdMapView& view, double around_units);
 
 // The modified route is shown from the From point of the leg that will be active, which stands in for leg `index`.
 struct ModifiedStart {

@@ -85,12 +85,19 @@ int FirstLegFartherThan(const RouteLegs& legs, const MapProjection& map, int aft
 
 }  // namespace
 
-int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after) {
-  return FirstLegFartherThan(legs, view.projection, after,
-                             FarthestShownNm(view) + kPenRoomUnits / view.projection.units_per_nm);
+double FarthestReachingMapNm(const NdMapView& view, double around_units) {
+  return FarthestShownNm(view) + around_units / view.projection.units_per_nm;
 }
 
-int FirstStarBeyond(const RouteLegs& legs, const NdMapView& view, int after, double reach_nm) {
+int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after) {
+  return FirstLegOffMapForGood(legs, view, after, kPenRoomUnits);
+}
+
+int FirstLegOffMapForGood(const RouteLegs& legs, const NdMapView& view, int after, double around_units) {
+  return FirstLegFartherThan(legs, view.projection, after, FarthestReachingMapNm(view, around_units));
+}
+
+int FirstLegBeyond(const RouteLegs& legs, const NdMapView& view, int after, double reach_nm) {
   return FirstLegFartherThan(legs, view.projection, after, reach_nm);
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "cdu/route_pages_state.h"
 #include "displays/nd/layers/map_symbols.h"
 #include "displays/nd/route/parts.h"
@@ -6,6 +10,7 @@
 #include "route/procedures/selection.h"
 #include "route/state.h"
 #include "route/walk.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -16,6 +21,56 @@ constexpr double kAirportCircleFromRangeNm = 80;  // the runway is too small to 
 
 // Three quarters of the size that the setting counts from, so that the lines of a label lie 8 units apart.
 TextStyle RouteLabel(Color color = White()) { return Bold(0.75 * (12 + config.NdFontSizeAdj), color); }
+
+// What a waypoint's star and its labels cover around its place: the star stands on it, and the ident, altitude and
+// ETA lines run to its right. Each text is given the room of its longest line and of a glyph's swing past its advance.
+Rect StarAndLabels(std::string_view ident) {
+  constexpr double kStarHalfWidth = 7.2;  // its points, and half its pen
+  constexpr double kStarTop = -8.7;
+  constexpr double kLabelLeft = 7;
+  constexpr double kLowestLineTop = 19;
+  constexpr double kDataCharacters = 7;  // an ETA such as "1801.0Z", or an altitude
+  constexpr double kEmsAdvanced = 0.7;   // the display font's 0.6, and room for a wider one
+  constexpr double kSwing = 3;
+  const double size = RouteLabel().size;
+  const double width = kEmsAdvanced * size * std::max(static_cast<double>(ident.size()), kDataCharacters);
+  return Rect::Between({-kStarHalfWidth, kStarTop}, {kLabelLeft + width, kLowestLineTop + size}).Grown(kSwing);
+}
+
+// How far from its place anything of a star and its labels lies, with the longest ident that a route leg has.
+double StarAndLabelsReachUnits() {
+  constexpr std::string_view kLongestIdent = "12345678";
+  const Rect area = StarAndLabels(kLongestIdent);
+  return std::hypot(std::max(-area.x, area.Right()), std::max(-area.y, area.Bottom()));
+}
+
+bool Overlap(Rect a, Rect b) { return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom(); }
+
+// The stars that a map draws: those within the reach or, on a crowded map, those of which something, a point or a
+// label, comes within the clip.
+class StarsOnMap {
+ public:
+  StarsOnMap(const NdMapView& view, const RouteLegs& legs, int first, double reach_nm) : view_(view) {
+    const int off_map = FirstLegOffMapForGood(legs, view, first, StarAndLabelsReachUnits());
+    crowded_ = IsCrowded(std::min(off_map, Count(legs)) - first);
+    farthest_nm_ = crowded_ ? std::min(reach_nm, FarthestReachingMapNm(view, StarAndLabelsReachUnits())) : reach_nm;
+    beyond_ = crowded_ ? off_map : FirstLegBeyond(legs, view, first, reach_nm);
+  }
+
+  // The legs from this one on have no star on the map.
+  int beyond() const { return beyond_; }
+  // Most of a long route lies far off the map, and that is the quickest thing to ask.
+  bool IsFarOff(LatLon position) const { return view_.projection.DistanceTo(position) > farthest_nm_; }
+  bool Reaches(Point at, std::string_view ident) const {
+    return !crowded_ || Overlap(StarAndLabels(ident).Moved(at), view_.shown);
+  }
+
+ private:
+  const NdMapView& view_;
+  bool crowded_ = false;
+  double farthest_nm_ = 0;
+  int beyond_ = 0;
+};
 
 bool HasStar(const RouteLeg& leg) { return leg.HasPosition() && leg.id != kVectorsId; }
 bool IsRunway(const RouteLeg& leg) { return leg.id.starts_with("RW"); }
@@ -60,18 +115,18 @@ void DrawAirport(Canvas& canvas, const NdMapView& view, const RouteLeg& leg, Air
 // The From point stands in for the first leg shown.
 void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
   const int first = FirstMapLeg();
-  const int beyond = FirstStarBeyond(route.active_route_legs, view, first, ActiveReachNm(view));
-  for (int index = first; index <= FpCnt() && index < beyond; ++index) {
+  const StarsOnMap stars(view, route.active_route_legs, first, ActiveReachNm(view));
+  for (int index = first; index <= FpCnt() && index < stars.beyond(); ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
     const LatLon position = from_point ? lnav.segment.from : leg.pos;
-    // Most of a long route lies out of reach, and that is the quickest thing to ask.
-    if (view.projection.DistanceTo(position) > ActiveReachNm(view)) continue;
+    if (stars.IsFarOff(position)) continue;
     if (from_point && lnav.segment.from_id == ActiveLeg(first + 1).id) continue;
     if (!HasStar(leg) || (leg.IsMissedApproachPoint() && IsRunway(leg))) continue;
 
     const Point at = view.Place(position);
     const std::string& ident = from_point ? lnav.segment.from_id : leg.id;
+    if (!stars.Reaches(at, ident)) continue;
     const bool active = index == route.stpos;
     const Color color = active ? Magenta() : White();
     DrawMapSymbol(canvas, MapSymbolKind::Star, active ? SymbolColor::Magenta : SymbolColor::White, at - Point{0, 8});
@@ -84,16 +139,17 @@ void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
 
 void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view) {
   const ModifiedStart start = StartOfModifiedRoute();
-  const int beyond = FirstStarBeyond(route.modified_route_legs, view, start.index, ModifiedReachNm(view));
-  for (int index = start.index; index <= ModifiedLegCount() && index < beyond; ++index) {
+  const StarsOnMap stars(view, route.modified_route_legs, start.index, ModifiedReachNm(view));
+  for (int index = start.index; index <= ModifiedLegCount() && index < stars.beyond(); ++index) {
     const RouteLeg& leg = ModifiedLeg(index);
     if (!HasStar(leg) || leg.IsMissedApproachPoint() || IsRunway(leg)) continue;
     const bool from_point = index == start.index;
     const LatLon position = from_point ? start.pos : leg.pos;
-    if (view.projection.DistanceTo(position) > ModifiedReachNm(view)) continue;
+    if (stars.IsFarOff(position)) continue;
 
     const Point at = view.Place(position);
     const std::string& ident = from_point ? start.id : leg.id;
+    if (!stars.Reaches(at, ident)) continue;
     DrawMapSymbol(canvas, MapSymbolKind::Star, SymbolColor::White, at - Point{0, 8});
     if (IsNamed(route.modified_route_legs, index)) canvas.Text(ident, at + Point{7, 3}, RouteLabel());
   }
