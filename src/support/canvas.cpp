@@ -98,6 +98,19 @@ const std::optional<ArcShape>& ShapeOfArc(Point size, double start, double sweep
   return slot.shape;
 }
 
+// The curves of a spline through the points, after its first point.
+std::size_t SplineCurveVertices(Points points) { return 3 * (points.size() - 1); }
+void WriteSplineCurves(Points points, double tension, Vertex* out) {
+  const int last = Count(points) - 1;
+  const auto at = [&](int i) { return points[std::clamp(i, 0, last)]; };
+  const auto slope = [&](int i) { return (at(i + 1) - at(i - 1)) * (tension / 3); };
+  for (int i = 0; i < last; ++i) {
+    *out++ = {at(i) + slope(i), Verb::Curve};
+    *out++ = {at(i + 1) - slope(i + 1), Verb::Curve};
+    *out++ = {at(i + 1), Verb::Curve};
+  }
+}
+
 }  // namespace
 
 Path& Path::Clear() {
@@ -145,11 +158,10 @@ Path& Path::Arc(Rect ellipse, double start, double sweep) {
 
 Path& Path::Spline(Points points, double tension) {
   if (points.empty()) return *this;
-  const int last = Count(points) - 1;
-  const auto at = [&](int i) { return points[std::clamp(i, 0, last)]; };
-  const auto slope = [&](int i) { return (at(i + 1) - at(i - 1)) * (tension / 3); };
   LineTo(points[0]);
-  for (int i = 0; i < last; ++i) CurveTo(at(i) + slope(i), at(i + 1) - slope(i + 1), at(i + 1));
+  const std::size_t first = vertices_.size();
+  vertices_.resize(first + SplineCurveVertices(points));
+  WriteSplineCurves(points, tension, &vertices_[first]);
   return *this;
 }
 
@@ -258,8 +270,16 @@ void Canvas::Arc(Rect ellipse, double start, double sweep, const Pen& pen) {
   Stroke(shape_.Clear().Arc(ellipse, start, sweep), pen);
 }
 
+// As a path would hold it, written straight into the recording.
 void Canvas::Spline(Points points, const Pen& pen, double tension) {
-  Stroke(shape_.Clear().Spline(points, tension), pen);
+  Add(Op::Stroke, Intern(recording_.pens, pen));
+  if (points.empty()) return;
+  const std::size_t first = recording_.vertices.size();
+  const std::size_t count = 1 + SplineCurveVertices(points);
+  recording_.vertices.resize(first + count);
+  recording_.vertices[first] = {points[0], Verb::Move};
+  WriteSplineCurves(points, tension, &recording_.vertices[first + 1]);
+  recording_.commands.back().vertices.count = Index(count);
 }
 
 void Canvas::Stroke(const Path& path, const Pen& pen) {

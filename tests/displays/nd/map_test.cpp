@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
@@ -282,6 +286,51 @@ TEST(TurnCurves, StartWhereTheKindOfWaypointSaysAndKeepTheirDirection) {
 
   const RouteTurn shallow = TurnAt(At(-10), At(0), PointFromCourseDistance(At(0), 40.5, 50), 2);
   EXPECT_NEAR(DistanceNm(FlyByArc(shallow).front(), At(-0.8)), 0, 0.001);
+}
+
+double DistanceToLines(Point point, const std::vector<Point>& lines) {
+  double nearest = std::hypot(point.x - lines[0].x, point.y - lines[0].y);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const Point way = lines[i] - lines[i - 1];
+    const Point off = point - lines[i - 1];
+    const double along = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.0, 1.0);
+    nearest = std::min(nearest, std::hypot(off.x - along * way.x, off.y - along * way.y));
+  }
+  return nearest;
+}
+
+// A crowded map draws an arc of a mile's radius in as few chords as stay within a twentieth of a unit of the points
+// that the map itself places, from and to where it places the ends, or as one chord when the arc is no bigger than
+// that; large on the map, the arc keeps its spline through every point.
+TEST(TurnCurves, ACrowdedMapDrawsAnArcInChordsThatLookTheSame) {
+  const std::shared_ptr<const RouteCorner> corner =
+      ShapeCorner({At(-3), At(0), At(-2.5, 1), 1, true, false, std::nullopt});
+  ASSERT_TRUE(corner->turn);
+  const std::vector<LatLon>& arc = corner->arc;
+  for (const double scale : {0.04, 0.5, 2.0, 5.0, 30.0}) {
+    const MapProjection map{At(-10, 5), 20, scale};
+    const DrawnPicture picture([&](Canvas& canvas) {
+      CornerOnMap(map, *corner, map.Place(At(0)), map.Way(At(0))).DrawArc(canvas, {{Magenta(), 2}});
+    });
+    const std::vector<std::vector<Point>> strokes = picture.StrokesWith(Pen(Magenta(), 2));
+    ASSERT_EQ(strokes.size(), 1u);
+    const std::vector<Point>& drawn = strokes[0];
+    for (const auto& [end, expected] : {std::pair{drawn.front(), arc.front()}, {drawn.back(), arc.back()}}) {
+      EXPECT_NEAR(std::hypot(end.x - map.Place(expected).x, end.y - map.Place(expected).y), 0, 0.005) << scale;
+    }
+    if (scale == 30) {
+      EXPECT_EQ(drawn.size(), 3 * (arc.size() - 1) + 1);
+      continue;
+    }
+    EXPECT_EQ(drawn.size() == 2, scale < 0.05) << scale;
+    EXPECT_LT(drawn.size(), arc.size()) << scale;
+    for (const LatLon point : arc) EXPECT_LT(DistanceToLines(map.Place(point), drawn), 0.06) << scale;
+    if (drawn.size() == 2) continue;
+    // The first and last steps stay, so that the arc leaves and joins the legs along the same lines.
+    for (const auto& [step, expected] : {std::pair{drawn[1], arc[1]}, {drawn[drawn.size() - 2], arc[arc.size() - 2]}}) {
+      EXPECT_NEAR(std::hypot(step.x - map.Place(expected).x, step.y - map.Place(expected).y), 0, 0.005) << scale;
+    }
+  }
 }
 
 TEST(NdHolds, ATimedHoldTakesItsLengthFromTheHoldSpeed) {

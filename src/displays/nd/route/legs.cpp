@@ -28,7 +28,6 @@ constexpr double kHighTurnAboveFt = 10000;
 constexpr double kFarthestTurnUnits = 15000;
 constexpr double kSwathNm = 2;
 constexpr double kLongestScaledSwathRangeNm = 40;
-constexpr int kMostLegsPlacedPointByPoint = 64;  // more on a map, and their turns are placed from their starts
 
 // Two dashed edges, a mile to each side.
 Pen SwathPen(const NdMapView& view) {
@@ -121,8 +120,8 @@ class RouteLine {
   const std::optional<LatLon>& turn_end() const { return turn_end_; }
   LatLon LegStart(int index) const { return turn_end_.value_or(LegAt(legs_, index - 1).pos); }
 
-  // A map that shows more legs than any real route has draws their turns from their starts.
-  void CrowdIfMoreThan(int legs) { crowded_ = legs > kMostLegsPlacedPointByPoint; }
+  // A crowded map places the turns from their waypoints.
+  void CrowdIfMoreThan(int legs) { crowded_ = IsCrowded(legs); }
 
   void MoveTo(LatLon position) {
     SetEnd(position);
@@ -166,6 +165,7 @@ class RouteLine {
 
   void DrawLeg(int index, const RouteCorner* corner, const RoutePens& pens) {
     const RouteLeg& leg = legs_[index];
+    if (corner && crowded_) return DrawCrowdedCorner(leg.pos, *corner, pens);
     if (corner && !leg.flyover) {
       const Point turn_start = view_.Place(corner->arc.front());
       DrawRouteLine(canvas_, End(), turn_start, pens);
@@ -182,22 +182,34 @@ class RouteLine {
 
  private:
   void DrawArc(Point start, const RouteCorner& corner, const RoutePens& pens) {
-    if (!IsArcShown(view_, start, corner)) return;
-    if (crowded_) return DrawRouteArcFrom(canvas_, view_.projection, start, corner, pens);
-    DrawRouteArc(canvas_, view_.projection, corner.arc, pens);
+    if (IsArcShown(view_, start, corner)) DrawRouteArc(canvas_, view_.projection, corner.arc, pens);
   }
 
-  void EndTurnAt(LatLon position) {
+  // A crowded map places a turn, and where it ends, from its waypoint.
+  void DrawCrowdedCorner(LatLon waypoint, const RouteCorner& corner, const RoutePens& pens) {
+    const CornerOnMap placed(view_.projection, corner, PlaceOf(waypoint), WayTo(waypoint));
+    const Point turn_start = placed.ArcStart();
+    DrawRouteLine(canvas_, End(), turn_start, pens);
+    if (IsArcShown(view_, turn_start, corner)) placed.DrawArc(canvas_, pens);
+    EndTurnAt(corner.arc.back(), placed.ArcEnd());
+  }
+
+  void EndTurnAt(LatLon position, std::optional<Point> place = std::nullopt) {
     SetEnd(position);
+    end_place_ = place;
     turn_end_ = position;
   }
 
   // Where the line has got to is placed on the map only when something is drawn from there.
   void SetEnd(LatLon position) {
     end_ = position;
+    end_place_.reset();
     has_end_ = true;
   }
-  Point End() const { return has_end_ ? PlaceOf(end_) : Point{}; }  // the map starts at its centre
+  Point End() const {
+    if (end_place_) return *end_place_;
+    return has_end_ ? PlaceOf(end_) : Point{};  // the map starts at its centre
+  }
 
   // A leg asks for the way to each of its ends, and for their places, several times over: the last two are kept.
   struct Known {
@@ -222,6 +234,7 @@ class RouteLine {
   // No part of the way from the line's end to `to` comes within the reach.
   bool IsFarOff(LatLon to) const {
     const double reach = view_.projection.units_per_nm * ActiveReachNm(view_);
+    if (end_place_) return NearestToOrigin(*end_place_, PlaceOf(to)) > reach;
     return AreBothFarOff(to, reach) || NearestToOrigin(End(), PlaceOf(to)) > reach;
   }
 
@@ -242,6 +255,7 @@ class RouteLine {
   const RouteLegs& legs_;
   const LnavSegment& segment_;
   LatLon end_;
+  std::optional<Point> end_place_;  // where a crowded map placed the end of the last turn
   bool has_end_ = false;
   bool crowded_ = false;
   std::optional<LatLon> turn_end_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -90,6 +92,17 @@ std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& tur
   return memory.ArcFrom(start, radius_nm, turn);
 }
 
+double SquaredLength(Point way) { return way.x * way.x + way.y * way.y; }
+
+// The radius of the circle through three points; the infinity of a straight line through them.
+double RadiusThrough(Point a, Point b, Point c) {
+  const Point ab = b - a;
+  const Point ac = c - a;
+  const double twice_area = std::abs(ab.x * ac.y - ab.y * ac.x);
+  const double sides = std::sqrt(SquaredLength(ab) * SquaredLength(ac) * SquaredLength(c - b));
+  return twice_area > 0 ? sides / (2 * twice_area) : std::numeric_limits<double>::infinity();
+}
+
 RouteCorner WorkOutCorner(const CornerShape& shape) {
   const double radius = shape.radius_within_inbound
                             ? std::min(shape.radius_nm, DistanceNm(shape.leg_start, shape.waypoint) / 2)
@@ -99,9 +112,11 @@ RouteCorner WorkOutCorner(const CornerShape& shape) {
   if (shape.direction) turn.direction = *shape.direction;
   RouteCorner corner{turn, shape.flyover ? FlyOverArc(turn) : FlyByArc(turn)};
   for (const LatLon point : corner.arc) {
-    const DistanceCourse way = GreatCircleDistanceCourse(corner.arc.front(), point);
-    corner.from_start.push_back({way.distance * SinDeg(way.course), way.distance * CosDeg(way.course)});
+    const DistanceCourse way = GreatCircleDistanceCourse(shape.waypoint, point);
+    corner.from_waypoint.push_back({way.distance * SinDeg(way.course), way.distance * CosDeg(way.course)});
   }
+  const std::vector<Point>& offsets = corner.from_waypoint;
+  corner.arc_radius_nm = RadiusThrough(offsets.front(), offsets[offsets.size() / 2], offsets.back());
   return corner;
 }
 
@@ -134,14 +149,7 @@ class CornerMemory {
   std::unordered_map<CornerShape, std::shared_ptr<const RouteCorner>, ShapeHash> corners_;
 };
 
-double CourseBack(const RouteCorner& corner, LatLon reference) {
-  const auto& known = corner.course_back;
-  if (!known || std::bit_cast<std::uint64_t>(known->reference.lat) != std::bit_cast<std::uint64_t>(reference.lat) ||
-      std::bit_cast<std::uint64_t>(known->reference.lon) != std::bit_cast<std::uint64_t>(reference.lon)) {
-    corner.course_back = {reference, GreatCircleDistanceCourse(corner.arc.front(), reference).course};
-  }
-  return corner.course_back->course;
-}
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 }  // namespace
 
@@ -158,25 +166,64 @@ void DrawRouteArc(Canvas& canvas, const MapProjection& map, const std::vector<La
   if (pens.swath) canvas.Spline(points, *pens.swath);
 }
 
-void DrawRouteArcFrom(Canvas& canvas, const MapProjection& map, Point start, const RouteCorner& corner,
-                      const RoutePens& pens) {
-  constexpr double kAtTheReferenceNm = 1e-6;
-  // How far a meridian there turns from one through the map's reference: the course back to the reference, less the
-  // course out from it, turned round.
-  const DistanceCourse out = map.Way(corner.arc.front());
-  const double convergence =
-      out.distance < kAtTheReferenceNm ? 0 : CourseBack(corner, map.reference) - out.course - 180;
-  // North there points this far to the right of the map's top, and the map's y grows downwards.
-  const double turn = -convergence - map.up;
-  const double across = SinDeg(turn) * map.units_per_nm;
-  const double along = CosDeg(turn) * map.units_per_nm;
-  std::vector<Point> points;
-  points.reserve(corner.from_start.size());
-  for (const Point offset : corner.from_start) {
-    points.push_back(start + Point{offset.x * along + offset.y * across, offset.x * across - offset.y * along});
+CornerOnMap::CornerOnMap(const MapProjection& map, const RouteCorner& corner, Point waypoint, const DistanceCourse& way)
+    : corner_(corner), waypoint_(waypoint), units_per_nm_(map.units_per_nm) {
+  const auto& known = corner.bearings;
+  if (!known || !SameBits(known->reference.lat, map.reference.lat) ||
+      !SameBits(known->reference.lon, map.reference.lon) || !SameBits(known->up, map.up)) {
+    constexpr double kAtTheReferenceNm = 1e-6;
+    // How far a meridian there turns from one through the map's reference: the course back to the reference, less
+    // the course out from it, turned round.
+    const double convergence =
+        way.distance < kAtTheReferenceNm
+            ? 0
+            : GreatCircleDistanceCourse(corner.turn->waypoint, map.reference).course - way.course - 180;
+    // North there points this far to the right of the map's top, and the map's y grows downwards.
+    const double turn = -convergence - map.up;
+    corner.bearings = {map.reference, map.up, SinDeg(turn), CosDeg(turn)};
   }
-  canvas.Spline(points, pens.line);
-  if (pens.swath) canvas.Spline(points, *pens.swath);
+  across_ = corner.bearings->sin * units_per_nm_;
+  along_ = corner.bearings->cos * units_per_nm_;
+}
+
+void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
+  // A chord strays from its arc by its sagitta, and a pen turning at a point from one chord to the next juts out by
+  // its half width times about an eighth of the square of the turn in radians. Where the map cannot show the
+  // difference, the arc is drawn in chords: a smaller one in fewer, one smaller than the finest that the map shows as
+  // one. Each end keeps the step that it has, so that the arc leaves and joins the legs as its spline does. An arc so
+  // large that every point is needed stays a spline.
+  constexpr double kFinestUnits = 0.05;
+  constexpr double kWidestTurnDeg = 40;
+  const double radius = corner_.arc_radius_nm * units_per_nm_;
+  const double step = std::min(Radians(kWidestTurnDeg), 2 * std::acos(std::max(-1.0, 1 - kFinestUnits / radius)));
+  const double longest_chord = 2 * std::sin(step / 2) * corner_.arc_radius_nm;
+  const double longest_chord_squared = longest_chord * longest_chord;
+  const std::vector<Point>& offsets = corner_.from_waypoint;
+  const std::size_t count = offsets.size();
+  // The maps' passes hold the module's state lock, so one list serves them all.
+  static std::vector<Point> points;
+  points.clear();
+  if (radius <= kFinestUnits || count <= 2) {
+    points.push_back(Place(offsets.front()));
+  } else {
+    std::size_t last_kept = 0;
+    for (std::size_t i = 0; i < count - 1; ++i) {
+      const bool end_step = i <= 1 || i + 2 >= count;
+      if (!end_step && SquaredLength(offsets[i + 1] - offsets[last_kept]) <= longest_chord_squared) continue;
+      last_kept = i;
+      points.push_back(Place(offsets[i]));
+    }
+  }
+  points.push_back(Place(offsets.back()));
+  const bool whole = points.size() == count;
+  for (const Pen* pen : {&pens.line, pens.swath ? &*pens.swath : nullptr}) {
+    if (!pen) continue;
+    if (whole) {
+      canvas.Spline(points, *pen);
+    } else {
+      canvas.Lines(points, *pen);
+    }
+  }
 }
 
 RouteTurn TurnAt(LatLon leg_start, LatLon waypoint, LatLon next, double radius_nm) {

@@ -41,16 +41,18 @@ struct CornerShape {
 };
 struct RouteCorner {
   std::optional<RouteTurn> turn;
-  std::vector<LatLon> arc;        // a fly-by's starts before the waypoint
-  std::vector<Point> from_start;  // each point of the arc, in NM east and north of its start
-  // The true course from the arc's start to the last map reference that it was placed from, kept by that reference:
-  // the maps of a pass all look from the aircraft. Only render passes ask, and all of them hold the module's state
-  // lock.
-  struct CourseBack {
+  std::vector<LatLon> arc;           // a fly-by's starts before the waypoint
+  std::vector<Point> from_waypoint;  // each point of the arc, in NM east and north of the waypoint
+  double arc_radius_nm = 0;          // of the circle that the arc runs on
+  // How the waypoint's east and north lie on the last map that placed it, kept by that map's reference and up: the
+  // maps of a pass all look from the aircraft. Only render passes ask, and all of them hold the module's state lock.
+  struct Bearings {
     LatLon reference;
-    double course = 0;
+    double up = 0;
+    double sin = 0;
+    double cos = 1;
   };
-  mutable std::optional<CourseBack> course_back;
+  mutable std::optional<Bearings> bearings;
 };
 // The same corner is shaped once, and kept while the route and the speeds stay as they are.
 std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape);
@@ -63,10 +65,29 @@ struct RoutePens {
 
 void DrawRouteLine(Canvas& canvas, Point from, Point to, const RoutePens& pens);
 void DrawRouteArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens);
-// The same, with each point placed from the arc's start, `start` on the map, as the map's meridians run there: a few
-// thousandths of a unit from where the map would place it, for a fraction of the cost. For maps crowded with turns.
-void DrawRouteArcFrom(Canvas& canvas, const MapProjection& map, Point start, const RouteCorner& corner,
-                      const RoutePens& pens);
+// A corner's points placed from its waypoint's place on a map, as the map's meridians run there: a few thousandths of
+// a unit from where the map would place them, for a fraction of the cost. For maps crowded with turns.
+class CornerOnMap {
+ public:
+  // `way` is the great circle from the map's reference to the waypoint, placed at `waypoint`.
+  CornerOnMap(const MapProjection& map, const RouteCorner& corner, Point waypoint, const DistanceCourse& way);
+  Point Place(Point from_waypoint) const {
+    return waypoint_ + Point{from_waypoint.x * along_ + from_waypoint.y * across_,
+                             from_waypoint.x * across_ - from_waypoint.y * along_};
+  }
+  Point ArcStart() const { return Place(corner_.from_waypoint.front()); }
+  Point ArcEnd() const { return Place(corner_.from_waypoint.back()); }
+  // A crowded map cannot show an arc's every point either: where a chord between points left out comes within a
+  // twentieth of a unit of the arc, the arc is drawn in such chords.
+  void DrawArc(Canvas& canvas, const RoutePens& pens) const;
+
+ private:
+  const RouteCorner& corner_;
+  Point waypoint_;
+  double units_per_nm_;
+  double across_ = 0;
+  double along_ = 0;
+};
 
 // Both return the end of the turn, where the next leg starts.
 LatLon DrawRouteCurve(Canvas& canvas, const MapProjection& map, const RouteTurn& turn, const RoutePens& pens);
