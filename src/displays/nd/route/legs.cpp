@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "displays/nd/route/missed_approach.h"
@@ -44,7 +45,7 @@ RoutePens ActivePens(const NdMapView& view) {
   return {{Magenta(), 2}, swath ? std::optional(SwathPen(view)) : std::nullopt};
 }
 
-bool BreaksLine(const RouteLeg& leg) { return !leg.HasPosition() || leg.id == kVectorsId; }
+bool BreaksLine(const RouteLeg& leg) { return !leg.HasPosition() || leg.id == std::string_view(kVectorsId); }
 bool IsIntercept(const RouteLeg& leg) { return leg.rad_int > kNoInterceptCourse; }
 
 LatLon InterceptStart(const RouteLeg& leg) {
@@ -60,11 +61,12 @@ double PlannedTurnRadius(const RouteLeg& leg) {
   return TurnRadiusFromSpeedAltitude(high ? kPlannedHighTurnKt : kPlannedTurnKt, leg.alt);
 }
 
-double NearestToOrigin(Point from, Point to) {
+// No point of the line from one to the other lies within that distance of the map's origin.
+bool PassesFartherThan(Point from, Point to, double distance) {
   const Point way = to - from;
   const double along = DivideOr(-(from.x * way.x + from.y * way.y), way.x * way.x + way.y * way.y, 0);
   const Point nearest = from + way * std::clamp(along, 0.0, 1.0);
-  return std::hypot(nearest.x, nearest.y);
+  return nearest.x * nearest.x + nearest.y * nearest.y > distance * distance;
 }
 
 bool IsFarOut(Point point) { return std::max(std::abs(point.x), std::abs(point.y)) > kFarthestTurnUnits; }
@@ -180,6 +182,14 @@ class RouteLine {
     EndTurnAt(corner->arc.back());
   }
 
+  // Where the line has placed that position since it last looked at two others.
+  std::optional<WaypointPlaces::Place> PlacedAt(LatLon position) const {
+    for (const Known& known : known_) {
+      if (known.position == position && known.way.distance >= 0 && known.place) return {{known.way, *known.place}};
+    }
+    return std::nullopt;
+  }
+
  private:
   void DrawArc(Point start, const RouteCorner& corner, const RoutePens& pens) {
     if (IsArcShown(view_, start, corner)) DrawRouteArc(canvas_, view_.projection, corner.arc, pens);
@@ -234,8 +244,8 @@ class RouteLine {
   // No part of the way from the line's end to `to` comes within the reach.
   bool IsFarOff(LatLon to) const {
     const double reach = view_.projection.units_per_nm * ActiveReachNm(view_);
-    if (end_place_) return NearestToOrigin(*end_place_, PlaceOf(to)) > reach;
-    return AreBothFarOff(to, reach) || NearestToOrigin(End(), PlaceOf(to)) > reach;
+    if (end_place_) return PassesFartherThan(*end_place_, PlaceOf(to), reach);
+    return AreBothFarOff(to, reach) || PassesFartherThan(End(), PlaceOf(to), reach);
   }
 
   // A point between two others lies at least as far out as the nearer of them, shrunk by the cosine of half the
@@ -283,6 +293,22 @@ RoutePens PensOfActiveLeg(const NdMapView& view, int index) {
 
 int FirstMapLeg() { return std::max(route.stpos - 2, 0); }
 
+void WaypointPlaces::Restart(int legs) {
+  if (++map_ == 0) {  // after four thousand million maps: the old stamps would come back
+    kept_.clear();
+    map_ = 1;
+  }
+  if (Count(kept_) < legs) kept_.resize(legs);
+}
+
+void WaypointPlaces::Keep(int index, const Place& place) {
+  if (index >= 0 && index < Count(kept_)) kept_[index] = {place, map_};
+}
+
+const WaypointPlaces::Place* WaypointPlaces::Find(int index) const {
+  return index >= 0 && index < Count(kept_) && kept_[index].map == map_ ? &kept_[index].place : nullptr;
+}
+
 ModifiedStart StartOfModifiedRoute() {
   const int active = ModifiedActiveLegIndex();
   const int index = active >= 1 && active <= ModifiedLegCount() ? active - 1 : 0;
@@ -292,7 +318,7 @@ ModifiedStart StartOfModifiedRoute() {
   return own_start ? ModifiedStart{index, segment.from_id, segment.from} : ModifiedStart{index, leg.id, leg.pos};
 }
 
-void DrawActiveLegs(Canvas& canvas, const NdMapView& view) {
+void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places) {
   RouteLine line(canvas, view, route.active_route_legs, lnav.segment);
   line.MoveTo(ActiveLeg(FirstMapLeg()).pos);
   line.DrawDepartureTurn(PredictedTurnRadius(ActiveLeg(1)), ActivePens(view));
@@ -301,9 +327,11 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view) {
   line.CrowdIfMoreThan(std::min(off_map, FpCnt() + 1) - FirstMapLeg());
   for (int index = FirstMapLeg() + 1; index <= FpCnt() && index < off_map; ++index) {
     if (index == route.stpos) StartActiveLeg(line);
-    if (line.SkipIfHidden(index)) continue;
-    const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
-    line.DrawLeg(index, corner, PensOfActiveLeg(view, index));
+    if (!line.SkipIfHidden(index)) {
+      const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
+      line.DrawLeg(index, corner, PensOfActiveLeg(view, index));
+    }
+    if (const auto placed = line.PlacedAt(ActiveLeg(index).pos)) places.Keep(index, *placed);
   }
 }
 

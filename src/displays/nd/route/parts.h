@@ -1,7 +1,9 @@
 // The parts of the route layer.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "displays/nd/map/view.h"
 #include "displays/palette.h"
@@ -40,9 +42,29 @@ struct ModifiedStart {
 };
 ModifiedStart StartOfModifiedRoute();
 
-void DrawActiveLegs(Canvas& canvas, const NdMapView& view);
+// The places on one map of the active route's waypoints, by leg, that its legs have found: its stars stand there.
+class WaypointPlaces {
+ public:
+  struct Place {
+    DistanceCourse way;  // from the map's reference
+    Point at;
+  };
+  void Restart(int legs);
+  void Keep(int index, const Place& place);
+  const Place* Find(int index) const;
+
+ private:
+  struct Kept {
+    Place place;
+    std::uint32_t map = 0;
+  };
+  std::vector<Kept> kept_;
+  std::uint32_t map_ = 0;
+};
+
+void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places);
 void DrawModifiedLegs(Canvas& canvas, const NdMapView& view);
-void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view);
+void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places);
 void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view);
 void DrawRouteAirports(Canvas& canvas, const NdMapView& view);
 void DrawNdRunwayCenterlines(Canvas& canvas, const MapProjection& map);

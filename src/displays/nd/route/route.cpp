@@ -88,8 +88,11 @@ bool ShowsRunways(const NdMapView& view) {
 void DrawNdRoute(Canvas& canvas, const NdMapView& view) {
   if (HasActiveRoute() && HasActiveLeg()) {
     if (config.DrawDirectRteLines) DrawDirectLines(canvas, view);
-    DrawActiveLegs(canvas, view);
-    DrawActiveWaypoints(canvas, view);
+    // Only render passes draw, and all of them hold the module's state lock.
+    static WaypointPlaces places;
+    places.Restart(Count(route.active_route_legs));
+    DrawActiveLegs(canvas, view, places);
+    DrawActiveWaypoints(canvas, view, places);
   }
   if (ShowsModifiedRoute()) {
     DrawModifiedLegs(canvas, view);

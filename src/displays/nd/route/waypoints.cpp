@@ -60,7 +60,7 @@ class StarsOnMap {
   // The legs from this one on have no star on the map.
   int beyond() const { return beyond_; }
   // Most of a long route lies far off the map, and that is the quickest thing to ask.
-  bool IsFarOff(LatLon position) const { return view_.projection.DistanceTo(position) > farthest_nm_; }
+  bool IsFarOff(const DistanceCourse& way) const { return way.distance > farthest_nm_; }
   bool Reaches(Point at, std::string_view ident) const {
     return !crowded_ || Overlap(StarAndLabels(ident).Moved(at), view_.shown);
   }
@@ -113,18 +113,19 @@ void DrawAirport(Canvas& canvas, const NdMapView& view, const RouteLeg& leg, Air
 }  // namespace
 
 // The From point stands in for the first leg shown.
-void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view) {
+void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places) {
   const int first = FirstMapLeg();
   const StarsOnMap stars(view, route.active_route_legs, first, ActiveReachNm(view));
   for (int index = first; index <= FpCnt() && index < stars.beyond(); ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
-    const LatLon position = from_point ? lnav.segment.from : leg.pos;
-    if (stars.IsFarOff(position)) continue;
+    const WaypointPlaces::Place* placed = from_point ? nullptr : places.Find(index);
+    const DistanceCourse way = placed ? placed->way : view.projection.Way(from_point ? lnav.segment.from : leg.pos);
+    if (stars.IsFarOff(way)) continue;
     if (from_point && lnav.segment.from_id == ActiveLeg(first + 1).id) continue;
     if (!HasStar(leg) || (leg.IsMissedApproachPoint() && IsRunway(leg))) continue;
 
-    const Point at = view.Place(position);
+    const Point at = placed ? placed->at : view.projection.Place(way.distance, way.course);
     const std::string& ident = from_point ? lnav.segment.from_id : leg.id;
     if (!stars.Reaches(at, ident)) continue;
     const bool active = index == route.stpos;
@@ -144,10 +145,10 @@ void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view) {
     const RouteLeg& leg = ModifiedLeg(index);
     if (!HasStar(leg) || leg.IsMissedApproachPoint() || IsRunway(leg)) continue;
     const bool from_point = index == start.index;
-    const LatLon position = from_point ? start.pos : leg.pos;
-    if (stars.IsFarOff(position)) continue;
+    const DistanceCourse way = view.projection.Way(from_point ? start.pos : leg.pos);
+    if (stars.IsFarOff(way)) continue;
 
-    const Point at = view.Place(position);
+    const Point at = view.projection.Place(way.distance, way.course);
     const std::string& ident = from_point ? start.id : leg.id;
     if (!stars.Reaches(at, ident)) continue;
     DrawMapSymbol(canvas, MapSymbolKind::Star, SymbolColor::White, at - Point{0, 8});
