@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kMainPanelWindow = 0;
 constexpr int kSlowOutputsFrame = 22;  // of 54
+constexpr int kCockpitPassSlot = 5;    // of 18
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
 // Every frame.
@@ -35,7 +36,8 @@ void UpdateCockpitSystems() {
   if (const auto input = TakeRemoteInput()) ProcessExternalInput(*input);
   CountDownFrameTimers();
   SweepWeatherRadar();
-  ContinueTerrainSampling();
+  // None on the tick that asks the host for a radar picture and lays it out.
+  ContinueTerrainSampling(frames.display_frame_slot == kCockpitPassSlot && FeedsWeatherRadarNext());
   RunStartSequences();
   ChargeBattery();
   AlignInertialReferences();
@@ -109,7 +111,7 @@ void RunFlightPass() {
 // Three passes, each once a second and in a frame of its own.
 void UpdateAircraftSystems() {
   if (frames.display_frame_slot == 0) RunPowerAndAutoflightPass();
-  if (frames.display_frame_slot == 5) RunCockpitPass();
+  if (frames.display_frame_slot == kCockpitPassSlot) RunCockpitPass();
   if (frames.display_frame_slot == 11) RunFlightPass();
 }
 

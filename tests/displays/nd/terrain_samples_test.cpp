@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "cdu/keypad.h"
 #include "common/flight_data.h"
@@ -9,6 +14,8 @@
 #include "displays/nd/vsd/terrain_state.h"
 #include "fixture/flight_deck.h"
 #include "navdata/geodesy.h"
+#include "platform/host.h"
+#include "platform/terrain.h"
 #include "route/modification.h"
 #include "route/state.h"
 #include "support/numbers.h"
@@ -85,6 +92,85 @@ TEST_F(TerrainSamples, AGridIsCompleteWhereTheAircraftWasWhenItStarted) {
   Set("sim.true_heading", 70);
   ASSERT_TRUE(WaitUntil([&] { return std::abs(nd_terrain_points[Side::Capt].course - 70) < 5; }, 7));
   ExpectWhereTheGridSays(nd_terrain_points[Side::Capt]);
+}
+
+using Samples = std::vector<ProfileSample>;
+
+// The host's ground, noting each place that it is asked for and on which tick.
+class AskedPlaces final : public Terrain {
+ public:
+  explicit AskedPlaces(Terrain& ground) : ground_(ground) {}
+  double ElevationMetres(double latitude, double longitude) override {
+    asked.emplace_back(tick, LatLon{latitude, longitude});
+    return ground_.ElevationMetres(latitude, longitude);
+  }
+
+  int tick = 0;
+  std::vector<std::pair<int, LatLon>> asked;
+
+ private:
+  Terrain& ground_;
+};
+
+// The captain's map and the mini map on terrain, and a turn: the two grids and the track profile are sampled afresh.
+// A place that two of them share, or that a grid holds twice on its centre line, is asked of the host once. The
+// samples are shared out so that no tick asks for many more than the others: the grids' 8978 samples each and the
+// profile's, over 21 ticks, within which every set is complete.
+TEST_F(TerrainSamples, EachPlaceIsAskedOfTheHostOnceAndInEvenShares) {
+  struct Case {
+    int range_knob;
+    double range_nm;
+    int profile_samples;  // 2.5 times the range, a quarter of a mile apart
+    int asked;            // of the host for these samples
+  };
+  // At 20 NM the mini map's grid is the map's, whose centre line is 67 of its places twice. At 80 NM the mini map's
+  // points 4 lines and 4 steps apart are the map's: 17 by 17 on the left, and 16 by 17 on the right besides the
+  // centre line. The profile's first place, where the aircraft is, is also the grids' first.
+  constexpr Case kCases[] = {{5, 20, 201, 8978 - 67 + 201},
+                             {7, 80, 801, 8978 - 67 + 8978 - 67 - 17 * 17 - 16 * 17 + 801}};
+  constexpr int kSpreadTicks = 21;
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Glareshield;
+  terrain_awareness.terrain_alert_holdoff = 1'000'000;  // the look-ahead asks for the ground too
+  for (const Case& c : kCases) {
+    ASSERT_TRUE(
+        WaitUntil([&] { return Set("ZX_MCP_L_RANGE_Knob", c.range_knob), efis[Side::Capt].rng_nm == c.range_nm; }, 5));
+    while (frames.output_cycle_54 != 21) Frames(1);
+    Set("sim.true_heading", Wrap360(flight.plane_true_heading + 30));
+    Frames(1);  // which starts the samplings
+    const LatLon origin = flight.plane_pos;
+
+    AskedPlaces places(*host->terrain);
+    Host counted = *host;
+    counted.terrain = &places;
+    const Host* const real_host = std::exchange(host, &counted);
+    for (; places.tick < 54; ++places.tick) Frames(1);
+    host = real_host;
+
+    const TerrainGrid& map = nd_terrain_points[Side::Capt];
+    ASSERT_EQ(std::pair(map.origin, minimap_terrain_points.origin), std::pair(origin, origin)) << c.range_knob;
+    ExpectWhereTheGridSays(map);
+    ExpectWhereTheGridSays(minimap_terrain_points);
+    ASSERT_EQ(Count(vsd_track_terrain), c.profile_samples);
+    EXPECT_EQ(vsd_track_terrain[0].pos, map.points[0].pos);
+
+    std::set<std::pair<double, double>> sampled;
+    for (const Samples* set :
+         std::initializer_list<const Samples*>{&map.points, &minimap_terrain_points.points, &vsd_track_terrain}) {
+      for (const ProfileSample& sample : *set) sampled.emplace(sample.pos.lat, sample.pos.lon);
+    }
+    std::vector<int> per_tick(54);
+    int asked = 0;
+    for (const auto& [tick, place] : places.asked) {
+      ++per_tick[tick];
+      asked += sampled.contains({place.lat, place.lon});
+    }
+    EXPECT_EQ(asked, c.asked) << c.range_knob;
+    EXPECT_LE(std::ranges::max(per_tick),
+              (2 * TerrainGrid::kSampleCount + c.profile_samples + kSpreadTicks - 1) / kSpreadTicks)
+        << c.range_knob;
+    EXPECT_TRUE(std::all_of(per_tick.begin() + kSpreadTicks, per_tick.end(), [](int calls) { return calls == 0; }))
+        << c.range_knob;
+  }
 }
 
 // At 10 NM on both sides the profile reaches 25 NM ahead: 101 samples a quarter of a mile apart.

@@ -29,6 +29,8 @@ void TuneNavReceiver(Side receiver, int frequency);
 // surveillance.cpp
 void CopyRadarControls();
 void FeedWeatherRadar();
+// Whether the next FeedWeatherRadar asks the host for a picture, which with laying it out takes a good part of a tick.
+bool FeedsWeatherRadarNext();
 void SweepWeatherRadar();
 void LookAheadForTerrain();
 void SampleTerrainPictures();

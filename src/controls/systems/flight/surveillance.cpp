@@ -50,9 +50,14 @@ void CopyRadarControls() {
   controls.wxr_tilt = controls.wxr_manual_mode ? controls.wxr_tilt_knob : RangeAltitudeFactor(efis[Side::Capt].rng_nm);
 }
 
+bool FeedsWeatherRadarNext() {
+  return (ShowsRadar(Side::Capt) || ShowsRadar(Side::Fo)) && module_state.weather_radar_present &&
+         wxr_feed_counter == 0;
+}
+
 void FeedWeatherRadar() {
   if (ShowsRadar(Side::Capt) || ShowsRadar(Side::Fo)) {
-    if (module_state.weather_radar_present && wxr_feed_counter == 0) {
+    if (FeedsWeatherRadarNext()) {
       RegisterRadarFeed(flight.plane_hdg, radar_controls.wxr_tilt);
       if (weather_radar.radar_cell_count > 0 && weather_radar.wxr_sweep_angle == 0) IndexWeatherRadarGrid();
     }

@@ -23,10 +23,14 @@
 namespace k40::deck {
 namespace {
 
-// A share of 900 samples takes some 0.5 ms of a tick in a 64-bit build, and 2 ms in the 32-bit build, whose
-// trigonometry is several times slower: a grid, the mini map's and the track profile at 80 NM then take 22 ticks of
-// the 54 between samplings.
-constexpr int kSamplesPerTick = 900;
+// The samplings that start together, every 54 ticks at most, share their samples out evenly over the next 21 ticks,
+// so that no tick asks the host for the ground many more times than the others. No more ticks of a cycle carry a
+// share than when a map's grid, the mini map's and the track profile at 80 NM took 900 a tick, so that the
+// usual tick still has none. A tick never takes more than 900, some 0.5 ms in a 64-bit build and 1.5 ms in the
+// 32-bit build with the stand-in's ground; the route's profile, which has no set time, takes that many whenever no
+// grid or track profile is in the making.
+constexpr int kSpreadOverTicks = 21;
+constexpr int kMostSamplesPerTick = 900;
 constexpr double kProfileStepNm = 0.25;
 constexpr double kMiniMapExtentNm = 20;
 constexpr double kTrackProfileRanges = 2.5;
@@ -35,13 +39,17 @@ constexpr double kResampleAfterDegrees = 1;
 
 using Samples = std::vector<ProfileSample>;
 
+ProfileSample SampleAt(LatLon position, int leg = 0) { return {position, GetTerrainElevation(position), leg}; }
+
 // One set of samples in the making. The set that is shown changes only when it is complete.
 struct TerrainSampler {
-  // Places up to `count` more samples at the end of the draft, and says whether more are to come. Empty while idle.
+  // Adds up to `count` more samples, with their ground, at the end of the draft, and says whether more are to come.
+  // Empty while idle.
   std::function<bool(Samples& draft, int count)> place;
   // Takes the complete draft's samples, and may leave it the storage of the set they replace for the next draft.
   std::function<void(Samples& draft)> deliver;
   Samples draft;
+  int size = 0;  // of the set in the making, where it is known from the start
 
   // Where it last sampled.
   std::optional<LatLon> last_pos;
@@ -65,9 +73,6 @@ struct TerrainSampler {
     if (!place || budget <= 0) return;
     const std::size_t first = draft.size();
     const bool more = place(draft, budget);
-    for (std::size_t index = first; index < draft.size(); ++index) {
-      draft[index].terralt = GetTerrainElevation(draft[index].pos);
-    }
     budget -= static_cast<int>(draft.size() - first);
     if (more) return;
     place = nullptr;
@@ -81,6 +86,7 @@ struct TerrainSampler {
 struct GridSampler : TerrainSampler {
   TerrainGrid grid;  // the one being sampled or awaited, without its points
   bool awaits_twin = false;
+  int started_tick = 0;  // grids started on the same tick lie from the same place along the same course
 
   // Where each of the grid's points lies from its origin: the same for every grid of one extent, so kept from grid to
   // grid, and filled as the points are first placed.
@@ -98,6 +104,8 @@ struct Samplers {
   TerrainSampler track;
   TerrainSampler flight_plan;
   bool terrdata_dumped = false;
+  int ticks = 0;
+  int spread_ticks_left = 0;  // of the samplings that started last
 };
 Samplers samplers;
 [[maybe_unused]] const bool kept = start_values.Keep(samplers);
@@ -147,22 +155,78 @@ const std::vector<GridSampler::Offset>& OffsetsUpTo(GridSampler& sampler, const 
   return sampler.offsets;
 }
 
+bool SameGrid(const TerrainGrid& a, const TerrainGrid& b) {
+  return a.origin == b.origin && a.course == b.course && a.extent_nm == b.extent_nm;
+}
+
+// The samples so far of a grid started on the same tick as `sampler`'s: its draft while it is in the making, and its
+// shown set once complete.
+struct GridSamples {
+  const Samples* samples;
+  double extent_nm;
+};
+std::vector<GridSamples> OtherGridsStartedWith(const GridSampler& sampler) {
+  std::vector<GridSamples> grids;
+  const auto consider = [&](const GridSampler& other, const TerrainGrid& shown) {
+    if (&other == &sampler || other.started_tick != sampler.started_tick || other.awaits_twin ||
+        other.grid.origin != sampler.grid.origin || other.grid.course != sampler.grid.course) {
+      return;
+    }
+    if (other.place) {
+      grids.push_back({&other.draft, other.grid.extent_nm});
+    } else if (SameGrid(shown, other.grid)) {
+      grids.push_back({&shown.points, other.grid.extent_nm});
+    }
+  };
+  for (const Side side : kSides) consider(samplers.nd[side], nd_terrain_points[side]);
+  consider(samplers.minimap, minimap_terrain_points);
+  return grids;
+}
+
+// A sample already taken at the place of the grid's sample at `index`: the one on the centre line of the left half for
+// that of the right, or that of another grid from the same place and course whose point has the very same offset, as
+// where one grid's extent is a power of two times the other's. Its ground is the host's for that place already.
+std::optional<ProfileSample> SamePlaceSampled(const TerrainGrid& grid, int index, const Samples& draft,
+                                              const std::vector<GridSamples>& others) {
+  constexpr int kSteps = TerrainGrid::kSteps;
+  const int line = index / kSteps;
+  const int step = index % kSteps;
+  if (line == kSteps) return draft[step];
+  const int across = line < kSteps ? line : line - kSteps;
+  const Point offset = grid.OffsetOf(index);
+  for (const GridSamples& other : others) {
+    const double scale = grid.extent_nm / other.extent_nm;
+    const double other_across = across * scale;
+    const double other_step = step * scale;
+    if (other_across >= kSteps || other_step >= kSteps || other_across != std::floor(other_across) ||
+        other_step != std::floor(other_step)) {
+      continue;
+    }
+    const int other_line = static_cast<int>(other_across) + (line < kSteps ? 0 : kSteps);
+    const int other_index = other_line * kSteps + static_cast<int>(other_step);
+    const TerrainGrid other_grid{grid.origin, grid.course, other.extent_nm};
+    if (other_index < Count(*other.samples) && other_grid.OffsetOf(other_index) == offset) {
+      return (*other.samples)[other_index];
+    }
+  }
+  return std::nullopt;
+}
+
 void StartGrid(GridSampler& sampler, TerrainGrid& shown) {
   sampler.draft.reserve(TerrainGrid::kSampleCount);
+  sampler.size = sampler.grid.extent_nm > 0 ? TerrainGrid::kSampleCount : 0;
   sampler.place = [&sampler, grid = sampler.grid, from = PointsFrom(sampler.grid.origin)](Samples& draft, int count) {
     if (grid.extent_nm <= 0) return false;
     const int end = std::min(Count(draft) + count, TerrainGrid::kSampleCount);
     const std::vector<GridSampler::Offset>& offsets = OffsetsUpTo(sampler, grid, end);
+    const std::vector<GridSamples> others = OtherGridsStartedWith(sampler);
     for (int index = Count(draft); index < end; ++index) {
-      draft.push_back(ProfileSample{from.At(grid.course + offsets[index].course, offsets[index].arc)});
+      const std::optional<ProfileSample> taken = SamePlaceSampled(grid, index, draft, others);
+      draft.push_back(taken ? *taken : SampleAt(from.At(grid.course + offsets[index].course, offsets[index].arc)));
     }
     return end < TerrainGrid::kSampleCount;
   };
   sampler.deliver = [grid = sampler.grid, &shown](Samples& draft) { ShowGrid(shown, grid, draft); };
-}
-
-bool SameGrid(const TerrainGrid& a, const TerrainGrid& b) {
-  return a.origin == b.origin && a.course == b.course && a.extent_nm == b.extent_nm;
 }
 
 // Whether it starts a new grid.
@@ -170,6 +234,8 @@ bool IsGridDue(GridSampler& sampler, double extent_nm) {
   if (!sampler.IsDue(extent_nm)) return false;
   sampler.grid = TerrainGrid{flight.plane_pos, flight.true_track, extent_nm};
   sampler.awaits_twin = false;
+  sampler.started_tick = samplers.ticks;
+  samplers.spread_ticks_left = kSpreadOverTicks;
   return true;
 }
 
@@ -200,7 +266,7 @@ void TakeRouteTerrainRequest() {
                                    Samples& draft, int count) mutable {
     for (; count > 0 && next < Count(stretches); --count) {
       const RouteStretch& stretch = stretches[next];
-      draft.push_back({PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), 0, stretch.leg});
+      draft.push_back(SampleAt(PointFromCourseDistance(stretch.from, stretch.true_course, flown_nm), stretch.leg));
       const bool ends_stretch = !(stretch.distance_nm - flown_nm > 2 * kProfileStepNm);
       flown_nm = ends_stretch ? 0 : flown_nm + kProfileStepNm;
       next += ends_stretch;
@@ -241,12 +307,17 @@ void SampleMiniMapTerrain() {
 void SampleTrackTerrain() {
   const double range_nm = std::min(std::max(efis[Side::Capt].rng_nm, efis[Side::Fo].rng_nm), kNdRangesNm.back());
   if (!samplers.track.IsDue(range_nm)) return;
+  samplers.spread_ticks_left = kSpreadOverTicks;
+  const auto within = [range_nm](int index) { return index * kProfileStepNm <= kTrackProfileRanges * range_nm; };
+  int& size = samplers.track.size;
+  size = static_cast<int>(kTrackProfileRanges * range_nm / kProfileStepNm);
+  while (size > 0 && !within(size - 1)) --size;
+  while (within(size)) ++size;
   // Each point lies as PointFromCourseDistance puts it, with the aircraft's sines and cosines taken once.
-  samplers.track.place = [from = PointsFrom(flight.plane_pos), course = flight.plane_true_heading, range_nm](
+  samplers.track.place = [from = PointsFrom(flight.plane_pos), course = flight.plane_true_heading, within](
                              Samples& draft, int count) {
-    const auto within = [&](int index) { return index * kProfileStepNm <= kTrackProfileRanges * range_nm; };
     for (int index = Count(draft); count > 0 && within(index); ++index, --count) {
-      draft.push_back(ProfileSample{from.At(course, PointsFrom::ArcOf(index * kProfileStepNm))});
+      draft.push_back(SampleAt(from.At(course, PointsFrom::ArcOf(index * kProfileStepNm))));
     }
     return within(Count(draft));
   };
@@ -256,9 +327,28 @@ void SampleTrackTerrain() {
   };
 }
 
-void ContinueTerrainSampling() {
+namespace {
+
+// What is left to sample of the grids and the track profile, over the ticks left to spread it over; as many as a tick
+// may take when only the route's profile is in the making.
+int ShareOfThisTick(bool busy_tick) {
+  int left = 0;
+  for (const TerrainSampler* sampler : std::initializer_list<const TerrainSampler*>{
+           &samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap}) {
+    if (sampler->place) left += std::max(0, sampler->size - Count(sampler->draft));
+  }
+  const int ticks = std::max(1, samplers.spread_ticks_left);
+  samplers.spread_ticks_left = std::max(0, samplers.spread_ticks_left - 1);
+  if (busy_tick) return 0;
+  return left > 0 ? std::min(kMostSamplesPerTick, (left + ticks - 1) / ticks) : kMostSamplesPerTick;
+}
+
+}  // namespace
+
+void ContinueTerrainSampling(bool busy_tick) {
   TakeRouteTerrainRequest();
-  int budget = kSamplesPerTick;
+  ++samplers.ticks;
+  int budget = ShareOfThisTick(busy_tick);
   for (TerrainSampler* sampler : std::initializer_list<TerrainSampler*>{
            &samplers.track, &samplers.nd.left, &samplers.nd.right, &samplers.minimap, &samplers.flight_plan}) {
     sampler->Work(budget);

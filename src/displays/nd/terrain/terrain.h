@@ -10,8 +10,9 @@ void SampleMiniMapTerrain();
 void SampleTrackTerrain();
 
 // The samplers only order their work, and EXEC orders the route's profile through `vsd_route_terrain_request`. This
-// does a share of it each tick, so that no tick takes long.
-void ContinueTerrainSampling();
+// does a share of it each tick, so that no tick takes long; a tick that is busy with other work takes none, and the
+// ticks after it take up its share.
+void ContinueTerrainSampling(bool busy_tick = false);
 void ForgetTerrain();
 
 // The look-ahead check; its results are in `terrain_awareness`.
