@@ -1,6 +1,7 @@
 #include "host/world/relief.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/world/earth.h"
 #include "support/numbers.h"
@@ -31,6 +32,9 @@ double HeightOf(const Ridge& ridge, LatLon at, double cos_latitude) {
   const double north = std::max(0.0, std::abs(at.lat - ridge.middle.lat) * 60 - ridge.half_length_nm);
   if (north >= ridge.half_width_nm) return 0;
   const double east = Wrap180(at.lon - ridge.middle.lon) * 60 * cos_latitude;
+  // Beside the ridge by its width or more, the distance below is as great and the height nothing; found without the
+  // hypotenuse, which is slow in 32-bit builds.
+  if (std::abs(east) >= ridge.half_width_nm) return 0;
   const double nearness = std::max(0.0, 1 - std::hypot(north, east) / ridge.half_width_nm);
   return ridge.height_ft * nearness * nearness * (3 - 2 * nearness);
 }
