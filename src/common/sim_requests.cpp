@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/aircraft.h"
 #include "platform/connection.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
@@ -46,6 +47,7 @@ RepositionRequest jump_target;
 
 void SendToSelf(RequestEvent id) {
   if (sim_connect) sim_connect->Transmit(id, 0, kHighestPriority);
+  aircraft_readings.Forget();
 }
 
 void ApplyFuel() {

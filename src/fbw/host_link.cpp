@@ -1,5 +1,6 @@
 #include "fbw/host_link.h"
 
+#include "platform/aircraft.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 
@@ -104,6 +105,7 @@ void SetUpHostLink() {
 
 void SendToAircraft(FbwClientEventId event, double data) {
   if (fbw_sim_connect) fbw_sim_connect->Transmit(static_cast<int>(event), Truncate(data), kStandardPriority);
+  aircraft_readings.Forget();
 }
 
 void ShowTip(std::string_view text, double seconds) {

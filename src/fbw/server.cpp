@@ -30,6 +30,7 @@
 #include "fbw/tuning/state.h"
 #include "fbw/tuning/tuning.h"
 #include "panels/frequency_memory.h"
+#include "platform/aircraft.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -145,6 +146,7 @@ void UpdateFlightControlServer(Gauge&, Service service) {
   if (service == Service::ConnectToWindow) Connect();
   if (service == Service::Disconnect) Disconnect();
   if (service == Service::PreUpdate) {
+    const AircraftReadings::Frame frame;
     for (const auto block : kFrame) block();
   }
 }

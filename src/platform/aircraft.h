@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -196,7 +198,48 @@ class Aircraft {
   ~Aircraft() = default;
 };
 
-inline double ReadToken(Token token) { return host->aircraft->Read(token); }
+// While a module's frame runs, the aircraft moves only by what the module itself sends it, so a value that several
+// parts of the frame read is asked of the host once. Outside a frame each read goes to the host.
+class AircraftReadings {
+ public:
+  // For the length of a frame. The host runs one module's frame at a time, holding every module's state lock.
+  class Frame {
+   public:
+    Frame();
+    ~Frame();
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+  };
+
+  double Read(Token token) {
+    const auto index = static_cast<unsigned>(token);
+    if (frames_ == 0 || index >= kTokens) return host->aircraft->Read(token);
+    if (read_in_[index] != generation_) {
+      values_[index] = host->aircraft->Read(token);
+      read_in_[index] = generation_;
+    }
+    return values_[index];
+  }
+
+  // After anything that may move the aircraft: a key event, or an event sent to it.
+  void Forget() { ++generation_; }
+
+ private:
+  static constexpr unsigned kTokens = 1024;  // above every token
+
+  int frames_ = 0;
+  std::uint32_t generation_ = 1;
+  std::array<std::uint32_t, kTokens> read_in_{};
+  std::array<double, kTokens> values_{};
+};
+inline AircraftReadings aircraft_readings;
+
+inline AircraftReadings::Frame::Frame() {
+  if (aircraft_readings.frames_++ == 0) aircraft_readings.Forget();
+}
+inline AircraftReadings::Frame::~Frame() { --aircraft_readings.frames_; }
+
+inline double ReadToken(Token token) { return aircraft_readings.Read(token); }
 inline bool ReadFlag(Token token) { return ReadToken(token) != 0; }
 inline double ReadExpression(std::string_view expression) { return host->aircraft->Evaluate(expression); }
 inline std::string ReadExpressionText(std::string_view expression) { return host->aircraft->EvaluateText(expression); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/aircraft.h"
 #include "platform/host.h"
 
 namespace k40 {
@@ -166,6 +167,11 @@ class KeyEvents {
   ~KeyEvents() = default;
 };
 
-inline void SendKeyEvent(KeyEvent event, int value = 0) { host->key_events->Send(event, value); }
+// The event may move the aircraft, and be handled at once by a module that reads it.
+inline void SendKeyEvent(KeyEvent event, int value = 0) {
+  aircraft_readings.Forget();
+  host->key_events->Send(event, value);
+  aircraft_readings.Forget();
+}
 
 }  // namespace k40

@@ -156,7 +156,11 @@ void OnServerGaugeEvent(Gauge& gauge, Service service) {
       InstallServer();
       if (!module_state.config_loaded) LoadFiles();
       break;
-    case Service::PreUpdate: RunFrame(gauge); break;
+    case Service::PreUpdate: {
+      const AircraftReadings::Frame frame;
+      RunFrame(gauge);
+      break;
+    }
     case Service::PreKill: server_killed = true; break;
     case Service::Disconnect: ShutdownServer(); break;
     case Service::PreDraw: break;
