@@ -102,8 +102,9 @@ void ApplyRequestedChange(int event_id) {
     case kApplyFuel: ApplyFuel(); break;
     case kApplyPayload: ApplyPayload(); break;
     case kApplyReposition: ApplyReposition(); break;
-    default: break;
+    default: return;
   }
+  aircraft_readings.Forget();
 }
 
 void RequestFuel(const FuelRequest& fuel) {

@@ -117,6 +117,7 @@ void SetFuelTankGallons(double center, double left_main, double right_main) {
   fbw_sim_connect->SetQuantity("FUEL TANK CENTER QUANTITY", center);
   fbw_sim_connect->SetQuantity("FUEL TANK LEFT MAIN QUANTITY", left_main);
   fbw_sim_connect->SetQuantity("FUEL TANK RIGHT MAIN QUANTITY", right_main);
+  aircraft_readings.Forget();
 }
 
 void SetPilotClientByte(PilotClientByte byte, bool on) {

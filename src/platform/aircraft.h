@@ -198,8 +198,8 @@ class Aircraft {
   ~Aircraft() = default;
 };
 
-// While a module's frame runs, the aircraft moves only by what the module itself sends it, so a value that several
-// parts of the frame read is asked of the host once. Outside a frame each read goes to the host.
+// While a module's frame runs, the aircraft moves only by what the module itself asks of the host, so a value that
+// several parts of the frame read is asked of the host once. Outside a frame each read goes to the host.
 class AircraftReadings {
  public:
   // For the length of a frame. The host runs one module's frame at a time, holding every module's state lock.
@@ -221,16 +221,54 @@ class AircraftReadings {
     return values_[index];
   }
 
-  // After anything that may move the aircraft: a key event, or an event sent to it.
-  void Forget() { ++generation_; }
+  // Only the aircraft's own values are kept: a read of a named variable through the calculator would miss the
+  // module's own writes.
+  double Evaluate(std::string_view expression) {
+    if (frames_ == 0 || !expression.starts_with("(A:")) return host->aircraft->Evaluate(expression);
+    Expression* kept = Place(expression);
+    if (!kept) return host->aircraft->Evaluate(expression);
+    if (kept->read_in != generation_) {
+      kept->value = host->aircraft->Evaluate(expression);
+      kept->read_in = generation_;
+    }
+    return kept->value;
+  }
+
+  // After anything that may move the aircraft: a key event, an event sent to it, a quantity or a position set.
+  void Forget() {
+    if (++generation_ != 0) return;
+    read_in_.fill(0);
+    for (Expression& expression : expressions_) expression.read_in = 0;
+    generation_ = 1;
+  }
 
  private:
-  static constexpr unsigned kTokens = 1024;  // above every token
+  static constexpr unsigned kTokens = 1024;        // above every token
+  static constexpr std::size_t kExpressions = 64;  // the aircraft's values that a module reads by their text
+
+  struct Expression {
+    std::string text;
+    std::uint32_t read_in = 0;
+    double value = 0;
+  };
+
+  // The expression's place, taken on its first read; null once every place is taken by others.
+  Expression* Place(std::string_view text) {
+    for (std::size_t i = 0; i < expressions_used_; ++i) {
+      if (expressions_[i].text == text) return &expressions_[i];
+    }
+    if (expressions_used_ == kExpressions) return nullptr;
+    Expression& place = expressions_[expressions_used_++];
+    place.text = text;
+    return &place;
+  }
 
   int frames_ = 0;
   std::uint32_t generation_ = 1;
   std::array<std::uint32_t, kTokens> read_in_{};
   std::array<double, kTokens> values_{};
+  std::array<Expression, kExpressions> expressions_{};
+  std::size_t expressions_used_ = 0;
 };
 inline AircraftReadings aircraft_readings;
 
@@ -241,7 +279,7 @@ inline AircraftReadings::Frame::~Frame() { --aircraft_readings.frames_; }
 
 inline double ReadToken(Token token) { return aircraft_readings.Read(token); }
 inline bool ReadFlag(Token token) { return ReadToken(token) != 0; }
-inline double ReadExpression(std::string_view expression) { return host->aircraft->Evaluate(expression); }
+inline double ReadExpression(std::string_view expression) { return aircraft_readings.Evaluate(expression); }
 inline std::string ReadExpressionText(std::string_view expression) { return host->aircraft->EvaluateText(expression); }
 
 }  // namespace k40
