@@ -7,6 +7,7 @@
 #include "fmc/state.h"
 #include "fmc/vnav/phases.h"
 #include "navdata/geodesy.h"
+#include "route/kept_by_leg.h"
 #include "route/state.h"
 
 namespace k40::deck {
@@ -16,6 +17,14 @@ constexpr double kNoSpeedLegNm = 99999;
 constexpr double kStepPointNearNm = 2;
 constexpr double kStepPointReachedNm = 1.5;
 
+// By the places that each was measured between.
+KeptByLeg<double> leg_lengths;     // from the waypoint, or the aircraft, before each leg
+KeptByLeg<double> tops_from_legs;  // from the waypoint before each leg to the top of descent
+
+double LengthOf(int leg, const SpherePoint& from, const SpherePoint& to) {
+  return leg_lengths.Between(leg, from.pos, to.pos, [&] { return DistanceNm(from, to); });
+}
+
 // The tops of climb and descent and the destination, leg by leg. The missed approach is no part of this way.
 class TopsAndDestination {
  public:
@@ -23,8 +32,8 @@ class TopsAndDestination {
 
   const SpherePoint& from() const { return from_; }
 
-  // `length` is from `from()` to the leg.
-  void Pass(const SpherePoint& leg, double length) {
+  // `length` is from `from()` to the leg, whose index is `index`.
+  void Pass(int index, const SpherePoint& leg, double length) {
     // A top of descent on the same leg as the top of climb must lie beyond it.
     double earliest_tod = 0;
     if (toc_wanted_) {
@@ -36,7 +45,7 @@ class TopsAndDestination {
       }
     }
     if (tod_wanted_) {
-      const double to_tod = DistanceNm(from_, tod_);
+      const double to_tod = tops_from_legs.Between(index, from_.pos, tod_.pos, [&] { return DistanceNm(from_, tod_); });
       tod_wanted_ = to_tod < earliest_tod || to_tod > length;
       if (!tod_wanted_) progress.dist_to_tod = total_ + to_tod;
     }
@@ -128,7 +137,7 @@ void MeasureRouteFrom(LatLon start) {
     const RouteLeg& leg = ActiveLeg(i);
     if (!leg.HasPosition() || leg.IsMissedApproach()) continue;
     const SpherePoint to(leg.pos);
-    tops.Pass(to, DistanceNm(tops.from(), to));
+    tops.Pass(i, to, LengthOf(i, tops.from(), to));
   }
   tops.Finish();
 }
@@ -150,11 +159,11 @@ void ComputeDistancesAlongRoute(DistanceMode mode) {
     if (!leg.HasPosition()) continue;
     const SpherePoint to(leg.pos);
     const bool searching = speed.searching || step.searching();
-    const double length = searching ? DistanceNm(from, to) : 0;
+    const double length = searching ? LengthOf(i, from, to) : 0;
     if (leg.IsMissedApproach()) {
       ways_together = false;
     } else {
-      tops.Pass(to, searching && ways_together ? length : DistanceNm(tops.from(), to));
+      tops.Pass(i, to, searching && ways_together ? length : LengthOf(i, tops.from(), to));
     }
     if (!searching) continue;
     if (speed.searching) speed.Pass(i, leg, length);

@@ -1,10 +1,18 @@
 #include "route/walk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "navdata/geodesy.h"
+#include "route/kept_by_leg.h"
 
 namespace k40::deck {
+namespace {
+
+// The great circle of each leg from the place before it, by the two places.
+KeptByLeg<DistanceCourse> ways;
+
+}  // namespace
 
 std::optional<int> NextWaypoint(const RouteLegs& legs, int index) {
   for (int i = std::max(index + 1, 0); i <= LastIndex(legs); ++i) {
@@ -20,16 +28,37 @@ std::optional<int> PreviousWaypoint(const RouteLegs& legs, int index) {
   return std::nullopt;
 }
 
-std::vector<RouteStretch> WalkRoute(const RouteLegs& legs, LatLon start, int first, int last) {
-  std::vector<RouteStretch> stretches;
-  LatLon from = start;
-  for (int i = std::max(first, 0); i <= std::min(last, LastIndex(legs)); ++i) {
-    if (!legs[i].HasPosition()) continue;
-    const DistanceCourse way = GreatCircleDistanceCourse(from, legs[i].pos);
-    stretches.push_back({i, from, legs[i].pos, way.distance, way.course});
-    from = legs[i].pos;
+RouteWalk::RouteWalk(const RouteLegs& legs, LatLon start, int first, int last)
+    : legs_(legs), from_(start), next_(std::max(first, 0)), last_(std::min(last, LastIndex(legs))) {}
+
+bool RouteWalk::WalkOne() {
+  for (; next_ <= last_; ++next_) {
+    const RouteLeg& leg = legs_[next_];
+    if (!leg.HasPosition()) continue;
+    const DistanceCourse way =
+        ways.Between(next_, from_, leg.pos, [&] { return GreatCircleDistanceCourse(from_, leg.pos); });
+    walked_.push_back({next_++, from_, leg.pos, way.distance, way.course});
+    from_ = leg.pos;
+    return true;
   }
-  return stretches;
+  return false;
+}
+
+std::optional<RouteStretch> RouteWalk::At(std::size_t n) {
+  while (walked_.size() <= n) {
+    if (!WalkOne()) return std::nullopt;
+  }
+  return walked_[n];
+}
+
+std::vector<RouteStretch> RouteWalk::All() && {
+  while (WalkOne()) {
+  }
+  return std::move(walked_);
+}
+
+std::vector<RouteStretch> WalkRoute(const RouteLegs& legs, LatLon start, int first, int last) {
+  return RouteWalk(legs, start, first, last).All();
 }
 
 double DistanceAlongRoute(const RouteLegs& legs, LatLon start, int first, int last) {

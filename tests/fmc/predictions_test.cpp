@@ -155,6 +155,24 @@ TEST_F(RoutePredictions, TheStepComesWhenLightEnoughOrAtItsWaypoint) {
   EXPECT_EQ(ActiveLeg(FpCnt()).alt, 0);
 }
 
+// The legs' lengths and courses are kept from one pass to the next: a waypoint that moves must be measured again.
+TEST_F(RoutePredictions, AWaypointMovedInPlaceIsMeasuredAgain) {
+  Predict({Waypoint("ORIG", 0), Waypoint("A", 100), Waypoint("B", 200), Waypoint("DEST", 300)});
+  ComputeDistancesAlongRoute();
+  EXPECT_NEAR(progress.dist_to_dest, 300, 0.1);
+  EXPECT_NEAR(predictions.toc_pos.lat, 0, 1e-9);
+
+  route.active_route_legs[1].pos = route.modified_route_legs[1].pos = At(100, 40);
+  ComputeRoutePredictions();
+  ComputeDistancesAlongRoute();
+  EXPECT_NEAR(progress.dist_to_dest, 2 * std::hypot(100, 40) + 100, 0.1);
+  // The climb of about 61 NM ends on the first leg, which now runs 40 NM north over 100 NM east.
+  const double north = predictions.toc_pos.lat * 60;
+  EXPECT_GT(north, 10);
+  EXPECT_NEAR(north / EastOf(predictions.toc_pos), 0.4, 0.01);
+  EXPECT_NEAR(progress.dist_to_toc, std::hypot(north, EastOf(predictions.toc_pos)), 0.1);
+}
+
 TEST_F(RoutePredictions, AFlightPassesEachTopOnceWhereItWasPredicted) {
   config.RocTest = true;
   Predict({Waypoint("ORIG", 0), Waypoint("A", 30, 5), Waypoint("B", 130), DiscontinuityLeg(), Waypoint("C", 230, 10),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "common/config.h"
 #include "common/messages.h"
@@ -22,9 +24,9 @@ constexpr double kLowestDescentRate = 100;
 constexpr double kHighestDescentRate = 2100;
 constexpr double kOnLegDeg = 10;
 
-std::vector<RouteStretch> StretchesOfTheClimb() {
+RouteWalk StretchesOfTheClimb() {
   const LatLon start = flight.ground_speed > kFlyingAboveKt ? flight.plane_pos : ActiveLeg(0).pos;
-  return WalkRoute(route.active_route_legs, start, route.stpos, FpCnt());
+  return RouteWalk(route.active_route_legs, start, route.stpos, FpCnt());
 }
 
 double AltitudeAtEndOf(const RouteStretch& stretch, const PredictedClimb& climb, double estimate_nm) {
@@ -38,9 +40,28 @@ double AltitudeAtEndOf(const RouteStretch& stretch, const PredictedClimb& climb,
   return RoundAltitude(unconstrained);
 }
 
+// The first ceiling from a leg on, for a climb that looks from each leg in turn: the ceiling found from one leg
+// stands for every later leg up to it, so the legs between are read once, not again from each of them.
+class CeilingsAhead {
+ public:
+  std::optional<int> From(int first) {
+    if (!searched_ || first < searched_from_ || (found_ && *found_ < first)) {
+      found_ = NextClimbLimit(first);
+      searched_from_ = first;
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  bool searched_ = false;
+  int searched_from_ = 0;
+  std::optional<int> found_;
+};
+
 // A constraint ahead holds the aircraft down, unless it lies beyond the top of climb.
-void LevelOffForNextLimit(int leg, PredictedClimb& climb) {
-  const std::optional<int> limit = NextClimbLimit(leg + 1);
+void LevelOffForNextLimit(int leg, PredictedClimb& climb, CeilingsAhead& ceilings) {
+  const std::optional<int> limit = ceilings.From(leg + 1);
   if (!limit || climb.altitude < UpperAltitude(ActiveLeg(*limit))) return;
   double projected = std::trunc(climb.altitude);
   for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(leg).pos, leg + 1, *limit)) {
@@ -55,11 +76,14 @@ double MeanFuelFlow(const PredictedClimb& start, const PredictedClimb& end, doub
   return hours > 0 ? (start.weight - end.weight) / (1 + perf.cost_index_fuel_factor) / hours : 0;
 }
 
-ClimbToTop MeasureClimb(const std::vector<RouteStretch>& stretches, PredictedClimb climb, double estimate_nm) {
+// Reads the stretches only up to the top of climb.
+ClimbToTop MeasureClimb(RouteWalk& stretches, PredictedClimb climb, double estimate_nm) {
   const PredictedClimb start = climb;
+  CeilingsAhead ceilings;
   double distance = 0;
   double hours = 0;
-  for (const RouteStretch& stretch : stretches) {
+  for (std::size_t n = 0; const std::optional<RouteStretch> read = stretches.At(n); ++n) {
+    const RouteStretch& stretch = *read;
     climb.wind = PredictWindTowards(stretch.leg);
     climb.LookUpRate(stretch);
     const PredictedClimb leg_start = climb;
@@ -72,7 +96,7 @@ ClimbToTop MeasureClimb(const std::vector<RouteStretch>& stretches, PredictedCli
     }
     distance += stretch.distance_nm;
     hours += stretch.distance_nm / climb.GroundSpeed();
-    LevelOffForNextLimit(stretch.leg, climb);
+    LevelOffForNextLimit(stretch.leg, climb, ceilings);
     climb.weight = leg_start.After(stretch.distance_nm).weight;
   }
   return {distance, MeanFuelFlow(start, climb, hours)};
@@ -129,13 +153,13 @@ void EndAtStartOfDirectTo(RouteStretch& stretch) {
   stretch.true_course = TrueCourse(stretch.from, stretch.to);
 }
 
-// From the origin to the last waypoint before the destination.
-std::vector<RouteStretch> StretchesFromOrigin() {
-  return WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt() - 1);
-}
+// From the origin to the last waypoint before the destination, measured as far as a search reads.
+RouteWalk StretchesFromOrigin() { return RouteWalk(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt() - 1); }
 
 bool IsTodBeforeToc() {
-  for (const RouteStretch& stretch : StretchesFromOrigin()) {
+  RouteWalk stretches = StretchesFromOrigin();
+  for (std::size_t n = 0; const std::optional<RouteStretch> read = stretches.At(n); ++n) {
+    const RouteStretch& stretch = *read;
     const double to_toc = DistanceNm(stretch.from, predictions.toc_pos);
     const double to_tod = DistanceNm(stretch.from, predictions.tod_pos);
     if (stretch.distance_nm >= std::min(to_toc, to_tod)) return to_tod < to_toc;
@@ -146,11 +170,12 @@ bool IsTodBeforeToc() {
 }  // namespace
 
 ClimbToTop PlaceTopOfClimb(PredictedClimb climb, double estimate_nm, double farthest_nm) {
-  const std::vector<RouteStretch> stretches = StretchesOfTheClimb();
+  RouteWalk stretches = StretchesOfTheClimb();
   const ClimbToTop top = MeasureClimb(stretches, climb, estimate_nm);
   const double toc_distance = std::min(top.distance_nm, farthest_nm);
   double distance = 0;
-  for (const RouteStretch& stretch : stretches) {
+  for (std::size_t n = 0; const std::optional<RouteStretch> read = stretches.At(n); ++n) {
+    const RouteStretch& stretch = *read;
     if (ActiveLeg(stretch.leg).IsMissedApproach()) break;
     if (distance + stretch.distance_nm >= toc_distance) {
       predictions.toc_pos = PointFromCourseDistance(stretch.from, stretch.true_course, toc_distance - distance);
@@ -194,7 +219,9 @@ void CheckCruiseAltitudeIsReached() {
 }
 
 int FindTocLegIndex() {
-  for (const RouteStretch& stretch : StretchesFromOrigin()) {
+  RouteWalk stretches = StretchesFromOrigin();
+  for (std::size_t n = 0; const std::optional<RouteStretch> read = stretches.At(n); ++n) {
+    const RouteStretch& stretch = *read;
     if (stretch.distance_nm > DistanceNm(stretch.from, predictions.toc_pos)) return predictions.toc_stpos = stretch.leg;
   }
   return 0;
