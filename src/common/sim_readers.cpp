@@ -16,6 +16,7 @@ constexpr int kGlideslopeBit = 0x40;
 constexpr double kCockpitDelaySeconds = 8;
 constexpr double kSystemsSettlingSeconds = 3;  // the slowest: a hydraulic pump from rest to full pressure
 constexpr int kPayloadStations = 20;
+constexpr double kHighestMinimumsFt = 9999;  // as the MINS readout can show them
 
 double smoothed_airspeed = 0;
 [[maybe_unused]] const bool kept = start_values.Keep(smoothed_airspeed);
@@ -53,7 +54,7 @@ double ReadSmoothedAirspeed() {
 
 double ReadDecisionHeight() {
   if (!IsHostDetected()) return ReadToken(Token::MinimumsOld);
-  return Truncate(ReadExpression("(A:DECISION HEIGHT,FEET)"));
+  return Truncate(Plausible(ReadExpression("(A:DECISION HEIGHT,FEET)"), 0, kHighestMinimumsFt, 0));
 }
 
 double ReadRudderTrim() { return ReadToken(Token::RudderTrimAngle); }

@@ -12,7 +12,10 @@
 namespace k40::fbw {
 
 // Air data, attitude and weight: knots, feet, degrees and pounds unless said.
-inline double ReadIndicatedAirspeed() { return ReadExpression("(A:AIRSPEED INDICATED, knots)"); }
+// As the tape can show it.
+inline double ReadIndicatedAirspeed() {
+  return Plausible(ReadExpression("(A:AIRSPEED INDICATED, knots)"), 0, kHighestIndicatedKt, 0);
+}
 // As the altimeter shows it, within its drum's reach.
 inline double ReadIndicatedAltitude() {
   return Plausible(ReadExpression("(A:INDICATED ALTITUDE, feet)"), kLowestAltimeterFt, kHighestAltimeterFt, 0);

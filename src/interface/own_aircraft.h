@@ -40,7 +40,9 @@ inline bool IsOnGround() { return ReadFlag(Token::WheelsOnGround); }
 inline bool IsSlewActive() { return ReadExpression("(A:IS SLEW ACTIVE,bool)") != 0; }
 inline bool IsFlightDirectorOn() { return ReadFlag(Token::DirectorOn); }
 inline double ReadSimTime() { return ReadToken(Token::SimSeconds); }  // seconds
-inline double ReadTrueAirspeed() { return ReadExpression("(A:AIRSPEED TRUE, knots)"); }
+inline double ReadTrueAirspeed() {
+  return Plausible(ReadExpression("(A:AIRSPEED TRUE, knots)"), 0, kFastestSpeedKt, 0);
+}
 inline double ReadTotalAirTemp() {
   return Plausible(ReadToken(Token::TotalTempScaled) * 256, -100, 100, 15);
 }  // Celsius

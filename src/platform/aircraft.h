@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -186,6 +187,194 @@ enum class Token {
   WingLightOn = 621,
 };
 
+// What each token can be, in its raw units: a report beyond is held to the nearer end, and a non-number reads
+// `otherwise`, which is itself a non-number where the readout has a form of its own for a reading that it lacks.
+struct TokenRange {
+  double lowest;
+  double highest;
+  double otherwise;
+};
+
+constexpr TokenRange RangeOf(Token token) {
+  constexpr double kAxis = 16384;                                        // a lever's or a surface's full travel
+  constexpr double kWord = 0xFFFF;                                       // four BCD digits, or a word of bits
+  constexpr double kRankine0 = 491.69;                                   // 0 degrees Celsius
+  constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();  // shown as missing
+  constexpr double kMostSeconds = 1e12;                                  // far beyond any session
+  constexpr double kFastestKnots = 2000;                                 // any speed readout's reach
+  constexpr double kLargestTankGallons = 100'000;                        // more than any airliner's tank
+  constexpr double kMostPoundsAnHour = 100'000;                          // more than any engine burns
+  constexpr double kFullTank = 8388608;                                  // of a fill
+  switch (token) {
+    case Token::TickCount: return {0, kMostSeconds * 18, 0};
+    case Token::LocalMinute:
+    case Token::LocalSecond:
+    case Token::UtcMinute: return {0, 59, 0};
+    case Token::UtcHour: return {0, 23, 0};
+    case Token::UtcYearDay: return {1, 366, 1};
+    case Token::UtcYear: return {1900, 9999, 2000};
+    case Token::UtcWeekday: return {0, 6, 0};
+    case Token::TimeScale: return {0, 128 * 256, 256};
+    case Token::SimSeconds: return {0, kMostSeconds, 0};
+
+    case Token::LatitudeScaled: return {-90 * 111130.555557, 90 * 111130.555557, 0};
+    case Token::LongitudeScaled: return {-180 * 781874935307.4, 360 * 781874935307.4, 0};
+    case Token::HeightOverGround: return {-1000, 40'000, 40'000};  // none: beyond any radio altimeter's reach
+    case Token::PanelAirspeed: return {0, 999, 0};                 // as the tape can show it
+    case Token::OverspeedLimit: return {0, 999 * 128, 999 * 128};
+    case Token::MachScaled: return {-10 * 20480, 10 * 20480, 0};
+    case Token::ClimbRateScaled: return {-100'000 * 1.30048, 100'000 * 1.30048, 0};
+    case Token::ForwardSpeed: return {-kFastestKnots * 1.68781, kFastestKnots * 1.68781, 0};
+    case Token::GroundSpeedMetric: return {0, kFastestKnots * 1852 / 3600, 0};
+    case Token::ForwardAccel: return {-1000, 1000, 0};
+    case Token::PitchDown: return {-90, 90, 0};
+    case Token::BankLeftMain:
+    case Token::BankLeft:
+    case Token::Variation: return {-180, 180, 0};
+    case Token::HeadingMag:
+    case Token::HeadingTrue:
+    case Token::WindFrom:
+    case Token::Nav1SetCourse:
+    case Token::Nav2SetCourse:
+    case Token::DialledHeading: return {0, 360, 0};
+    case Token::TrackMagRad: return {0, 2 * 3.14159265358979323846, 0};
+    case Token::SlipBall:
+    case Token::Nav1LateralNeedle:
+    case Token::Nav1VerticalNeedle: return {-127, 127, 0};
+    case Token::Sideslip: return {-3.14159265358979323846, 3.14159265358979323846, 0};
+    case Token::StallMargin: return {0, 32767, 32767};
+    case Token::LoadFactorScaled: return {-20 * 624, 20 * 624, 624};
+    case Token::BalancePoint: return {-1, 2, 0.25};
+
+    case Token::BaroSetting: return {850, 1100, 1013.25};
+    case Token::StaticTemp: return {-100, 100, 15};
+    case Token::TotalTempScaled: return {-100 / 256.0, 100 / 256.0, 15 / 256.0};
+    case Token::WindKnots: return {0, 500, 0};
+    case Token::IceLoad:
+    case Token::Reverser1:
+    case Token::Reverser2: return {0, 100, 0};
+    case Token::MinimumsOld: return {0, 9999, 0};
+
+    // A radio word that no radio can be set to is refused by its reader, which keeps the setting that it had.
+    case Token::Vhf1Active:
+    case Token::Vhf1Standby:
+    case Token::Vhf2Active:
+    case Token::Vhf2Standby:
+    case Token::Nav1Tuned:
+    case Token::Nav2Tuned:
+    case Token::Adf1MainDigits:
+    case Token::Adf1ExtraDigits:
+    case Token::SquawkCode: return {0, kWord, kWord};
+    case Token::Nav1StationBits:
+    case Token::Nav2StationBits: return {0, kWord, 0};
+    case Token::Nav1TrueRadial:
+    case Token::Nav2TrueRadial: return {0, 16384, 0};
+    case Token::Nav1Range:
+    case Token::Nav2Range: return {0, 999, 0};
+    case Token::Nav1Reception:
+    case Token::Nav2Reception:
+    case Token::Adf1Reception: return {0, 1000, 0};
+    case Token::Nav1OffNose:
+    case Token::Nav2OffNose:
+    case Token::Adf1OffNose: return {-360, 360, 0};
+    case Token::MarkerPassed: return {0, 3, 0};
+
+    case Token::DialledSpeed: return {0, 999, 0};
+    case Token::DialledMach: return {0, 0.99, 0};
+    case Token::DialledClimbRate: return {-9900, 9900, 0};
+
+    case Token::Lever1:
+    case Token::Lever2: return {-kAxis, kAxis, 0};
+    case Token::Fan1:
+    case Token::Fan2:
+    case Token::FanCorrected1:
+    case Token::FanCorrected2:
+    case Token::Core1:
+    case Token::Core2:
+    case Token::CoreCorrected1:
+    case Token::CoreCorrected2: return {0, 150, 0};
+    case Token::OilHeat1:
+    case Token::OilHeat2: return {kRankine0 - 180, kRankine0 + 900, kRankine0 + 27};
+    case Token::ExhaustHeat1:
+    case Token::ExhaustHeat2: return {kRankine0 - 180, kRankine0 + 3600, kRankine0 + 27};
+    case Token::OilPress1:
+    case Token::OilPress2: return {0, 500 * 144, 0};
+    case Token::JetFlow1:
+    case Token::JetFlow2:
+    case Token::JetFlow3:
+    case Token::JetFlow4:
+    case Token::PistonFlow1:
+    case Token::PistonFlow2:
+    case Token::PistonFlow3:
+    case Token::PistonFlow4: return {0, kMostPoundsAnHour, 0};
+
+    case Token::CentreFill:
+    case Token::LeftMainFill:
+    case Token::LeftExtraFill1:
+    case Token::LeftExtraFill2:
+    case Token::RightMainFill:
+    case Token::RightExtraFill1:
+    case Token::RightExtraFill2: return {0, kFullTank, 0};
+    case Token::CentreSize:
+    case Token::LeftMainSize:
+    case Token::LeftExtraSize1:
+    case Token::LeftExtraSize2:
+    case Token::RightMainSize:
+    case Token::RightExtraSize1:
+    case Token::RightExtraSize2: return {0, kLargestTankGallons, 0};
+    case Token::FuelDensity: return {5, 8, 6.7};
+    case Token::Feed1:
+    case Token::Feed2: return {0, 15, 0};
+
+    case Token::BrakeLeft:
+    case Token::BrakeRight:
+    case Token::SpeedbrakeLever:
+    case Token::SpoilerLeft:
+    case Token::SpoilerRight:
+    case Token::FlapDetentScaled:
+    case Token::GearLever:
+    case Token::GearLegA:
+    case Token::GearLegB:
+    case Token::GearLegC: return {0, kAxis, 0};
+    case Token::ParkBrake: return {0, 32767, 0};
+    case Token::AutobrakeStep: return {0, 5, 1};
+    case Token::RearFlapAngle: return {-90, 90, 0};
+    case Token::StabAngle:
+    case Token::RudderAngle: return {-1, 1, 0};
+    case Token::RudderTrimAngle: return {-1, 1, kNoValue};
+
+    case Token::WheelsOnGround:
+    case Token::HostApOn:
+    case Token::HostHeadingHeld:
+    case Token::HostAltitudeHeld:
+    case Token::HostApproachHeld:
+    case Token::HostSpeedHeld:
+    case Token::HostMachHeld:
+    case Token::HostAtArmed:
+    case Token::DirectorOn:
+    case Token::Burning1:
+    case Token::Burning2:
+    case Token::Cranking1:
+    case Token::Cranking2:
+    case Token::Fire1:
+    case Token::Fire2:
+    case Token::FireApu:
+    case Token::InletHeat1:
+    case Token::InletHeat2:
+    case Token::WingHeat:
+    case Token::SpeedbrakeArmed:
+    case Token::BatteryOn:
+    case Token::ProbeHeatOn:
+    case Token::StrobeOn:
+    case Token::BeaconOn:
+    case Token::TaxiLightOn:
+    case Token::NavLightOn:
+    case Token::LogoLightOn:
+    case Token::WingLightOn: return {0, 1, 0};
+  }
+  return {0, 0, 0};  // no such token
+}
+
 class Aircraft {
  public:
   // An unknown token reads 0.
@@ -277,7 +466,13 @@ inline AircraftReadings::Frame::Frame() {
 }
 inline AircraftReadings::Frame::~Frame() { --aircraft_readings.frames_; }
 
-inline double ReadToken(Token token) { return aircraft_readings.Read(token); }
+// Whatever the host reports, held to what the token can be.
+inline double ReadToken(Token token) {
+  const double reported = aircraft_readings.Read(token);
+  const TokenRange range = RangeOf(token);
+  if (reported >= range.lowest) return reported <= range.highest ? reported : range.highest;
+  return reported < range.lowest ? range.lowest : range.otherwise;
+}
 inline bool ReadFlag(Token token) { return ReadToken(token) != 0; }
 inline double ReadExpression(std::string_view expression) { return aircraft_readings.Evaluate(expression); }
 inline std::string ReadExpressionText(std::string_view expression) { return host->aircraft->EvaluateText(expression); }

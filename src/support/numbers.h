@@ -49,6 +49,9 @@ constexpr double Plausible(double value, double lowest, double highest, double o
 // An altimeter's reach, which also bounds what the host can report as indicated.
 inline constexpr double kLowestAltimeterFt = -2000;
 inline constexpr double kHighestAltimeterFt = 100'000;
+// The speeds that an airspeed tape, and any other speed readout, can show.
+inline constexpr double kHighestIndicatedKt = 999;
+inline constexpr double kFastestSpeedKt = 2000;
 
 constexpr double LimitMagnitude(double value, double limit) {
   return value > limit ? limit : value < -limit ? -limit : value;

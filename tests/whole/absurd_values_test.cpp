@@ -5,10 +5,17 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <variant>
 
 #include "fixture/flight_deck.h"
 #include "fixture/readouts.h"
 #include "host/script/sim_values.h"
+#include "platform/aircraft.h"
+#include "platform/terrain.h"
+#include "platform/traffic.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -81,6 +88,8 @@ TEST_F(FlightDeck, AReadoutOfAnAbsurdHostValueKeepsItsField) {
       {"pitch", [](Plane a) { a.motion.pitch = 1e308; }},
       {"bank", [](Plane a) { a.motion.bank = -1e308; }},
       {"heading", [](Plane a) { a.motion.heading = 1e308; }},
+      {"altitude", [](Plane a) { a.motion.altitude_ft = 1e308; }},
+      {"vertical speed", [](Plane a) { a.motion.climb_fpm = -1e308; }},
   };
   Start();
   PutInFlight({47.2, -122.4}, 12000, 180, 280);
@@ -93,6 +102,127 @@ TEST_F(FlightDeck, AReadoutOfAnAbsurdHostValueKeepsItsField) {
     simulator().aircraft.Change([&](Plane a, sim::Scenery&) { a = sound; });
   }
 }
+
+// A host that reports one value of its choice for one reading, and the stand-in's for all the others. It notes which
+// readings the modules take, so that a sweep can go through all of them.
+class MisreportingHost final : public Aircraft, public Traffic, public Terrain {
+ public:
+  // What the modules may read: a token, a calculator expression, a number of each other aircraft, the ground.
+  struct TrafficField {
+    int index;  // in kTrafficFields
+    auto operator<=>(const TrafficField&) const = default;
+  };
+  struct Ground {
+    auto operator<=>(const Ground&) const = default;
+  };
+  using Reading = std::variant<Token, std::string, TrafficField, Ground>;
+
+  MisreportingHost(Aircraft& aircraft, Traffic& traffic, Terrain& terrain)
+      : aircraft_(aircraft), traffic_(traffic), terrain_(terrain) {}
+
+  void Misreport(const Reading& reading, double value) {
+    const std::scoped_lock lock(lock_);
+    misreported_ = reading;
+    value_ = value;
+  }
+  void ReportTruly() {
+    const std::scoped_lock lock(lock_);
+    misreported_.reset();
+  }
+  std::vector<Reading> Taken() {
+    const std::scoped_lock lock(lock_);
+    return {taken_.begin(), taken_.end()};
+  }
+
+  double Read(Token token) override { return Report(token, [&] { return aircraft_.Read(token); }); }
+  double Evaluate(std::string_view expression) override {
+    return Report(std::string(expression), [&] { return aircraft_.Evaluate(expression); });
+  }
+  std::string EvaluateText(std::string_view expression) override { return aircraft_.EvaluateText(expression); }
+
+  std::vector<OtherAircraft> Within(double radius_metres, int most) override {
+    std::vector<OtherAircraft> others = traffic_.Within(radius_metres, most);
+    for (int index = 0; index < Count(kTrafficFields); ++index) {
+      const auto field = kTrafficFields[index];
+      for (OtherAircraft& other : others) other.*field = Report(TrafficField{index}, [&] { return other.*field; });
+    }
+    return others;
+  }
+  bool HasPositionsOnly() override { return traffic_.HasPositionsOnly(); }
+
+  double ElevationMetres(double latitude, double longitude) override {
+    return Report(Ground{}, [&] { return terrain_.ElevationMetres(latitude, longitude); });
+  }
+
+  static constexpr double OtherAircraft::* kTrafficFields[] = {&OtherAircraft::latitude,        &OtherAircraft::longitude,
+                                                    &OtherAircraft::altitude_ft,     &OtherAircraft::true_heading,
+                                                    &OtherAircraft::ground_speed_kt, &OtherAircraft::climb_fpm};
+
+ private:
+  double Report(const Reading& reading, const auto& truly) {
+    {
+      const std::scoped_lock lock(lock_);
+      taken_.insert(reading);
+      if (misreported_ == reading) return value_;
+    }
+    return truly();
+  }
+
+  Aircraft& aircraft_;
+  Traffic& traffic_;
+  Terrain& terrain_;
+  std::mutex lock_;
+  std::set<Reading> taken_;
+  std::optional<Reading> misreported_;
+  double value_ = 0;
+};
+
+std::string NameOf(const MisreportingHost::Reading& reading) {
+  if (const Token* token = std::get_if<Token>(&reading)) return Format("token %d", static_cast<int>(*token));
+  if (const std::string* expression = std::get_if<std::string>(&reading)) return *expression;
+  if (std::holds_alternative<MisreportingHost::Ground>(reading)) return "the ground's elevation";
+  constexpr const char* kTrafficNames[] = {"latitude", "longitude", "altitude", "heading", "speed", "climb"};
+  return Format("other aircraft's %s", kTrafficNames[std::get<MisreportingHost::TrafficField>(reading).index]);
+}
+
+class AHostThatMisreports : public FlightDeck, public testing::WithParamInterface<double> {};
+
+// Whatever a host reports for anything that the modules read, in flight beside other traffic and with a route on the
+// maps, no readout outgrows its field or spells a non-number, and every named variable stays a number.
+TEST_P(AHostThatMisreports, KeepsEveryReadoutInItsField) {
+  Start();
+  Cdu("RTE KSEA 1L KPDX 1R 16L 2L DEP_ARR 1L 1L 2L 6R EXEC LEGS");
+  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  Set("sim.traffic1_distance", 5);
+  Set("sim.traffic1_bearing", 30);
+  Set("sim.traffic1_altitude", 12500);
+  Set("sim.traffic1_heading", 90);
+  Set("sim.traffic1_speed", 250);
+  sim::Simulator& simulator = this->simulator();
+  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
+  simulator.services.aircraft = &host;
+  simulator.services.traffic = &host;
+  simulator.services.terrain = &host;
+  Wait(3);
+  const std::vector<MisreportingHost::Reading> readings = host.Taken();
+  ASSERT_GT(readings.size(), 150u);
+  const sim::AircraftState sound = simulator.aircraft.Snapshot();
+  for (const MisreportingHost::Reading& reading : readings) {
+    host.Misreport(reading, GetParam());
+    Wait(2);
+    const std::string what = Format("%s reported as %g", NameOf(reading).c_str(), GetParam());
+    ASSERT_EQ(simulator.system.fault_count(), 0) << what;
+    EXPECT_THAT(test::UnfitReadouts(*this, WasTyped), testing::IsEmpty()) << what;
+    host.ReportTruly();
+    simulator.aircraft.Change([&](sim::AircraftState& a, sim::Scenery&) { a = sound; });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeDeck, AHostThatMisreports,
+                         testing::Values(1e308, -1e308, std::numeric_limits<double>::quiet_NaN()),
+                         [](const auto& info) {
+                           return std::string(info.index == 0 ? "Largest" : info.index == 1 ? "Smallest" : "NaN");
+                         });
 
 // The same check for what comes in from a stored plan: no readout shows more than the crew could have entered.
 TEST_F(FlightDeck, AReadoutOfAnAbsurdPlanFileKeepsItsField) {

@@ -49,6 +49,7 @@ constexpr double kFastestKnots = 2000;
 constexpr double kHighestMcpAltitudeFt = 99'900;
 constexpr double kHighestMcpKnots = 999;
 constexpr double kSteepestMcpFpm = 9900;
+constexpr double kHighestAdfKhz = 1799.5;
 constexpr int kHeadingLineFrames = 10;
 constexpr int kModeBoxFrames = 180;
 
@@ -156,7 +157,7 @@ void SampleNavSignals() {
       .ident = ReadAdfIdent(Side::Left),
   };
   nav_signals.adf[Side::Right] = {
-      .frequency_khz = ReadExpression("(A:ADF ACTIVE FREQUENCY:2,number)") / 1000,
+      .frequency_khz = Plausible(ReadExpression("(A:ADF ACTIVE FREQUENCY:2,number)") / 1000, 0, kHighestAdfKhz, 0),
       .signal = ReadExpression("(A:ADF SIGNAL:2,number)"),
       .radial = ReadExpression("(A:ADF RADIAL:2,degrees)"),
       .ident = ReadAdfIdent(Side::Right),
