@@ -9,19 +9,7 @@
 namespace k40::fbw {
 namespace {
 
-constexpr double kHighestWord = 0xFFFF;  // four digits
 constexpr int kHighestDecimalDigit = 9;
-constexpr int kHighestSquawkDigit = 7;
-
-// Four binary-coded decimal digits, none above `highest_digit`. A word that no radio can be set to means nothing.
-std::optional<int> DecodeBcd(double word, int highest_digit) {
-  if (!(word >= 0 && word <= kHighestWord) || word != std::floor(word)) return std::nullopt;
-  const auto digits = static_cast<std::uint32_t>(word);
-  for (std::uint32_t rest = digits; rest != 0; rest /= 16) {
-    if (static_cast<int>(rest % 16) > highest_digit) return std::nullopt;
-  }
-  return static_cast<int>(RebaseDigits(digits, 16, 10));
-}
 
 // What each radio last said that it was set to; a word that means nothing leaves a readout where it was.
 std::map<Token, int> last_settings;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/aircraft.h"
 #include "support/lat_lon.h"
@@ -57,6 +59,18 @@ inline bool IsEngineBurning(Side engine) { return ReadSidedToken(engine, Token::
 // Reads the digits of a number in one base and evaluates them in another: (0x0350, 16, 10) is 350, and back.
 constexpr std::uint32_t RebaseDigits(std::uint32_t value, std::uint32_t from, std::uint32_t to) {
   return value == 0 ? 0 : RebaseDigits(value / from, from, to) * to + value % from;
+}
+
+// Four binary-coded decimal digits, none above `highest_digit`. A word that no radio can be set to means nothing.
+inline constexpr int kHighestSquawkDigit = 7;
+inline std::optional<int> DecodeBcd(double word, int highest_digit) {
+  constexpr double kHighestWord = 0xFFFF;
+  if (!(word >= 0 && word <= kHighestWord) || word != std::floor(word)) return std::nullopt;
+  const auto digits = static_cast<std::uint32_t>(word);
+  for (std::uint32_t rest = digits; rest != 0; rest /= 16) {
+    if (static_cast<int>(rest % 16) > highest_digit) return std::nullopt;
+  }
+  return static_cast<int>(RebaseDigits(digits, 16, 10));
 }
 
 }  // namespace k40

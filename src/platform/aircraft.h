@@ -196,15 +196,17 @@ struct TokenRange {
 };
 
 constexpr TokenRange RangeOf(Token token) {
-  constexpr double kAxis = 16384;                                        // a lever's or a surface's full travel
-  constexpr double kWord = 0xFFFF;                                       // four BCD digits, or a word of bits
-  constexpr double kRankine0 = 491.69;                                   // 0 degrees Celsius
+  constexpr double kAxis = 16384;       // a lever's or a surface's full travel
+  constexpr double kCode = 1e9;         // a word, a code or a flag is kept as it is, within a whole number's reach
+  constexpr double kWord = 0xFFFF;      // four BCD digits, or a word of bits
+  constexpr double kRankine0 = 491.69;  // 0 degrees Celsius
   constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();  // shown as missing
   constexpr double kMostSeconds = 1e12;                                  // far beyond any session
   constexpr double kFastestKnots = 2000;                                 // any speed readout's reach
   constexpr double kLargestTankGallons = 100'000;                        // more than any airliner's tank
   constexpr double kMostPoundsAnHour = 100'000;                          // more than any engine burns
-  constexpr double kFullTank = 8388608;                                  // of a fill
+  constexpr double kFullTank = 8388608;
+  constexpr double kRightAngle = 3.14159265358979323846 / 2;  // radians; no surface turns so far // of a fill
   switch (token) {
     case Token::TickCount: return {0, kMostSeconds * 18, 0};
     case Token::LocalMinute:
@@ -264,9 +266,12 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::Nav2Tuned:
     case Token::Adf1MainDigits:
     case Token::Adf1ExtraDigits:
-    case Token::SquawkCode: return {0, kWord, kWord};
+    case Token::SquawkCode: return {-kCode, kCode, kWord};
     case Token::Nav1StationBits:
-    case Token::Nav2StationBits: return {0, kWord, 0};
+    case Token::Nav2StationBits:
+    case Token::MarkerPassed:
+    case Token::Feed1:
+    case Token::Feed2: return {-kCode, kCode, 0};
     case Token::Nav1TrueRadial:
     case Token::Nav2TrueRadial: return {0, 16384, 0};
     case Token::Nav1Range:
@@ -277,7 +282,6 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::Nav1OffNose:
     case Token::Nav2OffNose:
     case Token::Adf1OffNose: return {-360, 360, 0};
-    case Token::MarkerPassed: return {0, 3, 0};
 
     case Token::DialledSpeed: return {0, 999, 0};
     case Token::DialledMach: return {0, 0.99, 0};
@@ -322,9 +326,7 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::RightMainSize:
     case Token::RightExtraSize1:
     case Token::RightExtraSize2: return {0, kLargestTankGallons, 0};
-    case Token::FuelDensity: return {5, 8, 6.7};
-    case Token::Feed1:
-    case Token::Feed2: return {0, 15, 0};
+    case Token::FuelDensity: return {0, 10, 0};  // none: 0
 
     case Token::BrakeLeft:
     case Token::BrakeRight:
@@ -337,11 +339,11 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::GearLegB:
     case Token::GearLegC: return {0, kAxis, 0};
     case Token::ParkBrake: return {0, 32767, 0};
-    case Token::AutobrakeStep: return {0, 5, 1};
+    case Token::AutobrakeStep: return {-kCode, kCode, 1};
     case Token::RearFlapAngle: return {-90, 90, 0};
     case Token::StabAngle:
-    case Token::RudderAngle: return {-1, 1, 0};
-    case Token::RudderTrimAngle: return {-1, 1, kNoValue};
+    case Token::RudderAngle: return {-kRightAngle, kRightAngle, 0};
+    case Token::RudderTrimAngle: return {-kRightAngle, kRightAngle, kNoValue};
 
     case Token::WheelsOnGround:
     case Token::HostApOn:
@@ -370,7 +372,7 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::TaxiLightOn:
     case Token::NavLightOn:
     case Token::LogoLightOn:
-    case Token::WingLightOn: return {0, 1, 0};
+    case Token::WingLightOn: return {-kCode, kCode, 0};
   }
   return {0, 0, 0};  // no such token
 }

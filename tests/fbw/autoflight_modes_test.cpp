@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 #include "autoflight_rig.h"
 #include "fbw/autoflight/key_events.h"
 
@@ -68,6 +72,17 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
     const char* knob;
     int click, clicks_before, from, to;
   };
+  // Each knob sets its own window, which is read back alone.
+  struct Knob {
+    const char* name;
+    std::function<void(int)> select;
+    double (*read)();
+  };
+  const Knob kKnobs[] = {
+      {"ZX_MCP_Speed_knob_clicked", [&](int knots) { Set(Token::DialledSpeed, knots); }, ReadAutopilotAirspeedLock},
+      {"hdg_knob_clicked", [&](int heading) { Set(Token::DialledHeading, heading); }, ReadAutopilotHeadingLock},
+      {"alt_knob_clicked", [&](int feet) { SelectAltitude(feet); }, ReadAutopilotAltitudeLock},
+  };
   constexpr const char* kSpeed = "ZX_MCP_Speed_knob_clicked";
   for (const Case& c : {Case{kSpeed, 2, 0, 112, 113},
                         {kSpeed, 2, 3, 112, 130},
@@ -79,16 +94,13 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
                         {"alt_knob_clicked", 2, 3, 49600, 49700},
                         {"alt_knob_clicked", 2, 3, 5100, 5500},
                         {"alt_knob_clicked", 1, 0, 0, 0}}) {
-    Set(Token::DialledSpeed, c.from);
-    Set(Token::DialledHeading, c.from);
-    SelectAltitude(c.from);
+    const Knob& knob = *std::ranges::find(kKnobs, std::string_view(c.knob), &Knob::name);
+    knob.select(c.from);
     mcp.knob_count = c.clicks_before;
     schedule.tick_slot = 1;
     WriteNamed(c.knob, c.click);
     Steps(2);
-    const double moved =
-        ReadAutopilotAirspeedLock() + ReadAutopilotHeadingLock() + ReadAutopilotAltitudeLock() - 3 * c.from;
-    EXPECT_EQ(c.from + moved, c.to) << c.knob << " from " << c.from;
+    EXPECT_EQ(knob.read(), c.to) << c.knob << " from " << c.from;
   }
 }
 

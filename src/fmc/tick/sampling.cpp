@@ -192,7 +192,9 @@ void SampleClock() {
 
 void ReadSlowAircraftState() {
   flight.empty_weight = ReadExpression("(A:EMPTY WEIGHT,pounds)");
-  nav_signals.transponder_code = static_cast<int>(RebaseDigits(Truncate(ReadToken(Token::SquawkCode)), 16, 10));
+  // A code that no transponder can be set to leaves the last one.
+  const std::optional<int> squawk = DecodeBcd(ReadToken(Token::SquawkCode), kHighestSquawkDigit);
+  if (squawk) nav_signals.transponder_code = *squawk;
   sim_clock.local_day_of_week = Truncate(ReadExpression("(E:LOCAL DAY OF WEEK,enum)"));
   sim_clock.local_day_of_month = Truncate(ReadExpression("(E:LOCAL DAY OF MONTH,enum)"));
   sim_clock.local_month = Truncate(ReadExpression("(E:LOCAL MONTH OF YEAR,enum)"));
