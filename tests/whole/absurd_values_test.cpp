@@ -3,6 +3,7 @@
 // whole number past 32 bits and to a half. The modules carry on without a fault and, under the sanitizers, without
 // undefined behaviour, and every display keeps each readout within its field.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -134,7 +135,9 @@ class MisreportingHost final : public Aircraft, public Traffic, public Terrain {
     return {taken_.begin(), taken_.end()};
   }
 
-  double Read(Token token) override { return Report(token, [&] { return aircraft_.Read(token); }); }
+  double Read(Token token) override {
+    return Report(token, [&] { return aircraft_.Read(token); });
+  }
   double Evaluate(std::string_view expression) override {
     return Report(std::string(expression), [&] { return aircraft_.Evaluate(expression); });
   }
@@ -154,9 +157,9 @@ class MisreportingHost final : public Aircraft, public Traffic, public Terrain {
     return Report(Ground{}, [&] { return terrain_.ElevationMetres(latitude, longitude); });
   }
 
-  static constexpr double OtherAircraft::* kTrafficFields[] = {&OtherAircraft::latitude,        &OtherAircraft::longitude,
-                                                    &OtherAircraft::altitude_ft,     &OtherAircraft::true_heading,
-                                                    &OtherAircraft::ground_speed_kt, &OtherAircraft::climb_fpm};
+  static constexpr double OtherAircraft::*kTrafficFields[] = {
+      &OtherAircraft::latitude,     &OtherAircraft::longitude,       &OtherAircraft::altitude_ft,
+      &OtherAircraft::true_heading, &OtherAircraft::ground_speed_kt, &OtherAircraft::climb_fpm};
 
  private:
   double Report(const Reading& reading, const auto& truly) {
@@ -198,6 +201,8 @@ TEST_P(AHostThatMisreports, KeepsEveryReadoutInItsField) {
   Set("sim.traffic1_altitude", 12500);
   Set("sim.traffic1_heading", 90);
   Set("sim.traffic1_speed", 250);
+  Set("ZX_AFT_Transponder_Knob", 4);  // TA/RA
+  Set("ZX_MCP_L_TERR_Button", 1);
   sim::Simulator& simulator = this->simulator();
   MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
   simulator.services.aircraft = &host;
@@ -206,6 +211,11 @@ TEST_P(AHostThatMisreports, KeepsEveryReadoutInItsField) {
   Wait(3);
   const std::vector<MisreportingHost::Reading> readings = host.Taken();
   ASSERT_GT(readings.size(), 150u);
+  const auto taken = [&](auto kind) {
+    using Kind = decltype(kind);
+    return std::ranges::any_of(readings, [](const auto& reading) { return std::holds_alternative<Kind>(reading); });
+  };
+  ASSERT_TRUE(taken(MisreportingHost::TrafficField{}) && taken(MisreportingHost::Ground{}));
   const sim::AircraftState sound = simulator.aircraft.Snapshot();
   for (const MisreportingHost::Reading& reading : readings) {
     host.Misreport(reading, GetParam());

@@ -1,6 +1,7 @@
 #include "panels/tcas/acquisition.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fbw/readers.h"
 #include "fbw/tuning/state.h"
@@ -14,6 +15,7 @@ constexpr double kSurveillanceMetres = 25928;  // 14 NM
 constexpr double kEarthRadiusNm = 3440.066047;
 constexpr double kNormalWindowFt = 2700;
 constexpr double kExtendedWindowFt = 9900;
+constexpr double kSteepestClimbFpm = 100'000;
 constexpr std::size_t kLongestIdent = 15;
 constexpr char kUnknownText[] = "ABCD";
 
@@ -21,6 +23,19 @@ bool IsInAltitudeWindow(double altitude_ft) {
   const double above = altitude_ft - ReadIndicatedAltitude();
   const TcasRange extended = above > 0 ? TcasRange::Above : TcasRange::Below;
   return std::abs(above) <= (tcp_settings.tcas_range_mode == extended ? kExtendedWindowFt : kNormalWindowFt);
+}
+
+// What the host says of another aircraft, held to what an aircraft can be. One whose place is not a number cannot be
+// shown and is left out.
+bool HoldToWhatItCanBe(OtherAircraft& other) {
+  if (std::isnan(other.latitude) || std::isnan(other.longitude) || std::isnan(other.altitude_ft)) return false;
+  other.latitude = std::clamp(other.latitude, -90.0, 90.0);
+  other.longitude = std::clamp(other.longitude, -360.0, 360.0);
+  other.altitude_ft = std::clamp(other.altitude_ft, kLowestAltimeterFt, kHighestAltimeterFt);
+  other.true_heading = Wrap360(Plausible(other.true_heading, -360, 720, 0));
+  other.ground_speed_kt = Plausible(other.ground_speed_kt, 0, kFastestSpeedKt, 0);
+  other.climb_fpm = Plausible(other.climb_fpm, -kSteepestClimbFpm, kSteepestClimbFpm, 0);
+  return true;
 }
 
 std::vector<OtherAircraft> AircraftInView(Traffic& traffic) {
@@ -34,6 +49,7 @@ std::vector<OtherAircraft> AircraftInView(Traffic& traffic) {
     list.erase(list.begin());  // our own
     std::erase_if(list, [](const OtherAircraft& o) { return !o.engine_running || !IsInAltitudeWindow(o.altitude_ft); });
   }
+  std::erase_if(list, [](OtherAircraft& other) { return !HoldToWhatItCanBe(other); });
   list.resize(std::min(Count(list), kMaxTrafficTargets));
   return list;
 }
