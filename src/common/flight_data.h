@@ -22,8 +22,13 @@ struct FlightData {
   double overspeed_limit = 0;  // the host's maximum speed, kt
 
   double indicated_airspeed = 0;  // kt, smoothed
-  double true_airspeed = 0;       // kt; 0 up to 85 kt ground speed or 400 ft
-  double ground_speed = 0;        // kt
+  // Whether the host gave a number for each of these; without one the figure above is held, and the PFD shows its
+  // flag in its place.
+  bool airspeed_reported = true;
+  bool altitude_reported = true;
+  bool vert_spd_reported = true;
+  double true_airspeed = 0;  // kt; 0 up to 85 kt ground speed or 400 ft
+  double ground_speed = 0;   // kt
   double plane_mach = 0;
 
   double plane_hdg = 0;  // magnetic, degrees

@@ -1,6 +1,7 @@
 #include "common/sim_readers.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/state.h"
 #include "platform/aircraft.h"
@@ -48,7 +49,9 @@ double ReadBankLeft() {
 
 double ReadSmoothedAirspeed() {
   constexpr double kWeightOfPast = 0.7;
-  smoothed_airspeed = (1 - kWeightOfPast) * ReadToken(Token::PanelAirspeed) + kWeightOfPast * smoothed_airspeed;
+  const double reported = ReadToken(Token::PanelAirspeed);
+  if (std::isnan(reported)) return smoothed_airspeed;
+  smoothed_airspeed = (1 - kWeightOfPast) * reported + kWeightOfPast * smoothed_airspeed;
   return smoothed_airspeed;
 }
 

@@ -19,7 +19,7 @@ double ReadZuluMinute();
 
 bool IsProbeHeatOn();
 double ReadBankLeft();          // degrees, left wing down positive
-double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter
+double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter, which a non-number leaves
 double ReadDecisionHeight();    // ft
 double ReadRudderTrim();        // radians, left negative
 double ReadPayloadWeight();     // lb

@@ -222,10 +222,10 @@ constexpr TokenRange RangeOf(Token token) {
     case Token::LatitudeScaled: return {-90 * 111130.555557, 90 * 111130.555557, 0};
     case Token::LongitudeScaled: return {-180 * 781874935307.4, 360 * 781874935307.4, 0};
     case Token::HeightOverGround: return {-1000, 40'000, 40'000};  // none: beyond any radio altimeter's reach
-    case Token::PanelAirspeed: return {0, 999, 0};                 // as the tape can show it
+    case Token::PanelAirspeed: return {0, 999, kNoValue};          // as the tape can show it
     case Token::OverspeedLimit: return {0, 999 * 128, 999 * 128};
     case Token::MachScaled: return {-10 * 20480, 10 * 20480, 0};
-    case Token::ClimbRateScaled: return {-100'000 * 1.30048, 100'000 * 1.30048, 0};
+    case Token::ClimbRateScaled: return {-100'000 * 1.30048, 100'000 * 1.30048, kNoValue};
     case Token::ForwardSpeed: return {-kFastestKnots * 1.68781, kFastestKnots * 1.68781, 0};
     case Token::GroundSpeedMetric: return {0, kFastestKnots * 1852 / 3600, 0};
     case Token::ForwardAccel: return {-1000, 1000, 0};

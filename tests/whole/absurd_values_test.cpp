@@ -11,6 +11,7 @@
 #include <set>
 #include <variant>
 
+#include "displays/palette.h"
 #include "fixture/flight_deck.h"
 #include "fixture/readouts.h"
 #include "host/script/sim_values.h"
@@ -225,6 +226,42 @@ TEST_P(AHostThatMisreports, KeepsEveryReadoutInItsField) {
     EXPECT_THAT(test::UnfitReadouts(*this, WasTyped), testing::IsEmpty()) << what;
     host.ReportTruly();
     simulator.aircraft.Change([&](sim::AircraftState& a, sim::Scenery&) { a = sound; });
+  }
+}
+
+// The amber letters that the PFD draws one by one, as its flags are written, in the order drawn.
+std::string FlagLetters(FlightDeck& deck, std::string_view gauge) {
+  const Color amber = deck::Amber();
+  std::string letters;
+  for (const sim::DrawnText& drawn : deck.pilot().Texts(gauge)) {
+    const Color& color = drawn.color;
+    if (drawn.text.size() == 1 && color.r == amber.r && color.g == amber.g && color.b == amber.b) letters += drawn.text;
+  }
+  return letters;
+}
+
+// A host that gives no number for the airspeed, the altitude or the climb rate has the PFD show that tape's or scale's
+// flag in its place, and not a figure that looks right; once the host gives one again, the tape is back.
+TEST_F(FlightDeck, APfdShowsTheFlagOfAnAirDataReadingThatTheHostLacks) {
+  Start();
+  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  sim::Simulator& simulator = this->simulator();
+  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
+  simulator.services.aircraft = &host;
+  Wait(2);
+  ASSERT_EQ(FlagLetters(*this, "du1"), "");
+  const std::pair<MisreportingHost::Reading, const char*> kLacking[] = {
+      {Token::PanelAirspeed, "SPD"},
+      {std::string("(A:INDICATED ALTITUDE, feet)"), "ALT"},
+      {Token::ClimbRateScaled, "VERT"},
+  };
+  for (const auto& [reading, flag] : kLacking) {
+    host.Misreport(reading, std::numeric_limits<double>::quiet_NaN());
+    Wait(1);
+    EXPECT_EQ(FlagLetters(*this, "du1"), flag);
+    host.ReportTruly();
+    Wait(1);
+    EXPECT_EQ(FlagLetters(*this, "du1"), "") << flag;
   }
 }
 

@@ -77,7 +77,9 @@ void SampleMotion() {
   flight.mgvar = ReadToken(Token::Variation);
   if (std::abs(flight.plane_pos.lat) > kGridLatitude) flight.grid_heading = ComputeGridHeading();
   flight.plane_mach = ReadToken(Token::MachScaled) / kUnitsPerMach;
-  flight.vert_spd = ReadToken(Token::ClimbRateScaled) / kUnitsPerFootPerMinute;
+  const double climb_rate = ReadToken(Token::ClimbRateScaled);
+  flight.vert_spd_reported = !std::isnan(climb_rate);
+  flight.vert_spd = flight.vert_spd_reported ? climb_rate / kUnitsPerFootPerMinute : 0;
   flight.radio_altitude = ReadHeightOverGroundFeet() - kWheelsBehindFt * SinDeg(flight.plane_pitch) - kWheelsBelowFt;
   flight.on_ground = IsOnGround();
   flight.slip_ball = ReadToken(Token::SlipBall);
@@ -205,9 +207,11 @@ void ReadSlowAircraftState() {
 void SampleAttitudeAndSpeeds() {
   flight.ground_speed =
       Plausible(std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot, 0, kFastestKnots, 0);
+  flight.airspeed_reported = !std::isnan(ReadToken(Token::PanelAirspeed));
   flight.indicated_airspeed = ReadSmoothedAirspeed();
-  flight.plane_alt =
-      Plausible(ReadExpression("(A:INDICATED ALTITUDE, feet)"), kLowestAltimeterFt, kHighestAltimeterFt, 0);
+  const double altitude = ReadExpression("(A:INDICATED ALTITUDE, feet)");
+  flight.altitude_reported = !std::isnan(altitude);
+  flight.plane_alt = Plausible(altitude, kLowestAltimeterFt, kHighestAltimeterFt, flight.plane_alt);
   flight.plane_pitch = Plausible(ReadToken(Token::PitchDown), -90, 90, 0);
   const double bank = Plausible(ReadBankLeft(), -180, 180, 0);
   flight.plane_bank = std::abs(bank) < kWingsLevelDeg ? 0 : bank;

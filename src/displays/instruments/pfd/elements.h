@@ -17,6 +17,7 @@ void DrawPfdMinimums(const Instrument& pfd);
 
 void DrawPfdPullUp(const Instrument& pfd);
 void DrawPfdFailureFlags(const Instrument& pfd);
+void DrawPfdMissingAirDataFlags(const Instrument& pfd);
 void DrawPfdLandingAltitudeFlag(const Instrument& pfd);
 
 }  // namespace k40::deck

@@ -29,13 +29,24 @@ void DrawUprightFlag(const Instrument& pfd, std::string_view word, double x) {
   }
 }
 
-void DrawStartUpFlags(const Instrument& pfd) {
-  DrawFlag(pfd, "RA", {0, 76});
+struct AirDataFlags {
+  bool speed;
+  bool altitude;
+  bool vertical_speed;
+};
+
+// They turn with the bank.
+void DrawAirDataFlags(const Instrument& pfd, AirDataFlags shown) {
   const auto scope = pfd.canvas.Save();
   pfd.canvas.Rotate(flight.plane_bank);
-  DrawUprightFlag(pfd, "SPD", -100);
-  DrawUprightFlag(pfd, "ALT", 105);
-  DrawUprightFlag(pfd, "VERT", 145);
+  if (shown.speed) DrawUprightFlag(pfd, "SPD", -100);
+  if (shown.altitude) DrawUprightFlag(pfd, "ALT", 105);
+  if (shown.vertical_speed) DrawUprightFlag(pfd, "VERT", 145);
+}
+
+void DrawStartUpFlags(const Instrument& pfd) {
+  DrawFlag(pfd, "RA", {0, 76});
+  DrawAirDataFlags(pfd, {true, true, true});
 }
 
 }  // namespace
@@ -46,6 +57,10 @@ void DrawPfdFailureFlags(const Instrument& pfd) {
   const auto scope = pfd.canvas.Save();
   if (IsAnyIrsAligned()) pfd.canvas.Rotate(flight.plane_bank);
   DrawFlag(pfd, "ATT", {0, -50});
+}
+
+void DrawPfdMissingAirDataFlags(const Instrument& pfd) {
+  DrawAirDataFlags(pfd, {!flight.airspeed_reported, !flight.altitude_reported, !flight.vert_spd_reported});
 }
 
 void DrawPfdPullUp(const Instrument& pfd) {

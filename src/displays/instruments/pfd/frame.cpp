@@ -1,5 +1,6 @@
 #include "displays/instruments/pfd.h"
 
+#include "common/flight_data.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/flight/airspeed.h"
 #include "displays/instruments/flight/altitude.h"
@@ -25,15 +26,19 @@ InstrumentColors PfdColors() {
 
 Point AttitudeCentre(Half half, bool compact) { return {compact ? 121 : half == Half::Right ? 373 : 191, 128}; }
 
+// A tape or scale whose reading the host does not give has its flag in its place.
 void DrawAirData(const Instrument& pfd) {
-  DrawSpeedTape(pfd);
+  if (flight.airspeed_reported) DrawSpeedTape(pfd);
   DrawSelectedSpeed(pfd);
   DrawMachReadout(pfd);
-  DrawAltitudeTape(pfd);
-  DrawAltitudeReadout(pfd);
+  if (flight.altitude_reported) {
+    DrawAltitudeTape(pfd);
+    DrawAltitudeReadout(pfd);
+  }
   DrawSelectedAltitude(pfd);
-  DrawPfdVerticalSpeed(pfd);
+  if (flight.vert_spd_reported) DrawPfdVerticalSpeed(pfd);
   DrawPfdLandingAltitudeFlag(pfd);
+  DrawPfdMissingAirDataFlags(pfd);
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ void DrawPfd(Canvas& canvas, DuWindow window, bool compact) {
   } else {
     DrawPfdFailureFlags(pfd);
   }
-  DrawMetricAltitude(pfd);
+  if (flight.altitude_reported) DrawMetricAltitude(pfd);
   DrawPfdBankScale(pfd);
   DrawModeAnnunciations(pfd);
   DrawBaroSetting(pfd);
