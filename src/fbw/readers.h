@@ -81,7 +81,7 @@ inline bool IsEngineAntiIceOn(Side engine) { return ReadSidedToken(engine, Token
 inline bool IsWingAntiIceOn() { return ReadToken(Token::WingHeat) > 0; }
 double ReadEngineFuelFlow(Side engine);  // pounds an hour
 inline FuelSelector ReadEngineFuelSelector(Side engine) {
-  return static_cast<FuelSelector>(static_cast<int>(ReadSidedToken(engine, Token::Feed1, Token::Feed2)));
+  return static_cast<FuelSelector>(Truncate(ReadSidedToken(engine, Token::Feed1, Token::Feed2)));
 }
 inline double ReadFuelTankCenterGallons() { return ReadExpression("(A:FUEL TANK CENTER QUANTITY, Gallons)"); }
 inline double ReadFuelTankLeftMainGallons() { return ReadExpression("(A:FUEL TANK LEFT MAIN QUANTITY, Gallons)"); }
@@ -91,20 +91,22 @@ inline double ReadFuelTankRightMainGallons() { return ReadExpression("(A:FUEL TA
 inline double ReadFlapsHandlePosition() { return ReadToken(Token::FlapDetentScaled); }
 inline double ReadTrailingFlapAngle() { return ReadToken(Token::RearFlapAngle); }  // degrees
 inline double ReadGearPosition() { return ReadToken(Token::GearLever); }
-inline int ReadGearCenterPosition() { return static_cast<int>(ReadExpression("(A:GEAR CENTER POSITION,percent)")); }
+inline int ReadGearCenterPosition() {
+  return Truncate(Plausible(ReadExpression("(A:GEAR CENTER POSITION,percent)"), 0, 100, 0));
+}
 inline bool ReadSpoilersArmed() { return ReadToken(Token::SpeedbrakeArmed) == 1; }
 inline double ReadSpoilersHandlePosition() { return ReadToken(Token::SpeedbrakeLever); }
 inline double ReadSpoilerDeflection(Side wing) { return ReadSidedToken(wing, Token::SpoilerLeft, Token::SpoilerRight); }
 inline double ReadElevatorTrim() { return ReadToken(Token::StabAngle); }  // radians, nose up positive
 inline double ReadBrake(Side side) { return ReadSidedToken(side, Token::BrakeLeft, Token::BrakeRight); }
 inline bool IsParkingBrakeSet() { return ReadToken(Token::ParkBrake) != 0; }
-inline int ReadAutobrakeSetting() { return static_cast<int>(ReadToken(Token::AutobrakeStep)); }  // 0 RTO, 1 off, 2..5
+inline int ReadAutobrakeSetting() { return Truncate(ReadToken(Token::AutobrakeStep)); }  // 0 RTO, 1 off, 2..5
 inline bool IsStrobeOn() { return ReadToken(Token::StrobeOn) != 0; }
 
 // The simulation.
 inline double ReadTickCounter() { return ReadToken(Token::TickCount); }
-inline double ReadSimulationRate() { return ReadToken(Token::TimeScale) / 256; }                 // 1 is real time
-inline int ReadTimeOfDay() { return static_cast<int>(ReadExpression("(P:TIME OF DAY,enum)")); }  // 1 is day
+inline double ReadSimulationRate() { return ReadToken(Token::TimeScale) / 256; }         // 1 is real time
+inline int ReadTimeOfDay() { return Truncate(ReadExpression("(P:TIME OF DAY,enum)")); }  // 1 is day
 
 // Radios.
 double ReadComActiveMhz(Side radio);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <variant>
 
 #include "displays/palette.h"
@@ -189,7 +190,10 @@ std::string NameOf(const MisreportingHost::Reading& reading) {
   return Format("other aircraft's %s", kTrafficNames[std::get<MisreportingHost::TrafficField>(reading).index]);
 }
 
-class AHostThatMisreports : public FlightDeck, public testing::WithParamInterface<double> {};
+// A value to report, and which third of the readings to sweep with it, so that each share stays short under the
+// sanitizers.
+constexpr int kShares = 3;
+class AHostThatMisreports : public FlightDeck, public testing::WithParamInterface<std::tuple<double, int>> {};
 
 // Whatever a host reports for anything that the modules read, in flight beside other traffic and with a route on the
 // maps, no readout outgrows its field or spells a non-number, and every named variable stays a number.
@@ -218,10 +222,12 @@ TEST_P(AHostThatMisreports, KeepsEveryReadoutInItsField) {
   };
   ASSERT_TRUE(taken(MisreportingHost::TrafficField{}) && taken(MisreportingHost::Ground{}));
   const sim::AircraftState sound = simulator.aircraft.Snapshot();
-  for (const MisreportingHost::Reading& reading : readings) {
-    host.Misreport(reading, GetParam());
+  const auto [value, share] = GetParam();
+  for (int index = share; index < Count(readings); index += kShares) {
+    const MisreportingHost::Reading& reading = readings[index];
+    host.Misreport(reading, value);
     Wait(2);
-    const std::string what = Format("%s reported as %g", NameOf(reading).c_str(), GetParam());
+    const std::string what = Format("%s reported as %g", NameOf(reading).c_str(), value);
     ASSERT_EQ(simulator.system.fault_count(), 0) << what;
     EXPECT_THAT(test::UnfitReadouts(*this, WasTyped), testing::IsEmpty()) << what;
     host.ReportTruly();
@@ -266,9 +272,12 @@ TEST_F(FlightDeck, APfdShowsTheFlagOfAnAirDataReadingThatTheHostLacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeDeck, AHostThatMisreports,
-                         testing::Values(1e308, -1e308, std::numeric_limits<double>::quiet_NaN()),
+                         testing::Combine(testing::Values(1e308, -1e308, std::numeric_limits<double>::quiet_NaN()),
+                                          testing::Range(0, kShares)),
                          [](const auto& info) {
-                           return std::string(info.index == 0 ? "Largest" : info.index == 1 ? "Smallest" : "NaN");
+                           const double value = std::get<0>(info.param);
+                           const char* name = value > 0 ? "Largest" : value < 0 ? "Smallest" : "NaN";
+                           return Format("%s%d", name, std::get<1>(info.param) + 1);
                          });
 
 // The same check for what comes in from a stored plan: no readout shows more than the crew could have entered.
