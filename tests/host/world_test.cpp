@@ -150,5 +150,25 @@ TEST(Earth, TheChordBetweenTwoPlacesGivesTheirDistance) {
   }
 }
 
+// Short and long, on every side of a place, wherever it is: each distance is the chord's arc to its last bits, as an
+// arc sine of greater precision gives it from the same points.
+TEST(Earth, AChordsDistanceIsItsArcToTheLastBits) {
+  constexpr long double kNmPerRadian = 10800 / 3.14159265358979323846264338327950288L;
+  for (const LatLon from : {LatLon{47.45, -122.31}, LatLon{0.1, 179.95}, LatLon{-33.9, 151.2}, LatLon{89.9, 10}}) {
+    for (double bearing = 0; bearing < 360; bearing += 29) {
+      for (double nm = 1e-6; nm < 3000; nm *= 1.3) {
+        const sim::SpherePoint a(from);
+        const sim::SpherePoint b(sim::Travel(from, bearing, nm));
+        const long double x = static_cast<long double>(a.x) - b.x;
+        const long double y = static_cast<long double>(a.y) - b.y;
+        const long double z = static_cast<long double>(a.z) - b.z;
+        const long double arc = 2 * std::asin(std::sqrt(x * x + y * y + z * z) / 2);
+        const double expected = static_cast<double>(arc * kNmPerRadian);
+        EXPECT_NEAR(sim::DistanceNm(a, b), expected, 1e-15 * expected) << from.lat << " " << bearing << " " << nm;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace k40

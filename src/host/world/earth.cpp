@@ -37,12 +37,36 @@ SpherePoint::SpherePoint(LatLon at) : position(at), cos_lat(CosDeg(at.lat)) {
   z = SinDeg(at.lat);
 }
 
+namespace {
+
+// Half a chord of up to some 690 NM; a longer one's arc is the library's.
+constexpr double kShortHalfChord = 0.1;
+
+// The arc sine of half a chord, half the arc. The ground takes eight distances at each place, and in a 32-bit build
+// the library's arc sine costs some 120 ns, most of a lookup; so a short chord's arc is summed from the series
+// x + x^3/6 + 3x^5/40 + ..., whose nth coefficient is (2n)!/(4^n n!^2 (2n+1)), in a few ns. Of a short chord, the
+// terms left out are below a ten-thousandth of the last bit, so that the arc is the library's or a bit or two from it,
+// and the ground, which blends heights by such distances, is the same as with the library's but for a few of its own
+// last bits, some 1e-11 ft at most. The terms are taken in pairs, which a processor can sum side by side.
+double HalfArc(double half_chord) {
+  if (half_chord > kShortHalfChord) return std::asin(std::min(half_chord, 1.0));
+  const double x = half_chord;
+  const double s = x * x;
+  const double s2 = s * s;
+  const double s4 = s2 * s2;
+  const double low = (1.0 / 6 + 3.0 / 40 * s) + s2 * (5.0 / 112 + 35.0 / 1152 * s);
+  const double high = (63.0 / 2816 + 231.0 / 13312 * s) + s2 * (143.0 / 10240 + 6435.0 / 557056 * s);
+  return x + x * s * (low + s4 * high);
+}
+
+}  // namespace
+
 // The chord is twice the square root of the haversine of the arc.
 double DistanceNm(const SpherePoint& from, const SpherePoint& to) {
   const double x = from.x - to.x;
   const double y = from.y - to.y;
   const double z = from.z - to.z;
-  return 120 * Degrees(std::asin(std::min(std::sqrt(x * x + y * y + z * z) / 2, 1.0)));
+  return 120 * Degrees(HalfArc(std::sqrt(x * x + y * y + z * z) / 2));
 }
 
 }  // namespace k40::sim
