@@ -26,7 +26,7 @@ namespace {
 // The samplings that start together, every 54 ticks at most, share their samples out evenly over the next 21 ticks,
 // so that no tick asks the host for the ground many more times than the others. No more ticks of a cycle carry a
 // share than when a map's grid, the mini map's and the track profile at 80 NM took 900 a tick, so that the
-// usual tick still has none. A tick never takes more than 900, some 0.5 ms in a 64-bit build and 1.5 ms in the
+// usual tick still has none. A tick never takes more than 900, some 0.35 ms in a 64-bit build and 0.7 ms in the
 // 32-bit build with the stand-in's ground; the route's profile, which has no set time, takes that many whenever no
 // grid or track profile is in the making.
 constexpr int kSpreadOverTicks = 21;
