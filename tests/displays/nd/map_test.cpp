@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "displays/nd/display.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/map/view.h"
+#include "displays/nd/route/nearby_places.h"
 #include "displays/nd/route/route_layers.h"
 #include "displays/nd/route/turn_curves.h"
 #include "displays/nd/vsd/terrain_state.h"
@@ -238,6 +240,48 @@ TEST(NdRoute, ACrowdedMapDrawsTheStarsWhoseLabelsReachIt) {
   // An uncrowded map draws every star out to three times its range.
   Fly({Leg("A", -5), Leg("B", 5), Leg("AWAY", 10.1, 20.5), Leg("C", 15)}, 1);
   EXPECT_TRUE(Draw(DrawNdMap).Has("AWAY"));
+}
+
+// A crowded map places a route's waypoints from the first of each block of legs, and their turns by the north it
+// finds there. Legs a tenth of a mile apart zigzag up to four miles across, as densely as the leg limit allows, near
+// the aircraft and far from it, at the finest and the widest scales: wherever a waypoint is placed so, it lies within
+// a hundredth of a unit of the map's own place, and a turn's point a mile north of it within a hundredth of where the
+// turn's own great circles put it. Where that could not hold, as at 60 units a mile 2500 NM out, the map places the
+// waypoints itself.
+TEST(NdRoute, ACrowdedMapPlacesEachWaypointWithinAHundredthOfAUnit) {
+  struct Case {
+    double lat;
+    double out_nm;  // from the middle of the route to the map's reference
+    double up;
+    double units_per_nm;
+    bool all_nearby;
+  };
+  for (const Case& c : {Case{47.4, 0, 0, 7.5, true}, Case{47.4, 3, 200, 300, true}, Case{47.4, 60, 35, 60, true},
+                        Case{47.4, 600, 90, 0.3, true}, Case{75, 20, 310, 30, true}, Case{-40, 250, 170, 7.5, true},
+                        Case{47.4, 2500, 0, 60, false}}) {
+    RouteLegs legs(200);
+    for (int i = 0; i < Count(legs); ++i) {
+      legs[i].id = "W" + std::to_string(i);
+      legs[i].pos = {c.lat - i * 0.00182, 10 - (i * 37 % 100) * 0.0006 / std::cos(Radians(c.lat))};
+    }
+    const MapProjection map{PointFromCourseDistance(legs[100].pos, 250, c.out_nm), c.up, c.units_per_nm};
+    NearbyPlaces nearby(map, legs);
+    int placed = 0;
+    for (int i = 0; i < Count(legs); ++i) {
+      const std::optional<NearbyPlaces::Placed> near = nearby.Of(i);
+      if (!near) continue;
+      ++placed;
+      const Point exact = map.Place(legs[i].pos);
+      EXPECT_LT(std::hypot(near->at.x - exact.x, near->at.y - exact.y), 0.01) << c.lat << " " << c.out_nm << " " << i;
+      EXPECT_NEAR(near->distance_nm, map.DistanceTo(legs[i].pos), 0.01 / c.units_per_nm);
+      RouteCorner corner;
+      corner.turn = TurnAt(legs[i].pos, legs[i].pos, legs[i].pos, 1);
+      const Point north = CornerOnMap(map, corner, near->at, near->north.sin, near->north.cos).Place({0, 1});
+      const Point own = CornerOnMap(map, corner, exact, map.Way(legs[i].pos)).Place({0, 1});
+      EXPECT_LT(std::hypot(north.x - own.x, north.y - own.y), 0.01) << c.lat << " " << c.out_nm << " " << i;
+    }
+    EXPECT_EQ(placed == Count(legs), c.all_nearby) << c.lat << " " << c.out_nm << ": " << placed;
+  }
 }
 
 TEST(NdRoute, AnyActiveLegIndexCanBeDrawn) {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "displays/nd/route/missed_approach.h"
+#include "displays/nd/route/nearby_places.h"
 #include "displays/nd/route/parts.h"
 #include "displays/nd/route/turn_curves.h"
 #include "fmc/state.h"
@@ -116,14 +118,19 @@ CornerChains corner_chains;
 // Draws one route leg after leg, each from where the last one, or its turn, ended.
 class RouteLine {
  public:
-  RouteLine(Canvas& canvas, const NdMapView& view, const RouteLegs& legs, const LnavSegment& segment)
-      : canvas_(canvas), view_(view), legs_(legs), segment_(segment) {}
+  // `nearby` serves a crowded map's every part that places the route's waypoints.
+  RouteLine(Canvas& canvas, const NdMapView& view, const RouteLegs& legs, const LnavSegment& segment,
+            std::optional<NearbyPlaces>& nearby)
+      : canvas_(canvas), view_(view), legs_(legs), segment_(segment), nearby_(nearby) {}
 
   const std::optional<LatLon>& turn_end() const { return turn_end_; }
   LatLon LegStart(int index) const { return turn_end_.value_or(LegAt(legs_, index - 1).pos); }
 
-  // A crowded map places the turns from their waypoints.
-  void CrowdIfMoreThan(int legs) { crowded_ = IsCrowded(legs); }
+  // A crowded map places the turns from their waypoints, and the waypoints from the first of their blocks.
+  void CrowdIfMoreThan(int legs) {
+    crowded_ = IsCrowded(legs);
+    if (crowded_ && !nearby_) nearby_.emplace(view_.projection, legs_);
+  }
 
   void MoveTo(LatLon position) {
     SetEnd(position);
@@ -146,9 +153,9 @@ class RouteLine {
   bool SkipIfHidden(int index) {
     const RouteLeg& before = legs_[index - 1];
     const LatLon to = legs_[index].pos;
-    const bool far = IsFarOff(to);  // first: most legs of a long route are, and the others cost more to ask
-    const bool closing = before.IsMissedApproach() && index == LastIndex(legs_);
-    if (!far && !closing && !BreaksLine(before) && !BreaksLine(legs_[index])) return false;
+    const bool far = IsFarOff(index);  // first: most legs of a long route are, and the others cost more to ask
+    const bool closing = index == LastIndex(legs_) && before.IsMissedApproach();
+    if (!far && !closing && !Breaks(index - 1) && !Breaks(index)) return false;
     MoveTo(to);
     return true;
   }
@@ -157,9 +164,9 @@ class RouteLine {
   const RouteCorner* CornerAtLeg(int index, double radius_nm, bool within_inbound, double reach_nm) const {
     const RouteLeg& leg = legs_[index];
     const RouteLeg& next = LegAt(legs_, index + 1);
-    if (BreaksLine(next) || (leg.IsMissedApproach() && index + 1 == LastIndex(legs_))) return nullptr;
+    if (Breaks(index + 1) || (index + 1 == LastIndex(legs_) && leg.IsMissedApproach())) return nullptr;
     if ((index == 1 && segment_.from_id == kViaDirect) || (index == route.stpos && IsIntercept(leg))) return nullptr;
-    if (WayTo(leg.pos).distance >= reach_nm || IsFarOut(End()) || IsFarOut(PlaceOf(leg.pos))) return nullptr;
+    if (WayTo(index).distance >= reach_nm || IsFarOut(End()) || IsFarOut(PlaceOf(index))) return nullptr;
     return corner_chains.At(
         legs_, index,
         {LegStart(index), leg.pos, next.pos, radius_nm, within_inbound, leg.flyover != 0, AskedDirection(leg)});
@@ -167,15 +174,15 @@ class RouteLine {
 
   void DrawLeg(int index, const RouteCorner* corner, const RoutePens& pens) {
     const RouteLeg& leg = legs_[index];
-    if (corner && crowded_) return DrawCrowdedCorner(leg.pos, *corner, pens);
+    if (corner && crowded_) return DrawCrowdedCorner(index, *corner, pens);
     if (corner && !leg.flyover) {
       const Point turn_start = view_.Place(corner->arc.front());
-      DrawRouteLine(canvas_, End(), turn_start, pens);
+      DrawLine(End(), turn_start, pens);
       DrawArc(turn_start, *corner, pens);
       return EndTurnAt(corner->arc.back());
     }
-    const Point waypoint = PlaceOf(leg.pos);
-    DrawRouteLine(canvas_, End(), waypoint, pens);
+    const Point waypoint = PlaceOf(index);
+    DrawLine(End(), waypoint, pens);
     MoveTo(leg.pos);
     if (!corner) return;
     DrawArc(waypoint, *corner, pens);
@@ -185,21 +192,41 @@ class RouteLine {
   // Where the line has placed that position since it last looked at two others.
   std::optional<WaypointPlaces::Place> PlacedAt(LatLon position) const {
     for (const Known& known : known_) {
-      if (known.position == position && known.way.distance >= 0 && known.place) return {{known.way, *known.place}};
+      if (known.position == position && known.way.distance >= 0 && known.place)
+        return {{known.way.distance, *known.place}};
     }
     return std::nullopt;
   }
 
  private:
+  // A crowded map leaves out a line that lies wholly to one side of what its clip lets through, with room for the
+  // widest of its pens.
+  void DrawLine(Point from, Point to, const RoutePens& pens) {
+    if (crowded_) {
+      constexpr double kEdgeRoom = 2;  // a pen's shading, and its square end at a slant
+      const double room = std::max(pens.line.width, pens.swath ? pens.swath->width : 0) + kEdgeRoom;
+      const Rect shown = view_.shown.Grown(room);
+      if ((from.x < shown.x && to.x < shown.x) || (from.x > shown.Right() && to.x > shown.Right()) ||
+          (from.y < shown.y && to.y < shown.y) || (from.y > shown.Bottom() && to.y > shown.Bottom())) {
+        return;
+      }
+    }
+    DrawRouteLine(canvas_, from, to, pens);
+  }
+
   void DrawArc(Point start, const RouteCorner& corner, const RoutePens& pens) {
     if (IsArcShown(view_, start, corner)) DrawRouteArc(canvas_, view_.projection, corner.arc, pens);
   }
 
   // A crowded map places a turn, and where it ends, from its waypoint.
-  void DrawCrowdedCorner(LatLon waypoint, const RouteCorner& corner, const RoutePens& pens) {
-    const CornerOnMap placed(view_.projection, corner, PlaceOf(waypoint), WayTo(waypoint));
+  void DrawCrowdedCorner(int index, const RouteCorner& corner, const RoutePens& pens) {
+    const Point at = PlaceOf(index);
+    const Known& known = Look(legs_[index].pos, index);
+    const CornerOnMap placed = known.nearby
+                                   ? CornerOnMap(view_.projection, corner, at, known.north.sin, known.north.cos)
+                                   : CornerOnMap(view_.projection, corner, at, WayTo(index));
     const Point turn_start = placed.ArcStart();
-    DrawRouteLine(canvas_, End(), turn_start, pens);
+    DrawLine(End(), turn_start, pens);
     if (IsArcShown(view_, turn_start, corner)) placed.DrawArc(canvas_, pens);
     EndTurnAt(corner.arc.back(), placed.ArcEnd());
   }
@@ -221,31 +248,53 @@ class RouteLine {
     return has_end_ ? PlaceOf(end_) : Point{};  // the map starts at its centre
   }
 
-  // A leg asks for the way to each of its ends, and for their places, several times over: the last two are kept.
+  // Each leg is asked whether it breaks the line as the leg after one, as itself and as the leg before one.
+  bool Breaks(int index) const {
+    for (const Break& known : breaks_) {
+      if (known.index == index) return known.breaks;
+    }
+    next_break_ = (next_break_ + 1) % Count(breaks_);
+    breaks_[next_break_] = {index, BreaksLine(LegAt(legs_, index))};
+    return breaks_[next_break_].breaks;
+  }
+
+  // A leg asks for the way to each of its ends, and for their places, several times over: the last two are kept. A
+  // waypoint placed from the first of its block has no course from the map's reference.
   struct Known {
     LatLon position;
     DistanceCourse way;
     std::optional<Point> place;
+    bool nearby = false;  // placed from the first of its block, with its north
+    NearbyPlaces::North north;
   };
-  Known& Look(LatLon position) const {
+  // `leg`, where the position is that leg's waypoint.
+  Known& Look(LatLon position, int leg = -1) const {
     for (Known& known : known_) {
       if (known.position == position && known.way.distance >= 0) return known;
     }
     next_known_ = 1 - next_known_;
-    return known_[next_known_] = {position, view_.projection.Way(position), std::nullopt};
+    Known& known = known_[next_known_];
+    if (const auto placed = nearby_ && leg >= 0 ? nearby_->Of(leg) : std::nullopt) {
+      return known = {position, {placed->distance_nm, std::nan("")}, placed->at, true, placed->north};
+    }
+    return known = {position, view_.projection.Way(position), std::nullopt};
   }
   DistanceCourse WayTo(LatLon position) const { return Look(position).way; }
-  Point PlaceOf(LatLon position) const {
-    Known& known = Look(position);
+  DistanceCourse WayTo(int leg) const { return Look(legs_[leg].pos, leg).way; }
+  Point PlaceOf(LatLon position, int leg = -1) const {
+    Known& known = Look(position, leg);
     if (!known.place) known.place = view_.projection.Place(known.way.distance, known.way.course);
     return *known.place;
   }
+  Point PlaceOf(int leg) const { return PlaceOf(legs_[leg].pos, leg); }
 
-  // No part of the way from the line's end to `to` comes within the reach.
-  bool IsFarOff(LatLon to) const {
+  // No part of the way from the line's end to leg `to`'s waypoint comes within the reach.
+  bool IsFarOff(int to) const {
     const double reach = view_.projection.units_per_nm * ActiveReachNm(view_);
     if (end_place_) return PassesFartherThan(*end_place_, PlaceOf(to), reach);
-    return AreBothFarOff(to, reach) || PassesFartherThan(End(), PlaceOf(to), reach);
+    // Placing a waypoint of a crowded map costs less than telling by the courses.
+    if (nearby_) return PassesFartherThan(End(), PlaceOf(to), reach);
+    return AreBothFarOff(legs_[to].pos, reach) || PassesFartherThan(End(), PlaceOf(to), reach);
   }
 
   // A point between two others lies at least as far out as the nearer of them, shrunk by the cosine of half the
@@ -269,6 +318,13 @@ class RouteLine {
   bool has_end_ = false;
   bool crowded_ = false;
   std::optional<LatLon> turn_end_;
+  std::optional<NearbyPlaces>& nearby_;  // on a crowded map
+  struct Break {
+    int index = std::numeric_limits<int>::min();  // none yet
+    bool breaks = false;
+  };
+  mutable std::array<Break, 3> breaks_;
+  mutable int next_break_ = 0;
   mutable std::array<Known, 2> known_{Known{.way = {-1, 0}}, Known{.way = {-1, 0}}};  // -1: nothing yet
   mutable int next_known_ = 0;
 };
@@ -283,10 +339,11 @@ void StartActiveLeg(RouteLine& line) {
   lnav.segment.from = *line.turn_end();
 }
 
-RoutePens PensOfActiveLeg(const NdMapView& view, int index) {
+// `pens` are the active route's own.
+RoutePens PensOfActiveLeg(const RoutePens& pens, int index) {
   if (IsMissedApproachAhead(index)) return {{Cyan(), 2}};
   if (index == route.stpos && IsIntercept(ActiveLeg(index))) return {White()};
-  return ActivePens(view);
+  return pens;
 }
 
 }  // namespace
@@ -318,10 +375,12 @@ ModifiedStart StartOfModifiedRoute() {
   return own_start ? ModifiedStart{index, segment.from_id, segment.from} : ModifiedStart{index, leg.id, leg.pos};
 }
 
-void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places) {
-  RouteLine line(canvas, view, route.active_route_legs, lnav.segment);
+void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places,
+                    std::optional<NearbyPlaces>& nearby) {
+  RouteLine line(canvas, view, route.active_route_legs, lnav.segment, nearby);
   line.MoveTo(ActiveLeg(FirstMapLeg()).pos);
-  line.DrawDepartureTurn(PredictedTurnRadius(ActiveLeg(1)), ActivePens(view));
+  const RoutePens pens = ActivePens(view);
+  line.DrawDepartureTurn(PredictedTurnRadius(ActiveLeg(1)), pens);
   // The active leg's start is kept for the guidance, even off the map.
   const int off_map = FirstLegOffMapForGood(route.active_route_legs, view, route.stpos);
   line.CrowdIfMoreThan(std::min(off_map, FpCnt() + 1) - FirstMapLeg());
@@ -329,7 +388,7 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& place
     if (index == route.stpos) StartActiveLeg(line);
     if (!line.SkipIfHidden(index)) {
       const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
-      line.DrawLeg(index, corner, PensOfActiveLeg(view, index));
+      line.DrawLeg(index, corner, PensOfActiveLeg(pens, index));
     }
     if (const auto placed = line.PlacedAt(ActiveLeg(index).pos)) places.Keep(index, *placed);
   }
@@ -338,7 +397,8 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& place
 void DrawModifiedLegs(Canvas& canvas, const NdMapView& view) {
   const RoutePens pens{{Cyan(), 1, kDashed}};
   const ModifiedStart start = StartOfModifiedRoute();
-  RouteLine line(canvas, view, route.modified_route_legs, route.modified_lnav_segment);
+  std::optional<NearbyPlaces> nearby;
+  RouteLine line(canvas, view, route.modified_route_legs, route.modified_lnav_segment, nearby);
   line.MoveTo(start.pos);
   line.DrawDepartureTurn(PlannedTurnRadius(ModifiedLeg(1)), pens);
   // An intercept starts from a point of its own, which may lie on the map when its leg does not.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "displays/nd/map/view.h"
+#include "displays/nd/route/nearby_places.h"
 #include "displays/palette.h"
 #include "route/leg.h"
 
@@ -46,7 +48,7 @@ ModifiedStart StartOfModifiedRoute();
 class WaypointPlaces {
  public:
   struct Place {
-    DistanceCourse way;  // from the map's reference
+    double distance_nm = 0;  // from the map's reference
     Point at;
   };
   void Restart(int legs);
@@ -62,9 +64,11 @@ class WaypointPlaces {
   std::uint32_t map_ = 0;
 };
 
-void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places);
+// A crowded map places the active route's waypoints from the first of their blocks, in `nearby`, for both.
+void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& places, std::optional<NearbyPlaces>& nearby);
 void DrawModifiedLegs(Canvas& canvas, const NdMapView& view);
-void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places);
+void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places,
+                         std::optional<NearbyPlaces>& nearby);
 void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view);
 void DrawRouteAirports(Canvas& canvas, const NdMapView& view);
 void DrawNdRunwayCenterlines(Canvas& canvas, const MapProjection& map);

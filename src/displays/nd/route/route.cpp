@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "displays/nd/map/symbology.h"
@@ -91,8 +92,9 @@ void DrawNdRoute(Canvas& canvas, const NdMapView& view) {
     // Only render passes draw, and all of them hold the module's state lock.
     static WaypointPlaces places;
     places.Restart(Count(route.active_route_legs));
-    DrawActiveLegs(canvas, view, places);
-    DrawActiveWaypoints(canvas, view, places);
+    std::optional<NearbyPlaces> nearby;
+    DrawActiveLegs(canvas, view, places, nearby);
+    DrawActiveWaypoints(canvas, view, places, nearby);
   }
   if (ShowsModifiedRoute()) {
     DrawModifiedLegs(canvas, view);

@@ -186,7 +186,15 @@ CornerOnMap::CornerOnMap(const MapProjection& map, const RouteCorner& corner, Po
   along_ = corner.bearings->cos * units_per_nm_;
 }
 
-void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
+const std::vector<std::uint8_t>& CornerOnMap::KeptPoints() const {
+  for (const RouteCorner::Chords& chords : corner_.chords) {
+    if (SameBits(chords.units_per_nm, units_per_nm_) && !chords.kept.empty()) return chords.kept;
+  }
+  RouteCorner::Chords& chords = corner_.chords[corner_.next_chords];
+  corner_.next_chords = (corner_.next_chords + 1) % corner_.chords.size();
+  chords.units_per_nm = units_per_nm_;
+  std::vector<std::uint8_t>& kept = chords.kept;
+  kept.clear();
   // A chord strays from its arc by its sagitta, and a pen turning at a point from one chord to the next juts out by
   // its half width times about an eighth of the square of the turn in radians. Where the map cannot show the
   // difference, the arc is drawn in chords: a smaller one in fewer, one smaller than the finest that the map shows as
@@ -200,22 +208,29 @@ void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
   const double longest_chord_squared = longest_chord * longest_chord;
   const std::vector<Point>& offsets = corner_.from_waypoint;
   const std::size_t count = offsets.size();
-  // The maps' passes hold the module's state lock, so one list serves them all.
-  static std::vector<Point> points;
-  points.clear();
   if (radius <= kFinestUnits || count <= 2) {
-    points.push_back(Place(offsets.front()));
+    kept.push_back(0);
   } else {
     std::size_t last_kept = 0;
     for (std::size_t i = 0; i < count - 1; ++i) {
       const bool end_step = i <= 1 || i + 2 >= count;
       if (!end_step && SquaredLength(offsets[i + 1] - offsets[last_kept]) <= longest_chord_squared) continue;
       last_kept = i;
-      points.push_back(Place(offsets[i]));
+      kept.push_back(static_cast<std::uint8_t>(i));
     }
   }
-  points.push_back(Place(offsets.back()));
-  const bool whole = points.size() == count;
+  kept.push_back(static_cast<std::uint8_t>(count - 1));
+  return kept;
+}
+
+void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
+  const std::vector<std::uint8_t>& kept = KeptPoints();
+  const std::vector<Point>& offsets = corner_.from_waypoint;
+  // The maps' passes hold the module's state lock, so one list serves them all.
+  static std::vector<Point> points;
+  points.clear();
+  for (const std::uint8_t i : kept) points.push_back(Place(offsets[i]));
+  const bool whole = points.size() == offsets.size();
   for (const Pen* pen : {&pens.line, pens.swath ? &*pens.swath : nullptr}) {
     if (!pen) continue;
     if (whole) {

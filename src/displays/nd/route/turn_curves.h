@@ -1,6 +1,8 @@
 // The curves at a route's corners, for the ND and for the flight bag's charts.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +55,14 @@ struct RouteCorner {
     double cos = 1;
   };
   mutable std::optional<Bearings> bearings;
+  // Which points of the arc a crowded map draws at a scale, for the last few scales: each map keeps its range for a
+  // while. Under the same lock.
+  struct Chords {
+    double units_per_nm = 0;
+    std::vector<std::uint8_t> kept;
+  };
+  mutable std::array<Chords, 3> chords;
+  mutable std::uint8_t next_chords = 0;
 };
 // The same corner is shaped once, and kept while the route and the speeds stay as they are.
 std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape);
@@ -71,6 +81,13 @@ class CornerOnMap {
  public:
   // `way` is the great circle from the map's reference to the waypoint, placed at `waypoint`.
   CornerOnMap(const MapProjection& map, const RouteCorner& corner, Point waypoint, const DistanceCourse& way);
+  // `north_sin` and `north_cos` tell how far the waypoint's north is turned right of the map's up.
+  CornerOnMap(const MapProjection& map, const RouteCorner& corner, Point waypoint, double north_sin, double north_cos)
+      : corner_(corner),
+        waypoint_(waypoint),
+        units_per_nm_(map.units_per_nm),
+        across_(north_sin * units_per_nm_),
+        along_(north_cos * units_per_nm_) {}
   Point Place(Point from_waypoint) const {
     return waypoint_ + Point{from_waypoint.x * along_ + from_waypoint.y * across_,
                              from_waypoint.x * across_ - from_waypoint.y * along_};
@@ -82,6 +99,8 @@ class CornerOnMap {
   void DrawArc(Canvas& canvas, const RoutePens& pens) const;
 
  private:
+  const std::vector<std::uint8_t>& KeptPoints() const;
+
   const RouteCorner& corner_;
   Point waypoint_;
   double units_per_nm_;

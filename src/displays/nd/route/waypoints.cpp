@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "cdu/route_pages_state.h"
@@ -60,7 +61,8 @@ class StarsOnMap {
   // The legs from this one on have no star on the map.
   int beyond() const { return beyond_; }
   // Most of a long route lies far off the map, and that is the quickest thing to ask.
-  bool IsFarOff(const DistanceCourse& way) const { return way.distance > farthest_nm_; }
+  bool IsFarOff(double distance_nm) const { return distance_nm > farthest_nm_; }
+  bool crowded() const { return crowded_; }
   bool Reaches(Point at, std::string_view ident) const {
     return !crowded_ || Overlap(StarAndLabels(ident).Moved(at), view_.shown);
   }
@@ -71,6 +73,15 @@ class StarsOnMap {
   double farthest_nm_ = 0;
   int beyond_ = 0;
 };
+
+// Where the legs placed a waypoint, else where a crowded map places it from the first of its block.
+std::optional<WaypointPlaces::Place> KnownPlace(const WaypointPlaces& places, NearbyPlaces* nearby, int index) {
+  if (const WaypointPlaces::Place* placed = places.Find(index)) return *placed;
+  if (!nearby) return std::nullopt;
+  const std::optional<NearbyPlaces::Placed> near = nearby->Of(index);
+  if (!near) return std::nullopt;
+  return WaypointPlaces::Place{near->distance_nm, near->at};
+}
 
 bool HasStar(const RouteLeg& leg) { return leg.HasPosition() && leg.id != kVectorsId; }
 bool IsRunway(const RouteLeg& leg) { return leg.id.starts_with("RW"); }
@@ -113,17 +124,21 @@ void DrawAirport(Canvas& canvas, const NdMapView& view, const RouteLeg& leg, Air
 }  // namespace
 
 // The From point stands in for the first leg shown.
-void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places) {
+void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPlaces& places,
+                         std::optional<NearbyPlaces>& nearby) {
   const int first = FirstMapLeg();
   const StarsOnMap stars(view, route.active_route_legs, first, ActiveReachNm(view));
+  if (stars.crowded() && !nearby) nearby.emplace(view.projection, route.active_route_legs);
+  NearbyPlaces* const crowded = stars.crowded() ? &*nearby : nullptr;
   for (int index = first; index <= FpCnt() && index < stars.beyond(); ++index) {
     const RouteLeg& leg = ActiveLeg(index);
     const bool from_point = index == first;
-    const WaypointPlaces::Place* placed = from_point ? nullptr : places.Find(index);
-    const DistanceCourse way = placed ? placed->way : view.projection.Way(from_point ? lnav.segment.from : leg.pos);
-    if (stars.IsFarOff(way)) continue;
+    const std::optional<WaypointPlaces::Place> placed = from_point ? std::nullopt : KnownPlace(places, crowded, index);
+    const DistanceCourse way =
+        placed ? DistanceCourse{placed->distance_nm} : view.projection.Way(from_point ? lnav.segment.from : leg.pos);
+    if (stars.IsFarOff(way.distance)) continue;
     if (from_point && lnav.segment.from_id == ActiveLeg(first + 1).id) continue;
-    if (!HasStar(leg) || (leg.IsMissedApproachPoint() && IsRunway(leg))) continue;
+    if (!HasStar(leg) || (IsRunway(leg) && leg.IsMissedApproachPoint())) continue;
 
     const Point at = placed ? placed->at : view.projection.Place(way.distance, way.course);
     const std::string& ident = from_point ? lnav.segment.from_id : leg.id;
@@ -146,7 +161,7 @@ void DrawModifiedWaypoints(Canvas& canvas, const NdMapView& view) {
     if (!HasStar(leg) || leg.IsMissedApproachPoint() || IsRunway(leg)) continue;
     const bool from_point = index == start.index;
     const DistanceCourse way = view.projection.Way(from_point ? start.pos : leg.pos);
-    if (stars.IsFarOff(way)) continue;
+    if (stars.IsFarOff(way.distance)) continue;
 
     const Point at = view.projection.Place(way.distance, way.course);
     const std::string& ident = from_point ? start.id : leg.id;

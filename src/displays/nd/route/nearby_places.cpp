@@ -1,0 +1,92 @@
+#include "displays/nd/route/nearby_places.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "navdata/geodesy.h"
+#include "support/numbers.h"
+
+namespace k40::deck {
+namespace {
+
+constexpr double kFarthestFirstNm = 3000;  // as far as the bound is known to hold
+constexpr double kAtTheReferenceNm = 1e-6;
+
+std::vector<NearbyPlaces::Offset> WorkOutOffsets(const RouteLegs& legs) {
+  std::vector<NearbyPlaces::Offset> offsets;
+  offsets.reserve(legs.size());
+  for (int index = 0; index < Count(legs); ++index) {
+    const LatLon first = legs[index / NearbyPlaces::kBlockLegs * NearbyPlaces::kBlockLegs].pos;
+    const LatLon pos = legs[index].pos;
+    const DistanceCourse out = GreatCircleDistanceCourse(first, pos);
+    // The great circle from the first waypoint runs straight on its grid, and comes to the waypoint on a course that
+    // shows how the waypoint's north is turned from the grid's.
+    const double turn = out.distance > 0 ? TrueCourse(pos, first) + 180 - out.course : 0;
+    offsets.push_back({{out.distance * SinDeg(out.course), out.distance * CosDeg(out.course)},
+                       out.distance,
+                       SinDeg(turn),
+                       CosDeg(turn)});
+  }
+  return offsets;
+}
+
+// The offsets of the two routes that the maps draw, kept while their waypoints stay where they are. Only render passes
+// ask, and all of them hold the module's state lock.
+class OffsetMemory {
+ public:
+  const std::vector<NearbyPlaces::Offset>& Of(const RouteLegs& legs) {
+    const auto same_places = [&legs](const Kept& kept) {
+      return std::ranges::equal(kept.positions, legs, {}, {}, &RouteLeg::pos);
+    };
+    auto kept = std::ranges::find_if(kept_, same_places);
+    if (kept == kept_.end()) {
+      kept = kept_.begin() + next_;
+      next_ = 1 - next_;
+      kept->positions.clear();
+      for (const RouteLeg& leg : legs) kept->positions.push_back(leg.pos);
+      kept->offsets = WorkOutOffsets(legs);
+    }
+    return kept->offsets;
+  }
+
+ private:
+  struct Kept {
+    std::vector<LatLon> positions;
+    std::vector<NearbyPlaces::Offset> offsets;
+  };
+  std::array<Kept, 2> kept_;
+  int next_ = 0;
+};
+
+OffsetMemory offset_memory;
+
+}  // namespace
+
+NearbyPlaces::NearbyPlaces(const MapProjection& map, const RouteLegs& legs)
+    : map_(map),
+      units_per_nm_(map.units_per_nm),
+      legs_(legs),
+      offsets_(offset_memory.Of(legs)),
+      blocks_((legs.size() + kBlockLegs - 1) / kBlockLegs) {}
+
+void NearbyPlaces::LookAt(int block, BlockOnMap& on_map) const {
+  on_map.looked = true;
+  const LatLon first = legs_[block * kBlockLegs].pos;
+  const DistanceCourse way = map_.Way(first);
+  if (!(way.distance <= kFarthestFirstNm)) return;
+  // How far a meridian there turns from one through the map's reference: the course back to the reference, less the
+  // course out from it, turned round. North there points this far to the right of the map's top.
+  const double convergence =
+      way.distance < kAtTheReferenceNm ? 0 : TrueCourse(first, map_.reference) - way.course - 180;
+  const double turn = -convergence - map_.up;
+  // A circle round the reference is drawn as long as it is on the plane: longer than on the sphere.
+  const double arc = way.distance / kEarthRadiusNm;
+  const Point at = map_.Place(way.distance, way.course);
+  const double out = std::sqrt(at.x * at.x + at.y * at.y);
+  const Point across = out > 0 ? Point{-at.y / out, at.x / out} : Point{};
+  on_map = {true,         true,         at,     SinDeg(turn),
+            CosDeg(turn), way.distance, across, arc > 1e-4 ? arc / std::sin(arc) - 1 : arc * arc / 6};
+}
+
+}  // namespace k40::deck
