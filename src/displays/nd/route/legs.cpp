@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "displays/nd/route/missed_approach.h"
@@ -98,14 +99,19 @@ class CornerChains {
     std::vector<Link>& chain = ChainOf(legs);
     if (Count(chain) <= index) chain.resize(std::max(Count(legs), index + 1));
     Link& link = chain[index];
-    if (!link.corner || link.shape != shape) link = {shape, ShapeCorner(shape)};
-    return link.corner->turn ? link.corner.get() : nullptr;
+    if (!link.corner || link.shape != shape) {
+      std::shared_ptr<const RouteCorner> corner = ShapeCorner(shape);
+      const bool turns = corner->turn.has_value();
+      link = {shape, std::move(corner), turns};
+    }
+    return link.turns ? link.corner.get() : nullptr;
   }
 
  private:
   struct Link {
     CornerShape shape;
     std::shared_ptr<const RouteCorner> corner;
+    bool turns = false;  // kept here, so that a sharp corner is told without a look at its shape
   };
   std::vector<Link>& ChainOf(const RouteLegs& legs) { return &legs == &route.active_route_legs ? active_ : modified_; }
 
@@ -228,7 +234,7 @@ class RouteLine {
     const Point turn_start = placed.ArcStart();
     DrawLine(End(), turn_start, pens);
     if (IsArcShown(view_, turn_start, corner)) placed.DrawArc(canvas_, pens);
-    EndTurnAt(corner.arc.back(), placed.ArcEnd());
+    EndTurnAt(corner.end, placed.ArcEnd());
   }
 
   void EndTurnAt(LatLon position, std::optional<Point> place = std::nullopt) {

@@ -66,6 +66,7 @@ OffsetMemory offset_memory;
 NearbyPlaces::NearbyPlaces(const MapProjection& map, const RouteLegs& legs)
     : map_(map),
       units_per_nm_(map.units_per_nm),
+      nm_per_unit_(1 / map.units_per_nm),
       legs_(legs),
       offsets_(offset_memory.Of(legs)),
       blocks_((legs.size() + kBlockLegs - 1) / kBlockLegs) {}

@@ -53,7 +53,7 @@ class NearbyPlaces {
     const Point across = block.across * ((turned.x * block.across.x + turned.y * block.across.y) * block.stretch);
     const Point at = block.at + turned + across;
     return Placed{at,
-                  std::sqrt(at.x * at.x + at.y * at.y) / units_per_nm_,
+                  std::sqrt(at.x * at.x + at.y * at.y) * nm_per_unit_,
                   {block.sin * offset.turn_cos - block.cos * offset.turn_sin,
                    block.cos * offset.turn_cos + block.sin * offset.turn_sin},
                   stray};
@@ -86,6 +86,7 @@ class NearbyPlaces {
 
   const MapProjection& map_;
   double units_per_nm_;
+  double nm_per_unit_;
   const RouteLegs& legs_;
   const std::vector<Offset>& offsets_;
   std::vector<BlockOnMap> blocks_;

@@ -117,6 +117,9 @@ RouteCorner WorkOutCorner(const CornerShape& shape) {
   }
   const std::vector<Point>& offsets = corner.from_waypoint;
   corner.arc_radius_nm = RadiusThrough(offsets.front(), offsets[offsets.size() / 2], offsets.back());
+  corner.start_from_waypoint = offsets.front();
+  corner.end_from_waypoint = offsets.back();
+  corner.end = corner.arc.back();
   return corner;
 }
 
@@ -186,15 +189,18 @@ CornerOnMap::CornerOnMap(const MapProjection& map, const RouteCorner& corner, Po
   along_ = corner.bearings->cos * units_per_nm_;
 }
 
-const std::vector<std::uint8_t>& CornerOnMap::KeptPoints() const {
+const RouteCorner::Chords* CornerOnMap::KeptPoints() const {
+  const std::vector<Point>& offsets = corner_.from_waypoint;
+  const std::size_t count = offsets.size();
+  if (count > RouteCorner::Chords{}.kept.size()) return nullptr;
   for (const RouteCorner::Chords& chords : corner_.chords) {
-    if (SameBits(chords.units_per_nm, units_per_nm_) && !chords.kept.empty()) return chords.kept;
+    if (SameBits(chords.units_per_nm, units_per_nm_) && chords.count > 0) return &chords;
   }
   RouteCorner::Chords& chords = corner_.chords[corner_.next_chords];
   corner_.next_chords = (corner_.next_chords + 1) % corner_.chords.size();
   chords.units_per_nm = units_per_nm_;
-  std::vector<std::uint8_t>& kept = chords.kept;
-  kept.clear();
+  chords.count = 0;
+  const auto keep = [&chords](std::size_t i) { chords.kept[chords.count++] = static_cast<std::uint8_t>(i); };
   // A chord strays from its arc by its sagitta, and a pen turning at a point from one chord to the next juts out by
   // its half width times about an eighth of the square of the turn in radians. Where the map cannot show the
   // difference, the arc is drawn in chords: a smaller one in fewer, one smaller than the finest that the map shows as
@@ -206,30 +212,32 @@ const std::vector<std::uint8_t>& CornerOnMap::KeptPoints() const {
   const double step = std::min(Radians(kWidestTurnDeg), 2 * std::acos(std::max(-1.0, 1 - kFinestUnits / radius)));
   const double longest_chord = 2 * std::sin(step / 2) * corner_.arc_radius_nm;
   const double longest_chord_squared = longest_chord * longest_chord;
-  const std::vector<Point>& offsets = corner_.from_waypoint;
-  const std::size_t count = offsets.size();
   if (radius <= kFinestUnits || count <= 2) {
-    kept.push_back(0);
+    keep(0);
   } else {
     std::size_t last_kept = 0;
     for (std::size_t i = 0; i < count - 1; ++i) {
       const bool end_step = i <= 1 || i + 2 >= count;
       if (!end_step && SquaredLength(offsets[i + 1] - offsets[last_kept]) <= longest_chord_squared) continue;
       last_kept = i;
-      kept.push_back(static_cast<std::uint8_t>(i));
+      keep(i);
     }
   }
-  kept.push_back(static_cast<std::uint8_t>(count - 1));
-  return kept;
+  keep(count - 1);
+  return &chords;
 }
 
 void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
-  const std::vector<std::uint8_t>& kept = KeptPoints();
+  const RouteCorner::Chords* const kept = KeptPoints();
   const std::vector<Point>& offsets = corner_.from_waypoint;
   // The maps' passes hold the module's state lock, so one list serves them all.
   static std::vector<Point> points;
   points.clear();
-  for (const std::uint8_t i : kept) points.push_back(Place(offsets[i]));
+  if (kept) {
+    for (int k = 0; k < kept->count; ++k) points.push_back(Place(offsets[kept->kept[k]]));
+  } else {
+    for (const Point offset : offsets) points.push_back(Place(offset));
+  }
   const bool whole = points.size() == offsets.size();
   for (const Pen* pen : {&pens.line, pens.swath ? &*pens.swath : nullptr}) {
     if (!pen) continue;

@@ -46,6 +46,11 @@ struct RouteCorner {
   std::vector<LatLon> arc;           // a fly-by's starts before the waypoint
   std::vector<Point> from_waypoint;  // each point of the arc, in NM east and north of the waypoint
   double arc_radius_nm = 0;          // of the circle that the arc runs on
+  // The ends of the arc, beside what else a crowded map asks of every corner on every pass: the arc's points lie
+  // elsewhere in memory.
+  Point start_from_waypoint;
+  Point end_from_waypoint;
+  LatLon end;
   // How the waypoint's east and north lie on the last map that placed it, kept by that map's reference and up: the
   // maps of a pass all look from the aircraft. Only render passes ask, and all of them hold the module's state lock.
   struct Bearings {
@@ -59,7 +64,8 @@ struct RouteCorner {
   // while. Under the same lock.
   struct Chords {
     double units_per_nm = 0;
-    std::vector<std::uint8_t> kept;
+    std::uint8_t count = 0;  // none yet
+    std::array<std::uint8_t, 47> kept{};
   };
   mutable std::array<Chords, 3> chords;
   mutable std::uint8_t next_chords = 0;
@@ -92,14 +98,15 @@ class CornerOnMap {
     return waypoint_ + Point{from_waypoint.x * along_ + from_waypoint.y * across_,
                              from_waypoint.x * across_ - from_waypoint.y * along_};
   }
-  Point ArcStart() const { return Place(corner_.from_waypoint.front()); }
-  Point ArcEnd() const { return Place(corner_.from_waypoint.back()); }
+  Point ArcStart() const { return Place(corner_.start_from_waypoint); }
+  Point ArcEnd() const { return Place(corner_.end_from_waypoint); }
   // A crowded map cannot show an arc's every point either: where a chord between points left out comes within a
   // twentieth of a unit of the arc, the arc is drawn in such chords.
   void DrawArc(Canvas& canvas, const RoutePens& pens) const;
 
  private:
-  const std::vector<std::uint8_t>& KeptPoints() const;
+  // Null where the arc has more points than a list of them holds, and all of them are drawn.
+  const RouteCorner::Chords* KeptPoints() const;
 
   const RouteCorner& corner_;
   Point waypoint_;
