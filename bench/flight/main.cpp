@@ -6,7 +6,8 @@
 //                                                      flies it in cruise, in real time, with every display drawn, and
 //                                                      leaves pictures of the display units as they were set up;
 //                                                      with K40_TICKS_DUMP=FILE, each tick's time in flown order,
-//                                                      with its time inside the simulator's services and their calls
+//                                                      with its time inside the simulator's services, their calls
+//                                                      and the thread's processor time
 //   k40_flight_bench recordings ROOT SECONDS FILE      flies through weather with both maps on the radar, at each
 //                                                      range, and writes a digest of every display's recording after
 //                                                      each tick, so that two builds' pictures can be compared
@@ -177,6 +178,7 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   std::vector<double> host_milliseconds;  // of each tick's, the time inside the simulator's services
   std::vector<double> own_milliseconds;   // and the modules' own, the rest
   std::vector<double> host_calls;
+  std::vector<double> thread_milliseconds;  // the processor time that the tick's thread used in it
   const auto wall_start = Clock::now();
   const double process_start = sim::CpuSeconds();
   const double thread_start = sim::ThreadCpuSeconds();
@@ -187,6 +189,7 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
     host_milliseconds.push_back(1000 * simulator.host_call_seconds());
     own_milliseconds.push_back(milliseconds.back() - host_milliseconds.back());
     host_calls.push_back(simulator.host_calls());
+    thread_milliseconds.push_back(1000 * simulator.modules_thread_seconds());
     metronome.WaitForTick();
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
@@ -195,7 +198,8 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   if (const char* dump = std::getenv("K40_TICKS_DUMP")) {
     std::string text;
     for (size_t tick = 0; tick < milliseconds.size(); ++tick)
-      text += Format("%.4f %.4f %.0f\n", milliseconds[tick], host_milliseconds[tick], host_calls[tick]);
+      text += Format("%.4f %.4f %.0f %.4f\n", milliseconds[tick], host_milliseconds[tick], host_calls[tick],
+                     thread_milliseconds[tick]);
     std::ignore = SaveFile(dump, text);
   }
   sim::ReportMeasure("ticks", static_cast<double>(milliseconds.size()));

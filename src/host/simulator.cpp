@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "host/cockpit/gauges.h"
+#include "host/services/operating_system.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -89,9 +90,13 @@ void Simulator::Tick() {
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
   const auto start = std::chrono::steady_clock::now();
+  const double thread_start = metered_services_ ? ThreadCpuSeconds() : 0;
   if (metered_services_) host_calls_.BeginTick();
   ServeModules();
-  if (metered_services_) host_calls_.EndTick();
+  if (metered_services_) {
+    host_calls_.EndTick();
+    modules_thread_seconds_ = ThreadCpuSeconds() - thread_start;
+  }
   modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   system.StepRenderPasses();
 }

@@ -64,6 +64,9 @@ class Simulator {
   // Of that, with `meter_host_calls`, the part spent inside the simulator's own services, and how many calls it made.
   double host_call_seconds() const { return modules_seconds_ * host_calls_.share(); }
   int host_calls() const { return host_calls_.calls(); }
+  // With `meter_host_calls`, the processor time that this thread used in the modules' share of the last tick: less
+  // than `modules_seconds` by the time it was pre-empted or waited for a lock.
+  double modules_thread_seconds() const { return modules_thread_seconds_; }
 
   VariableStore variables;
   SimulatedAircraft aircraft;
@@ -91,6 +94,7 @@ class Simulator {
 
   std::vector<Module> modules_;
   double modules_seconds_ = 0;
+  double modules_thread_seconds_ = 0;
   HostCallMeter host_calls_;
   std::unique_ptr<MeteredServices> metered_services_;
 };

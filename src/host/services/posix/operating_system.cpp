@@ -106,11 +106,11 @@ double ProcessCpuSeconds() {
   return static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9;
 }
 
+// To the nanosecond, so that a single tick's share can be told from the time that the thread waited unscheduled.
 double ThreadCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9;
 }
 
 // The kernel keeps the start in clock ticks since boot, so this is good to a tick, commonly 10 ms.
