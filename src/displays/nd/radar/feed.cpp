@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <tuple>
 
 #include "common/config.h"
@@ -53,8 +52,9 @@ void StoreDelivery(int n, Intensities raw) {
   const std::size_t raw_width = n > 0 ? 2 * static_cast<std::size_t>(n) : 0;
   if (n <= 0 || raw.size() / raw_width < static_cast<std::size_t>(n)) n = 0;
   if (config.LogAsnWxr && n > 0) DumpDelivery(n, raw);
-  std::array<Rain, 256> levels;
-  for (int value = 0; value < Count(levels); ++value) levels[value] = LevelOf(value);
+  // The code of each raw value, its outline apart.
+  std::array<RadarCode, 256> codes;
+  for (int value = 0; value < Count(codes); ++value) codes[value] = CodeOf(LevelOf(value), 0);
 
   RadarDeliveryCells& delivery = radar_delivery;
   const int width = 2 * std::min(n, kMostRadarRows);
@@ -71,29 +71,23 @@ void StoreDelivery(int n, Intensities raw) {
   delivery.height = width / 2;
   delivery.width = width;
   weather_radar.radar_cell_count = delivery.width * delivery.height;
-  // Most of the sky is clear, and a clear echo stays clear at any gain: only the rest is looked up, a word at a time.
+  // Most of the sky is clear, and a clear echo stays clear at any gain: only the echoes between a row's first and last
+  // are looked up.
   static_assert(CodeOf(Rain::None, 0) == 0, "a clear cell is a zero byte");
   for (int row = 0; row < delivery.height; ++row) {
     const std::size_t first = row * raw_width + (n - delivery.height);
-    RadarCode* const cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
-    bool has_rain = false;
-    for (std::size_t column = 0; column < static_cast<std::size_t>(delivery.width);) {
-      if (column + sizeof(std::uint64_t) <= static_cast<std::size_t>(delivery.width)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, raw.data() + first + column, sizeof word);
-        if (word == 0) {
-          column += sizeof word;
-          continue;
-        }
-      }
-      const std::size_t at = first + column;
-      if (const Rain level = levels[raw[at]]; level != Rain::None) {
-        cells[column] = CodeOf(level, RaggedShape(at));
-        has_rain = true;
-      }
-      ++column;
+    const std::span<const std::uint8_t> echoes = raw.subspan(first, delivery.width);
+    const RadarColumns echoing = ColumnsWithRain(echoes, 0, delivery.width);
+    RadarCode* const row_cells = delivery.radar_cells.data() + static_cast<std::size_t>(row) * delivery.width;
+    RadarCode any = 0;
+    // Without a branch, which the ragged edges of a storm would mislead: a clear cell stays 0.
+    for (int column = echoing.first; column < echoing.end; ++column) {
+      const RadarCode code = codes[echoes[column]];
+      const RadarCode shape = RaggedShape(first + column) & -static_cast<RadarCode>(code != 0);
+      row_cells[column] = code | shape;
+      any |= code;
     }
-    delivery.row_has_rain[row] = has_rain;
+    delivery.row_has_rain[row] = any != 0;
   }
   if (weather_radar.wxr_callbk_flg == RadarDelivery::None) weather_radar.wxr_callbk_flg = RadarDelivery::Stored;
   weather_radar.upd_wxr_hdg = MapUpTrack();
