@@ -79,6 +79,9 @@ struct WeatherRadar {
 
   int l2_wxr_sh_upd_cnt = kRadarShapingPasses;  // shaping passes run on layer 2
   bool wxr_copy_pending = false;                // a sweep ended before the shaping had finished
+  // The layers' copying is left to the first that reads them, on a display's pass rather than the tick.
+  bool layer2_unlaid = false;    // the last delivery is still to be laid out as layer 2
+  bool layer1_uncopied = false;  // layer 2 is still to be copied to layer 1
   PerSide<bool> wxr_data_ready;
   PerSide<bool> wxr_first_sweep;  // only layer 2 is drawn
 };

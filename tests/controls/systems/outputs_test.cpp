@@ -343,6 +343,7 @@ TEST_F(PeriodicOutputs, ANewRadarPictureIsLaidOutAndSweptInFiveSeconds) {
   weather_radar.upd_wxr_hdg = 75;
   nd_settings[Side::Fo].nd_wxr_on = NdLayer::Menu;
   IndexWeatherRadarGrid();
+  SettleRadarLayers();  // as the first display to draw the radar does
   EXPECT_EQ(wxr_layer2_grid.LevelAt(2, 3), Rain::Moderate);
   EXPECT_EQ(weather_radar.wxr_first_sweep, (PerSide<bool>{false, true}));
 

@@ -475,6 +475,26 @@ TEST_F(RadarFeed, TheNearestRowsMiddleIsKeptAndEachEchoGraded) {
   EXPECT_EQ(radar_delivery.width, 10);
 }
 
+TEST_F(RadarFeed, EachLayerShowsThePictureThatItWasGivenWhateverCameAfter) {
+  // A new picture arrives before any display has drawn the last one, then a sweep ends and the next begins.
+  const auto picture = [](int row, int column) {
+    std::vector<std::uint8_t> raw(2 * 5 * 5);
+    raw[row * 10 + column] = 255;
+    return raw;
+  };
+  Deliver(5, picture(0, 3));
+  IndexWeatherRadarGrid();
+  Deliver(5, picture(1, 5));
+  CopyRadarLayer2ToLayer1();
+  IndexWeatherRadarGrid();
+  SettleRadarLayers();
+  // Grid rows and columns count from 1.
+  EXPECT_EQ(wxr_layer1_grid.LevelAt(1, 4), Rain::Heavy);
+  EXPECT_EQ(wxr_layer1_grid.LevelAt(2, 6), Rain::None);
+  EXPECT_EQ(wxr_layer2_grid.LevelAt(1, 4), Rain::None);
+  EXPECT_EQ(wxr_layer2_grid.LevelAt(2, 6), Rain::Heavy);
+}
+
 TEST(RadarGrid, TheColumnsWithRainAreFoundFromEitherEndOfTheRow) {
   // Cells apart by less and more than a stride of the search, a cell with an outline, and a narrowed window.
   const struct {

@@ -49,6 +49,7 @@ std::uint8_t RaggedShape(std::size_t index) { return 1 + (index * 2654435761U >>
 
 // Of a picture larger than the grid, the middle of the nearest rows is kept.
 void StoreDelivery(int n, Intensities raw) {
+  SettleRadarLayers();  // layer 2 may wait to be laid out from the last delivery
   const std::size_t raw_width = n > 0 ? 2 * static_cast<std::size_t>(n) : 0;
   if (n <= 0 || raw.size() / raw_width < static_cast<std::size_t>(n)) n = 0;
   if (config.LogAsnWxr && n > 0) DumpDelivery(n, raw);

@@ -146,12 +146,23 @@ RadarColumns ColumnsWithRain(std::span<const RadarCode> row, int first, int end)
   return {first + from, first + EndOfBytesSet(bytes, count)};
 }
 
-void CopyRadarLayer2ToLayer1() { wxr_layer1_grid = wxr_layer2_grid; }
+void CopyRadarLayer2ToLayer1() {
+  SettleRadarLayers();
+  weather_radar.layer1_uncopied = true;
+}
 
 void IndexWeatherRadarGrid() {
-  LayOutCells();
+  SettleRadarLayers();
+  weather_radar.layer2_unlaid = true;
   if (weather_radar.wxr_callbk_flg == RadarDelivery::Stored) StartSweep();
   weather_radar.l2_wxr_sh_upd_cnt = 0;
+}
+
+void SettleRadarLayers() {
+  WeatherRadar& radar = weather_radar;
+  if (radar.layer1_uncopied) wxr_layer1_grid = wxr_layer2_grid;
+  if (radar.layer2_unlaid) LayOutCells();
+  radar.layer1_uncopied = radar.layer2_unlaid = false;
 }
 
 }  // namespace k40::deck

@@ -7,6 +7,7 @@
 #include "displays/nd/radar/cell_painter.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/shaping.h"
+#include "displays/nd/radar/weather_radar.h"
 #include "support/numbers.h"
 
 namespace k40::deck {
@@ -107,6 +108,7 @@ void DrawLayer(Canvas& canvas, const NdMapView& view, const RadarGrid& grid, dou
 }  // namespace
 
 void DrawNdWeatherRadar(Canvas& canvas, const NdMapView& view) {
+  SettleRadarLayers();
   const WeatherRadar& radar = weather_radar;
   const bool on_this_display =
       config.DUWxrDisplay == 0 || config.DUWxrDisplay == static_cast<int>(module_state.display_being_drawn);
