@@ -392,11 +392,15 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& place
   line.CrowdIfMoreThan(std::min(off_map, FpCnt() + 1) - FirstMapLeg());
   for (int index = FirstMapLeg() + 1; index <= FpCnt() && index < off_map; ++index) {
     if (index == route.stpos) StartActiveLeg(line);
-    if (!line.SkipIfHidden(index)) {
+    const bool hidden = line.SkipIfHidden(index);
+    if (!hidden) {
       const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
       line.DrawLeg(index, corner, PensOfActiveLeg(pens, index));
     }
-    if (const auto placed = line.PlacedAt(ActiveLeg(index).pos)) places.Keep(index, *placed);
+    if (auto placed = line.PlacedAt(ActiveLeg(index).pos)) {
+      placed->line_reaches = !hidden;
+      places.Keep(index, *placed);
+    }
   }
 }
 

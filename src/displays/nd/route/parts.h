@@ -50,6 +50,7 @@ class WaypointPlaces {
   struct Place {
     double distance_nm = 0;  // from the map's reference
     Point at;
+    bool line_reaches = false;  // the line was drawn to it, so it is a waypoint with a star
   };
   void Restart(int legs);
   void Keep(int index, const Place& place);

@@ -138,7 +138,9 @@ void DrawActiveWaypoints(Canvas& canvas, const NdMapView& view, const WaypointPl
         placed ? DistanceCourse{placed->distance_nm} : view.projection.Way(from_point ? lnav.segment.from : leg.pos);
     if (stars.IsFarOff(way.distance)) continue;
     if (from_point && lnav.segment.from_id == ActiveLeg(first + 1).id) continue;
-    if (!HasStar(leg) || (IsRunway(leg) && leg.IsMissedApproachPoint())) continue;
+    // The line's own answer costs nothing; a long route's every leg would ask.
+    const bool star = (placed && placed->line_reaches) || HasStar(leg);
+    if (!star || (IsRunway(leg) && leg.IsMissedApproachPoint())) continue;
 
     const Point at = placed ? placed->at : view.projection.Place(way.distance, way.course);
     const std::string& ident = from_point ? lnav.segment.from_id : leg.id;
