@@ -9,6 +9,7 @@
 #include "cdu/pages/pages.h"
 #include "cdu/pc_keyboard.h"
 #include "cdu/toolkit/screen.h"
+#include "common/edge.h"
 
 namespace k40::deck {
 namespace {
@@ -100,8 +101,10 @@ bool IsCduPage(CduPageId id) { return FindPage(id) != nullptr; }
 
 void DrawCdu(Canvas& canvas, Side side, DuPoint cursor) {
   Cdu& cdu = cdus[side];
+  const bool asked = cdu.lsk != None || HasCduNavCommand();
   const CduNavCommand command = TakePageCommand(cdu);
   CduScreen screen(canvas, cdu, std::exchange(cdu.lsk, None), command);
+  if (asked) edge.NoteChange();  // the page carries out its keys as it is drawn
 
   DrawCase(canvas, cdu);
   if (const PageEntry* page = FindPage(cdu.fms_page)) {

@@ -84,6 +84,8 @@ void ReleaseKeyboardDevice() {
   host->keyboard->SetCapture(false);
 }
 
+bool HasCduNavCommand() { return pc_keyboard.cdu_nav_command != CduNavCommand::NoCommand; }
+
 CduNavCommand TakeCduNavCommand() {
   return std::exchange(pc_keyboard.cdu_nav_command, std::exchange(pc_keyboard.cdu_nav_command_next, NoCommand));
 }

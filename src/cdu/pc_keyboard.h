@@ -16,5 +16,6 @@ void ReleaseKeyboardDevice();
 
 // The oldest arrow or ENTER that waits for the capturing CDU.
 CduNavCommand TakeCduNavCommand();
+bool HasCduNavCommand();
 
 }  // namespace k40::deck

@@ -14,6 +14,8 @@ struct LnavSegment {
   std::string to_id;        // ToId
   LatLon to;                // to_lat, to_lon
   bool from_moved = false;  // the From point lies on the turn geometry and is not the previous waypoint
+
+  bool operator==(const LnavSegment&) const = default;
 };
 
 // What the position report tells of the waypoint passed last.

@@ -48,6 +48,8 @@ struct HoldPatternPoint {
   LatLon pos;
   std::string name;
   double course = 0;
+
+  bool operator==(const HoldPatternPoint&) const = default;
 };
 
 struct HoldRecord {
@@ -65,6 +67,7 @@ struct HoldRecord {
   std::array<HoldPatternPoint, 6> pattern{};  // point 0 is the fix; the guidance fills the rest
 
   int ModifiedLegIndex() const { return leg > 0 ? leg : active_leg; }
+  bool operator==(const HoldRecord&) const = default;
 };
 
 struct Route {

@@ -197,10 +197,14 @@ Path& Path::Pie(Rect ellipse, double start, double sweep) {
   return MoveTo(ellipse.Centre()).Arc(ellipse, start, sweep).Close();
 }
 
-Canvas::Scope::Scope(Canvas& canvas) : canvas_(canvas), transform_(canvas.transform_) { canvas_.Add(Op::SaveClip); }
+Canvas::Scope::Scope(Canvas& canvas) : canvas_(canvas), transform_(canvas.transform_) {
+  canvas_.Note(CanvasPart::Step::Save);
+  canvas_.Add(Op::SaveClip);
+}
 
 Canvas::Scope::~Scope() {
   canvas_.transform_ = transform_;
+  canvas_.Note(CanvasPart::Step::Restore);
   canvas_.Add(Op::RestoreClip);
 }
 
@@ -215,17 +219,20 @@ void Canvas::Begin(Size size) {
   recording_.characters.clear();
   recording_.pictures.clear();
   transform_ = {};
+  in_part_ = false;
 }
 
 void Canvas::Clear(Color color) { Add(Op::Clear, Intern(recording_.brushes, Brush(color))); }
 
 void Canvas::Translate(Point by) {
+  Note(CanvasPart::Step::Translate, {.x0 = by.x, .y0 = by.y});
   const Point origin = transform_(by);
   transform_.x0 = origin.x;
   transform_.y0 = origin.y;
 }
 
 void Canvas::Rotate(double degrees_clockwise) {
+  Note(CanvasPart::Step::Rotate, {.xx = degrees_clockwise});
   const double c = CosDeg(degrees_clockwise);
   const double s = SinDeg(degrees_clockwise);
   const Transform t = transform_;
@@ -239,8 +246,14 @@ void Canvas::RotateAbout(Point centre, double degrees_clockwise) {
 }
 
 void Canvas::Scale(double x, double y) {
+  Note(CanvasPart::Step::Scale, {.xx = x, .yy = y});
   const Transform t = transform_;
   transform_ = {t.xx * x, t.yx * x, t.xy * y, t.yy * y, t.x0, t.y0};
+}
+
+void Canvas::SetTransform(const Transform& transform) {
+  Note(CanvasPart::Step::Set, transform);
+  transform_ = transform;
 }
 
 void Canvas::Clip(Rect box) { Clip(shape_.Clear().Rectangle(box)); }
@@ -339,6 +352,7 @@ void Canvas::Image(std::shared_ptr<const Picture> picture, Rect box) {
 }
 
 void Canvas::Add(Op op, std::size_t style, std::span<const Vertex> vertices) {
+  if (in_part_) part_moves_before_.push_back(Index(part_moves_.size()));
   recording_.commands.push_back({op,
                                  Index(Intern(recording_.transforms, transform_)),
                                  Index(style),
@@ -381,6 +395,111 @@ void Canvas::AddText(std::string_view text, Point at, const TextStyle& style, Al
     }
     at.y += kLineSpacing * style.size;
   }
+}
+
+void Canvas::StartPart() {
+  in_part_ = true;
+  part_start_ = {recording_.commands.size(), recording_.vertices.size(), recording_.texts.size(),
+                 recording_.characters.size()};
+  part_moves_.clear();
+  part_moves_before_.clear();
+}
+
+void Canvas::EndPart(CanvasPart& part) {
+  in_part_ = false;
+  const PartStart& start = part_start_;
+  Recording& to = part.recording;
+  to.commands.clear();
+  to.transforms.clear();
+  to.pens.clear();
+  to.brushes.clear();
+  to.texts.clear();
+  to.pictures.clear();
+  to.vertices.assign(recording_.vertices.begin() + static_cast<std::ptrdiff_t>(start.vertices),
+                     recording_.vertices.end());
+  to.characters.assign(recording_.characters, start.characters);
+  for (std::size_t i = start.commands; i < recording_.commands.size(); ++i) {
+    Recording::Command command = recording_.commands[i];
+    command.transform = 0;
+    command.vertices.first -= Index(start.vertices);
+    switch (command.op) {
+      case Op::Stroke: command.style = Index(Intern(to.pens, recording_.pens[command.style])); break;
+      case Op::Clear:
+      case Op::Fill:
+      case Op::FillRectangles:
+      case Op::FillEllipses: command.style = Index(Intern(to.brushes, recording_.brushes[command.style])); break;
+      case Op::Image: command.style = Index(Intern(to.pictures, recording_.pictures[command.style])); break;
+      case Op::Text: {
+        Recording::Text text = recording_.texts[command.style];
+        text.characters.first -= Index(start.characters);
+        text.family.first -= Index(start.characters);
+        command.style = Index(to.texts.size());
+        to.texts.push_back(text);
+        break;
+      }
+      default: break;
+    }
+    to.commands.push_back(command);
+  }
+  part.moves.assign(part_moves_.begin(), part_moves_.end());
+  part.moves_before.assign(part_moves_before_.begin(), part_moves_before_.end());
+}
+
+// Through the canvas's own steps, so that each transform comes out to the bit as drawing would have made it.
+void Canvas::Make(const CanvasPart::Move& move, std::vector<Transform>& saved) {
+  const Transform& to = move.to;
+  switch (move.step) {
+    case CanvasPart::Step::Translate: return Translate({to.x0, to.y0});
+    case CanvasPart::Step::Rotate: return Rotate(to.xx);
+    case CanvasPart::Step::Scale: return Scale(to.xx, to.yy);
+    case CanvasPart::Step::Set: return SetTransform(to);
+    case CanvasPart::Step::Save: saved.push_back(transform_); return Note(CanvasPart::Step::Save);
+    case CanvasPart::Step::Restore:
+      if (!saved.empty()) {
+        transform_ = saved.back();
+        saved.pop_back();
+      }
+      return Note(CanvasPart::Step::Restore);
+  }
+}
+
+void Canvas::DrawPart(const CanvasPart& part) {
+  const Recording& from = part.recording;
+  const std::uint32_t vertices = Index(recording_.vertices.size());
+  const std::uint32_t characters = Index(recording_.characters.size());
+  recording_.vertices.insert(recording_.vertices.end(), from.vertices.begin(), from.vertices.end());
+  recording_.characters += from.characters;
+  std::vector<Transform>& saved = part_saved_;
+  saved.clear();
+  std::size_t made = 0;
+  for (std::size_t i = 0; i < from.commands.size(); ++i) {
+    for (; made < part.moves_before[i]; ++made) Make(part.moves[made], saved);
+    const Recording::Command& command = from.commands[i];
+    std::size_t style = command.style;
+    switch (command.op) {
+      case Op::Stroke: style = Intern(recording_.pens, from.pens[command.style]); break;
+      case Op::Clear:
+      case Op::Fill:
+      case Op::FillRectangles:
+      case Op::FillEllipses: style = Intern(recording_.brushes, from.brushes[command.style]); break;
+      case Op::Image: style = Intern(recording_.pictures, from.pictures[command.style]); break;
+      case Op::Text: {
+        Recording::Text text = from.texts[command.style];
+        text.characters.first += characters;
+        text.family.first += characters;
+        style = recording_.texts.size();
+        recording_.texts.push_back(text);
+        break;
+      }
+      default: break;
+    }
+    if (in_part_) part_moves_before_.push_back(Index(part_moves_.size()));
+    recording_.commands.push_back({command.op,
+                                   Index(Intern(recording_.transforms, transform_)),
+                                   Index(style),
+                                   {vertices + command.vertices.first, command.vertices.count}});
+  }
+  for (; made < part.moves.size(); ++made) Make(part.moves[made], saved);
 }
 
 Range Canvas::AddCharacters(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -52,6 +53,20 @@ struct TextStyle {
   constexpr TextStyle Sized(double other) const { return {color, other, bold, family}; }
 };
 
+// A stretch of a picture, kept to be drawn again on any canvas: its commands with their own styles, and the steps by
+// which the transform moved between them, so that it can be drawn from any transform.
+struct CanvasPart {
+  enum class Step : std::uint8_t { Translate, Rotate, Scale, Set, Save, Restore };
+  struct Move {
+    Step step = Step::Set;
+    Transform to;  // Translate: (x0, y0). Rotate: xx, in degrees. Scale: (xx, yy). Set: all of it
+  };
+
+  Recording recording;                      // its `transforms` are left empty
+  std::vector<Move> moves;                  // in the order made
+  std::vector<std::uint32_t> moves_before;  // by command: how many moves came before it
+};
+
 // Records a picture. It is meant to be kept and used again, so that a frame allocates nothing.
 class Canvas {
  public:
@@ -79,7 +94,7 @@ class Canvas {
   void RotateAbout(Point centre, double degrees_clockwise);
   void Scale(double x, double y);
   const Transform& transform() const { return transform_; }
-  void SetTransform(const Transform& transform) { transform_ = transform; }
+  void SetTransform(const Transform& transform);
 
   // Clips narrow the one in force, and stay where they are when the transform changes.
   void Clip(Rect box);
@@ -118,7 +133,25 @@ class Canvas {
 
   void Image(std::shared_ptr<const Picture> picture, Rect box);
 
+  // What is drawn between the two becomes a part, and drawing the part again anywhere records exactly what drawing
+  // the same there would: the same commands, under the transforms that the same moves make from that transform. A
+  // part closes every scope that it opens.
+  void StartPart();
+  void EndPart(CanvasPart& part);
+  void DrawPart(const CanvasPart& part);
+
  private:
+  struct PartStart {
+    std::size_t commands = 0;
+    std::size_t vertices = 0;
+    std::size_t texts = 0;
+    std::size_t characters = 0;
+  };
+  void Note(CanvasPart::Step step, const Transform& to = {}) {
+    if (in_part_) part_moves_.push_back({step, to});
+  }
+  void Make(const CanvasPart::Move& move, std::vector<Transform>& saved);
+
   void Add(Recording::Op op, std::size_t style = 0, std::span<const Vertex> vertices = {});
   void AddFigure(Recording::Op op, std::size_t style, Points points, bool closed);
   void AddBoxes(Recording::Op op, std::size_t style, std::span<const Rect> boxes);
@@ -128,6 +161,11 @@ class Canvas {
   Recording recording_;
   Transform transform_;
   Path shape_;
+  bool in_part_ = false;
+  PartStart part_start_;
+  std::vector<CanvasPart::Move> part_moves_;
+  std::vector<std::uint32_t> part_moves_before_;
+  std::vector<Transform> part_saved_;
 };
 
 }  // namespace k40

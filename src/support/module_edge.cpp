@@ -37,7 +37,20 @@ void GuardMouseRects(ModuleEdge& edge, const std::string& where, std::vector<Mou
 
 void ModuleEdge::Enter(std::string_view where, const std::function<void()>& work) {
   const std::scoped_lock lock(state_lock_);
+  ++changes_;
+  ++depth_;
   CatchFaults(where, work);
+  --depth_;
+  ++changes_;  // and what it left behind
+}
+
+void ModuleEdge::EnterToDraw(std::string_view where, const std::function<void()>& work) {
+  const std::scoped_lock lock(state_lock_);
+  ++depth_;
+  ++drawing_;
+  CatchFaults(where, work);
+  --drawing_;
+  --depth_;
 }
 
 void ModuleEdge::Hold(void (*work)(void* context), void* context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -14,6 +15,17 @@ class ModuleEdge {
   // `where` names the entry in the fault report. It may be entered again from inside.
   void Enter(std::string_view where, const std::function<void()>& work);
 
+  // The same for a render pass. It leaves the count of changes as it was: what a pass alters of the state, a reader
+  // of that count compares by value.
+  void EnterToDraw(std::string_view where, const std::function<void()>& work);
+
+  // How many times the module was entered other than to draw: between two equal counts only render passes ran.
+  std::uint64_t Changes() const { return changes_; }
+  // Drawing that carries out what the crew asked for, as a CDU page does with its keys, counts as a change.
+  void NoteChange() { ++changes_; }
+  // Inside a render pass, and inside nothing else.
+  bool IsDrawing() const { return drawing_ > 0 && drawing_ == depth_; }
+
   // Holds the state lock for the whole of a host's work, which calls the module's callbacks.
   void Hold(void (*work)(void* context), void* context);
 
@@ -23,6 +35,9 @@ class ModuleEdge {
 
  private:
   std::recursive_mutex state_lock_;
+  std::uint64_t changes_ = 0;  // these three are kept under the lock
+  int depth_ = 0;
+  int drawing_ = 0;
 };
 
 }  // namespace k40

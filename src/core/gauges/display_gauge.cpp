@@ -43,7 +43,7 @@ class DisplayGauge {
     bool recorded = false;
     bool viewer_waits = false;
     std::vector<std::string> wanted_pictures;
-    edge.Enter("render pass", [&] {
+    edge.EnterToDraw("render pass", [&] {
       rest_seconds_ = SecondsBetweenPasses();
       recorded = RecordDisplayPicture(canvas_, display_kind_);
       viewer_waits = TakeRemoteRefresh(display_kind_);

@@ -39,6 +39,7 @@ struct NdSettings {
   LatLon nd_picked_pos;                   // latitude 0: nothing picked
 
   bool ShowsVor(Side receiver) const { return receiver == Side::Left ? nd_vorl_on : nd_vorr_on; }
+  bool operator==(const NdSettings&) const = default;
 };
 inline PerSide<NdSettings> nd_settings;
 

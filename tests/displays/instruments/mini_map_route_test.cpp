@@ -1,0 +1,183 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cdu/cdu.h"
+#include "cdu/state.h"
+#include "common/config.h"
+#include "common/edge.h"
+#include "common/flight_data.h"
+#include "controls/state.h"
+#include "displays/nd/state.h"
+#include "displays/units/composition.h"
+#include "fixture/flight_deck.h"
+#include "fmc/guidance_state.h"
+#include "route/state.h"
+
+namespace k40::deck {
+namespace {
+
+using Op = Recording::Op;
+
+// A recording as what it draws, each command with its transform, its style and its points written out to the bit, so
+// that two recordings compare equal exactly when they draw the same.
+std::vector<std::string> WhatIsDrawn(const Recording& recording) {
+  std::vector<std::string> drawn;
+  char text[512];
+  for (const Recording::Command& command : recording.commands) {
+    const Transform& t = recording.transforms[command.transform];
+    std::string line(text, std::snprintf(text, sizeof text, "%d [%a %a %a %a %a %a]", static_cast<int>(command.op),
+                                         t.xx, t.yx, t.xy, t.yy, t.x0, t.y0));
+    if (command.op == Op::Stroke) {
+      const Pen& pen = recording.pens[command.style];
+      line.append(text, std::snprintf(text, sizeof text, " pen %02x%02x%02x%02x %a %a %a %a %a %a", pen.color.r,
+                                      pen.color.g, pen.color.b, pen.color.a, pen.width, pen.dashes[0], pen.dashes[1],
+                                      pen.dashes[2], pen.dashes[3], pen.edge));
+    } else if (command.op == Op::Text) {
+      const Recording::Text& label = recording.texts[command.style];
+      line += " text " + recording.characters.substr(label.characters.first, label.characters.count) + " in " +
+              recording.characters.substr(label.family.first, label.family.count);
+      line.append(text, std::snprintf(text, sizeof text, " %a %a %a %02x%02x%02x%02x %d %d %d", label.at.x, label.at.y,
+                                      label.size, label.color.r, label.color.g, label.color.b, label.color.a,
+                                      label.bold, static_cast<int>(label.align), static_cast<int>(label.anchor)));
+    } else if (command.op != Op::Image && command.op != Op::Clip && command.op != Op::ClipOut &&
+               command.op != Op::SaveClip && command.op != Op::RestoreClip) {
+      const Brush& brush = recording.brushes[command.style];
+      line.append(text, std::snprintf(text, sizeof text, " brush %02x%02x%02x%02x %d %02x%02x%02x%02x", brush.color.r,
+                                      brush.color.g, brush.color.b, brush.color.a, static_cast<int>(brush.pattern),
+                                      brush.second.r, brush.second.g, brush.second.b, brush.second.a));
+    }
+    for (std::uint32_t i = 0; i < command.vertices.count; ++i) {
+      const Vertex& vertex = recording.vertices[command.vertices.first + i];
+      line.append(
+          text, std::snprintf(text, sizeof text, " %d:%a,%a", static_cast<int>(vertex.verb), vertex.at.x, vertex.at.y));
+    }
+    drawn.push_back(std::move(line));
+  }
+  return drawn;
+}
+
+// The units on which the captain's and the first officer's PFDs stand, each at its own place.
+constexpr DisplayUnit kFirst = DisplayUnit::CaptOutboard;
+constexpr DisplayUnit kSecond = DisplayUnit::FoOutboard;
+
+std::vector<std::string> DrawnAlone(DisplayUnit unit) {
+  Canvas canvas;
+  canvas.Begin({kDuWidth, kDuHeight});
+  DrawDisplayUnit(canvas, unit);
+  return WhatIsDrawn(canvas.recording());
+}
+
+// As a render pass draws it, where it may take what the other side drew.
+std::vector<std::string> DrawnInPass(DisplayUnit unit) {
+  std::vector<std::string> drawn;
+  edge.EnterToDraw("test pass", [&] { drawn = DrawnAlone(unit); });
+  return drawn;
+}
+
+// On the equator a minute of either coordinate is a mile.
+LatLon At(double north_nm, double east_nm = 0) { return {north_nm / 60, 10 + east_nm / 60}; }
+
+class MiniMapRoute : public FlightDeck {
+ protected:
+  // Northbound, at 300 kt on a straight route of legs 3 NM apart, with the waypoints' ETAs shown on both sides and
+  // the diagnostic lines of the legs.
+  void SetUp() override {
+    StartHostOnly();
+    irs.left.aligned = irs.right.aligned = true;
+    flight.plane_pos = At(0);
+    flight.true_track = flight.mag_track = flight.plane_hdg = 0;
+    flight.ground_speed = 300;
+    sim_clock.zulu_hour = 12;
+    route.active_route_legs.resize(8);
+    for (int leg = 0; leg < 8; ++leg) {
+      route.active_route_legs[leg].id = "WPT" + std::to_string(leg);
+      route.active_route_legs[leg].pos = At(3 * leg - 3);
+    }
+    route.modified_route_legs = route.active_route_legs;
+    route.fms_fpln_active = RouteState::Active;
+    route.stpos = route.modified_stpos = 2;
+    lnav.segment = route.modified_lnav_segment = {"WPT1", ActiveLeg(1).pos, "WPT2", ActiveLeg(2).pos};
+    for (const Side side : kSides) nd_settings[side].nd_data_on = true;
+    config.DrawDirectRteLines = true;  // which start from the active leg's From point
+  }
+};
+
+// Something that differs between the two sides, or that changes between their passes.
+struct Difference {
+  const char* name;
+  void (*make)();
+};
+
+void InFrame(void (*change)()) { edge.Enter("test frame", change); }
+
+const Difference kDifferences[] = {
+    {"None", [] {}},
+    {"FirstOfficersDataSelection", [] { nd_settings[Side::Fo].nd_data_on = false; }},
+    {"AircraftMoves", [] { InFrame([] { flight.plane_pos = At(1); }); }},
+    {"AircraftTurns", [] { InFrame([] { flight.true_track = 10; }); }},
+    {"GroundSpeed", [] { InFrame([] { flight.ground_speed = 200; }); }},
+    {"Clock", [] { InFrame([] { sim_clock.zulu_minute = 30; }); }},
+    {"NextLegBecomesActive", [] { InFrame([] { route.stpos = 3; }); }},
+    {"RouteIsModified",
+     [] {
+       InFrame([] {
+         route.modified_route_legs[4].pos = At(9, 2);
+         route.fms_fpln_active = RouteState::Modified;
+       });
+     }},
+    {"DisplaysAreDimmed", [] { InFrame([] { config.DisplayUnitBrightness = 0.5; }); }},
+    {"AnotherMapsDrawingMovesTheActiveLegsFromPoint", [] { lnav.segment.from = At(-1, 1); }},
+    {"HoldIsAdded",
+     [] {
+       InFrame([] {
+         HoldRecord hold;
+         hold.fix = "WPT3";
+         hold.active_leg = 3;
+         hold.leg_dist = 4;
+         hold.pattern[0].pos = ActiveLeg(3).pos;
+         route.hold_list.push_back(hold);
+       });
+     }},
+    {"CduDeletesAWaypointAsItsLegsPageIsDrawn",
+     [] {
+       cdus[Side::Capt].fms_page = CduPageId::Legs;
+       cdus[Side::Capt].scratchpad_message = "DELETE";
+       cdus[Side::Capt].lsk = CduKeyCode::L3;
+       edge.EnterToDraw("test pass", [] {
+         Canvas canvas;
+         canvas.Begin({kDuWidth, kDuHeight});
+         DrawCdu(canvas, Side::Capt);
+       });
+     }},
+};
+
+class MiniMapRouteDiffering : public MiniMapRoute, public testing::WithParamInterface<Difference> {};
+
+// Whatever the difference, each side's picture is the one that it draws by itself.
+TEST_P(MiniMapRouteDiffering, EachSideShowsWhatItWouldDrawAlone) {
+  const std::vector<std::string> unchanged = DrawnAlone(kSecond);
+  DrawnInPass(kFirst);
+  GetParam().make();
+  if (GetParam().make != kDifferences[0].make) {
+    EXPECT_NE(DrawnAlone(kSecond), unchanged);  // it shows
+  }
+  EXPECT_EQ(DrawnInPass(kSecond), DrawnAlone(kSecond));
+  EXPECT_EQ(DrawnInPass(kFirst), DrawnAlone(kFirst));  // and the other way round
+}
+
+INSTANTIATE_TEST_SUITE_P(Differences, MiniMapRouteDiffering, testing::ValuesIn(kDifferences),
+                         [](const testing::TestParamInfo<Difference>& info) { return info.param.name; });
+
+// Every change reaches the module through its edge: one made behind the edge's back shows that the second side took
+// the first side's route instead of drawing its own.
+TEST_F(MiniMapRoute, TheSecondSideTakesTheFirstSidesRouteWhileNothingChanges) {
+  DrawnInPass(kFirst);
+  route.stpos = 3;
+  EXPECT_NE(DrawnInPass(kSecond), DrawnAlone(kSecond));
+  edge.Enter("test frame", [] {});
+  EXPECT_EQ(DrawnInPass(kSecond), DrawnAlone(kSecond));
+}
+
+}  // namespace
+}  // namespace k40::deck
