@@ -399,8 +399,9 @@ void Canvas::AddText(std::string_view text, Point at, const TextStyle& style, Al
 
 void Canvas::StartPart() {
   in_part_ = true;
-  part_start_ = {recording_.commands.size(), recording_.vertices.size(), recording_.texts.size(),
-                 recording_.characters.size()};
+  part_start_ = {recording_.commands.size(),   recording_.vertices.size(), recording_.texts.size(),
+                 recording_.characters.size(), recording_.pens.size(),     recording_.brushes.size(),
+                 recording_.pictures.size()};
   part_moves_.clear();
   part_moves_before_.clear();
 }
@@ -409,40 +410,43 @@ void Canvas::EndPart(CanvasPart& part) {
   in_part_ = false;
   const PartStart& start = part_start_;
   Recording& to = part.recording;
-  to.commands.clear();
+  // The part's styles are those that its commands can refer to: the ones added since it started, and the last one
+  // before, which a style used again at once refers to.
+  const auto tail = [](const auto& list, std::size_t from, auto& into) {
+    const std::size_t first = from > 0 ? from - 1 : 0;
+    into.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+    return Index(first);
+  };
+  const std::uint32_t pens = tail(recording_.pens, start.pens, to.pens);
+  const std::uint32_t brushes = tail(recording_.brushes, start.brushes, to.brushes);
+  const std::uint32_t pictures = tail(recording_.pictures, start.pictures, to.pictures);
   to.transforms.clear();
-  to.pens.clear();
-  to.brushes.clear();
-  to.texts.clear();
-  to.pictures.clear();
   to.vertices.assign(recording_.vertices.begin() + static_cast<std::ptrdiff_t>(start.vertices),
                      recording_.vertices.end());
   to.characters.assign(recording_.characters, start.characters);
-  for (std::size_t i = start.commands; i < recording_.commands.size(); ++i) {
-    Recording::Command command = recording_.commands[i];
+  to.texts.assign(recording_.texts.begin() + static_cast<std::ptrdiff_t>(start.texts), recording_.texts.end());
+  for (Recording::Text& text : to.texts) {
+    text.characters.first -= Index(start.characters);
+    text.family.first -= Index(start.characters);
+  }
+  to.commands.assign(recording_.commands.begin() + static_cast<std::ptrdiff_t>(start.commands),
+                     recording_.commands.end());
+  for (Recording::Command& command : to.commands) {
     command.transform = 0;
     command.vertices.first -= Index(start.vertices);
     switch (command.op) {
-      case Op::Stroke: command.style = Index(Intern(to.pens, recording_.pens[command.style])); break;
+      case Op::Stroke: command.style -= pens; break;
       case Op::Clear:
       case Op::Fill:
       case Op::FillRectangles:
-      case Op::FillEllipses: command.style = Index(Intern(to.brushes, recording_.brushes[command.style])); break;
-      case Op::Image: command.style = Index(Intern(to.pictures, recording_.pictures[command.style])); break;
-      case Op::Text: {
-        Recording::Text text = recording_.texts[command.style];
-        text.characters.first -= Index(start.characters);
-        text.family.first -= Index(start.characters);
-        command.style = Index(to.texts.size());
-        to.texts.push_back(text);
-        break;
-      }
+      case Op::FillEllipses: command.style -= brushes; break;
+      case Op::Image: command.style -= pictures; break;
+      case Op::Text: command.style -= Index(start.texts); break;
       default: break;
     }
-    to.commands.push_back(command);
   }
-  part.moves.assign(part_moves_.begin(), part_moves_.end());
-  part.moves_before.assign(part_moves_before_.begin(), part_moves_before_.end());
+  std::swap(part.moves, part_moves_);
+  std::swap(part.moves_before, part_moves_before_);
 }
 
 // Through the canvas's own steps, so that each transform comes out to the bit as drawing would have made it.

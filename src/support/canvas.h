@@ -146,6 +146,9 @@ class Canvas {
     std::size_t vertices = 0;
     std::size_t texts = 0;
     std::size_t characters = 0;
+    std::size_t pens = 0;
+    std::size_t brushes = 0;
+    std::size_t pictures = 0;
   };
   void Note(CanvasPart::Step step, const Transform& to = {}) {
     if (in_part_) part_moves_.push_back({step, to});

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,51 +10,12 @@
 #include "displays/nd/state.h"
 #include "displays/units/composition.h"
 #include "fixture/flight_deck.h"
+#include "fixture/what_is_drawn.h"
 #include "fmc/guidance_state.h"
 #include "route/state.h"
 
 namespace k40::deck {
 namespace {
-
-using Op = Recording::Op;
-
-// A recording as what it draws, each command with its transform, its style and its points written out to the bit, so
-// that two recordings compare equal exactly when they draw the same.
-std::vector<std::string> WhatIsDrawn(const Recording& recording) {
-  std::vector<std::string> drawn;
-  char text[512];
-  for (const Recording::Command& command : recording.commands) {
-    const Transform& t = recording.transforms[command.transform];
-    std::string line(text, std::snprintf(text, sizeof text, "%d [%a %a %a %a %a %a]", static_cast<int>(command.op),
-                                         t.xx, t.yx, t.xy, t.yy, t.x0, t.y0));
-    if (command.op == Op::Stroke) {
-      const Pen& pen = recording.pens[command.style];
-      line.append(text, std::snprintf(text, sizeof text, " pen %02x%02x%02x%02x %a %a %a %a %a %a", pen.color.r,
-                                      pen.color.g, pen.color.b, pen.color.a, pen.width, pen.dashes[0], pen.dashes[1],
-                                      pen.dashes[2], pen.dashes[3], pen.edge));
-    } else if (command.op == Op::Text) {
-      const Recording::Text& label = recording.texts[command.style];
-      line += " text " + recording.characters.substr(label.characters.first, label.characters.count) + " in " +
-              recording.characters.substr(label.family.first, label.family.count);
-      line.append(text, std::snprintf(text, sizeof text, " %a %a %a %02x%02x%02x%02x %d %d %d", label.at.x, label.at.y,
-                                      label.size, label.color.r, label.color.g, label.color.b, label.color.a,
-                                      label.bold, static_cast<int>(label.align), static_cast<int>(label.anchor)));
-    } else if (command.op != Op::Image && command.op != Op::Clip && command.op != Op::ClipOut &&
-               command.op != Op::SaveClip && command.op != Op::RestoreClip) {
-      const Brush& brush = recording.brushes[command.style];
-      line.append(text, std::snprintf(text, sizeof text, " brush %02x%02x%02x%02x %d %02x%02x%02x%02x", brush.color.r,
-                                      brush.color.g, brush.color.b, brush.color.a, static_cast<int>(brush.pattern),
-                                      brush.second.r, brush.second.g, brush.second.b, brush.second.a));
-    }
-    for (std::uint32_t i = 0; i < command.vertices.count; ++i) {
-      const Vertex& vertex = recording.vertices[command.vertices.first + i];
-      line.append(
-          text, std::snprintf(text, sizeof text, " %d:%a,%a", static_cast<int>(vertex.verb), vertex.at.x, vertex.at.y));
-    }
-    drawn.push_back(std::move(line));
-  }
-  return drawn;
-}
 
 // The units on which the captain's and the first officer's PFDs stand, each at its own place.
 constexpr DisplayUnit kFirst = DisplayUnit::CaptOutboard;

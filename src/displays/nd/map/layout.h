@@ -16,6 +16,7 @@ struct MapArea {
 
   Path Outline() const;
   Rect Bounds() const;  // the smallest box around the outline
+  bool operator==(const MapArea&) const = default;
 };
 
 // Where the map lies in its window, for one size, mode and pair of CTR and VSD settings.
@@ -25,6 +26,8 @@ struct MapLayout {
   MapArea clip;
   MapArea terrain_clip{};
   double compass_radius = 0;
+
+  bool operator==(const MapLayout&) const = default;
 };
 
 const MapLayout& MapLayoutOf(bool full_size, NdMode mode, bool centred, bool vsd);

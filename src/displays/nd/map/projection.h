@@ -17,6 +17,7 @@ struct MapProjection {
   Point Place(double distance_nm, double true_course) const;  // both from the reference
   LatLon PositionAt(Point point) const;
   double DistanceTo(LatLon position) const;  // NM from the reference
+  bool operator==(const MapProjection&) const = default;
 };
 
 }  // namespace k40::deck

@@ -23,6 +23,7 @@ struct NdMapView {
   bool IsPlan() const { return mode != NdMode::Map; }
   const NdSettings& settings() const { return nd_settings[side]; }
   Point Place(LatLon position) const { return projection.Place(position); }
+  bool operator==(const NdMapView&) const = default;
 };
 
 // A table with a row for each of the four MAP formats.
