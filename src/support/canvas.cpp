@@ -352,7 +352,6 @@ void Canvas::Image(std::shared_ptr<const Picture> picture, Rect box) {
 }
 
 void Canvas::Add(Op op, std::size_t style, std::span<const Vertex> vertices) {
-  if (in_part_) part_moves_before_.push_back(Index(part_moves_.size()));
   recording_.commands.push_back({op,
                                  Index(Intern(recording_.transforms, transform_)),
                                  Index(style),
@@ -403,7 +402,6 @@ void Canvas::StartPart() {
                  recording_.characters.size(), recording_.pens.size(),     recording_.brushes.size(),
                  recording_.pictures.size()};
   part_moves_.clear();
-  part_moves_before_.clear();
 }
 
 void Canvas::EndPart(CanvasPart& part) {
@@ -446,7 +444,6 @@ void Canvas::EndPart(CanvasPart& part) {
     }
   }
   std::swap(part.moves, part_moves_);
-  std::swap(part.moves_before, part_moves_before_);
 }
 
 // Through the canvas's own steps, so that each transform comes out to the bit as drawing would have made it.
@@ -477,7 +474,7 @@ void Canvas::DrawPart(const CanvasPart& part) {
   saved.clear();
   std::size_t made = 0;
   for (std::size_t i = 0; i < from.commands.size(); ++i) {
-    for (; made < part.moves_before[i]; ++made) Make(part.moves[made], saved);
+    for (; made < part.moves.size() && part.moves[made].command <= i; ++made) Make(part.moves[made], saved);
     const Recording::Command& command = from.commands[i];
     std::size_t style = command.style;
     switch (command.op) {
@@ -497,9 +494,11 @@ void Canvas::DrawPart(const CanvasPart& part) {
       }
       default: break;
     }
-    if (in_part_) part_moves_before_.push_back(Index(part_moves_.size()));
+    // As Intern does, written out so that the compiler keeps Intern inside Add, where every command passes.
+    std::vector<Transform>& transforms = recording_.transforms;
+    if (transforms.empty() || !(transforms.back() == transform_)) transforms.push_back(transform_);
     recording_.commands.push_back({command.op,
-                                   Index(Intern(recording_.transforms, transform_)),
+                                   Index(transforms.size() - 1),
                                    Index(style),
                                    {vertices + command.vertices.first, command.vertices.count}});
   }

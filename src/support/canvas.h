@@ -59,12 +59,12 @@ struct CanvasPart {
   enum class Step : std::uint8_t { Translate, Rotate, Scale, Set, Save, Restore };
   struct Move {
     Step step = Step::Set;
-    Transform to;  // Translate: (x0, y0). Rotate: xx, in degrees. Scale: (xx, yy). Set: all of it
+    Transform to;               // Translate: (x0, y0). Rotate: xx, in degrees. Scale: (xx, yy). Set: all of it
+    std::uint32_t command = 0;  // the part's command that it comes before
   };
 
-  Recording recording;                      // its `transforms` are left empty
-  std::vector<Move> moves;                  // in the order made
-  std::vector<std::uint32_t> moves_before;  // by command: how many moves came before it
+  Recording recording;      // its `transforms` are left empty
+  std::vector<Move> moves;  // in the order made
 };
 
 // Records a picture. It is meant to be kept and used again, so that a frame allocates nothing.
@@ -151,7 +151,8 @@ class Canvas {
     std::size_t pictures = 0;
   };
   void Note(CanvasPart::Step step, const Transform& to = {}) {
-    if (in_part_) part_moves_.push_back({step, to});
+    if (in_part_)
+      part_moves_.push_back({step, to, static_cast<std::uint32_t>(recording_.commands.size() - part_start_.commands)});
   }
   void Make(const CanvasPart::Move& move, std::vector<Transform>& saved);
 
@@ -167,7 +168,6 @@ class Canvas {
   bool in_part_ = false;
   PartStart part_start_;
   std::vector<CanvasPart::Move> part_moves_;
-  std::vector<std::uint32_t> part_moves_before_;
   std::vector<Transform> part_saved_;
 };
 
