@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "navdata/records.h"
@@ -71,13 +72,15 @@ struct RouteLeg {
   int oat_alt = 0;      // feet
   double oat = 0;       // Celsius at oat_alt
 
-  bool IsDiscontinuity() const { return id == kDiscontinuityId; }
-  bool IsOpenAirway() const { return id == kOpenAirwayId; }
+  // As views, which compare their lengths first: the maps and the guidance ask of every leg on every pass, and most
+  // identifiers are already longer or shorter than these words.
+  bool IsDiscontinuity() const { return std::string_view(id) == kDiscontinuityId; }
+  bool IsOpenAirway() const { return std::string_view(id) == kOpenAirwayId; }
   bool HasPosition() const { return !id.empty() && !IsDiscontinuity() && !IsOpenAirway(); }
-  bool IsAirport() const { return type == "APT"; }
-  bool IsDirect() const { return via.empty() || via == kViaDirect; }
-  bool IsMissedApproach() const { return via == kViaMissedApproach; }
-  bool IsMissedApproachPoint() const { return appr_wpt_type == "MAP"; }
+  bool IsAirport() const { return std::string_view(type) == "APT"; }
+  bool IsDirect() const { return via.empty() || std::string_view(via) == kViaDirect; }
+  bool IsMissedApproach() const { return std::string_view(via) == kViaMissedApproach; }
+  bool IsMissedApproachPoint() const { return std::string_view(appr_wpt_type) == "MAP"; }
 
   bool HasAltitudeRestriction() const {
     return restr_code == Restriction::Altitude || restr_code == Restriction::AltitudeAndSpeed;
