@@ -89,15 +89,15 @@ void Simulator::Tick() {
   const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
-  const auto start = std::chrono::steady_clock::now();
+  // The thread's processor time is read outside the tick's own: under an emulated system each reading is a request to
+  // another process, and costs more than a quiet tick.
   const double thread_start = metered_services_ ? ThreadCpuSeconds() : 0;
+  const auto start = std::chrono::steady_clock::now();
   if (metered_services_) host_calls_.BeginTick();
   ServeModules();
-  if (metered_services_) {
-    host_calls_.EndTick();
-    modules_thread_seconds_ = ThreadCpuSeconds() - thread_start;
-  }
+  if (metered_services_) host_calls_.EndTick();
   modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (metered_services_) modules_thread_seconds_ = ThreadCpuSeconds() - thread_start;
   system.StepRenderPasses();
 }
 
