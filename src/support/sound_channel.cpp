@@ -47,12 +47,14 @@ std::shared_ptr<const SoundClip> LoadWaveBuffer(std::string_view path) {
   std::string_view samples = file.substr(kHeaderBytes, LittleEndian(file.substr(40, 4)));
   samples.remove_suffix(samples.size() % (channels * bits / 8));
   if (samples.empty()) return nullptr;
+  // As bytes of the samples' own type, so that they are copied in one piece rather than converted one by one.
+  const auto* first = reinterpret_cast<const std::uint8_t*>(samples.data());
 
   return std::make_shared<const SoundClip>(SoundClip{.name = std::string(path.substr(path.find_last_of("\\/") + 1)),
                                                      .channels = static_cast<int>(channels),
                                                      .sample_rate = static_cast<int>(sample_rate),
                                                      .bits_per_sample = static_cast<int>(bits),
-                                                     .samples = {samples.begin(), samples.end()}});
+                                                     .samples = {first, first + samples.size()}});
 }
 
 void SoundChannel::Play(std::string_view sound, int volume, Playback playback) {
