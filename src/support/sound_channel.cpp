@@ -72,6 +72,11 @@ void SoundChannel::Play(std::string_view sound, int volume, Playback playback) {
   voice_->Play(playback == Playback::Loop);
 }
 
+void SoundChannel::ReadAhead(std::string_view sound) {
+  if (clips_.contains(sound)) return;
+  if (auto clip = LoadWaveBuffer(SoundPath(sound))) clips_.emplace(sound, std::move(clip));
+}
+
 void SoundChannel::Stop() { voice_.reset(); }
 
 void SoundChannel::SetVolume(int volume) {

@@ -26,6 +26,9 @@ class SoundChannel {
   // Ends a loop that the channel holds; any other sound plays on to its end, unless many newer ones ring over it.
   // A bad file is silence.
   void Play(std::string_view sound, int volume, Playback playback = Playback::Once);
+  // Reads the file before the sound is first played, so that the start costs no reading. The host hears of the sound
+  // only when it is played. A file that cannot be read now is tried again then.
+  void ReadAhead(std::string_view sound);
   void Stop();
   void SetVolume(int volume);
   bool HoldsSound() const { return voice_ != nullptr; }

@@ -7,6 +7,9 @@
 #include "displays/nd/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
@@ -232,6 +235,32 @@ TEST_F(DeckSounds, AnAirlineHasItsOwnRecordingsOrTheCommonOnes) {
   gear_and_flaps.te_flaps_angle = 5;
   EXPECT_EQ(Said(PlayCabinAnnouncements), "");
   EXPECT_EQ(Said(PlayCabinAnnouncements), "Announce - Final Approach.wav");
+}
+
+// Their files are read as the module starts, yet the host hears of each only on the frame that AC power's countdown
+// gives it: the quiet start after 10 passes of a second, the quiet loop 2 passes later and the loud one 8 after that.
+TEST_F(FlightDeck, ThePowerUpSoundsComeOnTheirFramesWithoutReadingTheirFiles) {
+  StartCold();
+  EXPECT_FALSE(Heard("Flightdeck Env"));
+  Set("ZX_OH_ELE_BAT_Button", 1);
+  Wait(2);
+  constexpr const char* kPowerUp[] = {"ZXK40 Flightdeck Env Quiet Start.wav", "ZXK40 Flightdeck Env Quiet.wav",
+                                      "ZXK40 Flightdeck Env Loud.wav"};
+  for (const char* sound : kPowerUp) RemoveFile(PathOf(std::string("Veltrane/ZXK40/Sounds/") + sound));
+
+  Set("ext_power_avail", 1);
+  Set("ZX_OH_FWDEXTPWR_RIGHT_Button", 1);
+  ASSERT_TRUE(WaitUntil([&] { return Get("power_level") >= 10; }, 3));
+  Forget();
+  std::vector<int> frames_to;
+  for (int frame = 1; frame <= 30 * kTicksPerSecond && frames_to.size() < std::size(kPowerUp); ++frame) {
+    Frames(1);
+    if (Heard(kPowerUp[frames_to.size()])) frames_to.push_back(frame);
+  }
+  EXPECT_THAT(frames_to, ElementsAre(10 * kTicksPerSecond, 12 * kTicksPerSecond, 20 * kTicksPerSecond));
+  std::vector<std::string> heard = simulator().sound.Played();
+  std::erase_if(heard, [](const std::string& name) { return !Contains(name, "Flightdeck Env"); });
+  EXPECT_THAT(heard, ElementsAre(kPowerUp[0], kPowerUp[1], kPowerUp[2]));
 }
 
 }  // namespace

@@ -120,6 +120,22 @@ TEST_F(SoundFiles, AFileThatFailedIsNotReadAgain) {
   }
 }
 
+TEST_F(SoundFiles, ASoundReadAheadIsHeardOnlyWhenPlayed) {
+  const std::string wave = Wave(1, 8000, 8, 8000, 8000);
+  PutFile("ready.wav", wave);
+  SoundChannel channel;
+  channel.ReadAhead("\\ready.wav");
+  channel.ReadAhead("\\late.wav");
+  EXPECT_THAT(simulator().sound.Played(), ElementsAre());
+
+  RemoveFile(PathOf("ready.wav"));
+  PutFile("late.wav", wave);
+  channel.Play("\\ready.wav", kFullVolume, Playback::Loop);
+  channel.Play("\\late.wav", kFullVolume);
+  EXPECT_THAT(simulator().sound.Played(), ElementsAre("ready.wav", "late.wav"))
+      << "what was read ahead needs no file, and what could not be read is tried again";
+}
+
 TEST_F(SoundFiles, OnlyTheNewestOneShotsRingOut) {
   for (const char* file : {"a.wav", "b.wav"}) PutFile(file, Wave(1, 8000, 8, 8000, 8000));
   SoundChannel channel;

@@ -51,14 +51,19 @@ const AmbienceLoop* LoopOf(Ambience ambience) {
   return nullptr;
 }
 
+const char* SoundOfClick(ClickCode click) {
+  for (const auto& [code, sound] : kClicks) {
+    if (code == click) return sound;
+  }
+  return nullptr;
+}
+
 void ClickSound() {
   const ClickCode request = std::exchange(sounds.click_sound_request, ClickCode::None);
   if (request == ClickCode::Sign && !electrical.ac_pwr && !ReadFlag(Token::BatteryOn)) return;
   if (request == ClickCode::PilotBrief) sounds.pilot_brief_played = true;
   if (request == ClickCode::WelcomeBrief) sounds.welcome_brief_played = true;
-  for (const auto& [code, sound] : kClicks) {
-    if (code == request) StartSound(SoundSlot::Click, sound);
-  }
+  if (const char* sound = SoundOfClick(request)) StartSound(SoundSlot::Click, sound);
 }
 
 void StartWarning(std::string_view sound, Playback playback) {
@@ -100,6 +105,17 @@ void UpdateSounds() {
     PlayFlightDeckAmbience();
   }
   PlayTerrainVoice();
+}
+
+// AC power starts these on a countdown, each on a frame of its own. The loops hold their files from then on in any
+// case, so reading them now costs no memory that a powered flight deck would not spend.
+void ReadPowerUpSoundsAhead() {
+  if (!module_state.sound_device_ready || !config.PlayCockpitSounds) return;
+  ChannelOf(SoundSlot::Click).ReadAhead(SoundOfClick(ClickCode::QuietStart));
+  for (const Ambience ambience : {Ambience::Quiet, Ambience::Loud}) {
+    const AmbienceLoop* loop = LoopOf(ambience);
+    ChannelOf(loop->slot).ReadAhead(loop->sound);
+  }
 }
 
 void StopAlertSound() { ChannelOf(SoundSlot::Alert).Stop(); }

@@ -91,6 +91,7 @@ void LoadFiles() {
   LoadNavdata();
   ListStoredFlightPlans();
   ListPanelStates();
+  ReadPowerUpSoundsAhead();
 }
 
 // The render threads draw from a copy, because the second module's table is not under this module's lock.
