@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/numbers.h"
+
 namespace k40::deck {
 namespace {
 
@@ -89,6 +91,26 @@ LatLon PointsFrom::At(double course, Arc arc) const {
   const double lat = ArcSine(sin_lat_ * arc.cosine + cos_lat_ * arc.sine * std::cos(direction));
   const double east = std::atan2(std::sin(direction) * arc.sine * cos_lat_, arc.cosine - sin_lat_ * std::sin(lat));
   return {lat * kDegreesPerRadian, WithinHalfTurn(from_.lon * kRadiansPerDegree + east) * kDegreesPerRadian};
+}
+
+PointsFrom::Direction PointsFrom::DirectionOf(double course) {
+  const double direction = course * kRadiansPerDegree;
+  return {std::sin(direction), std::cos(direction)};
+}
+
+LatLon PointsFrom::At(Direction direction, Arc arc) const {
+  // The point on the globe: its height along the axis, and across the axis its parts towards the start's meridian and
+  // square to it, eastward. Their angles come from arc tangents, much the quickest of the inverse functions in 32-bit
+  // builds; the latitude's stays exact near the poles, where an arc sine's would not.
+  const double up = sin_lat_ * arc.cosine + cos_lat_ * arc.sine * direction.cosine;
+  const double along = cos_lat_ * arc.cosine - sin_lat_ * arc.sine * direction.cosine;
+  const double across = arc.sine * direction.sine;
+  const double lat = std::atan(up / std::sqrt(along * along + across * across));
+  double east = along == 0 && across == 0 ? 0 : std::atan(across / along);
+  if (along < 0) east += std::signbit(across) ? -kHalfTurn : kHalfTurn;
+  // The longitude stays in degrees, so that the start's is not rounded through radians.
+  const double lon = from_.lon + east * kDegreesPerRadian;
+  return {lat * kDegreesPerRadian, lon >= -180 && lon < 180 ? lon : Wrap180(lon)};
 }
 
 std::optional<LatLon> CourseIntersection(LatLon first, double first_course, LatLon second, double second_course) {

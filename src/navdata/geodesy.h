@@ -31,7 +31,7 @@ double DistanceNm(const SpherePoint& from, const SpherePoint& to);
 LatLon PointFromCourseDistance(LatLon from, double course, double distance_nm);
 
 // The same for many points from one place, as a map's grid: the place's sines and cosines are taken once, and those of
-// a distance once for all the points at it. Each point is exactly where PointFromCourseDistance puts it.
+// a distance once for all the points at it. Each point of At is exactly where PointFromCourseDistance puts it.
 class PointsFrom {
  public:
   struct Arc {
@@ -40,8 +40,23 @@ class PointsFrom {
   };
   static Arc ArcOf(double distance_nm);
 
+  // A course by its sine and cosine, where many points lie along one course, or along courses that differ from one by
+  // angles known beforehand.
+  struct Direction {
+    double sine = 0;
+    double cosine = 1;
+    Direction Turned(Direction by) const {
+      return {sine * by.cosine + cosine * by.sine, cosine * by.cosine - sine * by.sine};
+    }
+  };
+  static Direction DirectionOf(double course);
+
   explicit PointsFrom(LatLon from);
   LatLon At(double course, Arc arc) const;
+  // The same point with two arc tangents instead of five calls of the maths library, for the thousands of a map's
+  // terrain. It differs from At's in the last bits only: by some 1e-8 NM at most, near the poles, where At's arc sine
+  // is the less exact of the two.
+  LatLon At(Direction direction, Arc arc) const;
 
  private:
   LatLon from_;

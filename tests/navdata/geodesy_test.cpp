@@ -19,6 +19,36 @@ TEST(Geodesy, DistanceAndCourseLeadBackToThePoint) {
   }
 }
 
+// Each way of placing a point along a course finds the same one. Where the course leaves due east or west the start is
+// the highest or lowest point of its great circle, and the right-angled triangle of the pole, the start and the point
+// gives sin(lat) = sin(start's lat) cos(arc) and tan(east) = tan(arc) / cos(start's lat).
+TEST(Geodesy, APointAlongACourseLiesOnItsGreatCircle) {
+  const struct {
+    LatLon from;
+    double course, distance;
+    LatLon to;
+  } cases[] = {
+      {{0, 179.5}, 90, 60, {0, -179.5}},                                        // across the date line
+      {{0, -179.5}, 270, 60, {0, 179.5}},                                       // and back
+      {{89.5, 10}, 0, 60, {89.5, -170}},                                        // over the pole
+      {{10, 20}, 180, 600, {0, 20}},                                            // down a meridian
+      {{60, 150}, 90, 3600, {25.658906273255287, -136.10211375198602}},         // 60 degrees of arc east
+      {{89, 30}, 90, 60, {88.58582233904805, 75.00436354465501}},               // beside the pole
+      {{-45, -20}, 270, 1800, {-37.76124390703503, -59.231520483592256}},       // south, westwards
+      {{-45, -20}, 270 + 360, 1800, {-37.76124390703503, -59.231520483592256}}  // as a course past a turn
+  };
+  for (const auto& [from, course, distance, to] : cases) {
+    const PointsFrom points(from);
+    const PointsFrom::Arc arc = PointsFrom::ArcOf(distance);
+    EXPECT_TRUE(IsAt(PointFromCourseDistance(from, course, distance), to, 1e-6)) << course;
+    EXPECT_TRUE(IsAt(points.At(course, arc), to, 1e-6)) << course;
+    EXPECT_TRUE(IsAt(points.At(PointsFrom::DirectionOf(course), arc), to, 1e-6)) << course;
+    // A map's grid turns its course by each point's.
+    const PointsFrom::Direction turned = PointsFrom::DirectionOf(course - 125).Turned(PointsFrom::DirectionOf(125));
+    EXPECT_TRUE(IsAt(points.At(turned, arc), to, 1e-6)) << course;
+  }
+}
+
 TEST(Geodesy, PointsThatDifferOnlyByRoundingHaveADistance) {
   for (double lat = -89; lat < 89; lat += 0.37) EXPECT_LT(DistanceNm({lat, 8}, {lat, 8 + 1e-13}), 1e-3);
 }

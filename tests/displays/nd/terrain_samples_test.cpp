@@ -26,6 +26,38 @@ namespace {
 // Among the made-up mountains south of Seattle, so that the ground varies from sample to sample.
 constexpr LatLon kOverTheCascades{46.95, -122.30};
 
+// Where the great circle from `from` along `course` is after `distance_nm`, worked on the globe's unit vectors: the
+// place's own turned towards the course's mix of its north and its east.
+LatLon AlongGreatCircle(LatLon from, double course, double distance_nm) {
+  struct Vector {
+    double x, y, z;
+  };
+  const double lat = Radians(from.lat);
+  const double lon = Radians(from.lon);
+  const double arc = Radians(distance_nm / 60);
+  const Vector place{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+  const Vector north{-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon), std::cos(lat)};
+  const Vector east{-std::sin(lon), std::cos(lon), 0};
+  const double ahead = std::sin(arc) * std::cos(Radians(course));
+  const double aside = std::sin(arc) * std::sin(Radians(course));
+  const Vector to{std::cos(arc) * place.x + ahead * north.x + aside * east.x,
+                  std::cos(arc) * place.y + ahead * north.y + aside * east.y,
+                  std::cos(arc) * place.z + ahead * north.z + aside * east.z};
+  return {Degrees(std::atan2(to.z, std::hypot(to.x, to.y))), Degrees(std::atan2(to.y, to.x))};
+}
+
+// Within a tenth of a millimetre or so, with the longitude from -180 to below 180.
+testing::AssertionResult IsAtPlace(LatLon seen, LatLon wanted) {
+  constexpr double kWithinDegrees = 1e-9;
+  const double north = seen.lat - wanted.lat;
+  const double east = Wrap180(seen.lon - wanted.lon) * std::cos(Radians(wanted.lat));
+  if (std::abs(north) <= kWithinDegrees && std::abs(east) <= kWithinDegrees && seen.lon >= -180 && seen.lon < 180) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "at " << seen.lat << ", " << seen.lon << " for " << wanted.lat << ", "
+                                     << wanted.lon;
+}
+
 class TerrainSamples : public FlightDeck {
  protected:
   void SetUp() override {
@@ -40,11 +72,12 @@ class TerrainSamples : public FlightDeck {
     ASSERT_EQ(grid.points.size(), static_cast<std::size_t>(TerrainGrid::kSampleCount));
     for (int index = 0; index < TerrainGrid::kSampleCount; ++index) {
       const Point offset = grid.OffsetOf(index);
-      const LatLon place = PointFromCourseDistance(grid.origin, grid.course + Degrees(std::atan2(offset.x, offset.y)),
-                                                   std::hypot(offset.x, offset.y));
       const ProfileSample& sample = grid.points[index];
-      ASSERT_EQ(sample.pos, place) << index;
-      ASSERT_EQ(sample.terralt, GetTerrainElevation(place)) << index;
+      ASSERT_TRUE(
+          IsAtPlace(sample.pos, AlongGreatCircle(grid.origin, grid.course + Degrees(std::atan2(offset.x, offset.y)),
+                                                 std::hypot(offset.x, offset.y))))
+          << index;
+      ASSERT_EQ(sample.terralt, GetTerrainElevation(sample.pos)) << index;
     }
   }
 
@@ -92,6 +125,28 @@ TEST_F(TerrainSamples, AGridIsCompleteWhereTheAircraftWasWhenItStarted) {
   Set("sim.true_heading", 70);
   ASSERT_TRUE(WaitUntil([&] { return std::abs(nd_terrain_points[Side::Capt].course - 70) < 5; }, 7));
   ExpectWhereTheGridSays(nd_terrain_points[Side::Capt]);
+}
+
+// The grids reach across the date line, and past the pole, as far ahead and aside as anywhere else.
+TEST_F(TerrainSamples, AGridLiesOnGreatCirclesAcrossTheDateLineAndPastThePole) {
+  const struct {
+    LatLon place;
+    double true_heading;
+  } kCases[] = {{{51.2, 179.6}, 80}, {{-62, -179.8}, 250}, {{89.1, 40}, 0}};
+  nd_settings[Side::Capt].nd_terr_on = NdLayer::Glareshield;
+  ASSERT_TRUE(WaitUntil([&] { return Set("ZX_MCP_L_RANGE_Knob", 7), efis[Side::Capt].rng_nm == 80; }, 5));  // NM
+  for (const auto& [place, true_heading] : kCases) {
+    PutInFlight(place, 35000, true_heading, 280);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          return DistanceNm(nd_terrain_points[Side::Capt].origin, place) < 3 &&
+                 DistanceNm(minimap_terrain_points.origin, place) < 3;
+        },
+        10))
+        << place.lat;
+    ExpectWhereTheGridSays(nd_terrain_points[Side::Capt]);
+    ExpectWhereTheGridSays(minimap_terrain_points);
+  }
 }
 
 using Samples = std::vector<ProfileSample>;
@@ -180,9 +235,10 @@ TEST_F(TerrainSamples, TheTrackProfileStepsAQuarterOfAMileAlongTheHeading) {
       [] { return !vsd_track_terrain.empty() && DistanceNm(vsd_track_terrain[0].pos, flight.plane_pos) < 1e-6; }, 4));
   ASSERT_EQ(vsd_track_terrain.size(), 101U);
   for (std::size_t index = 0; index < vsd_track_terrain.size(); ++index) {
-    const LatLon place = PointFromCourseDistance(flight.plane_pos, flight.plane_true_heading, 0.25 * index);
-    ASSERT_EQ(vsd_track_terrain[index].pos, place) << index;
-    ASSERT_EQ(vsd_track_terrain[index].terralt, GetTerrainElevation(place)) << index;
+    const ProfileSample& sample = vsd_track_terrain[index];
+    ASSERT_TRUE(IsAtPlace(sample.pos, AlongGreatCircle(flight.plane_pos, flight.plane_true_heading, 0.25 * index)))
+        << index;
+    ASSERT_EQ(sample.terralt, GetTerrainElevation(sample.pos)) << index;
   }
 }
 

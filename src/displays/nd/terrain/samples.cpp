@@ -1,6 +1,7 @@
 #include "displays/nd/terrain/samples.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -26,7 +27,7 @@ namespace {
 // The samplings that start together, every 54 ticks at most, share their samples out evenly over the next 21 ticks,
 // so that no tick asks the host for the ground many more times than the others. No more ticks of a cycle carry a
 // share than when a map's grid, the mini map's and the track profile at 80 NM took 900 a tick, so that the
-// usual tick still has none. A tick never takes more than 900, some 0.35 ms in a 64-bit build and 0.7 ms in the
+// usual tick still has none. A tick never takes more than 900, some 0.35 ms in a 64-bit build and 0.5 ms in the
 // 32-bit build with the stand-in's ground; the route's profile, which has no set time, takes that many whenever no
 // grid or track profile is in the making.
 constexpr int kSpreadOverTicks = 21;
@@ -89,9 +90,10 @@ struct GridSampler : TerrainSampler {
   int started_tick = 0;  // grids started on the same tick lie from the same place along the same course
 
   // Where each of the grid's points lies from its origin: the same for every grid of one extent, so kept from grid to
-  // grid, and filled as the points are first placed.
+  // grid, and filled as the points are first placed. A point's course is the grid's turned by the offset's, so that
+  // its sine and cosine come from the grid's and the offset's without the maths library.
   struct Offset {
-    double course = 0;  // from the grid's own
+    PointsFrom::Direction turn;  // from the grid's course
     PointsFrom::Arc arc;
   };
   std::vector<Offset> offsets;
@@ -103,6 +105,8 @@ struct Samplers {
   GridSampler minimap;
   TerrainSampler track;
   TerrainSampler flight_plan;
+  // Of the track profile's distances, one step apart; the same for every profile, so kept and filled as first needed.
+  std::vector<PointsFrom::Arc> profile_arcs;
   bool terrdata_dumped = false;
   int ticks = 0;
   int spread_ticks_left = 0;  // of the samplings that started last
@@ -149,8 +153,10 @@ const std::vector<GridSampler::Offset>& OffsetsUpTo(GridSampler& sampler, const 
   }
   while (Count(sampler.offsets) < end) {
     const Point offset = grid.OffsetOf(Count(sampler.offsets));
-    sampler.offsets.push_back(
-        {Degrees(std::atan2(offset.x, offset.y)), PointsFrom::ArcOf(std::hypot(offset.x, offset.y))});
+    const double distance = std::hypot(offset.x, offset.y);
+    const PointsFrom::Direction turn =
+        distance > 0 ? PointsFrom::Direction{offset.x / distance, offset.y / distance} : PointsFrom::Direction{};
+    sampler.offsets.push_back({turn, PointsFrom::ArcOf(distance)});
   }
   return sampler.offsets;
 }
@@ -160,22 +166,28 @@ bool SameGrid(const TerrainGrid& a, const TerrainGrid& b) {
 }
 
 // The samples so far of a grid started on the same tick as `sampler`'s: its draft while it is in the making, and its
-// shown set once complete.
+// shown set once complete. There are at most the two other grids.
 struct GridSamples {
   const Samples* samples;
   double extent_nm;
+  double scale;  // of `sampler`'s grid to this one
 };
-std::vector<GridSamples> OtherGridsStartedWith(const GridSampler& sampler) {
-  std::vector<GridSamples> grids;
+struct OtherGrids {
+  std::array<GridSamples, 2> grids;
+  int count = 0;
+  const GridSamples* begin() const { return grids.data(); }
+  const GridSamples* end() const { return grids.data() + count; }
+};
+OtherGrids OtherGridsStartedWith(const GridSampler& sampler) {
+  OtherGrids grids;
   const auto consider = [&](const GridSampler& other, const TerrainGrid& shown) {
     if (&other == &sampler || other.started_tick != sampler.started_tick || other.awaits_twin ||
         other.grid.origin != sampler.grid.origin || other.grid.course != sampler.grid.course) {
       return;
     }
-    if (other.place) {
-      grids.push_back({&other.draft, other.grid.extent_nm});
-    } else if (SameGrid(shown, other.grid)) {
-      grids.push_back({&shown.points, other.grid.extent_nm});
+    const Samples* samples = other.place ? &other.draft : SameGrid(shown, other.grid) ? &shown.points : nullptr;
+    if (samples && grids.count < Count(grids.grids)) {
+      grids.grids[grids.count++] = {samples, other.grid.extent_nm, sampler.grid.extent_nm / other.grid.extent_nm};
     }
   };
   for (const Side side : kSides) consider(samplers.nd[side], nd_terrain_points[side]);
@@ -187,7 +199,7 @@ std::vector<GridSamples> OtherGridsStartedWith(const GridSampler& sampler) {
 // that of the right, or that of another grid from the same place and course whose point has the very same offset, as
 // where one grid's extent is a power of two times the other's. Its ground is the host's for that place already.
 std::optional<ProfileSample> SamePlaceSampled(const TerrainGrid& grid, int index, const Samples& draft,
-                                              const std::vector<GridSamples>& others) {
+                                              const OtherGrids& others) {
   constexpr int kSteps = TerrainGrid::kSteps;
   const int line = index / kSteps;
   const int step = index % kSteps;
@@ -195,9 +207,8 @@ std::optional<ProfileSample> SamePlaceSampled(const TerrainGrid& grid, int index
   const int across = line < kSteps ? line : line - kSteps;
   const Point offset = grid.OffsetOf(index);
   for (const GridSamples& other : others) {
-    const double scale = grid.extent_nm / other.extent_nm;
-    const double other_across = across * scale;
-    const double other_step = step * scale;
+    const double other_across = across * other.scale;
+    const double other_step = step * other.scale;
     if (other_across >= kSteps || other_step >= kSteps || other_across != std::floor(other_across) ||
         other_step != std::floor(other_step)) {
       continue;
@@ -215,14 +226,16 @@ std::optional<ProfileSample> SamePlaceSampled(const TerrainGrid& grid, int index
 void StartGrid(GridSampler& sampler, TerrainGrid& shown) {
   sampler.draft.reserve(TerrainGrid::kSampleCount);
   sampler.size = sampler.grid.extent_nm > 0 ? TerrainGrid::kSampleCount : 0;
-  sampler.place = [&sampler, grid = sampler.grid, from = PointsFrom(sampler.grid.origin)](Samples& draft, int count) {
+  sampler.place = [&sampler, grid = sampler.grid, from = PointsFrom(sampler.grid.origin),
+                   heading = PointsFrom::DirectionOf(sampler.grid.course)](Samples& draft, int count) {
     if (grid.extent_nm <= 0) return false;
     const int end = std::min(Count(draft) + count, TerrainGrid::kSampleCount);
     const std::vector<GridSampler::Offset>& offsets = OffsetsUpTo(sampler, grid, end);
-    const std::vector<GridSamples> others = OtherGridsStartedWith(sampler);
+    const OtherGrids others = OtherGridsStartedWith(sampler);
     for (int index = Count(draft); index < end; ++index) {
       const std::optional<ProfileSample> taken = SamePlaceSampled(grid, index, draft, others);
-      draft.push_back(taken ? *taken : SampleAt(from.At(grid.course + offsets[index].course, offsets[index].arc)));
+      const GridSampler::Offset& offset = offsets[index];
+      draft.push_back(taken ? *taken : SampleAt(from.At(heading.Turned(offset.turn), offset.arc)));
     }
     return end < TerrainGrid::kSampleCount;
   };
@@ -313,11 +326,15 @@ void SampleTrackTerrain() {
   size = static_cast<int>(kTrackProfileRanges * range_nm / kProfileStepNm);
   while (size > 0 && !within(size - 1)) --size;
   while (within(size)) ++size;
-  // Each point lies as PointFromCourseDistance puts it, with the aircraft's sines and cosines taken once.
-  samplers.track.place = [from = PointsFrom(flight.plane_pos), course = flight.plane_true_heading, within](
-                             Samples& draft, int count) {
+  // The aircraft's sines and cosines, and those of its heading, are taken once, and those of each distance once for
+  // every profile.
+  samplers.track.place = [from = PointsFrom(flight.plane_pos),
+                          heading = PointsFrom::DirectionOf(flight.plane_true_heading),
+                          within](Samples& draft, int count) {
+    std::vector<PointsFrom::Arc>& arcs = samplers.profile_arcs;
     for (int index = Count(draft); count > 0 && within(index); ++index, --count) {
-      draft.push_back(SampleAt(from.At(course, PointsFrom::ArcOf(index * kProfileStepNm))));
+      while (Count(arcs) <= index) arcs.push_back(PointsFrom::ArcOf(Count(arcs) * kProfileStepNm));
+      draft.push_back(SampleAt(from.At(heading, arcs[index])));
     }
     return within(Count(draft));
   };
