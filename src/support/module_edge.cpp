@@ -35,8 +35,21 @@ void GuardMouseRects(ModuleEdge& edge, const std::string& where, std::vector<Mou
 
 }  // namespace
 
+void ModuleEdge::TakeLock() {
+  if (state_lock_.try_lock()) return;
+  ++waiting_;
+  state_lock_.lock();
+  --waiting_;
+  {
+    const std::scoped_lock lock(admitted_lock_);
+    ++admitted_;
+  }
+  admitted_moved_.notify_all();
+}
+
 void ModuleEdge::Enter(std::string_view where, const std::function<void()>& work) {
-  const std::scoped_lock lock(state_lock_);
+  TakeLock();
+  const std::scoped_lock lock(std::adopt_lock, state_lock_);
   ++changes_;
   ++depth_;
   CatchFaults(where, work);
@@ -53,8 +66,31 @@ void ModuleEdge::EnterToDraw(std::string_view where, const std::function<void()>
   --depth_;
 }
 
+// The pass's own count of entries is put aside while it waits, so that whoever enters meanwhile, another pass too,
+// finds the module as no pass had entered it.
+void ModuleEdge::GiveWay() {
+  if (waiting_ == 0 || drawing_ != 1 || depth_ != 1 || holds_ != 0) return;
+  std::unique_lock admitted(admitted_lock_);
+  const std::uint64_t admitted_before = admitted_;
+  admitted.unlock();
+  ++changes_;  // what the waiter does is no drawing
+  depth_ = drawing_ = 0;
+  state_lock_.unlock();
+  admitted.lock();
+  admitted_moved_.wait(admitted, [&] { return admitted_ != admitted_before; });
+  admitted.unlock();
+  state_lock_.lock();
+  depth_ = drawing_ = 1;
+}
+
 void ModuleEdge::Hold(void (*work)(void* context), void* context) {
-  const std::scoped_lock lock(state_lock_);
+  TakeLock();
+  const std::scoped_lock lock(std::adopt_lock, state_lock_);
+  ++holds_;
+  struct Release {
+    int& holds;
+    ~Release() { --holds; }
+  } release{holds_};
   work(context);
 }
 

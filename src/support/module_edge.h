@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -26,6 +28,14 @@ class ModuleEdge {
   // Inside a render pass, and inside nothing else.
   bool IsDrawing() const { return drawing_ > 0 && drawing_ == depth_; }
 
+  // Called by a render pass between two parts of its page, where it holds no reference, pointer, span or iterator
+  // into the module's state. When another thread waits to enter the module, that thread goes first: the pass takes
+  // the state lock back only once that thread has had it. When none waits, nothing happens. A pass made on the thread
+  // that enters the module, as a headless run makes them, never finds one waiting.
+  void GiveWay();
+  // Whether a thread waits to enter, which GiveWay would let in.
+  bool IsAwaited() const { return waiting_ > 0; }
+
   // Holds the state lock for the whole of a host's work, which calls the module's callbacks.
   void Hold(void (*work)(void* context), void* context);
 
@@ -34,10 +44,19 @@ class ModuleEdge {
   Gauge Guard(Gauge gauge);
 
  private:
+  // Takes the state lock, counted among those that wait for it when another thread holds it.
+  void TakeLock();
+
   std::recursive_mutex state_lock_;
-  std::uint64_t changes_ = 0;  // these three are kept under the lock
+  std::uint64_t changes_ = 0;  // these four are kept under the lock
   int depth_ = 0;
   int drawing_ = 0;
+  int holds_ = 0;
+
+  std::atomic<int> waiting_ = 0;  // threads in TakeLock that found the lock taken
+  std::mutex admitted_lock_;
+  std::condition_variable admitted_moved_;
+  std::uint64_t admitted_ = 0;  // how many of them have had it, kept under admitted_lock_
 };
 
 }  // namespace k40
