@@ -2,6 +2,7 @@
 
 #include "cdu/cdu.h"
 #include "datalink/comm_format.h"
+#include "displays/give_way.h"
 #include "displays/instruments/aux_display.h"
 #include "displays/instruments/eicas.h"
 #include "displays/instruments/pfd.h"
@@ -33,10 +34,15 @@ void DrawApart(void (*draw)(Canvas&, Arguments...), Canvas& canvas, Arguments...
   draw(canvas, arguments...);
 }
 
+// Each part reads the module's state afresh, so the simulation may come in between them.
 void DrawNd(Canvas& canvas, DuWindow window) {
   const NdSettings& nd = nd_settings[window.PilotSide()];
   DrawApart(DrawNdMap, canvas, window);
-  if (nd.nd_mode == NdMode::Map && nd.nd_vsd_on) DrawApart(DrawVsd, canvas, window);
+  GiveWayBetweenParts();
+  if (nd.nd_mode == NdMode::Map && nd.nd_vsd_on) {
+    DrawApart(DrawVsd, canvas, window);
+    GiveWayBetweenParts();
+  }
   DrawApart(DrawNdDataBlocks, canvas, window);
   DrawApart(DrawNdMenuBar, canvas, window);
   if (nd.nd_menu) DrawNdOverlayMenu(canvas, window);
@@ -45,6 +51,7 @@ void DrawNd(Canvas& canvas, DuWindow window) {
 
 void DrawPfdWithMiniMap(Canvas& canvas, DuWindow window, bool compact) {
   DrawApart(DrawPfd, canvas, window, compact);
+  GiveWayBetweenParts();
   DrawApart(DrawPfdMiniMap, canvas, window, compact);
   DrawApart(DrawPfdMiniMapLabels, canvas, window, compact);
 }
@@ -80,13 +87,18 @@ void DrawFormat(Canvas& canvas, DuFormat format, DuWindow window) {
   }
 }
 
-// A compact PFD lies under its neighbour; at full width it is drawn over it.
+// A compact PFD lies under its neighbour; at full width it is drawn over it. The halves are drawn from the layout that
+// the unit had as it began, even where the simulation comes in between them.
 void DrawHalves(Canvas& canvas, DuLayout layout, DisplayUnit unit) {
   const DuWindow left{unit, Half::Left};
   const DuWindow right{unit, Half::Right};
   const bool compact_pfd = layout.left == DuFormat::Pfd && layout.right != DuFormat::Aux;
-  if (compact_pfd) DrawPfdWithMiniMap(canvas, left, true);
+  if (compact_pfd) {
+    DrawPfdWithMiniMap(canvas, left, true);
+    GiveWayBetweenParts();
+  }
   DrawFormat(canvas, layout.left, left);
+  GiveWayBetweenParts();
   DrawFormat(canvas, layout.right, right);
   if (layout.left == DuFormat::Pfd && !compact_pfd) DrawPfdWithMiniMap(canvas, left, false);
   if (layout.right == DuFormat::Pfd) DrawPfdWithMiniMap(canvas, right, false);

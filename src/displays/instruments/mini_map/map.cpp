@@ -3,6 +3,7 @@
 #include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/radios.h"
+#include "displays/give_way.h"
 #include "displays/instruments/mini_map/placement.h"
 #include "displays/instruments/pfd.h"
 #include "displays/nd/minimap_layers.h"
@@ -84,12 +85,16 @@ void DrawMapPicture(Canvas& canvas, DuWindow window) {
   const auto scope = canvas.Save();
   // The square ends above the SEL HDG and MAG legend, so that labels behind the aircraft never run over it.
   canvas.Clip({-kRadius, -kRadius, 2 * kRadius, kRadius + kLegendTop});
-  if (IsOnMiniMap(window, &NdSettings::nd_terr_on)) DrawMiniMapTerrain(canvas, kRadius, kRangeNm);
+  if (IsOnMiniMap(window, &NdSettings::nd_terr_on)) {
+    DrawMiniMapTerrain(canvas, kRadius, kRangeNm);
+    GiveWayBetweenParts();
+  }
   DrawCompassArc(canvas);
   for (const Side side : kSides) DrawAdfPointer(canvas, side);
   DrawOwnAircraft(canvas, window);
   DrawTrackLine(canvas);
   DrawMiniMapRoute(canvas, window.PilotSide(), kRadius, kRangeNm);
+  GiveWayBetweenParts();
   if (IsOnMiniMap(window, &NdSettings::nd_tfc_on) && receivers.transponder_knob >= kTransponderTaOnly) {
     DrawTcasTraffic(canvas, kRadius, kRangeNm);
   }

@@ -5,6 +5,7 @@
 #include "common/conversions.h"
 #include "common/flight_data.h"
 #include "controls/state/radios.h"
+#include "displays/give_way.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/layers/map_symbols.h"
 #include "displays/palette.h"
@@ -23,6 +24,7 @@ constexpr double kStationMarginNm = 50;
 constexpr double kLongestLabelledRangeNm = 640;
 constexpr double kLongestBearingLineNm = 200;
 constexpr int kVorSlotsSearched = 8;
+constexpr int kAirportsPerPart = 200;  // looked at, most of them too far away to be drawn
 
 TextStyle PointLabel(Color color) { return Bold(config.NdFontSizeAdj + 10, color); }
 
@@ -110,10 +112,25 @@ void DrawPickedPosition(Canvas& canvas, const NdMapView& view) {
 
 }  // namespace
 
+// There are thousands of airports in a map list, so the simulation may come in between groups of them. The list is in
+// the database's order, and a list rebuilt meanwhile holds every airport near the map too: the drawing goes on after
+// the last airport that it looked at.
 void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
   UpdateMapAirports(view.projection.reference);
   const NearPoints near(view, kAirportMarginNm);
-  for (const PointRef airport : nearby.map_airports.points) {
+  std::size_t next = 0;
+  for (int looked = 0; next < nearby.map_airports.points.size(); ++looked) {
+    if (looked > 0 && looked % kAirportsPerPart == 0) {
+      const std::uint32_t last = nearby.map_airports.points[next - 1].index();
+      const LatLon scanned = nearby.map_airports.scan_pos;
+      GiveWayBetweenParts();
+      const PointRefs& airports = nearby.map_airports.points;
+      if (nearby.map_airports.scan_pos != scanned) {
+        next = std::ranges::upper_bound(airports, last, {}, &PointRef::index) - airports.begin();
+      }
+      if (next >= airports.size()) break;
+    }
+    const PointRef airport = nearby.map_airports.points[next++];
     const std::optional<Point> at = near.Place(airport->pos);
     if (!at) continue;
     if (view.range_nm > kLongestLabelledRangeNm) {

@@ -2,6 +2,7 @@
 #include "controls/state/electrical.h"
 #include "controls/state/radios.h"
 #include "core/state.h"
+#include "displays/give_way.h"
 #include "displays/nd/display.h"
 #include "displays/nd/layers/layers.h"
 #include "displays/nd/map/symbology.h"
@@ -25,6 +26,7 @@ void DrawRadarAndTerrain(Canvas& canvas, const NdMapView& view) {
     canvas.Clip(view.layout.clip.Outline());
     DrawNdWeatherRadar(canvas, view);
   }
+  GiveWayBetweenParts();
   if (IsOn(view.settings().nd_terr_on)) {
     const auto scope = canvas.Save();
     canvas.Clip(view.layout.terrain_clip.Outline());
@@ -45,10 +47,17 @@ void DrawDatabasePoints(Canvas& canvas, const NdMapView& view) {
   const bool stations = nd.nd_sta_on || nd.nd_pos_on || nd.nd_picked_pos.lat != 0;
   if (stations && view.range_nm >= kShortestStationRangeNm && view.range_nm <= kLongestStationRangeNm) {
     DrawNdVors(canvas, view);
+    GiveWayBetweenParts();
   }
-  if (nd.nd_apt_on) DrawNdAirports(canvas, view);
+  if (nd.nd_apt_on) {
+    DrawNdAirports(canvas, view);
+    GiveWayBetweenParts();
+  }
   if (nd.nd_apt_on || view.IsPlan()) DrawNdAlternates(canvas, view);
-  if (nd.nd_wpt_on && view.range_nm <= kLongestWaypointRangeNm) DrawNdWaypoints(canvas, view);
+  if (nd.nd_wpt_on && view.range_nm <= kLongestWaypointRangeNm) {
+    DrawNdWaypoints(canvas, view);
+    GiveWayBetweenParts();
+  }
   DrawNdTunedVors(canvas, view);
 }
 
@@ -58,7 +67,9 @@ void DrawNavigationLayers(Canvas& canvas, const NdMapView& view) {
   canvas.Clip(view.layout.clip.Outline());
   const bool map = !view.IsPlan();
   DrawDatabasePoints(canvas, view);
+  GiveWayBetweenParts();
   DrawNdRoute(canvas, view);
+  GiveWayBetweenParts();
   DrawNdFixInfo(canvas, view);
   if (map && IsOn(view.settings().nd_tfc_on) && receivers.transponder_knob >= kTransponderTaOnly) {
     DrawTcasTraffic(canvas, view);
@@ -83,13 +94,18 @@ void DrawPlanPointers(Canvas& canvas, const NdMapView& view, DuPoint cursor) {
 
 }  // namespace
 
+// Every layer is drawn from the view as the map began, and reads the rest of the module's state as it finds it, so the
+// simulation may come in between the layers.
 void DrawNdMap(Canvas& canvas, DuWindow window) {
   const NdMapView view = NdMapViewOf(window);
   canvas.Translate(view.layout.origin);
   DrawRadarAndTerrain(canvas, view);
+  GiveWayBetweenParts();
   DrawAirportSurface(canvas, view);
   DrawCompass(canvas, view);
+  GiveWayBetweenParts();
   DrawNavigationLayers(canvas, view);
+  GiveWayBetweenParts();
   if (view.IsPlan()) {
     DrawPlanPointers(canvas, view, window.Cursor());
   } else {

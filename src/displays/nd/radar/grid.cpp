@@ -158,11 +158,13 @@ void IndexWeatherRadarGrid() {
   weather_radar.l2_wxr_sh_upd_cnt = 0;
 }
 
-void SettleRadarLayers() {
+bool SettleRadarLayers() {
   WeatherRadar& radar = weather_radar;
+  const bool laid_out = radar.layer2_unlaid;
   if (radar.layer1_uncopied) wxr_layer1_grid = wxr_layer2_grid;
   if (radar.layer2_unlaid) LayOutCells();
   radar.layer1_uncopied = radar.layer2_unlaid = false;
+  return laid_out;
 }
 
 }  // namespace k40::deck
