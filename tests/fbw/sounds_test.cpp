@@ -5,6 +5,7 @@
 #include "fbw/systems/systems.h"
 #include "fixture/flight_deck.h"
 #include "platform/variables.h"
+#include "support/files.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -87,6 +88,8 @@ TEST_F(SystemSounds, TheApuStartsRunsAndRunsDown) {
 }
 
 TEST_F(SystemSounds, TheHydraulicPumpRunsForThreeMinutesAfterTheStart) {
+  // Its winding down was read as the module opened its sounds, and needs its file no more.
+  RemoveFile(PathOf("Veltrane/ZXK40/Sounds/ZXK40 Cabin Hydraulic Pump Shutdown.wav"));
   EXPECT_THAT(During(179, UpdateSystemSounds, "Pump"),
               ElementsAre("ZXK40 Cabin Hydraulic Pump Startup.wav", "ZXK40 Cabin Hydraulic Pump Idle.wav"));
   EXPECT_THAT(During(5, UpdateSystemSounds, "Pump"), ElementsAre("ZXK40 Cabin Hydraulic Pump Shutdown.wav"));

@@ -126,7 +126,13 @@ void Play(SoundSlot slot, std::string_view sound, Playback playback) {
 
 }  // namespace
 
-void OpenSoundEffects() { sound_ready = host->sound != nullptr; }
+// The cabin hydraulic pump winds down three minutes after the engines start, in the middle of whatever the flight is
+// doing then. Its channel would keep the file from then on in any case, so it is read now, and that frame reads none.
+void OpenSoundEffects() {
+  sound_ready = host->sound != nullptr;
+  const auto* shutdown = std::ranges::find(kEffects, CabinHydPumpShutdown, &EffectSound::effect);
+  if (sound_ready) channels[shutdown->slot].ReadAhead(shutdown->sound);
+}
 
 void CloseSoundEffects() {
   sound_ready = false;
