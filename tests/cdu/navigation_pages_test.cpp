@@ -30,29 +30,61 @@ TEST_F(NavigationPages, ProgressEstimatesTheWaypointsAhead) {
   EXPECT_TRUE(Shows("BBBBB") && Shows("  31"));
 }
 
-TEST_F(NavigationPages, ProgressTimesCarryAndNeedASpeed) {
+// 300 NM at 300 kt is an hour on the host's clock, which runs at the rate of time; the crew waits that hour divided by
+// the rate, whatever the rate.
+TEST_F(NavigationPages, ProgressTimeEnRouteIsTheRealTimeToGoAtEveryRate) {
   ActivateRoute();
   config.DisplayProgETE = true;
-  flight.ground_speed = 300;
+  flight.ground_speed = predictions.route_avg_ground_speed = 300;
   vnav.toc = vnav.tod = true;
-  predictions.descent_tas_estimate = 400;
-  predictions.descent_avg_wind = 0;
-  progress.dist_to_dest = 298;  // 59.6 minutes at 300 kt
+  progress.dist_to_dest = 300;
+  sim_clock.zulu_hour = 23;
+  sim_clock.zulu_minute = 50;
+  const struct {
+    double rate;
+    const char* ete;
+    Color color;
+  } rates[] = {
+      {0.25, "(04:00)", Cyan()}, {0.5, "(02:00)", Cyan()}, {1, "01:00", White()},
+      {2, "(00:30)", Amber()},   {4, "(00:15)", Amber()},  {16, "(00:04)", Amber()},  // 3.75 minutes
+  };
   Open(CduPageId::Progress);
-  EXPECT_TRUE(Shows("01:00"));
-  sim_clock.sim_rate = 4;
-  Draw();
-  EXPECT_EQ(ColorOf("(00:15)"), Amber());
+  for (const auto& at : rates) {
+    SCOPED_TRACE(at.rate);
+    sim_clock.sim_rate = at.rate;
+    Draw();
+    EXPECT_EQ(ColorOf(at.ete), at.color);
+    EXPECT_TRUE(Shows("0050Z")) << "the destination's ETA is the same hour on";
+  }
 
   // Standing still, the top of descent comes at the cruise speed.
   vnav.tod = false;
   flight.ground_speed = 0;
   progress.dist_to_tod = 120;
   predictions.cruise_tas_estimate = 480;
-  sim_clock.zulu_hour = 23;
-  sim_clock.zulu_minute = 50;
   Draw();
   EXPECT_TRUE(Shows("  0005Z/120"));
+}
+
+// The ETE walks the way ahead as the ETA does: at 400 kt to the top of descent 200 NM on, and on at that speed for want
+// of a slower waypoint, 45 minutes; a mean of the phases' estimates, the descent's 300 kt among them, would make 49.
+TEST_F(NavigationPages, ProgressTimeEnRouteAgreesWithTheDestinationEta) {
+  ActivateRoute();
+  config.DisplayProgETE = true;
+  flight.ground_speed = predictions.route_avg_ground_speed = 400;
+  vnav.toc = true;
+  vnav.tod = false;
+  progress.dist_to_tod = 200;
+  progress.dist_to_dest = 300;
+  predictions.cruise_tas_estimate = 400;
+  predictions.cruise_avg_wind = 0;
+  predictions.descent_tas_estimate = 300;
+  predictions.descent_avg_wind = 0;
+  sim_clock.zulu_hour = 12;
+  sim_clock.zulu_minute = 0;
+  Open(CduPageId::Progress);
+  EXPECT_TRUE(Shows("00:45"));
+  EXPECT_TRUE(Shows("1245Z"));
 }
 
 // VNAV's speed is the one that it has the autothrottle fly, within the flaps' limit, not the phase's economy speed.

@@ -24,9 +24,6 @@ constexpr int kProgressPages = 2;
 constexpr double kSlowestEteKt = 100;
 constexpr double kSlowestTocEstimateKt = 80;
 constexpr double kLowestDescendNowFt = 4000;  // radio altitude
-constexpr double kTerminalAreaNm = 60;
-constexpr double kTerminalAreaSpeedKt = 250;
-constexpr double kMeanDescentSpeedShare = 0.75;
 
 void DrawWaypointRow(CduScreen& screen, int row, const RouteLeg& leg, double distance_nm, bool with_estimates) {
   const int y = CduDataY(row);
@@ -92,31 +89,14 @@ std::string SpeedText() {
   return Format("%3.0f", host_ap.ap_spdbug);
 }
 
-// Over the way to the destination, of which the first `first_nm` are flown at one speed and the rest at another.
-double MeanSpeed(double first_nm, double first_kt, double rest_kt) {
-  return (first_kt * first_nm + rest_kt * (progress.dist_to_dest - first_nm)) / progress.dist_to_dest;
-}
-
-double SpeedToDestination() {
-  const double distance = progress.dist_to_dest;
-  if (distance <= kTerminalAreaNm) return kTerminalAreaSpeedKt;
-  const double climb = predictions.climb_tas_estimate + predictions.climb_avg_wind;
-  const double cruise = predictions.cruise_tas_estimate + predictions.cruise_avg_wind;
-  const double descent = predictions.descent_tas_estimate + predictions.descent_avg_wind;
-  if (vnav.toc && vnav.tod) return descent * kMeanDescentSpeedShare;
-  if (!vnav.toc && distance > progress.dist_to_toc) return MeanSpeed(progress.dist_to_toc, climb, cruise);
-  if (vnav.toc && distance > progress.dist_to_tod) return MeanSpeed(progress.dist_to_tod, cruise, descent);
-  return MeanSpeed(distance - progress.tod_to_dest_dist, cruise, descent);
-}
-
+// The ETAs run on the host's clock, which runs at the rate of time; the crew waits for the destination in real time.
 void DrawTimeEnRoute(CduScreen& screen) {
   if (!config.DisplayProgETE || !HasActiveRoute() || flight.ground_speed <= kSlowestEteKt) return;
   screen.Small({100, 119}, Format("DEST (%s) ETE", ActiveLeg(FpCnt()).id.c_str()));
-  const double speed = SpeedToDestination();
-  if (speed <= 0) return;
-
   const double rate = sim_clock.sim_rate;
-  const int minutes = Round(progress.dist_to_dest / speed * 60 * (rate > 1 ? 1 / rate : rate));
+  if (rate <= 0) return;
+
+  const int minutes = Round(MinutesAlongRoute(progress.dist_to_dest) / rate);
   const std::string time = Format("%02d:%02d", minutes / 60, minutes % 60);
   if (rate == 1) return screen.Large({120, 132}, time);
   screen.Large({114, 132}, "(" + time + ")", rate < 1 ? Cyan() : Amber());
