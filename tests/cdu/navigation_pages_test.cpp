@@ -102,9 +102,29 @@ TEST_F(NavigationPages, ProgressShowsTheSpeedFlownAndTheTrueSideOfTheTrack) {
 
   autoflight.zx_spd_intv_active = false;
   vnav.vnav_spd_mode = VnavSpeedMode::Mach;
-  vnav.vnav_target_mach = 0.82;
+  autoflight.vnav_spd = 0.82;
+  autoflight.at_mode = AtMode::Mach;
   Draw();
   EXPECT_TRUE(Shows("ECON SPD") && Shows(".820"));
+
+  // In a hold VNAV's target is the hold's speed in knots, though its speed mode stays Mach.
+  autoflight.vnav_spd = 260;
+  autoflight.at_mode = AtMode::Spd;
+  host_ap.ap_spdbug = 260;
+  Draw();
+  EXPECT_EQ(ColorOf("260"), Magenta());
+  EXPECT_FALSE(Shows(".260"));
+
+  // At the top of descent VNAV turns to knots a few frames before the autothrottle has read them, and flies on the
+  // Mach number meanwhile.
+  autoflight.vnav_spd = 0.685;
+  autoflight.at_mode = AtMode::Mach;
+  vnav.vnav_spd_mode = VnavSpeedMode::Knots;
+  vnav.vnav_target_speed = 307;
+  host_ap.ap_mach_var = 0;
+  Draw();
+  EXPECT_TRUE(Shows(".685"));
+  EXPECT_FALSE(Shows(".000"));
 
   lnav.cross_track_error = 1.2;
   lnav.cross_track_side = Side::Right;

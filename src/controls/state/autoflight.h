@@ -7,6 +7,7 @@
 namespace k40::deck {
 
 inline constexpr int kModeBoxFrames = 180;
+inline constexpr double kLargestMachTarget = 2;  // a VNAV target above this is in knots
 
 // Frames for which the PFD and the head-up display box a mode that has just changed.
 struct ModeBoxTimers {
@@ -55,6 +56,8 @@ struct Autoflight {
 
   ModeBoxTimers pfd_mode_box_timers;
   int ap_engage_box_timer = 0;  // frames
+
+  bool VnavTargetIsMach() const { return vnav_spd > 0 && vnav_spd < kLargestMachTarget; }
 };
 inline Autoflight autoflight;
 

@@ -11,7 +11,6 @@
 #include "fmc/estimates.h"
 #include "fmc/fuel.h"
 #include "fmc/lnav/leg_geometry.h"
-#include "fmc/vnav/speed_target.h"
 #include "navdata/geodesy.h"
 #include "route/walk.h"
 
@@ -65,26 +64,18 @@ const char* SpeedLabel() {
   return vnav_entries.lrc_selected ? "LRC SPD" : "ECON SPD";
 }
 
-double PhaseMach() {
-  if (!vnav.toc) return speeds.climb_mach;
-  return vnav.tod ? speeds.descent_mach : speeds.cruise_mach;
-}
-
-// The Mach number that VNAV flies, as the PFD shows it; the phase's own only until VNAV has chosen one.
-double VnavMach() {
-  const double target = vnav.vnav_spd_mode == VnavSpeedMode::Mach ? VnavSpeed() : kNoSpeedTarget;
-  return target > 0 ? target : PhaseMach();
-}
-
-// In knots the value is the speed selected for the autothrottle, as the PFD's bug shows it: VNAV sets it from its
-// target, within the limits of the flaps and the envelope, unless the crew intervenes.
-std::string SpeedText() {
+std::string MachText(double mach) {
   constexpr double kBinaryShortfall = 1e-6;  // or .820 could read .819
-  const bool vnav_mach = vnav.vnav_spd_mode == VnavSpeedMode::Mach;
-  if (autoflight.at_mode == AtMode::Mach || (vnav_mach && IsVnavMode())) {
-    const double mach = vnav_mach && VnavSetsSpeed() ? VnavMach() : host_ap.ap_mach_var;
-    return Format(".%03d", Truncate(mach * 1000 + kBinaryShortfall));
-  }
+  return Format(".%03d", Truncate(mach * 1000 + kBinaryShortfall));
+}
+
+// The speed that the PFD's bug shows. VNAV's target is taken as the autothrottle last read it, a Mach number or knots
+// by its size: in a hold it is the hold's speed in knots though VNAV's speed mode stays Mach, and as the mode changes
+// at the top of descent the autothrottle goes on flying the Mach number until it has read the knots.
+std::string SpeedText() {
+  const bool vnav_sets_speed = VnavSetsSpeed();
+  if (vnav_sets_speed && autoflight.VnavTargetIsMach()) return MachText(autoflight.vnav_spd);
+  if (autoflight.at_mode == AtMode::Mach && !vnav_sets_speed) return MachText(host_ap.ap_mach_var);
   if (autoflight.at_mode != AtMode::Spd && !IsVnavMode()) return "";
   return Format("%3.0f", host_ap.ap_spdbug);
 }

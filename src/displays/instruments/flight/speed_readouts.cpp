@@ -14,7 +14,6 @@ namespace k40::deck {
 namespace {
 
 constexpr double kLowestShownMach = 0.4;
-constexpr double kLargestMachTarget = 2;  // a VNAV target above this is in knots
 constexpr double kHudLowSpeedFlashAboveFt = 100;
 
 struct Layout {
@@ -40,8 +39,7 @@ std::string MachText(double mach) {
 
 std::optional<double> SelectedMach() {
   const bool in_vnav = autoflight.ap_vert_mode == VertMode::VnavSpd || autoflight.ap_vert_mode == VertMode::VnavPth;
-  const bool vnav_target_is_mach = autoflight.vnav_spd > 0 && autoflight.vnav_spd < kLargestMachTarget;
-  if (in_vnav && !autoflight.zx_spd_intv_active && vnav_target_is_mach) return autoflight.vnav_spd;
+  if (in_vnav && !autoflight.zx_spd_intv_active && autoflight.VnavTargetIsMach()) return autoflight.vnav_spd;
   if ((in_vnav && autoflight.at_mode == AtMode::Mach) || autoflight.zx_mach_status) return host_ap.ap_mach_var;
   return std::nullopt;
 }
