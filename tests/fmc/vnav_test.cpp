@@ -121,6 +121,30 @@ TEST_F(VerticalGuidance, TheTopOfClimbComesNearerHoweverTheClimbGoesAndIsPassedO
   EXPECT_EQ(predictions.toc_pos, passed);
 }
 
+// Held level a little below the cruise altitude, as an altitude hold may settle, the aircraft cruises; level farther
+// below, or still climbing, it does not.
+TEST_F(VerticalGuidance, TheTopOfClimbIsPassedOnceHeldLevelNearTheCruiseAltitude) {
+  const struct {
+    double altitude, vertical_speed;
+    bool cruising;
+  } cases[] = {
+      {34900, 0, true},     // 100 ft below, level
+      {34880, -60, true},   // and sinking a little
+      {34900, 600, false},  // still climbing onto the level
+      {34800, 0, false},    // held below it
+  };
+  for (const auto& at : cases) {
+    SCOPED_TRACE(at.altitude);
+    Plan({Waypoint("FINAL", 290)});
+    vnav.toc = false;
+    cdus[Side::Capt].fms_vnav_page = kVnavClimbPage;
+    flight.vert_spd = at.vertical_speed;
+    GuideAt(99.8, at.altitude);
+    EXPECT_EQ(vnav.toc, at.cruising);
+    EXPECT_EQ(cdus[Side::Capt].fms_vnav_page == kVnavCruisePage, at.cruising);
+  }
+}
+
 TEST_F(VerticalGuidance, ClimbFliesTheLowestOfConstraintAndRestrictions) {
   const struct {
     double constraint, heavy_speed, lower_restriction_alt, altitude, target;

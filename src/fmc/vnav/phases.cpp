@@ -1,5 +1,6 @@
 #include "fmc/vnav/phases.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -30,6 +31,8 @@ constexpr int kTowardsDestinationDeg = 20;
 constexpr double kResetMcpAltNm = 4.5;
 constexpr double kAtCruiseAltFt = 100;
 constexpr double kFlyingAboveKt = 100;
+constexpr double kHeldNearCruiseAltFt = 150;
+constexpr double kLevelFpm = 100;
 
 void ShowVnavPage(int page) {
   for (const Side side : kSides) cdus[side].fms_vnav_page = page;
@@ -111,6 +114,14 @@ void RemindToResetMcpAltitude() {
 
 bool IsBelowCruiseLevel() { return perf.cruise_alt - flight.plane_alt >= kLevelOffFt; }
 
+// An altitude hold may settle a little off the level, as on a host that runs slowly; held there, the aircraft cruises
+// all the same, and the top of climb would otherwise stay beside it for the whole cruise.
+bool IsHeldLevelAtCruiseAltitude() {
+  return std::abs(perf.cruise_alt - flight.plane_alt) < kHeldNearCruiseAltFt && std::abs(flight.vert_spd) < kLevelFpm;
+}
+
+bool HasReachedCruiseAltitude() { return !IsBelowCruiseLevel() || IsHeldLevelAtCruiseAltitude(); }
+
 }  // namespace
 
 // No farther than the last pass left it: the climb model steps through its bands of altitude and weight, and a
@@ -126,7 +137,7 @@ void KeepTopOfClimbAhead() {
 void UpdateFlightPhase() {
   if (predictions.tod_pos != LatLon{}) progress.tod_to_dest_dist = ComputeTodToDestination();
   if (perf.cruise_alt > 0) {
-    if (!vnav.toc && !IsBelowCruiseLevel()) PassTopOfClimb();
+    if (!vnav.toc && HasReachedCruiseAltitude()) PassTopOfClimb();
     if (!vnav.tod) WatchTopOfDescent();
   }
   if (vnav.toc) RemindToResetMcpAltitude();
