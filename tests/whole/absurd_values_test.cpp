@@ -367,6 +367,37 @@ TEST_F(FlightDeck, AnUntrueHostReadingRaisesTheFlagOfEachInstrumentThatShowsIt) 
   }
 }
 
+// The same from the host's own state: an aircraft whose pitch, bank or heading is no number, as a host's may become,
+// has each of the three displays flag it, and once the state is sound again the flags go.
+TEST_F(FlightDeck, AnAttitudeOrHeadingThatIsNoNumberIsFlaggedOnEveryDisplay) {
+  using Plane = sim::AircraftState&;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::tuple<const char*, void (*)(Plane), std::span<const GaugeFlag>> kStates[] = {
+      {"pitch", [](Plane a) { a.motion.pitch = kNaN; }, kAttitudeFlags},
+      {"bank", [](Plane a) { a.motion.bank = kNaN; }, kAttitudeFlags},
+      {"heading", [](Plane a) { a.motion.heading = kNaN; }, kHeadingFlags},
+  };
+  Start();
+  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  Wait(1);
+  const sim::AircraftState sound = simulator().aircraft.With([](const sim::AircraftState& a) { return a; });
+  for (const auto& [what, state, flags] : kStates) {
+    std::vector<int> before;
+    for (const auto& [gauge, flag] : flags) before.push_back(FlagsShown(*this, gauge, flag));
+    simulator().aircraft.Change([&](Plane a, sim::Scenery&) { state(a); });
+    Wait(1);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      EXPECT_EQ(FlagsShown(*this, flags[i].gauge, flags[i].flag), before[i] + 1) << what << ": " << flags[i].gauge;
+    }
+    simulator().aircraft.Change([&](Plane a, sim::Scenery&) { a = sound; });
+    Wait(1);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      EXPECT_EQ(FlagsShown(*this, flags[i].gauge, flags[i].flag), before[i])
+          << what << ", then sound: " << flags[i].gauge;
+    }
+  }
+}
+
 // The Mach readout of a host that gives no true Mach is blank, and a steep but true climb rate shows on the head-up
 // display no more than the PFD's readout can.
 TEST_F(FlightDeck, TheReadoutsOfAnUntrueMachAndASteepClimbShowNoMoreThanCanBeTrue) {
