@@ -22,13 +22,8 @@ struct FlightData {
   double overspeed_limit = 0;  // the host's maximum speed, kt
 
   double indicated_airspeed = 0;  // kt, smoothed
-  // Whether the host gave a number for each of these; without one the figure above is held, and the PFD shows its
-  // flag in its place.
-  bool airspeed_reported = true;
-  bool altitude_reported = true;
-  bool vert_spd_reported = true;
-  double true_airspeed = 0;  // kt; 0 up to 85 kt ground speed or 400 ft
-  double ground_speed = 0;   // kt
+  double true_airspeed = 0;       // kt; 0 up to 85 kt ground speed or 400 ft
+  double ground_speed = 0;        // kt
   double plane_mach = 0;
 
   double plane_hdg = 0;  // magnetic, degrees
@@ -52,6 +47,15 @@ struct FlightData {
   double zero_fuel_weight = 0;
   double gross_weight = 0;       // refreshed every two seconds
   double engines_fuel_flow = 0;  // both engines, whole lb/h
+
+  // Whether the host's last reading of each could be true (common/true_readings.h). Without a true one the figure
+  // above is held, and the instruments show their flags in its place.
+  bool attitude_valid = true;  // pitch and bank
+  bool heading_valid = true;   // magnetic and true
+  bool airspeed_valid = true;
+  bool mach_valid = true;
+  bool altitude_valid = true;
+  bool vert_spd_valid = true;
 };
 inline FlightData flight;
 

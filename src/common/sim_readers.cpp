@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/true_readings.h"
 #include "core/state.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
@@ -44,13 +45,13 @@ double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }
 bool IsProbeHeatOn() { return IsSet(ReadToken(Token::ProbeHeatOn)); }
 
 double ReadBankLeft() {
-  return ReadToken(module_state.host_sim_type == HostSimType::Older ? Token::BankLeft : Token::BankLeftMain);
+  return ReadTokenAsReported(module_state.host_sim_type == HostSimType::Older ? Token::BankLeft : Token::BankLeftMain);
 }
 
 double ReadSmoothedAirspeed() {
   constexpr double kWeightOfPast = 0.7;
-  const double reported = ReadToken(Token::PanelAirspeed);
-  if (std::isnan(reported)) return smoothed_airspeed;
+  const double reported = ReadTokenAsReported(Token::PanelAirspeed);
+  if (!kTrueReadings.indicated_airspeed_kt.Holds(reported)) return smoothed_airspeed;
   smoothed_airspeed = (1 - kWeightOfPast) * reported + kWeightOfPast * smoothed_airspeed;
   return smoothed_airspeed;
 }

@@ -18,8 +18,8 @@ double ReadZuluHour();
 double ReadZuluMinute();
 
 bool IsProbeHeatOn();
-double ReadBankLeft();          // degrees, left wing down positive
-double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter, which a non-number leaves
+double ReadBankLeft();          // degrees, left wing down positive; as reported, to be judged
+double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter, which an untrue reading leaves
 double ReadDecisionHeight();    // ft
 double ReadRudderTrim();        // radians, left negative
 double ReadPayloadWeight();     // lb

@@ -475,6 +475,8 @@ inline double ReadToken(Token token) {
   if (reported >= range.lowest) return reported <= range.highest ? reported : range.highest;
   return reported < range.lowest ? range.lowest : range.otherwise;
 }
+// Whatever the host reports, for a reader that judges what it could truly be.
+inline double ReadTokenAsReported(Token token) { return aircraft_readings.Read(token); }
 inline bool ReadFlag(Token token) { return ReadToken(token) != 0; }
 inline double ReadExpression(std::string_view expression) { return aircraft_readings.Evaluate(expression); }
 inline std::string ReadExpressionText(std::string_view expression) { return host->aircraft->EvaluateText(expression); }

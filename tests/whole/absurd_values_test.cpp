@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <variant>
 
@@ -269,6 +271,163 @@ TEST_F(FlightDeck, APfdShowsTheFlagOfAnAirDataReadingThatTheHostLacks) {
     Wait(1);
     EXPECT_EQ(FlagLetters(*this, "du1"), "") << flag;
   }
+}
+
+// How many times a gauge shows a flag: as a word, or as its letters drawn one under another.
+int FlagsShown(FlightDeck& deck, std::string_view gauge, std::string_view word) {
+  const std::vector<sim::DrawnText> texts = deck.pilot().Texts(gauge);
+  const auto spelt_from = [&](std::size_t first) {
+    if (word.size() < 2 || first + word.size() > texts.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (texts[first + i].text != word.substr(i, 1)) return false;
+    }
+    return true;
+  };
+  int shown = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) shown += texts[i].text == word || spelt_from(i);
+  return shown;
+}
+
+struct GaugeFlag {
+  const char* gauge;
+  const char* flag;
+};
+constexpr GaugeFlag kAttitudeFlags[] = {{"du1", "ATT"}, {"du1", "F/D"}, {"hud", "ATT"}, {"standby", "ATT"}};
+// The PFD's heading is that of the map beneath it, which shows its track's flag.
+constexpr GaugeFlag kHeadingFlags[] = {{"du1", "TRK"}, {"hud", "HDG"}, {"standby", "HDG"}};
+constexpr GaugeFlag kSpeedFlags[] = {{"du1", "SPD"}, {"hud", "SPD"}, {"standby", "SPD"}};
+constexpr GaugeFlag kAltitudeFlags[] = {{"du1", "ALT"}, {"hud", "ALT"}, {"standby", "ALT"}};
+constexpr GaugeFlag kClimbFlags[] = {{"du1", "VERT"}, {"hud", "VERT"}};
+constexpr GaugeFlag kEveryFlag[] = {{"du1", "ATT"},     {"du1", "F/D"},     {"du1", "TRK"},    {"du1", "SPD"},
+                                    {"du1", "ALT"},     {"du1", "VERT"},    {"hud", "ATT"},    {"hud", "HDG"},
+                                    {"hud", "SPD"},     {"hud", "ALT"},     {"hud", "VERT"},   {"standby", "ATT"},
+                                    {"standby", "HDG"}, {"standby", "SPD"}, {"standby", "ALT"}};
+
+// A reading that the aircraft's instruments could never truly give raises each instrument's flag in the place of the
+// picture that it would otherwise draw, and one that is merely large is drawn; a true reading again takes the flags
+// down. The aircraft flies level at 12000 ft and 280 kt, heading 180.
+TEST_F(FlightDeck, AnUntrueHostReadingRaisesTheFlagOfEachInstrumentThatShowsIt) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kFpm = 1.30048;  // the climb rate's units a foot a minute
+  struct Case {
+    MisreportingHost::Reading reading;
+    double value;
+    std::span<const GaugeFlag> raised;
+  };
+  const Case kCases[] = {
+      {Token::PitchDown, kNaN, kAttitudeFlags},
+      {Token::PitchDown, -1e308, kAttitudeFlags},
+      {Token::PitchDown, 91, kAttitudeFlags},
+      {Token::PitchDown, -89, {}},  // nose up, but an attitude all the same
+      {Token::BankLeftMain, kNaN, kAttitudeFlags},
+      {Token::BankLeftMain, 1e308, kAttitudeFlags},
+      {Token::BankLeftMain, -179, {}},
+      {Token::HeadingMag, kNaN, kHeadingFlags},
+      {Token::HeadingTrue, kNaN, kHeadingFlags},
+      {Token::HeadingMag, 1e308, kHeadingFlags},
+      {Token::PanelAirspeed, 1e308, kSpeedFlags},
+      {Token::PanelAirspeed, 1000, kSpeedFlags},
+      {Token::PanelAirspeed, 550, {}},
+      {std::string("(A:INDICATED ALTITUDE, feet)"), 1e308, kAltitudeFlags},
+      {std::string("(A:INDICATED ALTITUDE, feet)"), -1e308, kAltitudeFlags},
+      {std::string("(A:INDICATED ALTITUDE, feet)"), 45000, {}},
+      {Token::ClimbRateScaled, -1e308, kClimbFlags},
+      {Token::ClimbRateScaled, 40000 * kFpm, kClimbFlags},
+      {Token::ClimbRateScaled, -15000 * kFpm, {}},
+  };
+  Start();
+  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  sim::Simulator& simulator = this->simulator();
+  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
+  simulator.services.aircraft = &host;
+  Wait(2);
+  std::map<std::string, int> sound;  // by gauge and flag
+  const auto key = [](std::string_view gauge, std::string_view flag) {
+    return Format("%s %s", gauge.data(), flag.data());
+  };
+  for (const auto& [gauge, flag] : kEveryFlag) sound[key(gauge, flag)] = FlagsShown(*this, gauge, flag);
+  ASSERT_EQ(sound[key("hud", "HDG")], 1);  // the selected heading's
+  for (const Case& report : kCases) {
+    host.Misreport(report.reading, report.value);
+    Wait(1);
+    const std::string what = Format("%s reported as %g", NameOf(report.reading).c_str(), report.value);
+    for (const auto& [gauge, flag] : kEveryFlag) {
+      const bool raised = std::ranges::any_of(report.raised, [&](const GaugeFlag& shown) {
+        return std::string_view(shown.gauge) == gauge && std::string_view(shown.flag) == flag;
+      });
+      EXPECT_EQ(FlagsShown(*this, gauge, flag), sound[key(gauge, flag)] + raised)
+          << what << ": " << gauge << " " << flag;
+    }
+    host.ReportTruly();
+    Wait(1);
+    for (const auto& [gauge, flag] : kEveryFlag) {
+      EXPECT_EQ(FlagsShown(*this, gauge, flag), sound[key(gauge, flag)])
+          << what << ", then truly: " << gauge << " " << flag;
+    }
+  }
+}
+
+// The same from the host's own state: an aircraft whose pitch, bank or heading is no number, as a host's may become,
+// has each of the three displays flag it, and once the state is sound again the flags go.
+TEST_F(FlightDeck, AnAttitudeOrHeadingThatIsNoNumberIsFlaggedOnEveryDisplay) {
+  using Plane = sim::AircraftState&;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::tuple<const char*, void (*)(Plane), std::span<const GaugeFlag>> kStates[] = {
+      {"pitch", [](Plane a) { a.motion.pitch = kNaN; }, kAttitudeFlags},
+      {"bank", [](Plane a) { a.motion.bank = kNaN; }, kAttitudeFlags},
+      {"heading", [](Plane a) { a.motion.heading = kNaN; }, kHeadingFlags},
+  };
+  Start();
+  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  Wait(1);
+  const sim::AircraftState sound = simulator().aircraft.With([](const sim::AircraftState& a) { return a; });
+  for (const auto& [what, state, flags] : kStates) {
+    std::vector<int> before;
+    for (const auto& [gauge, flag] : flags) before.push_back(FlagsShown(*this, gauge, flag));
+    simulator().aircraft.Change([&](Plane a, sim::Scenery&) { state(a); });
+    Wait(1);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      EXPECT_EQ(FlagsShown(*this, flags[i].gauge, flags[i].flag), before[i] + 1) << what << ": " << flags[i].gauge;
+    }
+    simulator().aircraft.Change([&](Plane a, sim::Scenery&) { a = sound; });
+    Wait(1);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      EXPECT_EQ(FlagsShown(*this, flags[i].gauge, flags[i].flag), before[i])
+          << what << ", then sound: " << flags[i].gauge;
+    }
+  }
+}
+
+// The Mach readout of a host that gives no true Mach is blank, and a steep but true climb rate shows on the head-up
+// display no more than the PFD's readout can.
+TEST_F(FlightDeck, TheReadoutsOfAnUntrueMachAndASteepClimbShowNoMoreThanCanBeTrue) {
+  Start();
+  PutInFlight({39.8, -104.7}, 35000, 90, 280);  // about Mach .83
+  sim::Simulator& simulator = this->simulator();
+  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
+  simulator.services.aircraft = &host;
+  Wait(2);
+  const auto mach_shown = [&](std::string_view gauge) {
+    for (const sim::DrawnText& drawn : pilot().Texts(gauge)) {
+      if (drawn.text.size() == 4 && drawn.text[0] == '.' && drawn.text[1] == '8') return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(mach_shown("du1") && mach_shown("hud"));
+  host.Misreport(Token::MachScaled, 1e308);
+  Wait(1);
+  EXPECT_FALSE(mach_shown("du1"));
+  EXPECT_FALSE(mach_shown("hud"));
+  EXPECT_FALSE(Shows("du1", "10.000"));
+  EXPECT_FALSE(Shows("hud", "10.000"));
+  host.ReportTruly();
+  Wait(1);
+  EXPECT_TRUE(mach_shown("du1") && mach_shown("hud"));
+
+  host.Misreport(Token::ClimbRateScaled, -15000 * 1.30048);
+  Wait(1);
+  EXPECT_TRUE(Shows("hud", "-9900VS"));
+  EXPECT_TRUE(Shows("du1", "9900"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeDeck, AHostThatMisreports,

@@ -7,6 +7,7 @@
 #include "common/config.h"
 #include "common/remote_viewers.h"
 #include "common/sim_readers.h"
+#include "common/true_readings.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
@@ -73,13 +74,14 @@ double ComputeGridHeading() {
 
 void SampleMotion() {
   flight.plane_pos = ReadPlanePosition();
-  flight.plane_true_heading = ReadToken(Token::HeadingTrue);
   flight.mgvar = ReadToken(Token::Variation);
   if (std::abs(flight.plane_pos.lat) > kGridLatitude) flight.grid_heading = ComputeGridHeading();
-  flight.plane_mach = ReadToken(Token::MachScaled) / kUnitsPerMach;
-  const double climb_rate = ReadToken(Token::ClimbRateScaled);
-  flight.vert_spd_reported = !std::isnan(climb_rate);
-  flight.vert_spd = flight.vert_spd_reported ? climb_rate / kUnitsPerFootPerMinute : 0;
+  const double mach = ReadTokenAsReported(Token::MachScaled) / kUnitsPerMach;
+  flight.mach_valid = kTrueReadings.mach.Holds(mach);
+  if (flight.mach_valid) flight.plane_mach = mach;
+  const double climb_rate = ReadTokenAsReported(Token::ClimbRateScaled) / kUnitsPerFootPerMinute;
+  flight.vert_spd_valid = kTrueReadings.vertical_speed_fpm.Holds(climb_rate);
+  if (flight.vert_spd_valid) flight.vert_spd = climb_rate;
   flight.radio_altitude = ReadHeightOverGroundFeet() - kWheelsBehindFt * SinDeg(flight.plane_pitch) - kWheelsBelowFt;
   flight.on_ground = IsOnGround();
   flight.slip_ball = ReadToken(Token::SlipBall);
@@ -202,23 +204,37 @@ void ReadSlowAircraftState() {
   sim_clock.local_month = Truncate(ReadExpression("(E:LOCAL MONTH OF YEAR,enum)"));
 }
 
+void SampleAttitude() {
+  const double pitch = ReadTokenAsReported(Token::PitchDown);
+  const double bank = ReadBankLeft();
+  flight.attitude_valid = kTrueReadings.pitch_deg.Holds(pitch) && kTrueReadings.bank_deg.Holds(bank);
+  if (!flight.attitude_valid) return;
+  flight.plane_pitch = pitch;
+  flight.plane_bank = std::abs(bank) < kWingsLevelDeg ? 0 : bank;
+}
+
+void SampleHeading() {
+  const double heading = ReadTokenAsReported(Token::HeadingMag);
+  const double true_heading = ReadTokenAsReported(Token::HeadingTrue);
+  flight.heading_valid = kTrueReadings.heading_deg.Holds(heading) && kTrueReadings.heading_deg.Holds(true_heading);
+  if (!flight.heading_valid) return;
+  if (heading != flight.plane_hdg && LowerUnitTurnsWithHeading()) remote_viewers.cdu_remote_refresh = true;
+  flight.plane_hdg = heading;
+  flight.plane_true_heading = true_heading;
+}
+
 }  // namespace
 
 void SampleAttitudeAndSpeeds() {
   flight.ground_speed =
       Plausible(std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot, 0, kFastestKnots, 0);
-  flight.airspeed_reported = !std::isnan(ReadToken(Token::PanelAirspeed));
+  flight.airspeed_valid = kTrueReadings.indicated_airspeed_kt.Holds(ReadTokenAsReported(Token::PanelAirspeed));
   flight.indicated_airspeed = ReadSmoothedAirspeed();
   const double altitude = ReadExpression("(A:INDICATED ALTITUDE, feet)");
-  flight.altitude_reported = !std::isnan(altitude);
-  flight.plane_alt = Plausible(altitude, kLowestAltimeterFt, kHighestAltimeterFt, flight.plane_alt);
-  flight.plane_pitch = Plausible(ReadToken(Token::PitchDown), -90, 90, 0);
-  const double bank = Plausible(ReadBankLeft(), -180, 180, 0);
-  flight.plane_bank = std::abs(bank) < kWingsLevelDeg ? 0 : bank;
-
-  const double heading = ReadPlaneHeading();
-  if (heading != flight.plane_hdg && LowerUnitTurnsWithHeading()) remote_viewers.cdu_remote_refresh = true;
-  flight.plane_hdg = heading;
+  flight.altitude_valid = kTrueReadings.altitude_ft.Holds(altitude);
+  if (flight.altitude_valid) flight.plane_alt = altitude;
+  SampleAttitude();
+  SampleHeading();
 }
 
 void SampleAircraft() {

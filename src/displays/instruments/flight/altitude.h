@@ -4,6 +4,9 @@
 
 namespace k40::deck {
 
+// The vertical speed's readouts stop here: four figures, in hundreds.
+inline constexpr double kHighestShownClimbFpm = 9900;
+
 // The tape with its ground marks, bug and trend vector.
 void DrawAltitudeTape(const Instrument& instrument);
 

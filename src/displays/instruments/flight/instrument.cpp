@@ -27,6 +27,15 @@ void Instrument::ScaleText(std::string_view text, TextPlace place, Color color) 
   canvas.SetTransform(before);
 }
 
+void Instrument::Flag(std::string_view word, Point top_centre, double size) const {
+  const double letter_width = 0.6 * size;
+  const double width = static_cast<double>(word.size()) * letter_width + 6;
+  const Rect box{top_centre.x - width / 2, top_centre.y, width, size + 3};
+  canvas.FillRectangle(box, backing);
+  canvas.Rectangle(box, {amber, 2});
+  Text(word, {box.Corner() + Point{1.5, 2}, size}, amber);
+}
+
 void Instrument::TurnScales(double degrees_clockwise) const {
   canvas.Scale(stretch, 1);
   canvas.Rotate(degrees_clockwise);

@@ -42,6 +42,9 @@ struct Instrument : InstrumentColors {
   void Text(std::string_view text, TextPlace place, Color color) const;
   void ScaleText(std::string_view text, TextPlace place, Color color) const;  // stretched
 
+  // A boxed amber word in the place of what cannot be shown.
+  void Flag(std::string_view word, Point top_centre, double size) const;
+
   // Turns the moving scales about the origin. They turn with their stretch, as if the canvas were square.
   void TurnScales(double degrees_clockwise) const;
 

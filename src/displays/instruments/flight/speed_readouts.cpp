@@ -75,8 +75,9 @@ void DrawSelectedSpeed(const Instrument& instrument) {
   instrument.Text(text, {{x + (mach ? 3 : 11), -117}, 13}, instrument.magenta);
 }
 
-// At low speed the head-up display shows the ground speed in its place.
+// At low speed the head-up display shows the ground speed in its place. Blank while the air data cannot be true.
 void DrawMachReadout(const Instrument& instrument) {
+  if (!flight.mach_valid || !flight.airspeed_valid) return;
   const double x = instrument.is_hud ? -235 : SpeedTapeOrigin(instrument) - 1;
   const double y = instrument.is_hud ? 103 : 110;
   const bool shows_mach = flight.plane_mach >= kLowestShownMach;

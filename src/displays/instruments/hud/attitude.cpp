@@ -58,6 +58,7 @@ void DrawHorizon(const Instrument& hud, double half_width) {
   hud.canvas.Line({-half_width, y}, {half_width, y}, {hud.green, 2});
   hud.canvas.Polygon({{0, y}, {-4, y - 10}, {4, y - 10}}, hud.green);
 
+  if (!flight.heading_valid) return;  // the bug and the marks on the horizon need a heading
   const HeadingChange to_bug = HeadingBugDifference();
   const double bug_x = (to_bug.side == Side::Left ? -to_bug.angle : to_bug.angle) * kUnitsPerHeadingDegree;
   if (to_bug.angle <= 90) DrawHudHeadingBug(hud, {bug_x, y});
@@ -136,6 +137,7 @@ void DrawHudBankScale(const Instrument& hud) {
     if (std::abs(flight.plane_bank) <= tick.shown_past_bank) continue;
     for (const double angle : {-tick.angle, tick.angle}) DrawRadialTick(canvas, angle, 95, 105, pen);
   }
+  if (!flight.attitude_valid) return;
 
   const auto scope = canvas.Save();
   canvas.Rotate(flight.plane_bank);

@@ -130,7 +130,8 @@ void DrawGuidanceCue(const Instrument& hud) {
 }  // namespace
 
 void DrawHudFlightPath(const Instrument& hud) {
-  const bool moving = flight.ground_speed > kPathAboveKt;
+  // Without a true attitude the symbol has no place, and the radio altitude stands beside the wing.
+  const bool moving = flight.attitude_valid && flight.ground_speed > kPathAboveKt;
   const Point path = moving ? Point{FlightPathDrift() * HudPitchScale(), BelowHorizonY(FlightPathDescent())} : Point{};
   if (moving) {
     if (flight.radio_altitude > kSymbolAboveFt) DrawSymbol(hud, path);
@@ -140,7 +141,7 @@ void DrawHudFlightPath(const Instrument& hud) {
   }
   if (IsOnFinal()) DrawGlideLine(hud, path.x);
   DrawRadioAltitude(hud, path);
-  DrawGuidanceCue(hud);
+  if (flight.attitude_valid) DrawGuidanceCue(hud);
 }
 
 }  // namespace k40::deck

@@ -52,6 +52,7 @@ void DrawHudCompass(const Instrument& hud) {
 void DrawHudWind(const Instrument& hud) {
   if (flight.radio_altitude <= kWindAboveFt || flight.wind_speed < kLightestWindKt) return;
   hud.Text(Format("%.0f", flight.wind_speed), {{80, 60}, 10}, hud.green);
+  if (!flight.heading_valid) return;
 
   const double track = heading_reference.hdg_ref_switch ? flight.mag_track : flight.true_track;
   const auto scope = hud.canvas.Save();

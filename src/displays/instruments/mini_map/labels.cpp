@@ -132,7 +132,7 @@ void DrawPfdMiniMapLabels(Canvas& canvas, DuWindow window, bool compact) {
   DrawActiveWaypoint(canvas, right);
   DrawSelectionAndReference(canvas, right);
   DrawTrafficAlert(canvas);
-  DrawWind(canvas, left);
+  if (flight.heading_valid) DrawWind(canvas, left);
 }
 
 }  // namespace k40::deck

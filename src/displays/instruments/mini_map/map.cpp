@@ -126,7 +126,7 @@ void DrawTrackFlag(Canvas& canvas) {
 void DrawPfdMiniMap(Canvas& canvas, DuWindow window, bool compact) {
   const auto scope = canvas.Save();
   canvas.Translate(MiniMapCentre(window, compact));
-  if (!IsAnyIrsAligned()) {
+  if (!IsAnyIrsAligned() || !flight.heading_valid) {
     DrawOwnAircraft(canvas, window);
     return DrawTrackFlag(canvas);
   }

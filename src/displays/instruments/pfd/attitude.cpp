@@ -128,7 +128,7 @@ void DrawFlightPathVector(const Instrument& pfd) {
 }  // namespace
 
 void DrawPfdAttitude(const Instrument& pfd) {
-  if (!IsFlightDataValid()) return DrawAircraftSymbol(pfd);
+  if (!IsFlightDataValid() || !flight.attitude_valid) return DrawAircraftSymbol(pfd);
   DrawBackground(pfd);
 
   const auto scope = pfd.canvas.Save();
@@ -155,6 +155,7 @@ void DrawPfdBankScale(const Instrument& pfd) {
       DrawRadialTick(canvas, angle, kBankScaleRadius, kBankScaleRadius + tick.length, pfd.white);
     }
   }
+  if (!flight.attitude_valid) return;
 
   const auto scope = canvas.Save();
   canvas.Rotate(flight.plane_bank);

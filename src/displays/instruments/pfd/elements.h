@@ -17,7 +17,7 @@ void DrawPfdMinimums(const Instrument& pfd);
 
 void DrawPfdPullUp(const Instrument& pfd);
 void DrawPfdFailureFlags(const Instrument& pfd);
-void DrawPfdMissingAirDataFlags(const Instrument& pfd);
+void DrawPfdUntrueReadingFlags(const Instrument& pfd);  // in the place of what it would draw from them
 void DrawPfdLandingAltitudeFlag(const Instrument& pfd);
 
 }  // namespace k40::deck

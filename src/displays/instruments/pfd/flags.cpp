@@ -9,15 +9,10 @@ namespace k40::deck {
 namespace {
 
 constexpr double kFlagTextSize = 9;
-constexpr double kLetterWidth = 0.6 * kFlagTextSize;
 constexpr double kLetterPitch = 8;
 
 void DrawFlag(const Instrument& pfd, std::string_view word, Point top_centre) {
-  const double width = Count(word) * kLetterWidth + 6;
-  const Rect box{top_centre.x - width / 2, top_centre.y, width, 12};
-  pfd.canvas.FillRectangle(box, pfd.backing);
-  pfd.canvas.Rectangle(box, {pfd.amber, 2});
-  pfd.Text(word, {box.Corner() + Point{1.5, 2}, kFlagTextSize}, pfd.amber);
+  pfd.Flag(word, top_centre, kFlagTextSize);
 }
 
 // In the place of a tape, with its letters one under another.
@@ -35,10 +30,10 @@ struct AirDataFlags {
   bool vertical_speed;
 };
 
-// They turn with the bank.
+// They turn with the bank, while it is known.
 void DrawAirDataFlags(const Instrument& pfd, AirDataFlags shown) {
   const auto scope = pfd.canvas.Save();
-  pfd.canvas.Rotate(flight.plane_bank);
+  if (flight.attitude_valid) pfd.canvas.Rotate(flight.plane_bank);
   if (shown.speed) DrawUprightFlag(pfd, "SPD", -100);
   if (shown.altitude) DrawUprightFlag(pfd, "ALT", 105);
   if (shown.vertical_speed) DrawUprightFlag(pfd, "VERT", 145);
@@ -49,18 +44,24 @@ void DrawStartUpFlags(const Instrument& pfd) {
   DrawAirDataFlags(pfd, {true, true, true});
 }
 
+// The flight director stands on the attitude, and goes with it.
+void DrawAttitudeFlags(const Instrument& pfd) {
+  DrawFlag(pfd, "F/D", {pfd.compact ? 31 : 27, -58});
+  const auto scope = pfd.canvas.Save();
+  if (IsAnyIrsAligned() && flight.attitude_valid) pfd.canvas.Rotate(flight.plane_bank);
+  DrawFlag(pfd, "ATT", {0, -50});
+}
+
 }  // namespace
 
 void DrawPfdFailureFlags(const Instrument& pfd) {
   if (electrical.power_level >= kBatteryPower && !IsAttitudeStarted()) DrawStartUpFlags(pfd);
-  DrawFlag(pfd, "F/D", {pfd.compact ? 31 : 27, -58});
-  const auto scope = pfd.canvas.Save();
-  if (IsAnyIrsAligned()) pfd.canvas.Rotate(flight.plane_bank);
-  DrawFlag(pfd, "ATT", {0, -50});
+  DrawAttitudeFlags(pfd);
 }
 
-void DrawPfdMissingAirDataFlags(const Instrument& pfd) {
-  DrawAirDataFlags(pfd, {!flight.airspeed_reported, !flight.altitude_reported, !flight.vert_spd_reported});
+void DrawPfdUntrueReadingFlags(const Instrument& pfd) {
+  if (!flight.attitude_valid) DrawAttitudeFlags(pfd);
+  DrawAirDataFlags(pfd, {!flight.airspeed_valid, !flight.altitude_valid, !flight.vert_spd_valid});
 }
 
 void DrawPfdPullUp(const Instrument& pfd) {

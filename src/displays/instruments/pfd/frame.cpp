@@ -26,19 +26,19 @@ InstrumentColors PfdColors() {
 
 Point AttitudeCentre(Half half, bool compact) { return {compact ? 121 : half == Half::Right ? 373 : 191, 128}; }
 
-// A tape or scale whose reading the host does not give has its flag in its place.
+// A tape or scale whose reading cannot be true has its flag in its place.
 void DrawAirData(const Instrument& pfd) {
-  if (flight.airspeed_reported) DrawSpeedTape(pfd);
+  if (flight.airspeed_valid) DrawSpeedTape(pfd);
   DrawSelectedSpeed(pfd);
   DrawMachReadout(pfd);
-  if (flight.altitude_reported) {
+  if (flight.altitude_valid) {
     DrawAltitudeTape(pfd);
     DrawAltitudeReadout(pfd);
   }
   DrawSelectedAltitude(pfd);
-  if (flight.vert_spd_reported) DrawPfdVerticalSpeed(pfd);
+  if (flight.vert_spd_valid) DrawPfdVerticalSpeed(pfd);
   DrawPfdLandingAltitudeFlag(pfd);
-  DrawPfdMissingAirDataFlags(pfd);
+  DrawPfdUntrueReadingFlags(pfd);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void DrawPfd(Canvas& canvas, DuWindow window, bool compact) {
   } else {
     DrawPfdFailureFlags(pfd);
   }
-  if (flight.altitude_reported) DrawMetricAltitude(pfd);
+  if (flight.altitude_valid) DrawMetricAltitude(pfd);
   DrawPfdBankScale(pfd);
   DrawModeAnnunciations(pfd);
   DrawBaroSetting(pfd);

@@ -2,6 +2,7 @@
 
 #include "common/flight_data.h"
 #include "controls/state/autoflight.h"
+#include "displays/instruments/flight/altitude.h"
 #include "displays/instruments/pfd/elements.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kFullScaleFpm = 6000;
 constexpr double kReadoutFromFpm = 400;
-constexpr double kHighestReadoutFpm = 9999;  // the readout has four digits
 
 constexpr Breakpoint kScale[] = {{0, 0}, {1000, 28}, {2000, 48}, {kFullScaleFpm, 64}};
 
@@ -58,7 +58,7 @@ void DrawPfdVerticalSpeed(const Instrument& pfd) {
   }
   if (tcas_advisory.tcas_advisory_level > 0) DrawTcasLimits(pfd);
   if (std::abs(rate) < kReadoutFromFpm) return;
-  const int hundreds = Truncate(std::min(std::abs(rate), kHighestReadoutFpm) / 100);
+  const int hundreds = Truncate(std::min(std::abs(rate), kHighestShownClimbFpm) / 100);
   pfd.Text(Format("%4d", hundreds * 100), {{133, rate > 0 ? -83 : 73}, 9}, pfd.white);
 }
 

@@ -22,6 +22,7 @@ constexpr Color kTapeGrey{139, 156, 175};
 
 constexpr double kLowestStandardHpa = 1013.0;
 constexpr double kAboveStandardHpa = 1013.4;
+constexpr double kFlagSize = 8;
 constexpr double kDialRadius = 75;
 constexpr double kDialHalfArc = 55;  // degrees
 
@@ -97,6 +98,14 @@ void DrawHeadingDial(const Instrument& standby) {
   }
 }
 
+// The dial's strip is low: its flag is smaller than the others.
+void DrawHeading(const Instrument& standby) {
+  constexpr double kHeadingFlagSize = 7;
+  if (!flight.heading_valid) return standby.Flag("HDG", {0, 35}, kHeadingFlagSize);
+  DrawHeadingDial(standby);
+  DrawIndex(standby, {{0, 37}, {3, 33}, {-3, 33}});
+}
+
 void DrawApproachScales(const Instrument& standby) {
   Canvas& canvas = standby.canvas;
   canvas.FillRectangle({-22, 27, 44, 4}, standby.backing);
@@ -138,11 +147,14 @@ void DrawStandbyDisplay(Canvas& canvas) {
   canvas.FillRectangle({0, 0, kStandbyWidth, kStandbyHeight}, Black());
   canvas.Translate(kAttitudeCentre);
 
-  DrawAttitude(standby);
+  if (flight.attitude_valid) {
+    DrawAttitude(standby);
+  } else {
+    standby.Flag("ATT", {0, -16}, kFlagSize);
+  }
   DrawAircraftWings(standby, {.root = 8, .tip = 20, .half_thickness = 1, .drop = 4});
   DrawBankScale(standby);
-  DrawHeadingDial(standby);
-  DrawIndex(standby, {{0, 37}, {3, 33}, {-3, 33}});
+  DrawHeading(standby);
   DrawStandbySpeedTape(standby, Lit(kTapeGrey));
   DrawStandbyAltitudeTape(standby, Lit(kTapeGrey));
   if (standby_display.stby_app_mode) DrawApproachScales(standby);

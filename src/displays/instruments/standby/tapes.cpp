@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kUnitsPerKnot = 0.7;
 constexpr double kUnitsPerFoot = 0.1;
+constexpr double kFlagSize = 8;  // in the place of a readout that cannot be true
 
 // The last drum turns across the whole of its step; the drums before it carry while it passes from 9 to 0, as on
 // the PFD, so that the leading figures never stand a step behind the last.
@@ -67,12 +68,17 @@ void DrawAltitudeScale(const Instrument& standby, Color background) {
 }  // namespace
 
 void DrawStandbySpeedTape(const Instrument& standby, Color background) {
+  if (!flight.airspeed_valid)
+    return standby.Flag("SPD", kSpeedWindow.box.Centre() - Point{0, (kFlagSize + 3) / 2}, kFlagSize);
   const double speed = std::max<double>(speed_cues.smoothed_airspeed, kLowestShownSpeedKt);
   DrawSpeedScale(standby, speed, background);
   DrawReadout(standby, kSpeedDrums, kSpeedWindow, speed);
 }
 
 void DrawStandbyAltitudeTape(const Instrument& standby, Color background) {
+  if (!flight.altitude_valid) {
+    return standby.Flag("ALT", kAltitudeWindow.box.Centre() - Point{0, (kFlagSize + 3) / 2}, kFlagSize);
+  }
   const int feet = Round(flight.plane_alt);
   DrawAltitudeScale(standby, background);
   DrawReadout(standby, kAltitudeDrums, kAltitudeWindow, feet);
