@@ -22,6 +22,8 @@ constexpr double kCruiseFt = 10000;
 constexpr double kCruiseKt = 250;
 constexpr double kCruiseSeconds = 600;
 constexpr double kSettledAfterTurnSeconds = 90;
+constexpr double kLargestBank = 30;     // degrees, as at real time
+constexpr double kLevelOnALegBank = 3;  // degrees
 
 // The route from ELMAA: east to TCM, a right turn of 83 degrees to ALDER, and one of 30 degrees towards HELEN.
 constexpr LatLon kElmaa = {47.14804, -123.40955};
@@ -42,8 +44,9 @@ class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Fligh
     LatLon from;
     LatLon to;
     double worst_settled_nm = 0;  // from a minute and a half after the turn onto it
-    double entry_side = 0;        // of the leg: the turn onto it begins on this side, and ends on it
-    double overshoot_nm = 0;      // beyond the leg, on the other side
+    double worst_settled_bank = 0;
+    double entry_side = 0;    // of the leg: the turn onto it begins on this side, and ends on it
+    double overshoot_nm = 0;  // beyond the leg, on the other side
   };
 
   void SetUp() override {
@@ -89,6 +92,7 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
 
   const double start = Get("sim.seconds");
   double worst_altitude_ft = 0;
+  double largest_bank = 0;
   int leg = 0;
   int flown_stpos = deck::route.stpos;
   double on_leg_since = start - kSettledAfterTurnSeconds;
@@ -106,18 +110,25 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
     legs[leg].overshoot_nm = std::max(legs[leg].overshoot_nm, -legs[leg].entry_side * off_nm);
     if (Get("sim.seconds") - on_leg_since > kSettledAfterTurnSeconds) {
       legs[leg].worst_settled_nm = std::max(legs[leg].worst_settled_nm, std::abs(off_nm));
+      legs[leg].worst_settled_bank = std::max(legs[leg].worst_settled_bank, std::abs(Get("sim.bank")));
     }
+    largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
     worst_altitude_ft = std::max(worst_altitude_ft, std::abs(Get("sim.altitude") - kCruiseFt));
   }
 
   EXPECT_EQ(leg, 2) << "both turns flown";
   RecordProperty("altitude_off_ft", Format("%.0f", worst_altitude_ft));
   EXPECT_LT(worst_altitude_ft, 100);
+  // The turns bank no further than real time does, and the wings stay level on the legs between them.
+  RecordProperty("largest_bank", Format("%.1f", largest_bank));
+  EXPECT_LT(largest_bank, kLargestBank);
   for (int index = 0; index <= leg; ++index) {
     RecordProperty(Format("leg_%d_overshoot_nm", index), Format("%.2f", legs[index].overshoot_nm));
     RecordProperty(Format("leg_%d_settled_off_nm", index), Format("%.2f", legs[index].worst_settled_nm));
+    RecordProperty(Format("leg_%d_settled_bank", index), Format("%.1f", legs[index].worst_settled_bank));
     EXPECT_LT(legs[index].worst_settled_nm, 0.3) << "leg " << index;
     EXPECT_LT(legs[index].overshoot_nm, 1) << "leg " << index;
+    EXPECT_LT(legs[index].worst_settled_bank, kLevelOnALegBank) << "leg " << index;
   }
 }
 
