@@ -10,6 +10,7 @@
 
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
+#include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -129,6 +130,56 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
     ExpectAsAtRealTime("retard", real_time.retard, fast.retard, rate, 2);
   }
 }
+
+// The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer, below 1500 ft
+// within a few degrees more at 16x, and the aircraft lands and stops on the runway.
+class LandingAtRate : public CapturesAtRate, public testing::WithParamInterface<double> {};
+
+TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
+  constexpr double kApproachBelowFt = 1500;
+  constexpr double kHalfRunwayWidthFt = 75;
+  constexpr int kRolloutMode = 8;
+  const double rate = GetParam();
+  const double bank_limit = rate > 8 ? 5 : 3;
+  double largest_bank = 0;
+  bool rolled_out = false;
+  std::optional<LatLon> stopped_at;
+  try {
+    FlyToTheCruise();
+    Set("sim.rate", rate);
+    pilot().after_tick = [&] {
+      if (!Get("sim.on_ground") && Get("sim.radio_altitude") < kApproachBelowFt) {
+        largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
+      }
+      rolled_out = rolled_out || Get("ap_lat_mode") == kRolloutMode;
+      if (Get("sim.on_ground") && Get("sim.ground_speed") == 0 && !stopped_at) {
+        stopped_at = LatLon{Get("sim.latitude"), Get("sim.longitude")};
+      }
+    };
+    Run("include parts/seattle-portland-arrival.flight");
+    WaitUntil([&] { return stopped_at.has_value(); }, 900);
+  } catch (const std::exception& failed) {
+    ADD_FAILURE() << failed.what();
+  }
+  pilot().after_tick = nullptr;
+
+  RecordProperty("largest_bank_below_1500_ft", Format("%.2f", largest_bank));
+  RecordProperty("touchdown_fpm", Format("%.0f", Get("sim.touchdown_rate")));
+  EXPECT_EQ(Get("sim.rate"), rate);
+  EXPECT_LT(largest_bank, bank_limit);
+  EXPECT_LT(Get("sim.touchdown_rate"), 500);
+  EXPECT_TRUE(rolled_out);
+  ASSERT_TRUE(stopped_at);
+  const double feet = sim::DistanceNm(Landing().threshold, *stopped_at) * kFeetPerNm;
+  const double angle = sim::TrueBearing(Landing().threshold, *stopped_at) - Landing().true_course;
+  RecordProperty("stopped_ft_along", Format("%.0f", feet * CosDeg(angle)));
+  EXPECT_GT(feet * CosDeg(angle), 0);
+  EXPECT_LT(feet * CosDeg(angle), Landing().length_ft);
+  EXPECT_LT(std::abs(feet * SinDeg(angle)), kHalfRunwayWidthFt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LandingAtRate, testing::Values(8.0, 16.0),
+                         [](const testing::TestParamInfo<double>& info) { return Format("At%gx", info.param); });
 
 // Hands off from the cruise, 2000 ft selected and time 16 times faster: VNAV levels there, with the wings within the
 // bank of real time all the way. The autothrottle must bring the thrust up at the level-off as fast as at real time,
