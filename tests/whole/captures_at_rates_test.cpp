@@ -132,17 +132,20 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
 }
 
 // The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer, below 1500 ft
-// within a few degrees more at 16x, and the aircraft lands and stops on the runway.
+// within a few degrees more at 16x, and the aircraft lands, its speedbrake comes out, and it stops on the runway.
 class LandingAtRate : public CapturesAtRate, public testing::WithParamInterface<double> {};
 
 TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
   constexpr double kApproachBelowFt = 1500;
   constexpr double kHalfRunwayWidthFt = 75;
   constexpr int kRolloutMode = 8;
+  constexpr int kFramesToSpeedbrake = 2;
   const double rate = GetParam();
   const double bank_limit = rate > 8 ? 5 : 3;
   double largest_bank = 0;
   bool rolled_out = false;
+  std::optional<double> speedbrake_out_kt;
+  int frames_to_speedbrake = 0;  // on the ground
   std::optional<LatLon> stopped_at;
   try {
     FlyToTheCruise();
@@ -152,6 +155,8 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
         largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
       }
       rolled_out = rolled_out || Get("ap_lat_mode") == kRolloutMode;
+      if (Get("sim.on_ground") && !speedbrake_out_kt) ++frames_to_speedbrake;
+      if (Get("sim.speedbrake") == 1 && !speedbrake_out_kt) speedbrake_out_kt = Get("sim.airspeed");
       if (Get("sim.on_ground") && Get("sim.ground_speed") == 0 && !stopped_at) {
         stopped_at = LatLon{Get("sim.latitude"), Get("sim.longitude")};
       }
@@ -169,6 +174,11 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
   EXPECT_LT(largest_bank, bank_limit);
   EXPECT_LT(Get("sim.touchdown_rate"), 500);
   EXPECT_TRUE(rolled_out);
+  // The speedbrake comes out as the wheels touch, in the frame after at most, however long the frames.
+  ASSERT_TRUE(speedbrake_out_kt);
+  RecordProperty("speedbrake_out_kt", Format("%.0f", *speedbrake_out_kt));
+  RecordProperty("frames_to_speedbrake", frames_to_speedbrake);
+  EXPECT_LE(frames_to_speedbrake, kFramesToSpeedbrake);
   ASSERT_TRUE(stopped_at);
   const double feet = sim::DistanceNm(Landing().threshold, *stopped_at) * kFeetPerNm;
   const double angle = sim::TrueBearing(Landing().threshold, *stopped_at) - Landing().true_course;
