@@ -132,6 +132,80 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
   }
 }
 
+// Down at 2000 ft/min on V/S towards 6000 ft: ALT captures at the edge of its band, which a frame at 16x crosses in
+// 30 ft, and the aircraft comes level without sinking through.
+class DescentAtRate : public CruiseAtRate {
+ protected:
+  struct Capture {
+    double altitude_ft;
+    double lowest_ft;
+  };
+
+  Capture DescendOnVerticalSpeed(double rate) {
+    constexpr double kFromFt = 10000;
+    constexpr double kWatchedSeconds = 5 * 60;
+    constexpr double kAltitudeHoldMode = 1;
+    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 20);
+    PutInFlight(start, kFromFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
+    Set("sim.mcp_altitude", kFromFt);
+    Set("sim.mcp_speed", kCruiseKt);
+    Set("sim.mcp_heading", Get("sim.heading"));
+    Press(ApOnKey);
+    Press(AltitudeHoldKey);
+    Press(HeadingSelectKey);
+    Press(AtKey);
+    Wait(10);
+    Set("sim.mcp_altitude", kLevelFt);
+    Wait(5);
+    Press(VsKey);
+    Set("sim.mcp_vertical_speed", kDescentFpm);
+    Set("sim.rate", rate);
+    Capture capture = {0, kFromFt};
+    const double start_seconds = Get("sim.seconds");
+    while (Get("sim.seconds") - start_seconds < kWatchedSeconds) {
+      Frames(1);
+      if (capture.altitude_ft == 0 && Get("ap_vert_mode") == kAltitudeHoldMode) {
+        capture.altitude_ft = Get("sim.altitude");
+      }
+      capture.lowest_ft = std::min(capture.lowest_ft, Get("sim.altitude"));
+    }
+    return capture;
+  }
+
+  static constexpr double kLevelFt = 6000;
+  static constexpr double kDescentFpm = -2000;
+  static constexpr double kSinksThroughFt = 100;
+};
+
+TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
+  const double rate = std::get<1>(GetParam());
+  const Capture real_time = DescendOnVerticalSpeed(1);
+  ASSERT_GT(real_time.altitude_ft, 0);
+  Restart();
+  Set("sim.frozen", 0);
+  Set("at_armed_left", 1);
+  Set("at_armed_right", 1);
+  Event(FlipDirector);
+  const Capture fast = DescendOnVerticalSpeed(rate);
+  ASSERT_GT(fast.altitude_ft, 0) << "ALT at " << rate << "x";
+  const double frame_ft = -kDescentFpm / 60 * rate / kTicksPerSecond;
+  RecordProperty("captured_at_1x_ft", Format("%.0f", real_time.altitude_ft));
+  RecordProperty("captured_ft", Format("%.0f", fast.altitude_ft));
+  RecordProperty("lowest_ft", Format("%.0f", fast.lowest_ft));
+  EXPECT_NEAR(fast.altitude_ft, real_time.altitude_ft, 2 * frame_ft);  // V/S looks for the band every other step
+  RecordProperty("lowest_at_1x_ft", Format("%.0f", real_time.lowest_ft));
+  RecordProperty("level_ft", Format("%.0f", Get("sim.altitude")));
+  EXPECT_GT(fast.lowest_ft, kLevelFt - kSinksThroughFt);
+  EXPECT_NEAR(Get("sim.altitude"), kLevelFt, kSinksThroughFt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DescentAtRate,
+                         testing::Combine(testing::Values(std::tuple{8, sim::EngineFamily::Arvon}),
+                                          testing::Values(8.0, 16.0)),
+                         [](const testing::TestParamInfo<Flight>& info) {
+                           return Format("At%gx", std::get<1>(info.param));
+                         });
+
 std::string FlightName(const testing::TestParamInfo<Flight>& info) {
   const auto [aircraft, rate] = info.param;
   const auto [variant, engines] = aircraft;
