@@ -65,4 +65,9 @@ class SlotRingAverage {
   std::array<double, kStepsPerCycle> samples_{};
 };
 
+// Whether a frame covers more than an eighteenth of a simulated second. Then a height or a needle may cross a
+// threshold between two of the slots on which a mode is flown, and a transition that must come at its height is
+// watched for on every frame.
+inline bool FramesAreLong() { return schedule.step_length > 1; }
+
 }  // namespace k40::fbw

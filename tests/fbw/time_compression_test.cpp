@@ -22,6 +22,8 @@ constexpr double kCruiseFt = 10000;
 constexpr double kCruiseKt = 250;
 constexpr double kCruiseSeconds = 600;
 constexpr double kSettledAfterTurnSeconds = 90;
+constexpr double kLargestBank = 30;     // degrees, as at real time
+constexpr double kLevelOnALegBank = 3;  // degrees
 
 // The route from ELMAA: east to TCM, a right turn of 83 degrees to ALDER, and one of 30 degrees towards HELEN.
 constexpr LatLon kElmaa = {47.14804, -123.40955};
@@ -42,8 +44,9 @@ class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Fligh
     LatLon from;
     LatLon to;
     double worst_settled_nm = 0;  // from a minute and a half after the turn onto it
-    double entry_side = 0;        // of the leg: the turn onto it begins on this side, and ends on it
-    double overshoot_nm = 0;      // beyond the leg, on the other side
+    double worst_settled_bank = 0;
+    double entry_side = 0;    // of the leg: the turn onto it begins on this side, and ends on it
+    double overshoot_nm = 0;  // beyond the leg, on the other side
   };
 
   void SetUp() override {
@@ -89,6 +92,7 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
 
   const double start = Get("sim.seconds");
   double worst_altitude_ft = 0;
+  double largest_bank = 0;
   int leg = 0;
   int flown_stpos = deck::route.stpos;
   double on_leg_since = start - kSettledAfterTurnSeconds;
@@ -106,20 +110,101 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
     legs[leg].overshoot_nm = std::max(legs[leg].overshoot_nm, -legs[leg].entry_side * off_nm);
     if (Get("sim.seconds") - on_leg_since > kSettledAfterTurnSeconds) {
       legs[leg].worst_settled_nm = std::max(legs[leg].worst_settled_nm, std::abs(off_nm));
+      legs[leg].worst_settled_bank = std::max(legs[leg].worst_settled_bank, std::abs(Get("sim.bank")));
     }
+    largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
     worst_altitude_ft = std::max(worst_altitude_ft, std::abs(Get("sim.altitude") - kCruiseFt));
   }
 
   EXPECT_EQ(leg, 2) << "both turns flown";
   RecordProperty("altitude_off_ft", Format("%.0f", worst_altitude_ft));
   EXPECT_LT(worst_altitude_ft, 100);
+  // The turns bank no further than real time does, and the wings stay level on the legs between them.
+  RecordProperty("largest_bank", Format("%.1f", largest_bank));
+  EXPECT_LT(largest_bank, kLargestBank);
   for (int index = 0; index <= leg; ++index) {
     RecordProperty(Format("leg_%d_overshoot_nm", index), Format("%.2f", legs[index].overshoot_nm));
     RecordProperty(Format("leg_%d_settled_off_nm", index), Format("%.2f", legs[index].worst_settled_nm));
+    RecordProperty(Format("leg_%d_settled_bank", index), Format("%.1f", legs[index].worst_settled_bank));
     EXPECT_LT(legs[index].worst_settled_nm, 0.3) << "leg " << index;
     EXPECT_LT(legs[index].overshoot_nm, 1) << "leg " << index;
+    EXPECT_LT(legs[index].worst_settled_bank, kLevelOnALegBank) << "leg " << index;
   }
 }
+
+// Down at 2000 ft/min on V/S towards 6000 ft: ALT captures at the edge of its band, which a frame at 16x crosses in
+// 30 ft, and the aircraft comes level without sinking through.
+class DescentAtRate : public CruiseAtRate {
+ protected:
+  struct Capture {
+    double altitude_ft;
+    double lowest_ft;
+  };
+
+  Capture DescendOnVerticalSpeed(double rate) {
+    constexpr double kFromFt = 10000;
+    constexpr double kWatchedSeconds = 5 * 60;
+    constexpr double kAltitudeHoldMode = 1;
+    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 20);
+    PutInFlight(start, kFromFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
+    Set("sim.mcp_altitude", kFromFt);
+    Set("sim.mcp_speed", kCruiseKt);
+    Set("sim.mcp_heading", Get("sim.heading"));
+    Press(ApOnKey);
+    Press(AltitudeHoldKey);
+    Press(HeadingSelectKey);
+    Press(AtKey);
+    Wait(10);
+    Set("sim.mcp_altitude", kLevelFt);
+    Wait(5);
+    Press(VsKey);
+    Set("sim.mcp_vertical_speed", kDescentFpm);
+    Set("sim.rate", rate);
+    Capture capture = {0, kFromFt};
+    const double start_seconds = Get("sim.seconds");
+    while (Get("sim.seconds") - start_seconds < kWatchedSeconds) {
+      Frames(1);
+      if (capture.altitude_ft == 0 && Get("ap_vert_mode") == kAltitudeHoldMode) {
+        capture.altitude_ft = Get("sim.altitude");
+      }
+      capture.lowest_ft = std::min(capture.lowest_ft, Get("sim.altitude"));
+    }
+    return capture;
+  }
+
+  static constexpr double kLevelFt = 6000;
+  static constexpr double kDescentFpm = -2000;
+  static constexpr double kSinksThroughFt = 100;
+};
+
+TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
+  const double rate = std::get<1>(GetParam());
+  const Capture real_time = DescendOnVerticalSpeed(1);
+  ASSERT_GT(real_time.altitude_ft, 0);
+  Restart();
+  Set("sim.frozen", 0);
+  Set("at_armed_left", 1);
+  Set("at_armed_right", 1);
+  Event(FlipDirector);
+  const Capture fast = DescendOnVerticalSpeed(rate);
+  ASSERT_GT(fast.altitude_ft, 0) << "ALT at " << rate << "x";
+  const double frame_ft = -kDescentFpm / 60 * rate / kTicksPerSecond;
+  RecordProperty("captured_at_1x_ft", Format("%.0f", real_time.altitude_ft));
+  RecordProperty("captured_ft", Format("%.0f", fast.altitude_ft));
+  RecordProperty("lowest_ft", Format("%.0f", fast.lowest_ft));
+  EXPECT_NEAR(fast.altitude_ft, real_time.altitude_ft, 2 * frame_ft);  // V/S looks for the band every other step
+  RecordProperty("lowest_at_1x_ft", Format("%.0f", real_time.lowest_ft));
+  RecordProperty("level_ft", Format("%.0f", Get("sim.altitude")));
+  EXPECT_GT(fast.lowest_ft, kLevelFt - kSinksThroughFt);
+  EXPECT_NEAR(Get("sim.altitude"), kLevelFt, kSinksThroughFt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DescentAtRate,
+                         testing::Combine(testing::Values(std::tuple{8, sim::EngineFamily::Arvon}),
+                                          testing::Values(8.0, 16.0)),
+                         [](const testing::TestParamInfo<Flight>& info) {
+                           return Format("At%gx", std::get<1>(info.param));
+                         });
 
 std::string FlightName(const testing::TestParamInfo<Flight>& info) {
   const auto [aircraft, rate] = info.param;

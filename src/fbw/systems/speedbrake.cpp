@@ -68,11 +68,17 @@ void StowAfterGoAround() {
 
 }  // namespace
 
+// On the ground with long frames the deployment is watched for on every frame: at 16x the two steps a cycle come
+// eight seconds apart, as long as the roll from the touchdown to the speed below which nothing deploys.
 void UpdateAutomaticSpeedbrake() {
-  if (!AtStep(1, 10) || !flight_computers.pfc_normal) return;
-  StowArmedSpeedbrakeInFlight();
-  if (IsOnGround()) UpdateOnGround();
-  StowAfterGoAround();
+  if (!flight_computers.pfc_normal) return;
+  if (AtStep(1, 10)) {
+    StowArmedSpeedbrakeInFlight();
+    if (IsOnGround()) UpdateOnGround();
+    StowAfterGoAround();
+  } else if (FramesAreLong() && IsOnGround()) {
+    UpdateOnGround();
+  }
 }
 
 }  // namespace k40::fbw

@@ -102,16 +102,18 @@ double AtSpeedServo() {
   return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
 }
 
+bool RetardsAtThisHeight() { return ReadHeightOverGroundFeet() <= kRetardFt; }
+
 void HoldSpeed() {
   if (mcp.mach_select) return SetAtMode(AtMode::Mach);
-  if (ReadHeightOverGroundFeet() <= kRetardFt) return SetAtMode(AtMode::Idle);
+  if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
   throttles.at_spd_tgt = std::min(envelope.v_max - 2, ReadAutopilotAirspeedLock());
   if (!host_state.host_paused) SendThrottle(AtSpeedServo());
 }
 
 void HoldMach() {
   if (!mcp.mach_select && !InVnav()) return SetAtMode(AtMode::Spd);
-  if (ReadHeightOverGroundFeet() <= kRetardFt) return SetAtMode(AtMode::Idle);
+  if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
   const bool managed = InVnav() && !mcp.spd_intv;
   // VNAV's speed may have turned into knots; the mode follows within the second.
   if (managed && !IsMachNumber(guidance.vnav_spd_kept)) return;
@@ -185,6 +187,9 @@ void UpdateThrottles() {
   SendPilotLevers();
   if (!AutothrottleArmed()) return;
   const AtMode& mode = autoflight.at_mode_int;
+  const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
+  // Between the steps that hold the speed, the retard still comes at its height.
+  if (holds_speed && !AtOddStep() && FramesAreLong() && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
   if (mode == AtMode::Spd && AtOddStep()) HoldSpeed();
   if (mode == AtMode::Mach && AtOddStep()) HoldMach();
   if (mode == AtMode::Idle && AtStep(0, 5, 10, 15)) RetardToIdle();

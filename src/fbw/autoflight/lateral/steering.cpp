@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/laws/state.h"
 #include "fbw/readers.h"
 
 namespace k40::fbw {
@@ -35,12 +36,34 @@ double SteerBank(double present, double target, const SteeringGains& gains) {
   return lateral.bank_cmd = LimitMagnitude(2 * steer_error + gains.damping * heading_step, limit);
 }
 
+// Simulated seconds since the roll servo last ran: the aileron it sets is held until it runs again. A lateral mode
+// flies at least every third step, so a longer gap means that the servo has only now taken over.
+double SecondsSinceLastServo() {
+  constexpr int kLongestServoGap = 3;  // steps
+  const int steps = (schedule.tick_slot - lateral.roll_servo_slot + kStepsPerCycle) % kStepsPerCycle;
+  lateral.roll_servo_slot = schedule.tick_slot;
+  const bool flying = steps >= 1 && steps <= kLongestServoGap;
+  return (flying ? steps : 1) * schedule.step_length / kStepsPerCycle;
+}
+
+// The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than part of its error
+// before the servo runs again. When frames are long the held aileron would otherwise carry the wings past the
+// commanded bank, and back.
+double HeldAileronGain(double gain) {
+  constexpr double kFullAileronDegreesPerSecond = 14;
+  constexpr double kMostOfTheErrorARun = 0.3;
+  const double degrees_per_second_per_degree = gain / kFullAxis * kFullAileronDegreesPerSecond;
+  const double share_a_run = degrees_per_second_per_degree * SecondsSinceLastServo();
+  return gain * std::min(1.0, kMostOfTheErrorARun / share_a_run);
+}
+
 // The aileron's authority and its quickness both fall with airspeed.
 double RollServo(double bank, double gain, double authority_at_100_kt) {
   constexpr double kNoLagKt = 40;
   const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
   const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
-  const double roll_servo_raw = LimitMagnitude(gain * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
+  const double roll_servo_raw =
+      LimitMagnitude(HeldAileronGain(gain) * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
   const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
   return autoflight.ap_roll_cmd += LagOverStep(gap * kNoLagKt / airspeed, gap);
 }

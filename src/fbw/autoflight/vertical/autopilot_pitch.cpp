@@ -120,9 +120,13 @@ void UpdateVerticalModes() {
     if (Flies(Toga)) FlyToga();
   }
   if (AtStep(1)) CaptureVnav();
-  if (Flies(GlideSlope) && AtEveryThirdStep()) FlyGlideSlope();
+  if (Flies(GlideSlope) && AtEveryThirdStep()) {
+    FlyGlideSlope();
+  } else if (Flies(GlideSlope) && FramesAreLong()) {
+    WatchFlareHeights();
+  }
   if (Flies(GlidePath) && AtEveryThirdStep()) FlyGlidePath();
-  if (AtStep(5)) CaptureGlideSlopeOrPath();
+  if (AtStep(5) || FramesAreLong()) CaptureGlideSlopeOrPath();
   if (Flies(Flare) && AtEvenStep()) FlyFlare();
 }
 

@@ -44,6 +44,13 @@ void DisarmFlare() {
   if (autoflight.vert_armed == Flare) SetVertArmed(None);
 }
 
+void ArmFlare(double height) {
+  if (height < kFlareArmsBelowFt && autoflight.vert_armed != Flare) {
+    SetVertArmed(Flare);
+    PlayEffect(SoundEffect::PfLand3);
+  }
+}
+
 }  // namespace
 
 void CaptureGlideSlopeOrPath() {
@@ -60,16 +67,21 @@ void FlyGlideSlope() {
   if (ian.fmc_ian_appr) SetVertMode(GlidePath);
   const double height = ReadHeightOverGroundFeet();
   if (height > kShortFinalFt) {
-    if (height < kFlareArmsBelowFt && autoflight.vert_armed != Flare) {
-      SetVertArmed(Flare);
-      PlayEffect(SoundEffect::PfLand3);
-    }
+    ArmFlare(height);
     autoflight.pitch_cmd = LimitMagnitude(NeedleCommand(ReadNav1GlideslopeNeedle()), 0.6);
   } else if (height > kFlareFt) {
     autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle());
   } else {
     Activate(Flare);
   }
+}
+
+// Between the steps on which the glide slope is flown, the flare still arms and begins at its heights; the law's
+// command stands meanwhile.
+void WatchFlareHeights() {
+  const double height = ReadHeightOverGroundFeet();
+  if (height <= kFlareFt) return Activate(Flare);
+  if (height > kShortFinalFt) ArmFlare(height);
 }
 
 void DirectGlideSlope() {

@@ -7,6 +7,7 @@ namespace k40::fbw {
 void CaptureGlideSlopeOrPath();
 
 void FlyGlideSlope();
+void WatchFlareHeights();
 void DirectGlideSlope();
 
 void FlyGlidePath();
