@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ./test.sh [--build-only | --sanitize | --sanitize-share]
 # Installs what is missing, builds (the modules, the headless stand-in and the tests for 32-bit Windows too), and runs
 # all tests: the Windows build's under Wine, but for those that read pixels, which it does not make.
 #   --build-only   stop after the build
@@ -35,6 +36,21 @@ use_sanitizers() {
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
+# The comment at the top of this file.
+usage() { sed -n '2,/^set -/{/^set -/d;s/^# \{0,1\}//;p}' "$0"; }
+
+case "${1:-}" in
+  "" | --build-only | --sanitize | --sanitize-share) ;;
+  -h | --help)
+    usage
+    exit 0
+    ;;
+  *)
+    echo "test.sh: unknown option $1" >&2
+    usage >&2
+    exit 2
+    ;;
+esac
 install_listed_packages packages.txt test-packages.txt
 case "${1:-}" in
   "")
@@ -63,9 +79,5 @@ case "${1:-}" in
     build asan k40sim test_whole
     run_tests build/asan -L whole
     run_tests build/asan -R '^scenario\.engine-fire'
-    ;;
-  *)
-    echo "test.sh: unknown option $1; there are --build-only, --sanitize and --sanitize-share" >&2
-    exit 2
     ;;
 esac
