@@ -7,7 +7,8 @@
 #                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
 #                  target briefly
 #   --sanitize-share   the share of that which fits in a CI run: the whole-deck tests (the monkey, reloading the
-#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers
+#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers,
+#                  and three minutes of flooded input to the window under the thread sanitizer, on a virtual display
 # K40_JOBS=N in the environment limits the jobs that the builds and the tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -79,5 +80,7 @@ case "${1:-}" in
     build asan k40sim test_whole
     run_tests build/asan -L whole
     run_tests build/asan -R '^scenario\.engine-fire'
+    build tsan k40sim
+    tools/flood_window.sh build/tsan/k40sim 180
     ;;
 esac
