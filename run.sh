@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the flight deck. The arguments go to k40sim (see --help).
+# ./run.sh [K40SIM OPTIONS]
+# Installs what is missing, builds, and opens the flight deck; without a display, flies the demonstration from Seattle
+# to Portland headless. The options go to k40sim. K40_JOBS=N in the environment limits the build's jobs.
 set -euo pipefail
 project=$(cd "$(dirname "$0")" && pwd)
+
+# Answered before any build: this script's own lines, then k40sim's options once there is a k40sim to ask.
+if [[ " $* " =~ \ (--help|-h)\  ]]; then
+  sed -n '2,/^set -/{/^set -/d;s/^# \{0,1\}//;p}' "$0"
+  echo
+  if [ -x "$project/build/k40sim" ]; then
+    exec "$project/build/k40sim" --help
+  fi
+  echo "k40sim is not built yet; its options are in docs/scripts.md."
+  exit 0
+fi
 
 (
   cd "$project"
   source tools/common.sh
   install_listed_packages
-  # Quiet when there is nothing to build, so that --help answers at once; a build shows its progress.
+  # Quiet when there is nothing to build; a build shows its progress.
   build release k40sim | { grep --line-buffered -v -e '^ninja: Entering directory' -e '^\[0/[0-9]*\] Re-checking globbed' \
     -e '^ninja: no work to do' || true; }
 )
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ (--headless|--help|-h)\  ]]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ --headless\  ]]; then
   exec "$project/build/k40sim" "$@"
 elif [[ " $* " == *" --script"* ]]; then
   exec "$project/build/k40sim" --headless "$@"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ./test.sh [--build-only | --sanitize | --sanitize-share]
 # Installs what is missing, builds (the modules, the headless stand-in and the tests for 32-bit Windows too), and runs
 # all tests: the Windows build's under Wine, but for those that read pixels, which it does not make.
 #   --build-only   stop after the build
@@ -6,7 +7,8 @@
 #                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
 #                  target briefly
 #   --sanitize-share   the share of that which fits in a CI run: the whole-deck tests (the monkey, reloading the
-#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers
+#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers,
+#                  and three minutes of flooded input to the window under the thread sanitizer, on a virtual display
 # K40_JOBS=N in the environment limits the jobs that the builds and the tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -35,6 +37,21 @@ use_sanitizers() {
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
+# The comment at the top of this file.
+usage() { sed -n '2,/^set -/{/^set -/d;s/^# \{0,1\}//;p}' "$0"; }
+
+case "${1:-}" in
+  "" | --build-only | --sanitize | --sanitize-share) ;;
+  -h | --help)
+    usage
+    exit 0
+    ;;
+  *)
+    echo "test.sh: unknown option $1" >&2
+    usage >&2
+    exit 2
+    ;;
+esac
 install_listed_packages packages.txt test-packages.txt
 case "${1:-}" in
   "")
@@ -63,9 +80,7 @@ case "${1:-}" in
     build asan k40sim test_whole
     run_tests build/asan -L whole
     run_tests build/asan -R '^scenario\.engine-fire'
-    ;;
-  *)
-    echo "test.sh: unknown option $1; there are --build-only, --sanitize and --sanitize-share" >&2
-    exit 2
+    build tsan k40sim
+    tools/flood_window.sh build/tsan/k40sim 180
     ;;
 esac

@@ -81,6 +81,12 @@ ConfigKey RaisedNumber(std::string_view name, int& number, int floor, Span span)
                  [&number, floor] { return OnlyIf(number > floor, std::to_string(number)); }});
 }
 
+// Below the lowest forecast level an altitude names no level, so it is not taken and a save keeps its line.
+ConfigKey ForecastAltitude(std::string_view name, int& altitude) {
+  constexpr Span kForecastFeet{kLowestForecastAltitudeFt, kFeet.highest};
+  return RaisedNumber(name, altitude, kLowestForecastAltitudeFt - 1, kForecastFeet);
+}
+
 ConfigKey ReadBy(std::function<void(Value)> read, ConfigKey key) {
   key.read = std::move(read);
   return key;
@@ -249,10 +255,10 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Number("DUWxrDisplay", &Config::DUWxrDisplay, {0, 9}),
       Flag("DispAiActiveRwys", &Config::DispAiActiveRwys),
       {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit},
-      RaisedNumber("DescForecastAlt1", config.DescForecastAlt[0], kLowestForecastAltitudeFt - 1, kFeet),
-      RaisedNumber("DescForecastAlt2", config.DescForecastAlt[1], kLowestForecastAltitudeFt - 1, kFeet),
-      RaisedNumber("DescForecastAlt3", config.DescForecastAlt[2], kLowestForecastAltitudeFt - 1, kFeet),
-      RaisedNumber("DescForecastAlt4", config.DescForecastAlt[3], kLowestForecastAltitudeFt - 1, kFeet),
+      ForecastAltitude("DescForecastAlt1", config.DescForecastAlt[0]),
+      ForecastAltitude("DescForecastAlt2", config.DescForecastAlt[1]),
+      ForecastAltitude("DescForecastAlt3", config.DescForecastAlt[2]),
+      ForecastAltitude("DescForecastAlt4", config.DescForecastAlt[3]),
       Flag("PanelLoadCheckAircraftMatch", &Config::PanelLoadCheckAircraftMatch),
       Flag("PanelLoadCheckLatLonMatch", &Config::PanelLoadCheckLatLonMatch),
       Flag("LogFlightPlan", &Config::LogFlightPlan),

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,22 @@ namespace k40::sim {
 namespace {
 
 enum ExitStatus { kSuccess = 0, kFailedExpectation = 1, kBadUsage = 2 };
+
+// A headless run told to stop ends between two frames, as if its script had ended there, so that what it made for
+// other programs is removed; it then gives the status of a program that the signal ended.
+std::atomic<int> stop_signal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
+constexpr int kStatusAfterSignal = 128;  // plus the signal's number
+
+extern "C" void RequestStop(int signal) { stop_signal = signal; }
+
+struct Stopped {
+  int signal;
+};
+
+void StopOnRequest() {
+  if (const int signal = stop_signal.load()) throw Stopped{signal};
+}
 
 struct Request {
   Options options;
@@ -65,6 +83,8 @@ void FlyHeadless(Options options, const std::string& script) {
   simulator.RunStartUp();
   if (simulator.system.fault_count() > 0) throw FailedExpectation("a module failed during its start-up");
   Pilot pilot(simulator);
+  pilot.after_tick = StopOnRequest;
+  StopOnRequest();
   if (!script.empty()) RunScriptFile(simulator, pilot, script);
   if (IsMeasuring()) {
     ReportMeasure("simulated_seconds", pilot.Get("sim.seconds"));
@@ -75,7 +95,10 @@ void FlyHeadless(Options options, const std::string& script) {
 }
 
 void Fly(Request request) {
-  if (request.headless) return FlyHeadless(request.options, request.script);
+  if (request.headless) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, RequestStop);
+    return FlyHeadless(request.options, request.script);
+  }
   if (request.options.root.empty()) request.options.root = UsersRoot();
   FlyInWindow(request.options, request.script);
 }
@@ -101,6 +124,8 @@ int main(int argc, char** argv) {
   try {
     if (const std::optional<Request> request = ReadCommandLine(argc, argv)) Fly(*request);
     return kSuccess;
+  } catch (const Stopped& stopped) {
+    return kStatusAfterSignal + stopped.signal;
   } catch (const FailedExpectation& failure) {
     return Complain(failure, kFailedExpectation);
   } catch (const std::exception& error) {

@@ -108,7 +108,8 @@ TEST_F(Settings, SavingKeepsWhatWasSetByHand) {
 TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   Read(
       "TransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\nNdFontSizeAdj=2147483647\n"
-      "IrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\nAccelHt=1200\n");
+      "IrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\nAccelHt=1200\nDescForecastAlt2=999\n"
+      "DescForecastAlt3=24000\n");
   EXPECT_EQ(config.TransAlt, 18000);
   EXPECT_EQ(config.ToFlaps, 5);
   EXPECT_EQ(config.hud_horizon_pos, 5);
@@ -118,9 +119,13 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   EXPECT_EQ(config.default_climb_ias, 280);
   EXPECT_DOUBLE_EQ(config.WxrBrt, 0.75);
   EXPECT_EQ(config.AccelHt, 1200);
-  EXPECT_EQ(Saved(),
-            "AccelHt=1200\nTransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\n"
-            "NdFontSizeAdj=2147483647\nIrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\n");
+  EXPECT_EQ(descent_forecast.desc_forecast_winds[1].altitude, 0);  // below 1000 ft names no level
+  EXPECT_EQ(descent_forecast.desc_forecast_winds[2].altitude, 24000);
+  EXPECT_EQ(
+      Saved(),
+      "AccelHt=1200\nDescForecastAlt3=24000\nTransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\n"
+      "NdFontSizeAdj=2147483647\nIrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\n"
+      "DescForecastAlt2=999\n");
   // Once the crew has set one, that is what is saved.
   config.TransAlt = 10000;
   EXPECT_THAT(Saved(), testing::AllOf(testing::HasSubstr("TransAlt=10000\n"),

@@ -1,8 +1,15 @@
 // k40sim and the modules as a user or a script outside the project meets them.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "fixture/flight_deck.h"
 #include "fixture/folders.h"
@@ -117,6 +124,80 @@ TEST_F(Program, ModulesExportTwoRecordsAndNeedOnlyTheRuntimes) {
                   testing::ContainsRegex("^(libstdc\\+\\+|libm|libc|libgcc_s|lib[a-z]+san)\\.|^ld-"));
     }
   }
+}
+
+// Runs that serve remote viewers, as a flight in the window does, for as long as they are let.
+class ServingRun {
+ public:
+  ServingRun(const std::string& root, const std::string& prefix) : pid_(fork()) {
+    if (pid_ != 0) return;
+    const int log = open((root + "/run" + std::to_string(getpid()) + ".log").c_str(), O_WRONLY | O_CREAT, 0600);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    setenv("K40_RENDER_THREADS", "free", 1);
+    setenv("K40_SHARED_PREFIX", prefix.c_str(), 1);
+    const std::string program = test::BuildFolder() + "/k40sim";
+    if (chdir(root.c_str()) == 0)
+      execl(program.c_str(), program.c_str(), "--headless", "--script", "long.flight", nullptr);
+    _exit(127);
+  }
+  ~ServingRun() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  // Whether it has this object open.
+  bool Uses(const std::string& path) const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", error)) {
+      if (std::filesystem::read_symlink(entry.path(), error) == path) return true;
+    }
+    return false;
+  }
+
+  // Its exit status, once it has ended on the signal.
+  int Stop(int signal) {
+    kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+
+ private:
+  pid_t pid_;
+};
+
+bool Within(std::chrono::seconds limit, const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+// Two simulators on one prefix share the objects as named objects are shared, and a signal ends a run cleanly.
+TEST_F(Program, TheObjectsForViewersLastUntilTheLastRunThatUsesThemEnds) {
+  PutFile("long.flight", "wait 360000\n");
+  const std::string prefix = Format("test%d_two_", getpid());
+  const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
+  constexpr std::chrono::seconds kStartUp{120};
+
+  ServingRun first(options.root, prefix);
+  ASSERT_TRUE(Within(kStartUp, [&] { return first.Uses(picture); }));
+  ServingRun second(options.root, prefix);
+  ASSERT_TRUE(Within(kStartUp, [&] { return second.Uses(picture); }));
+
+  EXPECT_EQ(first.Stop(SIGINT), 128 + SIGINT);
+  EXPECT_TRUE(second.Uses(picture)) << "the second run's object still bears its name, so a viewer can attach to it";
+
+  EXPECT_EQ(second.Stop(SIGTERM), 128 + SIGTERM);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
+    if (entry.path().filename().string().starts_with(prefix)) left.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(left, testing::IsEmpty()) << "the last run out removes them all";
 }
 
 }  // namespace

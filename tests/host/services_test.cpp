@@ -143,8 +143,9 @@ TEST_F(FlightDeck, ABlockCutShortByAViewerIsSetAsideUntilItHasItsSizeAgain) {
 #endif
 
 #ifndef _WIN32
-// A viewer may remove an object and make its own under the same name; that one is the viewer's to remove.
-TEST_F(FlightDeck, AnObjectIsRemovedOnlyByItsMakerAndOnlyWhileItBearsItsName) {
+// Like a Windows named mapping, an object lives while anyone uses it, whoever made it; a viewer may remove one and make
+// its own under the same name, and that one is the viewer's to remove.
+TEST_F(FlightDeck, AnObjectIsRemovedByItsLastUserAndOnlyWhileItBearsItsName) {
   StartHostOnly();
   const auto object = [](const char* name) { return Format("/test%d_%s", getpid(), name); };
   const auto exists = [](const std::string& name) {
@@ -152,22 +153,27 @@ TEST_F(FlightDeck, AnObjectIsRemovedOnlyByItsMakerAndOnlyWhileItBearsItsName) {
     if (file >= 0) close(file);
     return file >= 0;
   };
-  auto ours = host->shared_memory->OpenBlock("Global\\OURS", 100);
+  auto maker = host->shared_memory->OpenBlock("Global\\OURS", 100);
+  auto other_user = host->shared_memory->OpenBlock("Global\\OURS", 100);
   auto replaced = host->shared_memory->OpenBlock("Global\\REPLACED", 100);
-  ASSERT_TRUE(ours && replaced);
+  ASSERT_TRUE(maker && other_user && replaced);
+  maker.reset();
+  ASSERT_TRUE(exists(object("OURS"))) << "the maker left first";
+  other_user->Bytes()[99] = 42;
   {
-    auto opened_again = host->shared_memory->OpenBlock("Global\\OURS", 100);
-    ASSERT_NE(opened_again, nullptr);
+    auto newcomer = host->shared_memory->OpenBlock("Global\\OURS", 100);
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->Bytes()[99], 42) << "a newcomer attaches to the object in use";
   }
-  EXPECT_TRUE(exists(object("OURS"))) << "only the one that made it removes it";
+  EXPECT_TRUE(exists(object("OURS")));
+  other_user.reset();
+  EXPECT_FALSE(exists(object("OURS"))) << "the last one out removes it";
 
   ASSERT_EQ(shm_unlink(object("REPLACED").c_str()), 0);
   const int viewers = shm_open(object("REPLACED").c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
   ASSERT_GE(viewers, 0);
   replaced.reset();
   EXPECT_TRUE(exists(object("REPLACED"))) << "the viewer's own object stays";
-  ours.reset();
-  EXPECT_FALSE(exists(object("OURS")));
   close(viewers);
   shm_unlink(object("REPLACED").c_str());
 }

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -92,16 +94,34 @@ bool IsStillNamed(int file, const std::string& name) {
   return same;
 }
 
+// A name lives while anyone uses it, as a Windows named mapping lives while a handle to it is open: each user holds a
+// shared lock on the object, and the last one out, who alone can take it whole, removes the name. The lock goes with
+// the process, so a user that was killed counts no more.
+void TakeUsersLock(int file) {
+  while (flock(file, LOCK_SH) != 0 && errno == EINTR) {
+  }
+}
+
+bool IsLastUser(int file) {
+  // Dropped first, so that two users that leave together cannot each see the other: whoever tries last succeeds.
+  flock(file, LOCK_UN);
+  return flock(file, LOCK_EX | LOCK_NB) == 0;
+}
+
+void Leave(int file, const std::string& name) {
+  if (IsLastUser(file) && IsStillNamed(file, name)) shm_unlink(name.c_str());
+  close(file);
+}
+
 // The object stays open, so that each use can see whether it still has its size.
 class Mapping final : public SharedBlock {
  public:
-  Mapping(int file, std::span<std::uint8_t> bytes, GuardedRange* guard, std::string created)
-      : file_(file), bytes_(bytes), guard_(guard), created_(std::move(created)) {}
+  Mapping(int file, std::span<std::uint8_t> bytes, GuardedRange* guard, std::string name)
+      : file_(file), bytes_(bytes), guard_(guard), name_(std::move(name)) {}
   ~Mapping() override {
     if (guard_) guard_->begin = 0;
     munmap(bytes_.data(), bytes_.size());
-    if (!created_.empty() && IsStillNamed(file_, created_)) shm_unlink(created_.c_str());
-    close(file_);
+    Leave(file_, name_);
   }
 
   // Empty while the object is shorter than the block: whatever is written then reaches no one.
@@ -117,7 +137,7 @@ class Mapping final : public SharedBlock {
   int file_;
   std::span<std::uint8_t> bytes_;
   GuardedRange* guard_;
-  std::string created_;
+  std::string name_;
 };
 
 class Flag final : public SharedEvent {
@@ -154,24 +174,44 @@ bool MakeReady(int file, std::size_t bytes) {
   return static_cast<std::size_t>(status.st_size) == bytes || ftruncate(file, static_cast<off_t>(bytes)) == 0;
 }
 
+// The object of that name, made unless another user has it, and locked as in use. One that its last user removed
+// while it was being opened is left for a new one.
+int OpenInUse(const std::string& object, bool& created) {
+  constexpr int kMostTries = 8;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    int file = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    created = file >= 0;
+    if (!created) file = shm_open(object.c_str(), O_RDWR, 0);
+    if (file < 0 && errno == ENOENT) continue;
+    if (file < 0) return -1;
+    TakeUsersLock(file);
+    if (IsStillNamed(file, object)) return file;
+    close(file);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
   const std::string object = ObjectName(name);
-  int file = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-  const bool created = file >= 0;
-  if (!created) file = shm_open(object.c_str(), O_RDWR, 0);
+  bool created = false;
+  const int file = OpenInUse(object, created);
   if (file < 0) return nullptr;
   void* memory =
       MakeReady(file, bytes) ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0) : MAP_FAILED;
   if (memory == MAP_FAILED) {
-    close(file);
-    if (created) shm_unlink(object.c_str());
+    // One that was there before is another's to remove.
+    if (created) {
+      Leave(file, object);
+    } else {
+      close(file);
+    }
     return nullptr;
   }
   GuardAgainstBusErrors();
   return std::make_unique<Mapping>(file, std::span(static_cast<std::uint8_t*>(memory), bytes), Guard(memory, bytes),
-                                   created ? object : "");
+                                   object);
 }
 
 std::unique_ptr<SharedEvent> SystemSharedMemory::OpenEvent(std::string_view name) {
