@@ -1,6 +1,7 @@
-// The server spreads its work over a cycle of 18 steps, one for each tick of the host: a cycle is one real second.
-// At a rate of time r a step covers r eighteenths of a simulated second, and the laws that follow the aircraft take
-// their changes, sums and lags over that much time.
+// The server spreads its work over a cycle of 18 steps, one for each change of the host's tick: a cycle is one real
+// second on a host that keeps up. A frame covers the ticks that the host's clock moved since the last, each r
+// eighteenths of a simulated second at a rate of time r, and the laws that follow the aircraft take their changes,
+// sums and lags over that much time.
 #pragma once
 
 #include <algorithm>
@@ -15,14 +16,21 @@ inline constexpr int kStepsPerCycle = 18;
 struct Schedule {
   int tick_slot = 0;  // 0..17; it stays, and that step's work repeats, while the host's tick stands still
   double last_tick_value = 0;
+  bool tick_seen = false;   // a frame has read the tick, so the next can measure how far it moved
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
-  double step_length = 1;   // eighteenths of a simulated second in this step: the rate of time
+  double step_length = 1;   // eighteenths of a simulated second in this frame; 0 while the host's clock stands still
 };
 inline Schedule schedule;
 
-// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second.
-inline double PerEighteenth(double change) { return change / schedule.step_length; }
+// The simulated seconds that a cycle of frames as long as this one covers: what work done once a cycle takes as its
+// second. It is 1 at real time on a host that keeps up.
+inline double CycleSeconds() { return schedule.step_length; }
+// Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
+inline bool ClockMoved() { return schedule.step_length > 0; }
+// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second; none when
+// the clock stood still.
+inline double PerEighteenth(double change) { return ClockMoved() ? change / schedule.step_length : 0; }
 // What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the step.
 inline double OverStep(double per_eighteenth) { return per_eighteenth * schedule.step_length; }
 // How far a lag goes in the step towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
@@ -51,8 +59,9 @@ class SlotRingAverage {
 
   // The same, but the mean of the steps of the last simulated second, which are fewer when time runs faster.
   double AddOverASecond(double sample) {
-    const int kept =
-        std::clamp(static_cast<int>(std::lround(kStepsPerCycle / schedule.step_length)), 1, kStepsPerCycle);
+    const int kept = ClockMoved() ? std::clamp(static_cast<int>(std::lround(kStepsPerCycle / schedule.step_length)), 1,
+                                               kStepsPerCycle)
+                                  : kStepsPerCycle;
     if (kept == kStepsPerCycle) return Add(sample);
     samples_[schedule.tick_slot] = sample;
     double sum = 0;

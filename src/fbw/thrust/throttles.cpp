@@ -12,6 +12,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/thrust/engine_model.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
 #include "platform/key_events.h"
@@ -95,10 +96,12 @@ double AtSpeedServo() {
   const auto side = OnlyArmedSide();
   throttles.mean_lever =
       side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 12000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + OverStep(spd_err), 12000);
   const SpeedGains gains = ScheduledSpeedGains(spd_err);
-  const double lever = throttles.mean_lever + gains.error * spd_err + gains.integral * vertical.spd_integ -
-                       gains.trend * ReadSpeedTrend() - 2.7 * ReadBankAngle();
+  // Each term moves the lever, so each is taken over the step.
+  const double lever = throttles.mean_lever + OverStep(gains.error * spd_err) +
+                       OverStep(gains.integral * vertical.spd_integ) - OverStep(gains.trend * ReadSpeedTrend()) -
+                       OverStep(2.7 * ReadBankAngle());
   return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
 }
 
@@ -143,8 +146,9 @@ void RetardForDescent() {
 std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain, double far_gain) {
   const double error = target_n1 - ReadEngineCorrectedN1(engine);
   if (std::abs(error) <= kN1Reached) return std::nullopt;
-  if (std::abs(error) < kN1Near) return ReadThrustLever(engine) + near_gain * error;
-  return ReadThrustLever(engine) + far_gain * (target_n1 - engine_model.cmd_n1[engine]);
+  const double lever = ReadThrustLever(engine);
+  if (std::abs(error) < kN1Near) return lever + LeverTowardN1(lever, error, near_gain);
+  return lever + LeverTowardN1(lever, target_n1 - engine_model.cmd_n1[engine], far_gain);
 }
 
 void DriveToGreenLine(double near_gain, double far_gain) {
