@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -44,22 +45,27 @@ namespace {
 // has no tick before it, and a counter that went back (a reload) count as one tick. A slow host's frame counts as
 // kLongestFrameTicks at most, and so does a leap of the tick (a stall, a long load or a reposition): a law that took
 // seconds in one step would overshoot wildly.
-constexpr double kLongestFrameTicks = 6;  // a host at three frames a second
+constexpr int kLongestFrameTicks = 6;  // a host at three frames a second
 
-double TicksThisFrame(double tick) {
+int TicksThisFrame(double tick) {
   const double advance = tick - schedule.last_tick_value;
   if (!std::exchange(schedule.tick_seen, true) || advance < 0) return 1;
-  return std::min(advance, kLongestFrameTicks);
+  return static_cast<int>(std::min(std::lround(advance), long{kLongestFrameTicks}));
 }
 
-// However far the host's tick has moved, the schedule takes one step, so that no step's work is ever skipped.
+// The schedule moves on by the ticks of the frame, so that a cycle stays one real second on a slow host too, and the
+// frame does the work of every step it passed.
 void AdvanceStep() {
   const double rate = ReadSimulationRate();
   const double tick = ReadTickCounter();
-  schedule.step_length = TicksThisFrame(tick) * (rate > 0 ? rate : 1);
-  if (tick == schedule.last_tick_value) return;
+  const int ticks = TicksThisFrame(tick);
+  schedule.step_length = ticks * (rate > 0 ? rate : 1);
+  const bool moved = tick != schedule.last_tick_value;
+  schedule.steps_passed = moved ? std::max(ticks, 1) : 0;
+  schedule.step_length_each = schedule.step_length / StepsInFrame();
+  if (!moved) return;
   schedule.last_tick_value = tick;
-  schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+  schedule.tick_slot = (schedule.tick_slot + schedule.steps_passed) % kStepsPerCycle;
 }
 
 // Every block runs on every frame, in this order, and picks its own steps.

@@ -90,9 +90,11 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
 void UpdateEngineModel() {
   if (AtStep(1)) engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
   const bool second_family = HasSecondEngineFamily();
-  UpdateCommandedN1(AtOddStep() ? Side::Left : Side::Right, second_family);
-  if (AtStep(1, 5, 10, 15)) UpdateMaximumLever(second_family);
-  if (AtStep(5)) UpdateReferenceLever(second_family);
+  // Each engine in turn; a slow host's frame may pass the steps of both.
+  if (AtOddStep()) UpdateCommandedN1(Side::Left, second_family);
+  if (AtEvenStep()) UpdateCommandedN1(Side::Right, second_family);
+  RunAt(Steps::At(1, 5, 10, 15), [second_family] { UpdateMaximumLever(second_family); });
+  RunAt(Steps::At(5), [second_family] { UpdateReferenceLever(second_family); });
 }
 
 }  // namespace k40::fbw

@@ -189,14 +189,16 @@ void UpdateThrottles() {
   SendPilotLevers();
   if (!AutothrottleArmed()) return;
   const AtMode& mode = autoflight.at_mode_int;
-  if (mode == AtMode::Spd && AtOddStep()) HoldSpeed();
-  if (mode == AtMode::Mach && AtOddStep()) HoldMach();
-  if (mode == AtMode::Idle && AtStep(0, 5, 10, 15)) RetardToIdle();
-  if (mode == AtMode::ThrRef && AtEvenStep()) SetReferenceThrust();
-  if (mode == AtMode::N1Hold && AtStep(0, 3, 6, 9, 12, 15)) HoldEightyPercent();
+  constexpr Steps kFifths = Steps::At(0, 5, 10, 15);
+  constexpr Steps kSixths = Steps::Every(3, 0);
+  if (mode == AtMode::Spd) RunAt(kOddSteps, HoldSpeed);
+  if (mode == AtMode::Mach) RunAt(kOddSteps, HoldMach);
+  if (mode == AtMode::Idle) RunAt(kFifths, RetardToIdle);
+  if (mode == AtMode::ThrRef) RunAt(kEvenSteps, SetReferenceThrust);
+  if (mode == AtMode::N1Hold) RunAt(kSixths, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(0, 6, 12)) WatchHeldLevers();
-  if (mode == AtMode::ThrDescending && AtStep(0, 5, 10, 15)) RetardForDescent();
-  if (mode == AtMode::ThrClimbing && AtStep(0, 3, 6, 9, 12, 15)) SetClimbThrust();
+  if (mode == AtMode::ThrDescending) RunAt(kFifths, RetardForDescent);
+  if (mode == AtMode::ThrClimbing) RunAt(kSixths, SetClimbThrust);
 }
 
 }  // namespace k40::fbw
