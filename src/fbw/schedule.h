@@ -1,11 +1,14 @@
-// The server spreads its work over a cycle of 18 steps, one for each tick of the host: a cycle is one real second.
-// At a rate of time r a step covers r eighteenths of a simulated second, and the laws that follow the aircraft take
+// The server spreads its work over a cycle of 18 steps, one for each of the host's ticks: a cycle is one real second
+// at any frame rate. A host that keeps up draws a frame a tick; a slower one moves its tick on by several, and the
+// frame passes as many steps, whose work it does once. A frame covers the ticks that the host's clock moved since the
+// last, each r eighteenths of a simulated second at a rate of time r, and the laws that follow the aircraft take
 // their changes, sums and lags over that much time.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace k40::fbw {
@@ -13,16 +16,30 @@ namespace k40::fbw {
 inline constexpr int kStepsPerCycle = 18;
 
 struct Schedule {
-  int tick_slot = 0;  // 0..17; it stays, and that step's work repeats, while the host's tick stands still
+  // 0..17, the last step passed; it stays, and that step's work repeats, while the tick stands still
+  int tick_slot = 0;
+  int steps_passed = 1;  // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
   double last_tick_value = 0;
+  bool tick_seen = false;   // a frame has read the tick, so the next can measure how far it moved
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
-  double step_length = 1;   // eighteenths of a simulated second in this step: the rate of time
+  double step_length = 1;   // eighteenths of a simulated second in this frame; 0 while the host's clock stands still
+  double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or 0
 };
 inline Schedule schedule;
 
-// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second.
-inline double PerEighteenth(double change) { return change / schedule.step_length; }
+// Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
+inline bool ClockMoved() { return schedule.step_length > 0; }
+// The steps that this frame's work stands for: those it passed, or the one it stays on while the tick stands still.
+inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
+// Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
+inline double StepLengthEach() { return schedule.step_length_each; }
+// The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
+// and 0 while the clock stands still.
+inline double CycleSeconds() { return StepLengthEach(); }
+// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second; none when
+// the clock stood still.
+inline double PerEighteenth(double change) { return ClockMoved() ? change / schedule.step_length : 0; }
 // What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the step.
 inline double OverStep(double per_eighteenth) { return per_eighteenth * schedule.step_length; }
 // How far a lag goes in the step towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
@@ -32,29 +49,78 @@ inline double LagOverStep(double per_eighteenth, double gap) {
   return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), schedule.step_length));
 }
 
-template <typename... Steps>
-bool AtStep(Steps... steps) {
-  return ((schedule.tick_slot == steps) || ...);
+// Whether the frame passed `step`, or stays on it.
+inline bool Passed(int step) { return (schedule.tick_slot - step + kStepsPerCycle) % kStepsPerCycle < StepsInFrame(); }
+
+// A set of the cycle's steps at which a block runs.
+class Steps {
+ public:
+  template <typename... Numbers>
+  static constexpr Steps At(Numbers... steps) {
+    return Steps(((std::uint32_t{1} << steps) | ...));
+  }
+  static constexpr Steps Every(int apart, int first) {
+    std::uint32_t mask = 0;
+    for (int step = first; step < kStepsPerCycle; step += apart) mask |= std::uint32_t{1} << step;
+    return Steps(mask);
+  }
+
+  constexpr bool Has(int step) const { return (mask_ >> step & 1) != 0; }
+  // How many of these steps the frame passed.
+  int PassedInFrame() const {
+    int passed = 0;
+    for (int back = 0; back < StepsInFrame(); ++back)
+      passed += Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle);
+    return passed;
+  }
+
+ private:
+  explicit constexpr Steps(std::uint32_t mask) : mask_(mask) {}
+  std::uint32_t mask_;
+};
+
+inline constexpr Steps kEvenSteps = Steps::Every(2, 0);
+inline constexpr Steps kOddSteps = Steps::Every(2, 1);
+inline constexpr Steps kEveryThirdStep = Steps::Every(3, 1);
+
+template <typename... Numbers>
+bool AtStep(Numbers... steps) {
+  return (Passed(steps) || ...);
 }
-inline bool AtEvenStep() { return schedule.tick_slot % 2 == 0; }
-inline bool AtOddStep() { return !AtEvenStep(); }
-inline bool AtEveryThirdStep() { return AtStep(1, 4, 7, 10, 13, 16); }
+inline bool AtEvenStep() { return kEvenSteps.PassedInFrame() > 0; }
+inline bool AtOddStep() { return kOddSteps.PassedInFrame() > 0; }
+inline bool AtEveryThirdStep() { return kEveryThirdStep.PassedInFrame() > 0; }
+
+// Runs `work` once when the frame passed any of `steps`, over the time of all that it passed: a law flown at every
+// other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it passed
+// one, as it does at every frame of a host that keeps up. Returns whether it ran.
+template <typename Work>
+bool RunAt(Steps steps, Work&& work) {
+  const int passed = steps.PassedInFrame();
+  if (passed == 0) return false;
+  const double frame_length = schedule.step_length;
+  schedule.step_length = StepLengthEach() * passed;
+  work();
+  schedule.step_length = frame_length;
+  return true;
+}
 
 // The mean of a value over the last cycle. It rises from 0 during the first one.
 class SlotRingAverage {
  public:
-  // Stores the sample of the present step and returns the mean.
+  // Stores the sample for the steps of this frame and returns the mean.
   double Add(double sample) {
-    samples_[schedule.tick_slot] = sample;
+    Store(sample);
     return std::accumulate(samples_.begin(), samples_.end(), 0.0) / kStepsPerCycle;
   }
 
   // The same, but the mean of the steps of the last simulated second, which are fewer when time runs faster.
   double AddOverASecond(double sample) {
     const int kept =
-        std::clamp(static_cast<int>(std::lround(kStepsPerCycle / schedule.step_length)), 1, kStepsPerCycle);
+        ClockMoved() ? std::clamp(static_cast<int>(std::lround(kStepsPerCycle / StepLengthEach())), 1, kStepsPerCycle)
+                     : kStepsPerCycle;
     if (kept == kStepsPerCycle) return Add(sample);
-    samples_[schedule.tick_slot] = sample;
+    Store(sample);
     double sum = 0;
     for (int back = 0; back < kept; ++back)
       sum += samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle];
@@ -62,6 +128,11 @@ class SlotRingAverage {
   }
 
  private:
+  void Store(double sample) {
+    for (int back = 0; back < StepsInFrame(); ++back)
+      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+  }
+
   std::array<double, kStepsPerCycle> samples_{};
 };
 

@@ -1,8 +1,11 @@
 #include "fbw/server.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/key_events.h"
@@ -36,14 +39,33 @@
 namespace k40::fbw {
 namespace {
 
-// However far the host's tick has moved, the schedule takes one step, so that no step's work is ever skipped.
+// A frame covers what the host's clock moved since the last: each of the host's ticks is an eighteenth of a real
+// second, and r eighteenths of a simulated second at a rate of time r. A paused host's tick, or that of a host
+// drawing several frames a tick, stands still, and nothing that follows the aircraft moves. The first frame, which
+// has no tick before it, and a counter that went back (a reload) count as one tick. A slow host's frame counts as
+// kLongestFrameTicks at most, and so does a leap of the tick (a stall, a long load or a reposition): a law that took
+// seconds in one step would overshoot wildly.
+constexpr int kLongestFrameTicks = 6;  // a host at three frames a second
+
+int TicksThisFrame(double tick) {
+  const double advance = tick - schedule.last_tick_value;
+  if (!std::exchange(schedule.tick_seen, true) || advance < 0) return 1;
+  return static_cast<int>(std::min(std::lround(advance), long{kLongestFrameTicks}));
+}
+
+// The schedule moves on by the ticks of the frame, so that a cycle stays one real second on a slow host too, and the
+// frame does the work of every step it passed.
 void AdvanceStep() {
   const double rate = ReadSimulationRate();
-  schedule.step_length = rate > 0 ? rate : 1;
   const double tick = ReadTickCounter();
-  if (tick == schedule.last_tick_value) return;
+  const int ticks = TicksThisFrame(tick);
+  schedule.step_length = ticks * (rate > 0 ? rate : 1);
+  const bool moved = tick != schedule.last_tick_value;
+  schedule.steps_passed = moved ? std::max(ticks, 1) : 0;
+  schedule.step_length_each = schedule.step_length / StepsInFrame();
+  if (!moved) return;
   schedule.last_tick_value = tick;
-  schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+  schedule.tick_slot = (schedule.tick_slot + schedule.steps_passed) % kStepsPerCycle;
 }
 
 // Every block runs on every frame, in this order, and picks its own steps.

@@ -55,6 +55,10 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
   app.add_flag("--cold", request.options.cold, "Start cold and dark");
   app.add_flag("--headless", request.headless, "Open no window, and run as fast as possible");
   app.add_option("--script", request.script, "A script to run after start-up")->check(CLI::ExistingFile);
+  app.add_option("--frames-per-second", request.options.frames_per_second,
+                 "The host's frames a second: a busy host draws fewer, and its tick moves on by those it missed")
+      ->check(CLI::IsMember(std::vector<int>(std::begin(kHostFrameRates), std::end(kHostFrameRates))))
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

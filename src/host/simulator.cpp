@@ -4,6 +4,7 @@
 
 #include "host/cockpit/gauges.h"
 #include "host/services/operating_system.h"
+#include "host/usage_error.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -43,6 +44,7 @@ Simulator::Simulator(const Options& options)
                .terrain = &relief,
                .weather_radar = &storms,
                .traffic = &traffic} {
+  SetFramesPerSecond(options.frames_per_second);
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   if (options.meter_host_calls) metered_services_ = std::make_unique<MeteredServices>(services, host_calls_);
@@ -81,11 +83,11 @@ void Simulator::Unload() {
 }
 
 void Simulator::RunStartUp() {
-  for (int tick = 0; tick < kStartUpSeconds * kTicksPerSecond; ++tick) Tick();
+  for (int tick = 0; tick < kStartUpSeconds * kTicksPerSecond; tick += ticks_per_frame_) Tick();
 }
 
 void Simulator::Tick() {
-  aircraft.Tick();
+  aircraft.Tick(ticks_per_frame_);
   const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());
   AnnounceFrame();
@@ -119,6 +121,12 @@ void Simulator::HoldModules(std::span<const Module> modules, const std::function
   modules.front().linkage->hold([](void* context) { (*static_cast<std::function<void()>*>(context))(); }, &rest);
 }
 
+void Simulator::SetFramesPerSecond(int frames) {
+  if (std::ranges::find(kHostFrameRates, frames) == std::end(kHostFrameRates))
+    throw UsageError("a host draws 18, 9, 6, 3, 2 or 1 frames a second, not " + std::to_string(frames));
+  ticks_per_frame_ = kTicksPerSecond / frames;
+}
+
 void Simulator::SetPaused(bool paused) {
   aircraft.With([paused](AircraftState& state) { state.clock.paused = paused; });
 }
@@ -126,9 +134,10 @@ void Simulator::SetPaused(bool paused) {
 void Simulator::AnnounceFrame() {
   const Clock clock = aircraft.With([](const AircraftState& state) { return state.clock; });
   events.AnnounceState("Pause", clock.paused);
-  events.Announce(
-      clock.paused ? "PauseFrame" : "Frame",
-      {.kind = SimMessage::Kind::Frame, .frame_rate = kTicksPerSecond, .sim_rate = static_cast<float>(clock.rate)});
+  events.Announce(clock.paused ? "PauseFrame" : "Frame",
+                  {.kind = SimMessage::Kind::Frame,
+                   .frame_rate = static_cast<float>(kTicksPerSecond / ticks_per_frame_),
+                   .sim_rate = static_cast<float>(clock.rate)});
 }
 
 }  // namespace k40::sim

@@ -25,6 +25,7 @@
 #include "host/world/storms.h"
 #include "host/world/traffic_runways.h"
 #include "host/world/weather_add_on.h"
+#include "support/units.h"
 
 namespace k40::sim {
 
@@ -40,7 +41,11 @@ struct Options {
   bool remote_viewers = true;     // other programs may open the shared memory in which the modules serve their viewers
   Sound* speaker = nullptr;       // must outlive the simulator
   bool meter_host_calls = false;  // for benchmarks: the time that each tick spends inside the services below
+  int frames_per_second = kTicksPerSecond;  // a busy host draws fewer: one of kHostFrameRates
 };
+
+// The frame rates of a host that keeps up, and of one that falls behind, each an even share of its eighteen ticks.
+inline constexpr int kHostFrameRates[] = {18, 9, 6, 3, 2, 1};
 
 // The whole stand-in: the aircraft, the services of src/platform, and the modules that use them.
 class Simulator {
@@ -54,11 +59,15 @@ class Simulator {
   // Runs the seconds that the modules take before they answer their controls.
   void RunStartUp();
 
-  // One frame, an eighteenth of a second of real time.
+  // One frame: an eighteenth of a second of real time, or the ticks that a slower host covers in one.
   void Tick();
   // The modules' share of a tick: the messages and key events for them, and each gauge's services.
   void ServeModules();
   void SetPaused(bool paused);
+  // The host's frames a second: each moves the world on by kTicksPerSecond / `frames` ticks, and serves the modules
+  // once. Throws a UsageError on a rate that is not one of kHostFrameRates.
+  void SetFramesPerSecond(int frames);
+  int ticks_per_frame() const { return ticks_per_frame_; }
   // The modules' share of the last tick on this thread, with the waits for their state lock.
   double modules_seconds() const { return modules_seconds_; }
   // Of that, with `meter_host_calls`, the part spent inside the simulator's own services, and how many calls it made.
@@ -93,6 +102,7 @@ class Simulator {
   void HoldModules(std::span<const Module> modules, const std::function<void()>& work);
 
   std::vector<Module> modules_;
+  int ticks_per_frame_ = 1;
   double modules_seconds_ = 0;
   double modules_thread_seconds_ = 0;
   HostCallMeter host_calls_;

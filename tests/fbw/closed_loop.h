@@ -7,14 +7,16 @@
 
 #include "fixture/flight_deck.h"
 #include "support/text.h"
+#include "support/units.h"
 
 namespace k40 {
 
-// Both modules flying the stand-in's aircraft, once for each variant and engine family.
-class ClosedLoop : public FlightDeck, public testing::WithParamInterface<std::tuple<int, sim::EngineFamily>> {
+// Both modules flying the stand-in's aircraft, once for each variant and engine family, on a host that draws its
+// frames 18 times a second, or fewer.
+class ClosedLoop : public FlightDeck, public testing::WithParamInterface<std::tuple<int, sim::EngineFamily, int>> {
  protected:
   void SetUp() override {
-    std::tie(options.variant, options.engines) = GetParam();
+    std::tie(options.variant, options.engines, options.frames_per_second) = GetParam();
     Start();
     Set("sim.frozen", 0);
     Set("at_armed_left", 1);
@@ -79,12 +81,18 @@ class ClosedLoop : public FlightDeck, public testing::WithParamInterface<std::tu
 
 inline auto EveryAircraft() {
   return testing::Combine(testing::Values(8, 9, 10),
-                          testing::Values(sim::EngineFamily::Arvon, sim::EngineFamily::Morland));
+                          testing::Values(sim::EngineFamily::Arvon, sim::EngineFamily::Morland), testing::Values(18));
+}
+
+// A host on a busy machine: its tick moves on by two or three between its frames.
+inline auto OnASlowHost() {
+  return testing::Combine(testing::Values(8), testing::Values(sim::EngineFamily::Arvon), testing::Values(9, 6));
 }
 
 inline std::string AircraftName(const testing::TestParamInfo<ClosedLoop::ParamType>& info) {
-  const auto [variant, engines] = info.param;
-  return Format("%s%d", engines == sim::EngineFamily::Arvon ? "Arvon" : "Morland", variant);
+  const auto [variant, engines, frames] = info.param;
+  const std::string aircraft = Format("%s%d", engines == sim::EngineFamily::Arvon ? "Arvon" : "Morland", variant);
+  return frames == kTicksPerSecond ? aircraft : Format("%sAt%dFramesASecond", aircraft.c_str(), frames);
 }
 
 }  // namespace k40

@@ -12,9 +12,13 @@ using enum KeyEvent;
 constexpr LatLon kOffshore = {47, -125};
 
 TEST_P(ClosedLoop, TurnsAndChangesSpeedAtItsAltitude) {
+  // Below 9 frames a second the pitch law softens its gain, as it must to stay steady with so few elevator commands a
+  // second (at 6, to 40 %), and the roll into the turn costs more height: 150 ft is still a level that a controller
+  // takes as held, and it comes back within 50 ft once the turn is made.
+  const double turn_ft = std::get<2>(GetParam()) < 9 ? 150 : 100;
   Cruise(kOffshore, 8000, 20, 250);
   Set("sim.mcp_heading", 90);
-  ExpectHolds(70, {{"sim.altitude", 8000, 100}, {"sim.bank", 0, 27}});
+  ExpectHolds(70, {{"sim.altitude", 8000, turn_ft}, {"sim.bank", 0, 27}});
   Set("sim.mcp_speed", 280);
   Wait(90);
   ExpectHolds(120, {{"sim.altitude", 8000, 50}, {"sim.heading", 90, 1}, {"sim.airspeed", 280, 3}, {"sim.bank", 0, 1}});
@@ -148,6 +152,8 @@ TEST_P(CoupledIls, TracksTheLocalizerAndLandsAtFourTimesRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(, ClosedLoop, EveryAircraft(), AircraftName);
 INSTANTIATE_TEST_SUITE_P(, CoupledIls, EveryAircraft(), AircraftName);
+INSTANTIATE_TEST_SUITE_P(SlowHost, ClosedLoop, OnASlowHost(), AircraftName);
+INSTANTIATE_TEST_SUITE_P(SlowHost, CoupledIls, OnASlowHost(), AircraftName);
 
 }  // namespace
 }  // namespace k40

@@ -81,6 +81,22 @@ TEST_F(FbwServer, ScheduleStepsWithTheHostsTickAndNotWithItsFrames) {
   EXPECT_EQ(schedule.tick_slot, (step + 1) % 18);
 }
 
+// A host that draws six frames a second moves its tick on by three each frame: the cycle keeps to the tick, and the
+// work of every step that a frame passed is done in it, so a count taken at one step still counts real seconds.
+TEST_F(FbwServer, ACycleStaysARealSecondOnAHostThatDrawsFewerFrames) {
+  options.frames_per_second = 6;
+  Start();
+  PutInFlight({47, -122}, 5000, 0, 200);
+  Frames(6);
+  const int step = schedule.tick_slot;
+  const int settled = schedule.settle_seconds;
+  Frames(1);
+  EXPECT_EQ(schedule.tick_slot, (step + 3) % 18);
+  Frames(6 * 10 - 1);
+  EXPECT_EQ(schedule.tick_slot, step);
+  EXPECT_EQ(schedule.settle_seconds - settled, 10);
+}
+
 TEST_F(FbwServer, InputsReachTheAircraftOnlyThroughTheServer) {
   Start();
   Event("GEAR_UP");

@@ -1,5 +1,5 @@
 // The cruise at the rates of time that crews use on long legs, where each frame of the host covers up to nearly a
-// second of flight.
+// second of flight, and the takeoff roll at the rates that the window offers.
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
   return sim::DistanceNm(from, here) * SinDeg(angle);
 }
 
-using Flight = std::tuple<std::tuple<int, sim::EngineFamily>, double>;
+using Flight = std::tuple<std::tuple<int, sim::EngineFamily, int>, double>;
 
 class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Flight> {
  protected:
@@ -50,7 +50,7 @@ class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Fligh
   };
 
   void SetUp() override {
-    std::tie(options.variant, options.engines) = std::get<0>(GetParam());
+    std::tie(options.variant, options.engines, options.frames_per_second) = std::get<0>(GetParam());
     Start();
     Set("sim.frozen", 0);
     Set("at_armed_left", 1);
@@ -208,12 +208,56 @@ INSTANTIATE_TEST_SUITE_P(, DescentAtRate,
 
 std::string FlightName(const testing::TestParamInfo<Flight>& info) {
   const auto [aircraft, rate] = info.param;
-  const auto [variant, engines] = aircraft;
+  const auto [variant, engines, frames] = aircraft;
   return Format("%s%dAt%gx", engines == sim::EngineFamily::Arvon ? "Arvon" : "Morland", variant, rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CruiseAtRate, testing::Combine(EveryAircraft(), testing::Values(1.0, 8.0, 16.0)),
                          FlightName);
+
+// From the brake release on 16L with flaps 5 and TO/GA to 145 kt: the autothrottle sets the thrust in as many
+// simulated seconds at every rate, so the aircraft takes as long, and as much runway, as at real time.
+class TakeoffAtRate : public FlightDeck, public testing::WithParamInterface<double> {
+ protected:
+  struct Roll {
+    double seconds = 0;
+    double feet = 0;
+  };
+
+  Roll RollTo145Kt(double rate) {
+    constexpr double kRotateKt = 145;
+    Start();
+    Set("sim.frozen", 0);
+    Set("at_armed_left", 1);
+    Set("at_armed_right", 1);
+    Event(FlipDirector);
+    Run("event FLAPS_INCR\nevent FLAPS_INCR\nexpect sim.flap_angle == 5 within 30\nevent PARKING_BRAKES");
+    Set("sim.rate", rate);
+    const LatLon start = {Get("sim.latitude"), Get("sim.longitude")};
+    const double start_seconds = Get("sim.seconds");
+    Event(GoAroundKey);
+    EXPECT_TRUE(WaitUntil([&] { return Get("sim.airspeed") >= kRotateKt; }, 120)) << "at " << rate << "x";
+    const Roll roll = {Get("sim.seconds") - start_seconds,
+                       sim::DistanceNm(start, {Get("sim.latitude"), Get("sim.longitude")}) * kFeetPerNm};
+    simulator().Unload();
+    return roll;
+  }
+};
+
+TEST_P(TakeoffAtRate, RollsAsLongAndAsFarAsAtRealTime) {
+  constexpr double kWithin = 0.05;
+  const Roll real_time = RollTo145Kt(1);
+  const Roll faster = RollTo145Kt(GetParam());
+  RecordProperty("seconds_at_1x", Format("%.1f", real_time.seconds));
+  RecordProperty("seconds", Format("%.1f", faster.seconds));
+  RecordProperty("feet_at_1x", Format("%.0f", real_time.feet));
+  RecordProperty("feet", Format("%.0f", faster.feet));
+  EXPECT_NEAR(faster.seconds, real_time.seconds, kWithin * real_time.seconds);
+  EXPECT_NEAR(faster.feet, real_time.feet, kWithin * real_time.feet);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakeoffAtRate, testing::Values(4.0, 8.0, 16.0),
+                         [](const auto& info) { return Format("At%gx", info.param); });
 
 }  // namespace
 }  // namespace k40

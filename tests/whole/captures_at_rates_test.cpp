@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(, LandingAtRate, testing::Values(8.0, 16.0),
 // Hands off from the cruise, 2000 ft selected and time 16 times faster: VNAV levels there, with the wings within the
 // bank of real time all the way. The autothrottle must bring the thrust up at the level-off as fast as at real time,
 // or the speed falls below the minimum and the envelope protection gives the height away.
-TEST_F(CapturesAtRate, DISABLED_DescentAtSixteenTimesLevelsAtTheSelectedAltitude) {
+TEST_F(CapturesAtRate, DescentAtSixteenTimesLevelsAtTheSelectedAltitude) {
   constexpr double kRate = 16;
   constexpr double kWatchedSeconds = 25 * 60;
   FlyToTheCruise();

@@ -7,6 +7,7 @@
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "support/numbers.h"
 
 namespace k40::fbw {
@@ -37,7 +38,7 @@ double AileronEffectiveness(const Hydraulics& healthy) {
 // Holds a moderate bank while the wheel is centred.
 void UpdateSpiralStability(double bank) {
   const double airspeed = ReadIndicatedAirspeed();
-  const bool time_compressed = ReadSimulationRate() > 4;
+  const bool time_compressed = schedule.step_length > 4;
   const bool hands_off = !autoflight.ap_engaged && std::abs(pilot.pilot_aileron) < 20;
   const bool moderate_bank = std::abs(bank) > 5 && std::abs(bank) < 30;
   if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {

@@ -9,6 +9,7 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "support/numbers.h"
 
 namespace k40::fbw {

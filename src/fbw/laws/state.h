@@ -37,7 +37,9 @@ struct RateFilter {
   double previous = 0;
   double rate = 0;
 
+  // A frame in which the clock stood still leaves the measure as it was.
   double Update(double attitude) {
+    if (!ClockMoved()) return rate;
     rate = (history.AddOverASecond(PerEighteenth(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
     previous = attitude;
     return rate;

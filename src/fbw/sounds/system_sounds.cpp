@@ -50,7 +50,7 @@ bool RunsAfterEngineStart() {
   constexpr double kStartedAboveN1 = 16;
   constexpr double kRunSeconds = 180;
   const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
-  post_start_seconds = engines_started ? std::min(post_start_seconds + ReadSimulationRate(), kRunSeconds) : 0;
+  post_start_seconds = engines_started ? std::min(post_start_seconds + CycleSeconds(), kRunSeconds) : 0;
   return engines_started && post_start_seconds < kRunSeconds;
 }
 

@@ -94,7 +94,7 @@ struct Flow {
 // One second of a flow into the tanks.
 void MoveFuel(Flow flow) {
   if (host_state.host_paused) return;
-  const auto after = [](double gallons, double rate) { return std::max(0.0, gallons + rate * ReadSimulationRate()); };
+  const auto after = [](double gallons, double rate) { return std::max(0.0, gallons + rate * CycleSeconds()); };
   SetFuelTankGallons(after(ReadFuelTankCenterGallons(), flow.centre), after(ReadFuelTankLeftMainGallons(), flow.left),
                      after(ReadFuelTankRightMainGallons(), flow.right));
 }

@@ -7,6 +7,7 @@
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
 #include "support/engine_curve.h"
@@ -43,15 +44,32 @@ void MoveLever(double& lever, double change) { lever = std::clamp(lever + change
 void UpdateMaximumLever(bool second_family) {
   const double n1 = CommandedN1({.second_family = second_family}, throttles.mean_lever / kFullAxis,
                                 engine_model.inv_delta, ReadMach());
-  MoveLever(engine_model.max_lever_limit, thrust_limits.amber_line - n1);
+  MoveLever(engine_model.max_lever_limit, OverStep(thrust_limits.amber_line - n1));
 }
 
 void UpdateReferenceLever(bool second_family) {
   const double n1 = N1AtLever(engine_model.thrust_ref_lever, second_family);
-  MoveLever(engine_model.thrust_ref_lever, (thrust_limits.green_n1 - n1) * 80);
+  MoveLever(engine_model.thrust_ref_lever,
+            LeverTowardN1(engine_model.thrust_ref_lever, thrust_limits.green_n1 - n1, 80));
+}
+
+// Percent of commanded N1 for each lever unit, near `lever`.
+double N1PerLeverUnit(double lever) {
+  constexpr double kProbeUnits = 100;
+  const double above = std::min(lever + kProbeUnits, kFullAxis);
+  const bool second_family = HasSecondEngineFamily();
+  return (N1AtLever(above, second_family) - N1AtLever(above - kProbeUnits, second_family)) / kProbeUnits;
 }
 
 }  // namespace
+
+double LeverTowardN1(double lever, double n1_to_go, double gain) {
+  const double move = gain * n1_to_go;
+  if (schedule.step_length == 1 || n1_to_go == 0) return move;
+  const double slope = N1PerLeverUnit(lever);
+  if (slope <= 0) return OverStep(move);
+  return LagOverStep(move, n1_to_go / slope);
+}
 
 bool HasSecondEngineFamily() { return ReadNamed("ZX_ENG_TYPE_RR") == 1; }
 
@@ -72,9 +90,11 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
 void UpdateEngineModel() {
   if (AtStep(1)) engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
   const bool second_family = HasSecondEngineFamily();
-  UpdateCommandedN1(AtOddStep() ? Side::Left : Side::Right, second_family);
-  if (AtStep(1, 5, 10, 15)) UpdateMaximumLever(second_family);
-  if (AtStep(5)) UpdateReferenceLever(second_family);
+  // Each engine in turn; a slow host's frame may pass the steps of both.
+  if (AtOddStep()) UpdateCommandedN1(Side::Left, second_family);
+  if (AtEvenStep()) UpdateCommandedN1(Side::Right, second_family);
+  RunAt(Steps::At(1, 5, 10, 15), [second_family] { UpdateMaximumLever(second_family); });
+  RunAt(Steps::At(5), [second_family] { UpdateReferenceLever(second_family); });
 }
 
 }  // namespace k40::fbw

@@ -12,6 +12,7 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/thrust/engine_model.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
 #include "platform/key_events.h"
@@ -95,10 +96,12 @@ double AtSpeedServo() {
   const auto side = OnlyArmedSide();
   throttles.mean_lever =
       side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 12000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + OverStep(spd_err), 12000);
   const SpeedGains gains = ScheduledSpeedGains(spd_err);
-  const double lever = throttles.mean_lever + gains.error * spd_err + gains.integral * vertical.spd_integ -
-                       gains.trend * ReadSpeedTrend() - 2.7 * ReadBankAngle();
+  // Each term moves the lever, so each is taken over the step.
+  const double lever = throttles.mean_lever + OverStep(gains.error * spd_err) +
+                       OverStep(gains.integral * vertical.spd_integ) - OverStep(gains.trend * ReadSpeedTrend()) -
+                       OverStep(2.7 * ReadBankAngle());
   return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
 }
 
@@ -145,8 +148,9 @@ void RetardForDescent() {
 std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain, double far_gain) {
   const double error = target_n1 - ReadEngineCorrectedN1(engine);
   if (std::abs(error) <= kN1Reached) return std::nullopt;
-  if (std::abs(error) < kN1Near) return ReadThrustLever(engine) + near_gain * error;
-  return ReadThrustLever(engine) + far_gain * (target_n1 - engine_model.cmd_n1[engine]);
+  const double lever = ReadThrustLever(engine);
+  if (std::abs(error) < kN1Near) return lever + LeverTowardN1(lever, error, near_gain);
+  return lever + LeverTowardN1(lever, target_n1 - engine_model.cmd_n1[engine], far_gain);
 }
 
 void DriveToGreenLine(double near_gain, double far_gain) {
@@ -190,14 +194,16 @@ void UpdateThrottles() {
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
   if (holds_speed && !AtOddStep() && FramesAreLong() && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
-  if (mode == AtMode::Spd && AtOddStep()) HoldSpeed();
-  if (mode == AtMode::Mach && AtOddStep()) HoldMach();
-  if (mode == AtMode::Idle && AtStep(0, 5, 10, 15)) RetardToIdle();
-  if (mode == AtMode::ThrRef && AtEvenStep()) SetReferenceThrust();
-  if (mode == AtMode::N1Hold && AtStep(0, 3, 6, 9, 12, 15)) HoldEightyPercent();
+  constexpr Steps kFifths = Steps::At(0, 5, 10, 15);
+  constexpr Steps kSixths = Steps::Every(3, 0);
+  if (mode == AtMode::Spd) RunAt(kOddSteps, HoldSpeed);
+  if (mode == AtMode::Mach) RunAt(kOddSteps, HoldMach);
+  if (mode == AtMode::Idle) RunAt(kFifths, RetardToIdle);
+  if (mode == AtMode::ThrRef) RunAt(kEvenSteps, SetReferenceThrust);
+  if (mode == AtMode::N1Hold) RunAt(kSixths, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(0, 6, 12)) WatchHeldLevers();
-  if (mode == AtMode::ThrDescending && AtStep(0, 5, 10, 15)) RetardForDescent();
-  if (mode == AtMode::ThrClimbing && AtStep(0, 3, 6, 9, 12, 15)) SetClimbThrust();
+  if (mode == AtMode::ThrDescending) RunAt(kFifths, RetardForDescent);
+  if (mode == AtMode::ThrClimbing) RunAt(kSixths, SetClimbThrust);
 }
 
 }  // namespace k40::fbw

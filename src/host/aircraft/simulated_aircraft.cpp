@@ -70,17 +70,18 @@ void SimulatedAircraft::Reposition(const InitialPosition& position) {
   });
 }
 
-void SimulatedAircraft::Tick() {
+void SimulatedAircraft::Tick(int ticks) {
   const std::scoped_lock lock(lock_);
   Clock& clock = state_.clock;
   if (!clock.paused) {
-    // Ticks come eighteen times a real second, so that one covers the rate's eighteenth of a simulated second. The
-    // aircraft and its world move in steps of an eighteenth of a second at most, as steadily at 16x as at real time.
-    const double seconds = clock.rate / kTicksPerSecond;
-    ++clock.ticks;
+    // Ticks come eighteen times a real second, so that one covers the rate's eighteenth of a simulated second; a
+    // frame of a host that draws fewer frames covers the ticks it missed as well. The aircraft and its world move in
+    // steps of an eighteenth of a second at most, as steadily at 16x as at real time.
+    const double seconds = clock.rate * ticks / kTicksPerSecond;
+    clock.ticks += ticks;
     clock.elapsed_seconds += seconds;
     clock.utc_seconds += seconds;
-    const int steps = std::max(1, static_cast<int>(std::ceil(clock.rate)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(clock.rate * ticks)));
     for (int step = 0; step < steps; ++step) {
       StepTraffic(state_, seconds / steps);
       StepActuators(state_, seconds / steps);

@@ -21,7 +21,8 @@ class SimulatedAircraft final : public Aircraft {
   // Parks it, loaded and fuelled, on the runway that `place` names as "ICAO" or "ICAO/RUNWAY".
   void Park(int variant, EngineFamily engines, std::string_view place, bool running);
   void Reposition(const InitialPosition& position);
-  void Tick();
+  // One frame of the host, covering `ticks` of its eighteenths of a real second.
+  void Tick(int ticks = 1);
 
   // Runs `use(state)` under the lock, which must not lead into a module.
   auto With(const auto& use) {

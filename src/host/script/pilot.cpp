@@ -77,7 +77,7 @@ void Pilot::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
-double Pilot::SecondsPerTick() { return Get("sim.rate") / kTicksPerSecond; }
+double Pilot::SecondsPerTick() { return Get("sim.rate") * simulator_.ticks_per_frame() / kTicksPerSecond; }
 
 bool Pilot::WaitUntil(const std::function<bool()>& condition, double seconds) {
   for (double left = seconds; !condition(); Frames(1)) {

@@ -141,6 +141,7 @@ class Interpreter {
         {"cdu", &Interpreter::Cdu},
         {"set", &Interpreter::Set},
         {"event", &Interpreter::Event},
+        {"frames-per-second", &Interpreter::FramesPerSecond},
         {"expect", &Interpreter::Expect},
         {"expect-text", &Interpreter::ExpectText<true>},
         {"expect-no-text", &Interpreter::ExpectText<false>},
@@ -193,6 +194,8 @@ class Interpreter {
                   kSlowestRate, kFastestRate);
     }
   }
+
+  void FramesPerSecond(Line& line) { simulator_.SetFramesPerSecond(Truncate(line.TakeNumber("the frames"))); }
 
   void Event(Line& line) {
     const std::string name = line.Take("the event");

@@ -19,15 +19,18 @@ namespace {
 // which has all that the flight needs, large: the captain's displays, the CDU and the MCP.
 constexpr int kLeastDeckWidth = 1600;
 
-// Keeps the ticks to the wall clock: eighteen a real second at any rate of time, as the host's frames come.
+// Keeps the frames to the wall clock: eighteen a real second at any rate of time, as the host's frames come, or the
+// fewer of a host that is told to fall behind.
 class Metronome {
  public:
+  explicit Metronome(const Simulator& simulator) : simulator_(simulator) {}
+
   // After a slow frame, the next ticks follow at once and undrawn until the time is made up.
-  bool IsBehind() const { return Clock::now() > due_ + kTick; }
+  bool IsBehind() const { return Clock::now() > due_ + Frame(); }
 
   void WaitForTick() {
     std::this_thread::sleep_until(due_);
-    due_ = std::max(due_ + kTick, Clock::now() - kMostMadeUp);
+    due_ = std::max(due_ + Frame(), Clock::now() - kMostMadeUp);
   }
 
  private:
@@ -35,6 +38,9 @@ class Metronome {
   static constexpr auto kTick = std::chrono::microseconds(1'000'000 / kTicksPerSecond);
   static constexpr auto kMostMadeUp = std::chrono::milliseconds(500);
 
+  std::chrono::microseconds Frame() const { return kTick * simulator_.ticks_per_frame(); }
+
+  const Simulator& simulator_;
   Clock::time_point due_ = Clock::now();
 };
 
@@ -55,7 +61,7 @@ SDL_SystemCursor ShapeOf(Cursor cursor) {
 void FlyUntilClosed(Simulator& simulator, const std::string& script) {
   constexpr int kMostTicksUndrawn = 3;
   Window window(simulator);
-  Metronome metronome;
+  Metronome metronome(simulator);
   int undrawn = 0;
   const auto between_ticks = [&] {
     window.TakeInput();

@@ -107,17 +107,17 @@ void DirectPilot(LatMode mode) {
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateLateralModes() {
-  if (Flies(Att) && AtEveryThirdStep()) FlyAttitude();
-  if (Flies(HdgHold) && AtEveryThirdStep()) FlyHeadingHold();
-  if (Flies(HdgSel) && AtEvenStep()) FlyHeadingSelect();
-  if (Flies(TrkHold) && AtEveryThirdStep()) FlyTrackHold();
-  if (Flies(TrkSel) && AtEvenStep()) FlyTrackSelect();
+  if (Flies(Att)) RunAt(kEveryThirdStep, FlyAttitude);
+  if (Flies(HdgHold)) RunAt(kEveryThirdStep, FlyHeadingHold);
+  if (Flies(HdgSel)) RunAt(kEvenSteps, FlyHeadingSelect);
+  if (Flies(TrkHold)) RunAt(kEveryThirdStep, FlyTrackHold);
+  if (Flies(TrkSel)) RunAt(kEvenSteps, FlyTrackSelect);
   if (autoflight.lat_armed == Lnav && AtStep(0)) CaptureLnav();
-  if (Flies(Lnav) && AtEvenStep()) FlyLnav();
+  if (Flies(Lnav)) RunAt(kEvenSteps, FlyLnav);
   if (autoflight.lat_armed == Loc && AtStep(3)) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer();
   if (Flies(Rollout)) FlyRollout();
-  if (Flies(Toga) && AtEveryThirdStep()) RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand);
+  if (Flies(Toga)) RunAt(kEveryThirdStep, [] { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand); });
   if (autoflight.lat_armed == Fac && AtStep(3)) CaptureFinalApproachCourse();
   if (Flies(Fac)) FlyFinalApproachCourse();
 }

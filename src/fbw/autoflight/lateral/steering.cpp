@@ -39,11 +39,11 @@ double SteerBank(double present, double target, const SteeringGains& gains) {
 // Simulated seconds since the roll servo last ran: the aileron it sets is held until it runs again. A lateral mode
 // flies at least every third step, so a longer gap means that the servo has only now taken over.
 double SecondsSinceLastServo() {
-  constexpr int kLongestServoGap = 3;  // steps
+  constexpr int kLongestServoGap = 3;  // steps, or a slow host's frame if that is longer
   const int steps = (schedule.tick_slot - lateral.roll_servo_slot + kStepsPerCycle) % kStepsPerCycle;
   lateral.roll_servo_slot = schedule.tick_slot;
-  const bool flying = steps >= 1 && steps <= kLongestServoGap;
-  return (flying ? steps : 1) * schedule.step_length / kStepsPerCycle;
+  const bool flying = steps >= 1 && steps <= std::max(kLongestServoGap, StepsInFrame());
+  return (flying ? steps : 1) * StepLengthEach() / kStepsPerCycle;
 }
 
 // The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than part of its error

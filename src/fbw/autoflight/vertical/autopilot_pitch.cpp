@@ -111,23 +111,19 @@ void UpdateVerticalModes() {
   if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
     SetSpeedIntervention(false);
   }
-  if (AtOddStep()) {
+  RunAt(kOddSteps, [] {
     if (Flies(Alt)) FlyAltitude();
     if (Flies(VerticalSpeed)) FlyVerticalSpeed();
     if (Flies(Fpa)) FlyFlightPathAngle();
     if (Flies(FlchSpd)) FlyLevelChange();
     if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav();
     if (Flies(Toga)) FlyToga();
-  }
+  });
   if (AtStep(1)) CaptureVnav();
-  if (Flies(GlideSlope) && AtEveryThirdStep()) {
-    FlyGlideSlope();
-  } else if (Flies(GlideSlope) && FramesAreLong()) {
-    WatchFlareHeights();
-  }
-  if (Flies(GlidePath) && AtEveryThirdStep()) FlyGlidePath();
+  if (Flies(GlideSlope) && !RunAt(kEveryThirdStep, FlyGlideSlope) && FramesAreLong()) WatchFlareHeights();
+  if (Flies(GlidePath)) RunAt(kEveryThirdStep, FlyGlidePath);
   if (AtStep(5) || FramesAreLong()) CaptureGlideSlopeOrPath();
-  if (Flies(Flare) && AtEvenStep()) FlyFlare();
+  if (Flies(Flare)) RunAt(kEvenSteps, FlyFlare);
 }
 
 }  // namespace k40::fbw

@@ -9,6 +9,7 @@
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 
 namespace k40::fbw {
 namespace {
@@ -26,7 +27,7 @@ struct VerticalSpeedGains {
 VerticalSpeedGains ScheduledVerticalSpeedGains() {
   const double altitude = ReadIndicatedAltitude();
   if (altitude > 24800) {
-    const double rate = ReadSimulationRate();
+    const double rate = StepLengthEach();
     if (rate == 1) return {0.003, 0.24, 0.5};
     if (rate <= 4) return {0.003, 0.44, 0.5};
     return {0.003, 0.64, 0.3};
@@ -68,7 +69,7 @@ double CaptureRate(double alt_err) {
 }
 
 double HoldDamping() {
-  const double rate = ReadSimulationRate();
+  const double rate = StepLengthEach();
   if (rate < 2) return 0.06;
   if (rate < 4) return 0.072;
   return rate < 8 ? 0.09 : 0.12;
@@ -83,7 +84,7 @@ double HoldRate(double alt_err) {
 double ReferenceHoldRate(double alt_err) {
   const double error = vertical.alt_hold_ref - ReadIndicatedAltitude();
   vertical.alt_integ = LimitMagnitude(error + alt_err, 800);
-  const double divisor = std::max(2 * host_state.frame_sim_speed - 1, 1.0);
+  const double divisor = std::max(2 * StepLengthEach() - 1, 1.0);
   const double trim = 0.02 * vertical.alt_integ - 0.06 * ReadVerticalSpeedFpm();
   if (std::abs(error) > kHoldWithinFt) return LimitMagnitude((2 * error + trim) / divisor, 1000);
   return LimitMagnitude((error + trim) / divisor, 100);

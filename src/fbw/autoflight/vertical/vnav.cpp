@@ -202,7 +202,7 @@ void FollowVnav() {
       FollowSpeed();
     }
   }
-  if (autoflight.vert_mode == VertMode::VnavPth && AtOddStep()) FollowPath();
+  if (autoflight.vert_mode == VertMode::VnavPth) RunAt(kOddSteps, FollowPath);
 }
 
 }  // namespace k40::fbw
