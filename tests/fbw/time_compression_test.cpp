@@ -200,7 +200,7 @@ TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DescentAtRate,
-                         testing::Combine(testing::Values(std::tuple{8, sim::EngineFamily::Arvon}),
+                         testing::Combine(testing::Values(std::tuple{8, sim::EngineFamily::Arvon, kTicksPerSecond}),
                                           testing::Values(8.0, 16.0)),
                          [](const testing::TestParamInfo<Flight>& info) {
                            return Format("At%gx", std::get<1>(info.param));
