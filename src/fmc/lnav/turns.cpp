@@ -54,13 +54,6 @@ double RollInDistance(double ground_speed) {
   return ground_speed * 0.001;
 }
 
-// The new leg's heading reaches the wings a cycle and a half of frames after the waypoint changes: a second and a
-// half at real time, which the distances above allow for, and as many seconds as the rate when time runs faster.
-double GuidanceDelayDistance(double ground_speed) {
-  constexpr double kDelayCycles = 1.5;
-  return ground_speed / 3600 * kDelayCycles * std::max(0.0, sim_clock.sim_rate - 1);
-}
-
 }  // namespace
 
 double TurnRadiusAtGroundSpeed(double ground_speed) {
@@ -75,7 +68,7 @@ double TurnRadiusAtGroundSpeed(double ground_speed) {
 double WaypointChangeDistance(double angle, double radius_nm, double ground_speed) {
   const double to_tangent = radius_nm * TanDeg(std::min(angle, kSharpestTurnDeg) / 2);
   return to_tangent * FactorFor(kSpeedFactors, ground_speed) * FactorFor(kAngleFactors, angle) +
-         RollInDistance(ground_speed) + GuidanceDelayDistance(ground_speed);
+         RollInDistance(ground_speed);
 }
 
 void AnticipateTurn() {
