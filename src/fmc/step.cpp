@@ -52,9 +52,8 @@ void AdvanceFrameCounters() {
 }
 
 void CountDownCalloutHoldoffs() {
-  for (int* holdoff : {&callouts.gpws_holdoff, &callouts.altitude_callout_holdoff}) {
-    if (*holdoff > 0) --*holdoff;
-  }
+  callouts.gpws_holdoff_s = std::max(0.0, callouts.gpws_holdoff_s - sim_clock.FrameRealSeconds());
+  callouts.altitude_callout_holdoff_s = std::max(0.0, callouts.altitude_callout_holdoff_s - sim_clock.frame_seconds);
 }
 
 void WatchRoute() {
