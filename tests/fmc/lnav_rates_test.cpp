@@ -19,6 +19,7 @@ using enum KeyEvent;
 constexpr double kCruiseFt = 10000;
 constexpr double kCruiseKt = 250;
 constexpr double kSettleSeconds = 60;
+constexpr double kTurnedDeg = 2;
 
 // From ELMAA east to TCM, where the route turns 83 degrees right to ALDER, and 30 degrees right there to HELEN.
 constexpr LatLon kElmaa = {47.14804, -123.40955};
@@ -35,11 +36,16 @@ double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
 class LnavAtRate : public FlightDeck {
  protected:
   struct Turns {
-    double leg_change_nm[std::size(kTurns)] = {};  // from the waypoint, where the next leg became the active one
-    double off_after_nm = 0;                       // from the last leg, a minute after it became the active one
+    // Before each waypoint, where the next leg became the active one, and where the heading left the inbound course.
+    double leg_change_nm[std::size(kTurns)] = {};
+    double turn_start_nm[std::size(kTurns)] = {};
+    double off_after_nm = 0;  // from the last leg, a minute after it became the active one
     double largest_bank = 0;
-    double frame_nm = 0;     // flown in a frame
-    double guidance_nm = 0;  // flown between two runs of the guidance: at real time, up to eight frames
+    double nm_per_second = 0;
+    double frame_nm = 0;  // flown in a frame
+    // Flown between the first and the last moment at which the autopilot may take up the new leg: the guidance runs
+    // up to 8/18 s apart, publishes its heading once a second, and the autopilot copies it twice a real second.
+    double uncertain_nm = 0;
   };
 
   void Press(KeyEvent key) {
@@ -71,16 +77,29 @@ class LnavAtRate : public FlightDeck {
     JoinTheRoute();
     Set("sim.rate", rate);
     Turns turns;
-    turns.frame_nm = Get("sim.ground_speed") / 3600 * rate / kTicksPerSecond;
-    turns.guidance_nm = std::max(turns.frame_nm, Get("sim.ground_speed") / 3600 * 8 / kTicksPerSecond);
+    const double nm_per_second = turns.nm_per_second = Get("sim.ground_speed") / 3600;
+    turns.frame_nm = nm_per_second * rate / kTicksPerSecond;
+    const double frame_s = rate / kTicksPerSecond;
+    turns.uncertain_nm = nm_per_second * (std::max(8.0 / kTicksPerSecond, frame_s) + std::max(1.0, frame_s) + rate / 2);
     const int first_leg = deck::route.stpos;
     double last_leg_since = -1;
+    int next_turn = 0;
+    double inbound = -1;
     while (last_leg_since < 0 || Get("sim.seconds") - last_leg_since < kSettleSeconds) {
       // Where the module sees the aircraft in the frame that changes the leg.
       const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
       const int leg = deck::route.stpos - first_leg;
       Frames(1);
       turns.largest_bank = std::max(turns.largest_bank, std::abs(Get("sim.bank")));
+      // The turn begins where the heading leaves the inbound course.
+      if (next_turn < std::ssize(kTurns)) {
+        const double to_go = sim::DistanceNm(here, kTurns[next_turn]);
+        if (inbound < 0 && to_go < 3) inbound = Get("sim.heading");
+        if (inbound >= 0 && std::abs(Wrap180(Get("sim.heading") - inbound)) > kTurnedDeg) {
+          turns.turn_start_nm[next_turn++] = to_go;
+          inbound = -1;
+        }
+      }
       if (deck::route.stpos - first_leg == leg + 1) {
         turns.leg_change_nm[leg] = sim::DistanceNm(here, kTurns[leg]);
         if (leg + 1 == std::ssize(kTurns)) last_leg_since = Get("sim.seconds");
@@ -109,8 +128,16 @@ TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
   for (const auto& [rate, holds_bank] : kRates) {
     const Turns fast = FlyTheTurns(rate);
     for (int turn = 0; turn < std::ssize(kTurns); ++turn) {
-      EXPECT_NEAR(fast.leg_change_nm[turn], real_time.leg_change_nm[turn], fast.frame_nm + real_time.guidance_nm)
+      // The leg changes early by no more than the autopilot's mean wait for it takes at the rate.
+      const double wait_nm = fast.nm_per_second * 0.25 * std::max(0.0, rate - 1);
+      EXPECT_LE(std::abs(fast.leg_change_nm[turn] - real_time.leg_change_nm[turn]),
+                fast.frame_nm + real_time.frame_nm * 8 + wait_nm)
           << "turn " << turn << " at " << rate << "x";
+      const double within_nm = fast.frame_nm + (fast.uncertain_nm + real_time.uncertain_nm) / 2;
+      EXPECT_NEAR(fast.turn_start_nm[turn], real_time.turn_start_nm[turn], within_nm)
+          << "turn " << turn << " at " << rate << "x";
+      RecordProperty(Format("turn_%d_at_%gx", turn, rate),
+                     Format("%.3f NM, leg at %.3f", fast.turn_start_nm[turn], fast.leg_change_nm[turn]));
     }
     EXPECT_LT(fast.off_after_nm, kSteadyOffNm) << rate << "x";
     if (holds_bank) {
