@@ -128,6 +128,12 @@ struct SimClock {
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
   double sim_rate = 1;
+  // Simulated seconds since the last frame: the host tick's advance, a real eighteenth of a second each, times the
+  // rate. A host that falls behind moves its tick on by two or three; a pause leaves it at 0.
+  double frame_seconds = 0;
+
+  // What this frame took of the user's own time.
+  double FrameRealSeconds() const { return sim_rate > 0 ? frame_seconds / sim_rate : 0; }
 
   // The captain's chronometer.
   int et_minutes = 0;

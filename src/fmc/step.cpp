@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/config.h"
+#include "common/simulated_pace.h"
 #include "controls/state/sounds.h"
 #include "fmc/distances.h"
 #include "fmc/lnav/holding.h"
@@ -20,6 +21,7 @@
 #include "fmc/vnav/phases.h"
 #include "platform/aircraft.h"
 #include "support/start_values.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
@@ -31,10 +33,13 @@ constexpr double kTurnLogMinSpeedKt = 100;
 double prev_host_tick = 0;
 [[maybe_unused]] const bool kept = start_values.Keep(prev_host_tick);
 
-// The host's tick count stands still while it is paused.
-bool TimeHasAdvanced() {
+// The host's tick count stands still while it is paused, and moves on by more than one a frame when the host falls
+// behind. The first step after the module starts, and one after the host has set its count back, count as one tick.
+double TicksSinceLastStep() {
   const double host_tick = ReadToken(Token::TickCount);
-  return std::exchange(prev_host_tick, host_tick) != host_tick;
+  const double last = std::exchange(prev_host_tick, host_tick);
+  if (host_tick == last) return 0;
+  return last == 0 || host_tick < last ? 1 : host_tick - last;
 }
 
 void AdvanceFrameCounters() {
@@ -47,9 +52,8 @@ void AdvanceFrameCounters() {
 }
 
 void CountDownCalloutHoldoffs() {
-  for (int* holdoff : {&callouts.gpws_holdoff, &callouts.altitude_callout_holdoff}) {
-    if (*holdoff > 0) --*holdoff;
-  }
+  callouts.gpws_holdoff_s = std::max(0.0, callouts.gpws_holdoff_s - sim_clock.FrameRealSeconds());
+  callouts.altitude_callout_holdoff_s = std::max(0.0, callouts.altitude_callout_holdoff_s - sim_clock.frame_seconds);
 }
 
 void WatchRoute() {
@@ -62,10 +66,13 @@ void WatchRoute() {
   UpdateHolds();
 }
 
-// Three times a second.
+// Three times a second at real time, on slots 8, 4 and 6 frames apart; as often in simulated time at any faster rate.
+SimulatedPace guidance_pace{.longest_gap_s = 8.0 / kTicksPerSecond};
+[[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
+
 bool IsGuidanceDue() {
   const int slot = frames.display_frame_slot;
-  return slot == 0 || slot == 8 || slot == 12 || frames.frame_counter_36 == 0;
+  return guidance_pace.IsDue(slot == 0 || slot == 8 || slot == 12 || frames.frame_counter_36 == 0);
 }
 
 void RunGuidance() {
@@ -80,7 +87,9 @@ void RunGuidance() {
 
 bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
-  if (!TimeHasAdvanced()) return false;
+  const double ticks = TicksSinceLastStep();
+  SampleFrameLength(ticks);
+  if (ticks == 0) return false;
   AdvanceFrameCounters();
   SampleAircraft();
 

@@ -44,6 +44,21 @@ TEST_F(FlightManagementStep, OnlyAttitudeAndSpeedsMoveWhileTimeStandsStill) {
   EXPECT_EQ(frames.display_frame_slot, 1);
 }
 
+TEST_F(FlightManagementStep, AFrameLastsWhatTheHostsClockMoved) {
+  constexpr struct {
+    double ticks, rate, seconds;
+  } kFrames[] = {
+      {1, 1, 1.0 / 18}, {3, 1, 3.0 / 18}, {1, 16, 16.0 / 18}, {2, 0.25, 0.5 / 18}, {0, 16, 0},
+  };
+  plane.Tick();
+  for (const auto& [ticks, rate, seconds] : kFrames) {
+    plane.tokens[Token::TimeScale] = rate * 256;
+    plane.tokens[Token::TickCount] += ticks;
+    UpdateFlightManagement();
+    EXPECT_DOUBLE_EQ(sim_clock.frame_seconds, seconds) << ticks << " ticks at " << rate << "x";
+  }
+}
+
 TEST_F(FlightManagementStep, SolvesTheWindTriangleOnlyInFlight) {
   plane.heading = 0;
   plane.tokens[Token::WindKnots] = 40;

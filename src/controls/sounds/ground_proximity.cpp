@@ -14,11 +14,12 @@
 #include "displays/nd/state.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
 
-constexpr int kAlertRepeatFrames = 54;
+constexpr double kAlertRepeatS = 54.0 / kTicksPerSecond;
 constexpr const char* kPullUp = "ZXK40 EGPWS Pull Up.wav";
 
 bool IsInTakeoffClimb() { return phase_flags.gpws_takeoff_phase == ClimbOutPhase::TakeoffClimb; }
@@ -67,7 +68,7 @@ struct VoiceAlert {
   const char* sound;
 };
 
-// The most urgent first.
+// The most urgent first. Only the last is said in the climb after takeoff, and it alone.
 constexpr VoiceAlert kVoiceAlerts[] = {
     {MustPullUp, kPullUp},
     {SinksTooFast, "ZXK40 EGPWS Sinkrate.wav"},
@@ -75,19 +76,29 @@ constexpr VoiceAlert kVoiceAlerts[] = {
     {IsTooLowForTerrain, "ZXK40 EGPWS Too Low, Terrain.wav"},
     {IsTooLowForFlaps, "ZXK40 EGPWS Too Low, Flaps.wav"},
     {IsBelowGlideslope, "ZXK40 EGPWS Glideslope.wav"},
+    {SinksAfterTakeoff, "ZXK40 EGPWS Don't Sink.wav"},
 };
+constexpr int kDontSink = Count(kVoiceAlerts) - 1;
+constexpr int kNoVoice = -1;
 
-const char* DueVoiceAlert() {
-  if (IsInTakeoffClimb()) return SinksAfterTakeoff() ? "ZXK40 EGPWS Don't Sink.wav" : nullptr;
-  for (const VoiceAlert& alert : kVoiceAlerts) {
-    if (alert.applies()) return alert.sound;
+int DueVoiceAlert() {
+  if (IsInTakeoffClimb()) return SinksAfterTakeoff() ? kDontSink : kNoVoice;
+  for (int voice = 0; voice < kDontSink; ++voice) {
+    if (kVoiceAlerts[voice].applies()) return voice;
   }
-  return nullptr;
+  return kNoVoice;
 }
+
+bool IsHeldOff(double holdoff_s) {
+  constexpr double kToleranceS = 1e-6;
+  return holdoff_s > kToleranceS;
+}
+
+double MinimumsHeight() { return efis[Side::Capt].mins_baro ? flight.plane_alt : flight.radio_altitude; }
 
 template <int kMarginFt>
 bool IsNearMinimums() {
-  const double height = efis[Side::Capt].mins_baro ? flight.plane_alt : flight.radio_altitude;
+  const double height = MinimumsHeight();
   return height >= flight.decision_height && height <= flight.decision_height + kMarginFt;
 }
 
@@ -98,48 +109,86 @@ bool IsPassing() {
   return flight.radio_altitude > kLowest && flight.radio_altitude - kHeightFt < config.GpwsAltCalloutAbove;
 }
 
-constexpr int kCalloutGapFrames = 3;
+// The heights of the frame before, for a call whose window lay between two frames, as when time runs fast.
+struct HeightsBefore {
+  double radio_ft = 0;
+  double minimums_ft = 0;  // on the minimums' own reference
+};
+HeightsBefore before;
+
+template <int kHeightFt>
+bool HasPassed() {
+  return before.radio_ft > kHeightFt && flight.radio_altitude <= kHeightFt;
+}
+
+bool HasPassedMinimums() {
+  return before.minimums_ft > flight.decision_height && MinimumsHeight() <= flight.decision_height;
+}
+
+// Simulated seconds: when time runs fast, a call that follows at its own height cuts short the one before.
+constexpr double kCalloutGapS = 3.0 / kTicksPerSecond;
+constexpr double kAfterMinimumsS = 27.0 / kTicksPerSecond;
 constexpr double kFinalApproachFt = 1000;
 
 struct HeightCallout {
   const bool& enabled;
   bool (*is_due)();
+  bool (*was_passed)();
   const char* sound;
   double rearm_above_ft = kFinalApproachFt;
-  int gap_frames = kCalloutGapFrames;
+  double gap_s = kCalloutGapS;
 };
 
 constexpr HeightCallout kHeightCallouts[] = {
-    {config.AltCallApprMins, IsNearMinimums<80>, "ZXK40 EGPWS Apprch Minimums.wav"},
-    {config.AltCallMins, IsNearMinimums<30>, "ZXK40 EGPWS Minimums.wav", kFinalApproachFt, 27},
-    {config.AltCall2500, IsPassing<2500>, "ZXK40 EGPWS 2500.wav", 3000},
-    {config.AltCall1000, IsPassing<1000>, "ZXK40 EGPWS 1000.wav", 1500},
-    {config.AltCall500, IsPassing<500>, "ZXK40 EGPWS 500.wav"},
-    {config.AltCall400, IsPassing<400>, "ZXK40 EGPWS 400.wav"},
-    {config.AltCall300, IsPassing<300>, "ZXK40 EGPWS 300.wav"},
-    {config.AltCall200, IsPassing<200>, "ZXK40 EGPWS 200.wav"},
-    {config.AltCall100, IsPassing<100>, "ZXK40 EGPWS 100.wav"},
-    {config.AltCall50, IsPassing<50>, "ZXK40 EGPWS 50.wav"},
-    {config.AltCall40, IsPassing<40>, "ZXK40 EGPWS 40.wav"},
-    {config.AltCall30, IsPassing<30>, "ZXK40 EGPWS 30.wav"},
-    {config.AltCall20, IsPassing<20>, "ZXK40 EGPWS 20.wav"},
-    {config.AltCall10, IsPassing<10>, "ZXK40 EGPWS 10.wav"},
+    {config.AltCallApprMins, IsNearMinimums<80>, HasPassedMinimums, "ZXK40 EGPWS Apprch Minimums.wav"},
+    {config.AltCallMins, IsNearMinimums<30>, HasPassedMinimums, "ZXK40 EGPWS Minimums.wav", kFinalApproachFt,
+     kAfterMinimumsS},
+    {config.AltCall2500, IsPassing<2500>, HasPassed<2500>, "ZXK40 EGPWS 2500.wav", 3000},
+    {config.AltCall1000, IsPassing<1000>, HasPassed<1000>, "ZXK40 EGPWS 1000.wav", 1500},
+    {config.AltCall500, IsPassing<500>, HasPassed<500>, "ZXK40 EGPWS 500.wav"},
+    {config.AltCall400, IsPassing<400>, HasPassed<400>, "ZXK40 EGPWS 400.wav"},
+    {config.AltCall300, IsPassing<300>, HasPassed<300>, "ZXK40 EGPWS 300.wav"},
+    {config.AltCall200, IsPassing<200>, HasPassed<200>, "ZXK40 EGPWS 200.wav"},
+    {config.AltCall100, IsPassing<100>, HasPassed<100>, "ZXK40 EGPWS 100.wav"},
+    {config.AltCall50, IsPassing<50>, HasPassed<50>, "ZXK40 EGPWS 50.wav"},
+    {config.AltCall40, IsPassing<40>, HasPassed<40>, "ZXK40 EGPWS 40.wav"},
+    {config.AltCall30, IsPassing<30>, HasPassed<30>, "ZXK40 EGPWS 30.wav"},
+    {config.AltCall20, IsPassing<20>, HasPassed<20>, "ZXK40 EGPWS 20.wav"},
+    {config.AltCall10, IsPassing<10>, HasPassed<10>, "ZXK40 EGPWS 10.wav"},
 };
 std::array<bool, std::size(kHeightCallouts)> spoken{};
-[[maybe_unused]] const bool kept = start_values.Keep(spoken);
+std::array<bool, std::size(kHeightCallouts)> passed{};  // below the window, and not yet said
+[[maybe_unused]] const bool kept = start_values.Keep(spoken, passed, before);
 
-void CallHeight(const char* sound, int gap_frames) {
-  callouts.altitude_callout_holdoff = gap_frames;
+bool MayCallHeights() { return !IsInTakeoffClimb() && SinksFasterThan(20); }
+
+// On every frame, whatever holds the calls back.
+void NotePassedHeights() {
+  if (MayCallHeights()) {
+    for (int index = 0; index < Count(kHeightCallouts); ++index) {
+      const HeightCallout& callout = kHeightCallouts[index];
+      if (callout.enabled && !spoken[index] && callout.was_passed()) passed[index] = true;
+    }
+  }
+  before = {flight.radio_altitude, MinimumsHeight()};
+}
+
+void CallHeight(const char* sound, double gap_s) {
+  callouts.altitude_callout_holdoff_s = gap_s;
   StartSound(SoundSlot::AltitudeCallout, sound);
 }
 
 }  // namespace
 
+// A voice is said again once it has had its time, which is real time however fast the flight runs. A more urgent one
+// does not wait, so that each alert begins where its condition does at every rate.
 void PlayGpwsAlerts() {
-  const char* sound = DueVoiceAlert();
-  if (!sound) return;
-  callouts.gpws_holdoff = kAlertRepeatFrames;
-  StartSound(SoundSlot::Gpws, sound);
+  const int voice = DueVoiceAlert();
+  if (voice == kNoVoice) return;
+  if (IsHeldOff(callouts.gpws_holdoff_s) && voice >= callouts.gpws_voice) return;
+  callouts.gpws_voice = voice;
+  callouts.gpws_holdoff_s = kAlertRepeatS;
+  StartSound(SoundSlot::Gpws, kVoiceAlerts[voice].sound);
 }
 
 void PlayTerrainVoice() {
@@ -153,17 +202,22 @@ void PlayTerrainVoice() {
   }
 }
 
+// A height passed on the way down is called even if the aircraft has touched down in the frames since.
 void PlayAltitudeCallouts() {
-  if (IsInTakeoffClimb() || !SinksFasterThan(20)) return;
+  NotePassedHeights();
+  if (IsHeldOff(callouts.altitude_callout_holdoff_s)) return;
+  const bool descending = MayCallHeights();
   for (int index = 0; index < Count(kHeightCallouts); ++index) {
     const HeightCallout& callout = kHeightCallouts[index];
-    if (!callout.enabled || spoken[index] || !callout.is_due()) continue;
+    const bool due = passed[index] || (descending && callout.is_due());
+    if (!callout.enabled || spoken[index] || !due) continue;
     spoken[index] = true;
-    return CallHeight(callout.sound, callout.gap_frames);
+    passed[index] = false;
+    return CallHeight(callout.sound, callout.gap_s);
   }
   // "Five" stands in for a "ten" that was not said.
-  if (config.AltCall5 && !spoken.back() && flight.radio_altitude > 5 && IsBelow(7)) {
-    CallHeight("ZXK40 EGPWS 5.wav", kCalloutGapFrames);
+  if (descending && config.AltCall5 && !spoken.back() && flight.radio_altitude > 5 && IsBelow(7)) {
+    CallHeight("ZXK40 EGPWS 5.wav", kCalloutGapS);
   }
 }
 
@@ -172,7 +226,7 @@ void RearmAltitudeCallouts() {
   for (int index = 0; index < Count(kHeightCallouts); ++index) {
     const double rearm_above_ft = kHeightCallouts[index].rearm_above_ft;
     const bool landed = rearm_above_ft == kFinalApproachFt && flight.ground_speed < kLandedBelowKt;
-    if (landed || flight.radio_altitude > rearm_above_ft) spoken[index] = false;
+    if (landed || flight.radio_altitude > rearm_above_ft) spoken[index] = passed[index] = false;
   }
 }
 

@@ -96,8 +96,8 @@ void PlayFlightDeckAmbience() {
 void UpdateSounds() {
   if (!module_state.sound_device_ready) return;
   if (config.PlayCockpitSounds) {
-    if (config.PlayGpwsSounds && callouts.gpws_holdoff == 0) PlayGpwsAlerts();
-    if (config.PlayGpwsSounds && callouts.altitude_callout_holdoff == 0) PlayAltitudeCallouts();
+    if (config.PlayGpwsSounds) PlayGpwsAlerts();
+    if (config.PlayGpwsSounds) PlayAltitudeCallouts();
     if (callouts.crew_callout_holdoff == 0) PlayCrewCallouts();
     if (callouts.crew_callout_holdoff == 0 && callouts.cabin_announcement_holdoff == 0) PlayCabinAnnouncements();
     if (config.PlayEventSounds) ClickSound();

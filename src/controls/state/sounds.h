@@ -60,8 +60,11 @@ struct Callouts {
   int crew_callout_holdoff = 0;        // seconds
   int annuncement_mode = 0;            // step of the cabin's sequence: 0 off, 1 to 14 waiting, 15 finished
   int cabin_announcement_holdoff = 0;  // seconds
-  int gpws_holdoff = 0;                // frames
-  int altitude_callout_holdoff = 0;    // frames
+  // A warning said again waits for real time, which it takes to say at any rate; a height is called when the aircraft
+  // is there, so the call that follows waits for simulated time.
+  double gpws_holdoff_s = 0;              // real
+  double altitude_callout_holdoff_s = 0;  // simulated
+  int gpws_voice = 0;  // the ground proximity voice said last, by its place among them: the most urgent is 0
 
   // Selected on the tuning panel.
   bool gpws_flap_ovrd = false;

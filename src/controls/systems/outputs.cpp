@@ -3,6 +3,7 @@
 #include "common/config.h"
 #include "common/flight_data.h"
 #include "common/remote_viewers.h"
+#include "common/simulated_pace.h"
 #include "controls/actions/external_input.h"
 #include "controls/sounds/ground_proximity.h"
 #include "controls/state/efis.h"
@@ -20,6 +21,7 @@
 #include "navdata/nearest.h"
 #include "platform/gauge.h"
 #include "platform/system.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr int kMainPanelWindow = 0;
 constexpr int kSlowOutputsFrame = 22;  // of 54
 constexpr int kCockpitPassSlot = 5;    // of 18
+constexpr int kFlightPassSlot = 11;
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
 // Every frame.
@@ -108,11 +111,28 @@ void RunFlightPass() {
   LatchReverseLevers();
 }
 
+// The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
+// autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
+SimulatedPace guidance_targets_pace{.longest_gap_s = 1};
+SimulatedPace path_values_pace{.longest_gap_s = 1};
+[[maybe_unused]] const bool paces_kept =
+    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
+
 // Three passes, each once a second and in a frame of its own.
 void UpdateAircraftSystems() {
-  if (frames.display_frame_slot == 0) RunPowerAndAutoflightPass();
+  const bool targets_due = guidance_targets_pace.IsDue(frames.display_frame_slot == 0);
+  if (frames.display_frame_slot == 0) {
+    RunPowerAndAutoflightPass();
+  } else if (targets_due) {
+    PublishGuidanceTargets();
+  }
   if (frames.display_frame_slot == kCockpitPassSlot) RunCockpitPass();
-  if (frames.display_frame_slot == 11) RunFlightPass();
+  const bool path_due = path_values_pace.IsDue(frames.display_frame_slot == kFlightPassSlot);
+  if (frames.display_frame_slot == kFlightPassSlot) {
+    RunFlightPass();
+  } else if (path_due) {
+    PublishPathValues();
+  }
 }
 
 // Four times a second.

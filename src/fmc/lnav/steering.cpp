@@ -29,17 +29,10 @@ double Turned(double heading, Side side, double angle) {
   return Wrap360(side == Side::Left ? heading - angle : heading + angle);
 }
 
-// Compressed time needs a longer look ahead to stay steady.
-double TimeCompressionLeadNm() {
-  if (sim_clock.sim_rate == 4) return 1;
-  if (sim_clock.sim_rate == 8) return 2;
-  return sim_clock.sim_rate == 16 ? 3 : 0;
-}
-
 // The magnetic heading to the aim point, a little ahead of the aircraft on a track of which it has flown `flown_nm`.
 double AimAlong(LatLon start, double magnetic_course, double flown_nm) {
   lnav.lnav_tracking_dist = ReadTrueAirspeed() * kLookAheadNmPerKnot;
-  const double distance = flown_nm + lnav.lnav_tracking_dist + TimeCompressionLeadNm();
+  const double distance = flown_nm + lnav.lnav_tracking_dist;
   lnav.lnav_aim = PointFromCourseDistance(start, Wrap360(magnetic_course + flight.mgvar), distance);
   return ToMagnetic(TrueCourse(flight.plane_pos, lnav.lnav_aim));
 }

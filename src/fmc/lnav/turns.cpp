@@ -54,11 +54,12 @@ double RollInDistance(double ground_speed) {
   return ground_speed * 0.001;
 }
 
-// The new leg's heading reaches the wings a cycle and a half of frames after the waypoint changes: a second and a
-// half at real time, which the distances above allow for, and as many seconds as the rate when time runs faster.
-double GuidanceDelayDistance(double ground_speed) {
-  constexpr double kDelayCycles = 1.5;
-  return ground_speed / 3600 * kDelayCycles * std::max(0.0, sim_clock.sim_rate - 1);
+// The autopilot takes up a new heading when it next copies the guidance, twice a real second: on average a quarter of a
+// second after the waypoint changes, which the factors above allow for at real time. When time runs faster, that wait
+// covers the rate's multiple of the flight.
+double AutopilotWaitDistance(double ground_speed) {
+  constexpr double kMeanWaitS = 0.25;  // real
+  return ground_speed / 3600 * kMeanWaitS * std::max(0.0, sim_clock.sim_rate - 1);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ double TurnRadiusAtGroundSpeed(double ground_speed) {
 double WaypointChangeDistance(double angle, double radius_nm, double ground_speed) {
   const double to_tangent = radius_nm * TanDeg(std::min(angle, kSharpestTurnDeg) / 2);
   return to_tangent * FactorFor(kSpeedFactors, ground_speed) * FactorFor(kAngleFactors, angle) +
-         RollInDistance(ground_speed) + GuidanceDelayDistance(ground_speed);
+         RollInDistance(ground_speed) + AutopilotWaitDistance(ground_speed);
 }
 
 void AnticipateTurn() {

@@ -19,6 +19,7 @@
 #include "interface/own_aircraft.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
@@ -190,8 +191,6 @@ void SampleClock() {
   sim_clock.zulu_day = Truncate(ReadToken(Token::UtcYearDay));
   sim_clock.zulu_year = Truncate(ReadToken(Token::UtcYear));
   sim_clock.zulu_day_of_week = Truncate(ReadToken(Token::UtcWeekday));
-  const bool scaled_rate = module_state.host_sim_type != HostSimType::Older;
-  sim_clock.sim_rate = ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
 }
 
 void ReadSlowAircraftState() {
@@ -224,6 +223,12 @@ void SampleHeading() {
 }
 
 }  // namespace
+
+void SampleFrameLength(double ticks_passed) {
+  const bool scaled_rate = module_state.host_sim_type != HostSimType::Older;
+  sim_clock.sim_rate = ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
+  sim_clock.frame_seconds = ticks_passed * sim_clock.sim_rate / kTicksPerSecond;
+}
 
 void SampleAttitudeAndSpeeds() {
   flight.ground_speed =

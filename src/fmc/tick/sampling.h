@@ -5,6 +5,10 @@ namespace k40::deck {
 // Speeds, altitude and attitude. These are taken on every frame, so that the displays move while time stands still.
 void SampleAttitudeAndSpeeds();
 
+// The rate of time and the simulated length of this frame, from the host ticks that have passed since the last. On
+// every frame, paused or not.
+void SampleFrameLength(double ticks_passed);
+
 // Everything else in common/flight_data.h. Call it once a tick, after the frame counters have advanced.
 void SampleAircraft();
 

@@ -1,0 +1,151 @@
+// LNAV turns at the rates of time that the host offers: each leg begins where it does at real time, and the
+// aircraft is as close to the new leg a minute later.
+
+#include <algorithm>
+#include <cmath>
+
+#include "fixture/flight_deck.h"
+#include "host/world/earth.h"
+#include "route/state.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40 {
+namespace {
+
+using enum KeyEvent;
+
+constexpr double kCruiseFt = 10000;
+constexpr double kCruiseKt = 250;
+constexpr double kSettleSeconds = 60;
+constexpr double kTurnedDeg = 2;
+
+// From ELMAA east to TCM, where the route turns 83 degrees right to ALDER, and 30 degrees right there to HELEN.
+constexpr LatLon kElmaa = {47.14804, -123.40955};
+constexpr LatLon kMcChord = {47.14767, -122.47503};
+constexpr LatLon kAlder = {46.82156, -122.41422};
+constexpr LatLon kHelen = {46.23062, -122.77860};
+constexpr LatLon kTurns[] = {kMcChord, kAlder};
+
+double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
+  const double angle = sim::TrueBearing(from, here) - sim::TrueBearing(from, to);
+  return sim::DistanceNm(from, here) * SinDeg(angle);
+}
+
+class LnavAtRate : public FlightDeck {
+ protected:
+  struct Turns {
+    // Before each waypoint, where the next leg became the active one, and where the heading left the inbound course.
+    double leg_change_nm[std::size(kTurns)] = {};
+    double turn_start_nm[std::size(kTurns)] = {};
+    double off_after_nm = 0;  // from the last leg, a minute after it became the active one
+    double largest_bank = 0;
+    double nm_per_second = 0;
+    double frame_nm = 0;  // flown in a frame
+    // Flown between the first and the last moment at which the autopilot may take up the new leg: the guidance runs
+    // up to 8/18 s apart, publishes its heading once a second, and the autopilot copies it twice a real second.
+    double uncertain_nm = 0;
+  };
+
+  void Press(KeyEvent key) {
+    Event(key);
+    Frames(3);
+  }
+
+  // On autopilot in LNAV, level at 10,000 ft, 12 NM before TCM.
+  void JoinTheRoute() {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Set("at_armed_left", 1);
+    Set("at_armed_right", 1);
+    Event(FlipDirector);
+    Cdu("RTE KSEA 1L KPDX 1R NEXT ELMAA 1R TCM 2R ALDER 3R HELEN 4R 6R EXEC");
+    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 12);
+    PutInFlight(start, kCruiseFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
+    Set("sim.mcp_altitude", kCruiseFt);
+    Set("sim.mcp_speed", kCruiseKt);
+    Set("sim.mcp_heading", Get("sim.heading"));
+    for (const KeyEvent key : {ApOnKey, AltitudeHoldKey, HeadingSelectKey, AtKey}) Press(key);
+    Cdu("LEGS TCM 1L EXEC");
+    Press(LnavKey);
+    Wait(5);
+  }
+
+  Turns FlyTheTurns(double rate) {
+    JoinTheRoute();
+    Set("sim.rate", rate);
+    Turns turns;
+    const double nm_per_second = turns.nm_per_second = Get("sim.ground_speed") / 3600;
+    turns.frame_nm = nm_per_second * rate / kTicksPerSecond;
+    const double frame_s = rate / kTicksPerSecond;
+    turns.uncertain_nm = nm_per_second * (std::max(8.0 / kTicksPerSecond, frame_s) + std::max(1.0, frame_s) + rate / 2);
+    const int first_leg = deck::route.stpos;
+    double last_leg_since = -1;
+    int next_turn = 0;
+    double inbound = -1;
+    while (last_leg_since < 0 || Get("sim.seconds") - last_leg_since < kSettleSeconds) {
+      // Where the module sees the aircraft in the frame that changes the leg.
+      const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
+      const int leg = deck::route.stpos - first_leg;
+      Frames(1);
+      turns.largest_bank = std::max(turns.largest_bank, std::abs(Get("sim.bank")));
+      // The turn begins where the heading leaves the inbound course.
+      if (next_turn < std::ssize(kTurns)) {
+        const double to_go = sim::DistanceNm(here, kTurns[next_turn]);
+        if (inbound < 0 && to_go < 3) inbound = Get("sim.heading");
+        if (inbound >= 0 && std::abs(Wrap180(Get("sim.heading") - inbound)) > kTurnedDeg) {
+          turns.turn_start_nm[next_turn++] = to_go;
+          inbound = -1;
+        }
+      }
+      if (deck::route.stpos - first_leg == leg + 1) {
+        turns.leg_change_nm[leg] = sim::DistanceNm(here, kTurns[leg]);
+        if (leg + 1 == std::ssize(kTurns)) last_leg_since = Get("sim.seconds");
+      }
+      if (Get("sim.seconds") > 900) {
+        ADD_FAILURE() << "the turns were not flown at " << rate << "x";
+        break;
+      }
+    }
+    turns.off_after_nm = std::abs(CrossTrackNm(kAlder, kHelen, {Get("sim.latitude"), Get("sim.longitude")}));
+    return turns;
+  }
+};
+
+TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
+  constexpr double kSteadyOffNm = 0.1;
+  constexpr double kBankMarginDeg = 1;
+  const Turns real_time = FlyTheTurns(1);
+  EXPECT_LT(real_time.off_after_nm, kSteadyOffNm);
+  EXPECT_LT(real_time.largest_bank, 30 + kBankMarginDeg);
+
+  constexpr struct {
+    double rate;
+    bool holds_bank;  // the roll of the autopilot's own lateral laws at longer frames is theirs to keep
+  } kRates[] = {{0.25, true}, {4, true}, {8, false}, {16, false}};
+  for (const auto& [rate, holds_bank] : kRates) {
+    const Turns fast = FlyTheTurns(rate);
+    for (int turn = 0; turn < std::ssize(kTurns); ++turn) {
+      // The leg changes early by no more than the autopilot's mean wait for it takes at the rate.
+      const double wait_nm = fast.nm_per_second * 0.25 * std::max(0.0, rate - 1);
+      EXPECT_LE(std::abs(fast.leg_change_nm[turn] - real_time.leg_change_nm[turn]),
+                fast.frame_nm + real_time.frame_nm * 8 + wait_nm)
+          << "turn " << turn << " at " << rate << "x";
+      const double within_nm = fast.frame_nm + (fast.uncertain_nm + real_time.uncertain_nm) / 2;
+      EXPECT_NEAR(fast.turn_start_nm[turn], real_time.turn_start_nm[turn], within_nm)
+          << "turn " << turn << " at " << rate << "x";
+      RecordProperty(Format("turn_%d_at_%gx", turn, rate),
+                     Format("%.3f NM, leg at %.3f", fast.turn_start_nm[turn], fast.leg_change_nm[turn]));
+    }
+    EXPECT_LT(fast.off_after_nm, kSteadyOffNm) << rate << "x";
+    if (holds_bank) {
+      EXPECT_LT(fast.largest_bank, real_time.largest_bank + kBankMarginDeg) << rate << "x";
+    }
+    RecordProperty(Format("bank_at_%gx", rate), Format("%.1f", fast.largest_bank));
+  }
+}
+
+}  // namespace
+}  // namespace k40
