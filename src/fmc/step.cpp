@@ -80,6 +80,7 @@ void RunGuidance() {
 
 bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
+  SampleMcpSelections();
   if (!TimeHasAdvanced()) return false;
   AdvanceFrameCounters();
   SampleAircraft();

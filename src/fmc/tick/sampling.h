@@ -5,6 +5,13 @@ namespace k40::deck {
 // Speeds, altitude and attitude. These are taken on every frame, so that the displays move while time stands still.
 void SampleAttitudeAndSpeeds();
 
+// The MCP's selected altitude, speed, Mach and vertical speed, also taken on every frame: the host applies a knob's
+// click while paused, and the window shows it at once.
+void SampleMcpSelections();
+
+// The MCP altitude as the host holds it now, in feet.
+double ReadMcpAltitude();
+
 // Everything else in common/flight_data.h. Call it once a tick, after the frame counters have advanced.
 void SampleAircraft();
 
