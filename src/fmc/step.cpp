@@ -87,6 +87,7 @@ void RunGuidance() {
 
 bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
+  SampleMcpSelections();
   const double ticks = TicksSinceLastStep();
   SampleFrameLength(ticks);
   if (ticks == 0) return false;

@@ -87,6 +87,27 @@ TEST_F(McpPanel, EachKeyLeavesTheRequestThatTheAutoflightServerReads) {
   }
 }
 
+// The host applies a click while paused, and the window follows on the next frame, paused or not. Two clicks between
+// frames both count.
+TEST_F(McpPanel, EveryClickOnTheAltitudeWindowCountsPausedOrNot) {
+  constexpr Point kAltitudeUp{698, 54};
+  Start();
+  for (const bool paused : {true, false}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    Event(KeyEvent::DialAltitude, 2000);
+    Set("sim.paused", paused);
+    Frames(2);
+    for (int click = 0; click < 5; ++click) Click("MCP", kAltitudeUp.x, kAltitudeUp.y);
+    EXPECT_EQ(Get("sim.mcp_altitude"), 2500);
+    EXPECT_TRUE(Shows("MCP", "02500"));
+    Press(kAltitudeUp);
+    Press(kAltitudeUp);
+    Frames(1);
+    EXPECT_TRUE(Shows("MCP", "02700"));
+  }
+  EXPECT_EQ(Get("sim.mcp_altitude"), 2700);
+}
+
 TEST_F(McpPanel, InMachTheSpeedKnobDialsMach) {
   StartHostOnly();
   Set("zx_mach_status", 1);

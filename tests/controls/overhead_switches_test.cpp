@@ -214,15 +214,19 @@ TEST_F(OverheadSwitchTest, GroundPowerConnectsOnlyAtRest) {
   EXPECT_FALSE(electrical.fwd_ext_pwr_avail);
 }
 
+// A flight bag key waits for its group's slot; a keypad key is taken at once, in any slot.
 TEST_F(OverheadSwitchTest, AKeyWaitsForItsGroupsSlotAndActsOnce) {
   WriteNamed("ZX_FMC_R_K_Button", -1);
   WriteNamed("ZX_EFB_R_MENU_Button", 1);
   efb.efb_page = EfbPage::Takeoff;
+  frames.display_frame_slot = 2;
+  PollCockpitControls();
+  EXPECT_EQ(efb.efb_page, EfbPage::Takeoff);
+  EXPECT_EQ(cdus[Side::Fo].scratchpad, "K");
+
   frames.display_frame_slot = 3;
   PollCockpitControls();
   EXPECT_EQ(efb.efb_page, EfbPage::MainMenu);
-  EXPECT_EQ(cdus[Side::Fo].scratchpad, "");
-
   Poll();
   Poll();
   EXPECT_EQ(cdus[Side::Fo].scratchpad, "K");

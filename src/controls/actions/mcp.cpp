@@ -6,6 +6,7 @@
 #include "common/flight_computers.h"
 #include "controls/state.h"
 #include "fmc/state.h"
+#include "fmc/tick/sampling.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "platform/variables.h"
@@ -88,8 +89,9 @@ void OnMcpVsWheel(int way, Click /*click*/) {
   frames.display_frame_slot = kSlotAfterKey;
 }
 
+// From the host's altitude, not the frame's sample of it, so that two clicks between frames both count.
 void OnMcpAltitudeKnob(int way, Click click) {
-  const double altitude = host_ap.apalt + kAltitudeStepFt * Steps(way, click);
+  const double altitude = ReadMcpAltitude() + kAltitudeStepFt * Steps(way, click);
   SendKeyEvent(KeyEvent::DialAltitude, Truncate(std::clamp(altitude, 0.0, kHighestAltitudeFt)));
 }
 

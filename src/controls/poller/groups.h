@@ -15,6 +15,7 @@ void PollHydraulicPanel();
 void PollEngineAndFuelPanel();
 void PollAirPanel();
 void PollKeypads();
+void PollTransponderAndStandbyControls();
 void PollDisplayControls();
 void PollForwardPanel();
 void PollFlightBags();

@@ -16,15 +16,21 @@ struct PollGroup {
 
 // Each group is examined in four of the eighteen slots. A press waits in its variable until its turn.
 constexpr PollGroup kGroups[] = {
-    {{0, 4, 8, 12}, PollElectricalPanel}, {{1, 5, 9, 13}, PollHydraulicPanel}, {{2, 6, 10, 14}, PollEngineAndFuelPanel},
-    {{3, 7, 11, 15}, PollAirPanel},       {{4, 8, 12, 16}, PollKeypads},       {{5, 9, 13, 17}, PollDisplayControls},
-    {{6, 10, 14, 0}, PollForwardPanel},   {{7, 11, 15, 3}, PollFlightBags},
+    {{0, 4, 8, 12}, PollElectricalPanel},
+    {{1, 5, 9, 13}, PollHydraulicPanel},
+    {{2, 6, 10, 14}, PollEngineAndFuelPanel},
+    {{3, 7, 11, 15}, PollAirPanel},
+    {{4, 8, 12, 16}, PollTransponderAndStandbyControls},
+    {{5, 9, 13, 17}, PollDisplayControls},
+    {{6, 10, 14, 0}, PollForwardPanel},
+    {{7, 11, 15, 3}, PollFlightBags},
 };
 
 }  // namespace
 
 void PollCockpitControls() {
   PollUrgentControls();
+  PollKeypads();  // on every frame, so that keys come in the order pressed
   // An action may move the slot, and the groups after it then go by the new one.
   for (const PollGroup& group : kGroups) {
     if (std::ranges::count(group.slots, frames.display_frame_slot) > 0) group.examine();

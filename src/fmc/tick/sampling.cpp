@@ -135,10 +135,6 @@ void SampleHostAutopilot() {
   }
   host_ap.flight_director_on = director_on;
 
-  host_ap.apalt = Plausible(ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"), 0, kHighestMcpAltitudeFt, 0);
-  host_ap.ap_spdbug = Plausible(ReadToken(Token::DialledSpeed), 0, kHighestMcpKnots, 0);
-  host_ap.ap_mach_var = ReadToken(Token::DialledMach);
-  host_ap.ap_vs_var = LimitMagnitude(ReadToken(Token::DialledClimbRate), kSteepestMcpFpm);
   host_ap.ap_hdg_hold = ReadFlag(Token::HostHeadingHeld);
   host_ap.ap_alt_hold = ReadFlag(Token::HostAltitudeHeld);
   host_ap.ap_approach_hold = ReadFlag(Token::HostApproachHeld);
@@ -240,6 +236,17 @@ void SampleAttitudeAndSpeeds() {
   if (flight.altitude_valid) flight.plane_alt = altitude;
   SampleAttitude();
   SampleHeading();
+}
+
+double ReadMcpAltitude() {
+  return Plausible(ReadExpression("(A:AUTOPILOT ALTITUDE LOCK VAR, feet)"), 0, kHighestMcpAltitudeFt, 0);
+}
+
+void SampleMcpSelections() {
+  host_ap.apalt = ReadMcpAltitude();
+  host_ap.ap_spdbug = Plausible(ReadToken(Token::DialledSpeed), 0, kHighestMcpKnots, 0);
+  host_ap.ap_mach_var = ReadToken(Token::DialledMach);
+  host_ap.ap_vs_var = LimitMagnitude(ReadToken(Token::DialledClimbRate), kSteepestMcpFpm);
 }
 
 void SampleAircraft() {

@@ -9,6 +9,13 @@ void SampleAttitudeAndSpeeds();
 // every frame, paused or not.
 void SampleFrameLength(double ticks_passed);
 
+// The MCP's selected altitude, speed, Mach and vertical speed, also taken on every frame: the host applies a knob's
+// click while paused, and the window shows it at once.
+void SampleMcpSelections();
+
+// The MCP altitude as the host holds it now, in feet.
+double ReadMcpAltitude();
+
 // Everything else in common/flight_data.h. Call it once a tick, after the frame counters have advanced.
 void SampleAircraft();
 

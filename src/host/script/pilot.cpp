@@ -50,10 +50,20 @@ std::vector<std::string> KeypadKeys(char c) {
   }
 }
 
+// A finger on a keypad key, as a hardware keypad or the cockpit model reports it: the key's variable is 1 on every
+// frame while the key is down, and 0 once it is let go. Frames come at the same pace in real time at every rate, so a
+// press lasts as long for the pilot at 16x as at 1x.
+constexpr int kFramesKeyDown = 1;
+constexpr int kFramesKeyUp = 1;
+
 void PressKeypadKey(Pilot& pilot, Side side, std::string_view key) {
   const std::string button = (side == Side::Capt ? "ZX_FMC_L_" : "ZX_FMC_R_") + std::string(key) + "_Button";
-  pilot.Set(button, 1);
-  pilot.WaitUntil([&] { return pilot.Get(button) == 0; }, 1);
+  for (int frame = 0; frame < kFramesKeyDown; ++frame) {
+    pilot.Set(button, 1);
+    pilot.Frames(1);
+  }
+  pilot.Set(button, 0);
+  pilot.Frames(kFramesKeyUp);
 }
 
 std::optional<KeyEvent> KeyEventNumbered(std::string_view text) {
