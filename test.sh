@@ -7,8 +7,10 @@
 #                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
 #                  target briefly
 #   --sanitize-share   the share of that which fits in a CI run: the whole-deck tests (the monkey, reloading the
-#                  modules, refused saves) and a short flight under the address and undefined-behaviour sanitizers,
-#                  and three minutes of flooded input to the window under the thread sanitizer, on a virtual display
+#                  modules, refused saves), the display tests with every give-way of a render pass letting in an entry
+#                  that rebuilds what the simulation may, and a short flight under the address and undefined-behaviour
+#                  sanitizers, and three minutes of flooded input to the window under the thread sanitizer, on a
+#                  virtual display
 # K40_JOBS=N in the environment limits the jobs that the builds and the tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -77,8 +79,9 @@ case "${1:-}" in
     ;;
   --sanitize-share)
     use_sanitizers
-    build asan k40sim test_whole
+    build asan k40sim test_whole test_displays
     run_tests build/asan -L whole
+    K40_CHECKS=give-way run_tests build/asan -L '^displays$' -E '\.Whole$'  # each test alone is enough here
     run_tests build/asan -R '^scenario\.engine-fire'
     build tsan k40sim
     tools/flood_window.sh build/tsan/k40sim 180

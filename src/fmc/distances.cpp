@@ -9,6 +9,7 @@
 #include "navdata/geodesy.h"
 #include "route/kept_by_leg.h"
 #include "route/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -20,6 +21,7 @@ constexpr double kStepPointReachedNm = 1.5;
 // By the places that each was measured between.
 KeptByLeg<double> leg_lengths;     // from the waypoint, or the aircraft, before each leg
 KeptByLeg<double> tops_from_legs;  // from the waypoint before each leg to the top of descent
+[[maybe_unused]] const bool kept = start_values.Keep(leg_lengths, tops_from_legs);
 
 double LengthOf(int leg, const SpherePoint& from, const SpherePoint& to) {
   return leg_lengths.Between(leg, from.pos, to.pos, [&] { return DistanceNm(from, to); });

@@ -61,7 +61,8 @@ void CollectNearbyAirports(LatLon centre) {
 }
 
 void CollectMapAirports(LatLon centre) {
-  BuildAlternateList();
+  BuildAlternateList();  // which cuts the nearby airports around the aircraft, far from a PLAN map's centre maybe
+  if (nearby.nearby_airports.IsFartherThan(kNearbyListReach, centre)) CollectNearbyAirports(centre);
   nearby.map_airports = CutFromNearby(nearby.nearby_airports, navdata.airport_list, centre, kMapAirports);
   // The map shows the alternates in a layer of their own.
   for (const AlternateEntry& alternate : alternates.alternate_list) {

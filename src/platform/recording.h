@@ -119,6 +119,8 @@ struct Recording {
   std::vector<Text> texts;
   std::string characters;
   std::vector<std::shared_ptr<const Picture>> pictures;
+
+  bool operator==(const Recording&) const = default;
 };
 
 }  // namespace k40

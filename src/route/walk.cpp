@@ -5,12 +5,14 @@
 
 #include "navdata/geodesy.h"
 #include "route/kept_by_leg.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
 
 // The great circle of each leg from the place before it, by the two places.
 KeptByLeg<DistanceCourse> ways;
+[[maybe_unused]] const bool kept = start_values.Keep(ways);
 
 }  // namespace
 

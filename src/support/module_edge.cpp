@@ -83,6 +83,14 @@ void ModuleEdge::GiveWay() {
   depth_ = drawing_ = 1;
 }
 
+void ModuleEdge::GiveWayTo(std::string_view where, const std::function<void()>& entry) {
+  if (drawing_ != 1 || depth_ != 1 || holds_ != 0) return;
+  ++changes_;
+  depth_ = drawing_ = 0;
+  Enter(where, entry);
+  depth_ = drawing_ = 1;
+}
+
 void ModuleEdge::Hold(void (*work)(void* context), void* context) {
   TakeLock();
   const std::scoped_lock lock(std::adopt_lock, state_lock_);

@@ -33,6 +33,9 @@ class ModuleEdge {
   // the state lock back only once that thread has had it. When none waits, nothing happens. A pass made on the thread
   // that enters the module, as a headless run makes them, never finds one waiting.
   void GiveWay();
+  // For a check of that rule: lets `entry` in wherever GiveWay could let a waiting thread in, whether one waits or
+  // not, on the pass's own thread and as that thread would enter.
+  void GiveWayTo(std::string_view where, const std::function<void()>& entry);
   // Whether a thread waits to enter, which GiveWay would let in.
   bool IsAwaited() const { return waiting_ > 0; }
 

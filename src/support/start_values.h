@@ -19,7 +19,8 @@ namespace k40 {
 // The records are then initialised first, and the copies are their start values.
 class StartValues {
  public:
-  // A record that owns something which cannot be copied (a handle, a device) starts empty.
+  // A record that owns something which cannot be copied (a handle, a device) starts empty. A cache that holds a lock
+  // forgets what it holds.
   template <typename... State>
   bool Keep(State&... state) {
     (KeepOne(state), ...);
@@ -35,7 +36,9 @@ class StartValues {
   // the stack would overflow the one that a host lends the module while it loads.
   template <typename State>
   void KeepOne(State& state) {
-    if constexpr (std::is_array_v<State>) {
+    if constexpr (requires { state.Forget(); }) {
+      restorers_.push_back([&state] { state.Forget(); });
+    } else if constexpr (std::is_array_v<State>) {
       using Element = std::remove_extent_t<State>;
       auto start = std::make_shared<const std::vector<Element>>(std::begin(state), std::end(state));
       restorers_.push_back([&state, start] { std::ranges::copy(*start, std::begin(state)); });

@@ -1,14 +1,17 @@
 #include "displays/nd/shared_route.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "common/check_modes.h"
 #include "common/edge.h"
 #include "displays/nd/route/route_layers.h"
 #include "displays/nd/state.h"
 #include "fmc/guidance_state.h"
 #include "route/state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -45,6 +48,26 @@ struct SharedRoute {
 
 // Only render passes draw, and all of them hold the module's state lock.
 SharedRoute shared_route;
+[[maybe_unused]] const bool kept = start_values.Keep(shared_route);
+
+Recording DrawnAlone(const CanvasPart& part) {
+  Canvas canvas;
+  canvas.Begin({});
+  canvas.DrawPart(part);
+  return canvas.recording();
+}
+
+// Draws the route afresh where the other side's drawing would be replayed, and fails unless the replay would have shown
+// the same.
+void DrawCheckingReplay(Canvas& canvas, const NdMapView& view, const CanvasPart& replayed) {
+  CanvasPart fresh;
+  canvas.StartPart();
+  DrawNdRoute(canvas, view);
+  canvas.EndPart(fresh);
+  if (DrawnAlone(fresh) != DrawnAlone(replayed)) {
+    throw std::logic_error("the other side's route, replayed, differs from this side's drawing of it");
+  }
+}
 
 }  // namespace
 
@@ -52,7 +75,10 @@ void DrawSharedNdRoute(Canvas& canvas, const NdMapView& view) {
   if (!edge.IsDrawing()) return DrawNdRoute(canvas, view);
   SharedRoute& shared = shared_route;
   RouteInputs inputs = InputsOf(view);
-  if (shared.kept && shared.side != view.side && shared.inputs == inputs) return canvas.DrawPart(shared.part);
+  if (shared.kept && shared.side != view.side && shared.inputs == inputs) {
+    if (check_modes.shared_route) return DrawCheckingReplay(canvas, view, shared.part);
+    return canvas.DrawPart(shared.part);
+  }
   canvas.StartPart();
   DrawNdRoute(canvas, view);
   canvas.EndPart(shared.part);

@@ -3,6 +3,7 @@
 
 #include "cdu/cdu.h"
 #include "cdu/state.h"
+#include "common/check_modes.h"
 #include "common/config.h"
 #include "common/edge.h"
 #include "common/flight_data.h"
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Differences, MiniMapRouteDiffering, testing::ValuesIn(k
 // Every change reaches the module through its edge: one made behind the edge's back shows that the second side took
 // the first side's route instead of drawing its own.
 TEST_F(MiniMapRoute, TheSecondSideTakesTheFirstSidesRouteWhileNothingChanges) {
+  if (check_modes.give_way) GTEST_SKIP() << "every give-way lets an entry in, after which nothing is replayed";
+  check_modes.shared_route = false;  // which would find the replay stale, as it is
   DrawnInPass(kFirst);
   route.stpos = 3;
   EXPECT_NE(DrawnInPass(kSecond), DrawnAlone(kSecond));

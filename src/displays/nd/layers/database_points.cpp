@@ -113,8 +113,9 @@ void DrawPickedPosition(Canvas& canvas, const NdMapView& view) {
 }  // namespace
 
 // There are thousands of airports in a map list, so the simulation may come in between groups of them. The list is in
-// the database's order, and a list rebuilt meanwhile holds every airport near the map too: the drawing goes on after
-// the last airport that it looked at.
+// the database's order. Another map may cut it around its own centre meanwhile, so it is cut again around this one's
+// where need be, and a list cut around a centre near this one holds every airport near the map too: the drawing goes
+// on after the last airport that it looked at.
 void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
   UpdateMapAirports(view.projection.reference);
   const NearPoints near(view, kAirportMarginNm);
@@ -124,6 +125,7 @@ void DrawNdAirports(Canvas& canvas, const NdMapView& view) {
       const std::uint32_t last = nearby.map_airports.points[next - 1].index();
       const LatLon scanned = nearby.map_airports.scan_pos;
       GiveWayBetweenParts();
+      UpdateMapAirports(view.projection.reference);
       const PointRefs& airports = nearby.map_airports.points;
       if (nearby.map_airports.scan_pos != scanned) {
         next = std::ranges::upper_bound(airports, last, {}, &PointRef::index) - airports.begin();

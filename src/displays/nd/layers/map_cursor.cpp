@@ -13,16 +13,25 @@ namespace {
 
 constexpr double kPickRadiusNm = 1;
 
+struct PickedLayer {
+  bool shown;
+  const NearbyList& list;
+  void (*update)(LatLon centre);
+};
+
 // Only what is on the map can be picked. At equal distances a waypoint goes before an airport, and that before a
-// station.
-PointRef NearestShownPoint(const NdSettings& nd, LatLon position) {
-  const std::pair<bool, const NearbyList*> layers[] = {
-      {nd.nd_wpt_on, &nearby.map_fixes}, {nd.nd_apt_on, &nearby.map_airports}, {nd.nd_sta_on, &nearby.map_navaids}};
+// station. Another map may have cut the lists around its own centre since this one drew its layers.
+PointRef NearestShownPoint(const NdMapView& view, LatLon position) {
+  const NdSettings& nd = view.settings();
+  const PickedLayer layers[] = {{nd.nd_wpt_on, nearby.map_fixes, UpdateMapFixes},
+                                {nd.nd_apt_on, nearby.map_airports, UpdateMapAirports},
+                                {nd.nd_sta_on, nearby.map_navaids, UpdateMapNavaids}};
   PointRef nearest;
   double nearest_nm = kPickRadiusNm;
-  for (const auto& [shown, list] : layers) {
-    if (!shown) continue;
-    for (const PointRef point : list->points) {
+  for (const PickedLayer& layer : layers) {
+    if (!layer.shown) continue;
+    layer.update(view.projection.reference);
+    for (const PointRef point : layer.list.points) {
       const double distance = DistanceNm(position, point->pos);
       if (distance >= nearest_nm) continue;
       nearest = point;
@@ -58,7 +67,7 @@ void DrawNdMapCursor(Canvas& canvas, const NdMapView& view, Point pointer) {
   const LatLon position = view.projection.PositionAt(pointer);
   if (std::exchange(nd.nd_cursor_center_request, false)) nd.nd_map_center = position;
 
-  const PointRef point = nd.nd_centering_mode ? NearestShownPoint(nd, position) : nullptr;
+  const PointRef point = nd.nd_centering_mode ? NearestShownPoint(view, position) : nullptr;
   if (nd.nd_centering_mode) DrawPickCursor(canvas, pointer, point);
   if (!std::exchange(nd.nd_pick_request, false)) return;
   nd.nd_picked_pos = position;

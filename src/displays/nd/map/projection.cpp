@@ -9,6 +9,7 @@
 
 #include "fmc/headings.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -91,6 +92,7 @@ class WayMemo {
 
 // Only render passes and callbacks place points, and all of them hold the module's state lock.
 WayMemo way_memo;
+[[maybe_unused]] const bool ways_kept = start_values.Keep(way_memo);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "route/editing/legs.h"
 #include "route/state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -120,6 +121,7 @@ class CornerChains {
 };
 
 CornerChains corner_chains;
+[[maybe_unused]] const bool chains_kept = start_values.Keep(corner_chains);
 
 // Draws one route leg after leg, each from where the last one, or its turn, ended.
 class RouteLine {

@@ -6,6 +6,7 @@
 
 #include "navdata/geodesy.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -60,6 +61,7 @@ class OffsetMemory {
 };
 
 OffsetMemory offset_memory;
+[[maybe_unused]] const bool offsets_kept = start_values.Keep(offset_memory);
 
 }  // namespace
 

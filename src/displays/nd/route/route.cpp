@@ -11,6 +11,7 @@
 #include "route/state.h"
 #include "route/walk.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -84,13 +85,17 @@ bool ShowsRunways(const NdMapView& view) {
   return has_route && view.range_nm >= config.MinExtRwyRange && view.range_nm <= kLongestRunwayRangeNm;
 }
 
+// Where each map placed the active route's waypoints, kept for its storage. Only render passes draw, and all of them
+// hold the module's state lock.
+WaypointPlaces waypoint_places;
+[[maybe_unused]] const bool places_kept = start_values.Keep(waypoint_places);
+
 }  // namespace
 
 void DrawNdRoute(Canvas& canvas, const NdMapView& view) {
   if (HasActiveRoute() && HasActiveLeg()) {
     if (config.DrawDirectRteLines) DrawDirectLines(canvas, view);
-    // Only render passes draw, and all of them hold the module's state lock.
-    static WaypointPlaces places;
+    WaypointPlaces& places = waypoint_places;
     places.Restart(Count(route.active_route_legs));
     std::optional<NearbyPlaces> nearby;
     DrawActiveLegs(canvas, view, places, nearby);

@@ -7,6 +7,7 @@
 #include "navdata/geodesy.h"
 #include "route/state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -64,6 +65,7 @@ class BlockMemory {
 };
 
 BlockMemory block_memory;
+[[maybe_unused]] const bool blocks_kept = start_values.Keep(block_memory);
 
 double FarthestShownNm(const NdMapView& view) {
   const Rect& shown = view.shown;

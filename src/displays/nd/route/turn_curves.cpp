@@ -11,6 +11,7 @@
 #include "fmc/headings.h"
 #include "navdata/geodesy.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -63,6 +64,11 @@ class ArcMemory {
     return arcs_.emplace(corner, WorkOutArc(start, radius_nm, turn)).first->second;
   }
 
+  void Forget() {
+    const std::scoped_lock lock(mutex_);
+    arcs_.clear();
+  }
+
  private:
   static constexpr size_t kMostArcs = 2048;  // a few routes' worth
 
@@ -87,9 +93,11 @@ class ArcMemory {
   std::unordered_map<Corner, std::vector<LatLon>, CornerHash> arcs_;
 };
 
+ArcMemory arc_memory;
+[[maybe_unused]] const bool arcs_kept = start_values.Keep(arc_memory);
+
 std::vector<LatLon> ArcFrom(LatLon start, double radius_nm, const RouteTurn& turn) {
-  static ArcMemory memory;
-  return memory.ArcFrom(start, radius_nm, turn);
+  return arc_memory.ArcFrom(start, radius_nm, turn);
 }
 
 double SquaredLength(Point way) { return way.x * way.x + way.y * way.y; }
@@ -134,6 +142,11 @@ class CornerMemory {
     return corners_.emplace(shape, std::make_shared<const RouteCorner>(WorkOutCorner(shape))).first->second;
   }
 
+  void Forget() {
+    const std::scoped_lock lock(mutex_);
+    corners_.clear();
+  }
+
  private:
   static constexpr size_t kMostCorners = 8192;  // both routes at their longest, and some changes of them
 
@@ -152,14 +165,17 @@ class CornerMemory {
   std::unordered_map<CornerShape, std::shared_ptr<const RouteCorner>, ShapeHash> corners_;
 };
 
+CornerMemory corner_memory;
+// The places of the arc being drawn, kept for their storage: the maps' passes hold the module's state lock, so one
+// list serves them all.
+std::vector<Point> arc_points;
+[[maybe_unused]] const bool corners_kept = start_values.Keep(corner_memory, arc_points);
+
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 }  // namespace
 
-std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape) {
-  static CornerMemory memory;
-  return memory.Shape(shape);
-}
+std::shared_ptr<const RouteCorner> ShapeCorner(const CornerShape& shape) { return corner_memory.Shape(shape); }
 
 void DrawRouteArc(Canvas& canvas, const MapProjection& map, const std::vector<LatLon>& arc, const RoutePens& pens) {
   std::vector<Point> points;
@@ -230,8 +246,7 @@ const RouteCorner::Chords* CornerOnMap::KeptPoints() const {
 void CornerOnMap::DrawArc(Canvas& canvas, const RoutePens& pens) const {
   const RouteCorner::Chords* const kept = KeptPoints();
   const std::vector<Point>& offsets = corner_.from_waypoint;
-  // The maps' passes hold the module's state lock, so one list serves them all.
-  static std::vector<Point> points;
+  std::vector<Point>& points = arc_points;
   points.clear();
   if (kept) {
     for (int k = 0; k < kept->count; ++k) points.push_back(Place(offsets[kept->kept[k]]));

@@ -9,6 +9,7 @@
 #include "navdata/nearest.h"
 #include "support/files.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -25,6 +26,11 @@ struct Dot {
   Band band;
   double size;
 };
+
+enum class GreenDotsLog { NotYet, FirstWritten, Done };
+GreenDotsLog green_dots_log = GreenDotsLog::NotYet;
+std::array<std::vector<Rect>, kBandCount> dots;  // of the grid being drawn, kept for their storage
+[[maybe_unused]] const bool dots_kept = start_values.Keep(green_dots_log, dots);
 
 // By how far the ground lies below the aircraft.
 std::optional<Dot> DotFor(double terrain_ft, double lowest_drawn_ft) {
@@ -61,14 +67,15 @@ std::string DescribeSamples(const NdMapView& view, const TerrainGrid& grid) {
 
 // A diagnostic pair: the captain's samples the first time that a certain number of them is green, and just afterwards.
 void LogGreenDots(const NdMapView& view, const TerrainGrid& grid, int green) {
-  static int terr_log_state = 0;
-  if (terr_log_state == 0 && green == kLoggedGreenDots) {
+  if (green_dots_log == GreenDotsLog::NotYet && green == kLoggedGreenDots) {
     const std::string head = Format("dr_cnt=(%d)\nclst_apt_elev=(%.0f)\nElevAptId=(%s\n", green,
                                     NearestAirportElevation(), nearest.nearest_airport_table[1].ident.c_str());
-    if (SaveFile(ProductPath("terr1.log"), head + DescribeSamples(view, grid))) terr_log_state = 1;
-  } else if (terr_log_state == 1 && green != kLoggedGreenDots) {
+    if (SaveFile(ProductPath("terr1.log"), head + DescribeSamples(view, grid))) {
+      green_dots_log = GreenDotsLog::FirstWritten;
+    }
+  } else if (green_dots_log == GreenDotsLog::FirstWritten && green != kLoggedGreenDots) {
     std::ignore = SaveFile(ProductPath("terr2.log"), Format("dr_cnt=(%d)\n", green) + DescribeSamples(view, grid));
-    terr_log_state = 2;
+    green_dots_log = GreenDotsLog::Done;
   }
 }
 
@@ -79,7 +86,6 @@ void DrawNdTerrain(Canvas& canvas, const NdMapView& view) {
   const double lowest_drawn_ft = NearestAirportElevation() + kAboveAirportFt;
   const double scale = view.projection.units_per_nm;
 
-  static std::array<std::vector<Rect>, kBandCount> dots;  // kept for their storage
   for (std::vector<Rect>& band : dots) band.clear();
   std::optional<TerrainExtremes> extremes;
   for (int index = 0; index < Count(grid.points); ++index) {
