@@ -50,7 +50,8 @@ constexpr int kLongestFrameTicks = 6;  // a host at three frames a second
 int TicksThisFrame(double tick) {
   const double advance = tick - schedule.last_tick_value;
   if (!std::exchange(schedule.tick_seen, true) || advance < 0) return 1;
-  return static_cast<int>(std::min(std::lround(advance), long{kLongestFrameTicks}));
+  // Bounded before it is rounded: a leap beyond what a long holds (32 bits on some hosts) would round to nonsense.
+  return static_cast<int>(std::lround(std::min(advance, double{kLongestFrameTicks})));
 }
 
 // The schedule moves on by the ticks of the frame, so that a cycle stays one real second on a slow host too, and the
