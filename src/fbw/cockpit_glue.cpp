@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/control_laws.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/thrust/state.h"
 #include "fbw/tuning/state.h"
@@ -134,7 +134,7 @@ void PlayRequestedSound() {
 
 // The host's setting moves one step a pass towards the selector.
 void SynchroniseAutobrake() {
-  if (!AtStep(4, 12)) return;
+  if (!AtStep(kAutobrakeSteps)) return;
   const int setting = ReadAutobrakeSetting();
   TrackAutobrakeLanding(setting);
   const double height = ReadHeightOverGroundFeet();
@@ -152,31 +152,33 @@ void SynchroniseAutobrake() {
 }
 
 void HoldDynamicLighting() {
-  if (AtStep(7)) WriteNamed("zx_dyn_light", 0);
+  if (AtStep(kHoldDynamicLightingStep)) WriteNamed("zx_dyn_light", 0);
 }
 
 void ExtendAlternateGear() {
-  if (!AtStep(7) || ReadNamed("ZX_altn_gear_extend") != kAltnGearSelected || ReadGearPosition() != 0) return;
+  if (!AtStep(kExtendAlternateGearStep) || ReadNamed("ZX_altn_gear_extend") != kAltnGearSelected ||
+      ReadGearPosition() != 0)
+    return;
   SendKeyEvent(KeyEvent::LowerGear, 1);
   WriteNamed("ZX_altn_gear_extend", kAltnGearExtended);
 }
 
 // Once more when the slew has ended, too.
 void ResetLawsWhileSlewing() {
-  if (!AtStep(7)) return;
+  if (!AtStep(kResetLawsWhileSlewingStep)) return;
   const bool slewing = IsSlewActive();
   if (slewing || slew_seen) ResetControlLawState();
   slew_seen = slewing;
 }
 
 void RearmCallouts() {
-  if (!AtStep(7)) return;
+  if (!AtStep(kRearmCalloutsStep)) return;
   if (autoflight.at_mode_int != AtMode::ThrRef) throttles.thrust_set_called = false;
   if (autoflight.vert_mode != VertMode::GlidePath) autoflight.no_autoland_called = false;
 }
 
 void UpdateAudioReceivers() {
-  if (!AtStep(8)) return;
+  if (!AtStep(kListenToReceiversStep)) return;
   for (AudioReceiver& receiver : audio_receivers) {
     if (const bool selected = IsSelected(receiver); selected != receiver.audio_receive_on) Listen(receiver, selected);
   }

@@ -10,10 +10,14 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
+
+#include "support/units.h"
 
 namespace k40::fbw {
 
-inline constexpr int kStepsPerCycle = 18;
+// One step for each tick of the host's clock, so that a cycle is a second.
+inline constexpr int kStepsPerCycle = kTicksPerSecond;
 
 struct Schedule {
   // 0..17, the last step passed; it stays, and that step's work repeats, while the tick stands still
@@ -49,23 +53,24 @@ inline double LagOverStep(double per_eighteenth, double gap) {
   return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), schedule.step_length));
 }
 
-// Whether the frame passed `step`, or stays on it.
-inline bool Passed(int step) { return (schedule.tick_slot - step + kStepsPerCycle) % kStepsPerCycle < StepsInFrame(); }
-
-// A set of the cycle's steps at which a block runs.
+// A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
+// steps are named by their work in fbw/cycle.h.
 class Steps {
  public:
-  template <typename... Numbers>
-  static constexpr Steps At(Numbers... steps) {
-    return Steps(((std::uint32_t{1} << steps) | ...));
-  }
-  static constexpr Steps Every(int apart, int first) {
+  static consteval Steps Drawn(const char (&marks)[kStepsPerCycle + 1]) {
     std::uint32_t mask = 0;
-    for (int step = first; step < kStepsPerCycle; step += apart) mask |= std::uint32_t{1} << step;
+    for (int step = 0; step < kStepsPerCycle; ++step) {
+      if (marks[step] == 'x') {
+        mask |= std::uint32_t{1} << step;
+      } else if (marks[step] != '.') {
+        throw std::invalid_argument("a step is marked x or .");
+      }
+    }
     return Steps(mask);
   }
 
   constexpr bool Has(int step) const { return (mask_ >> step & 1) != 0; }
+  constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
   // How many of these steps the frame passed.
   int PassedInFrame() const {
     int passed = 0;
@@ -79,17 +84,8 @@ class Steps {
   std::uint32_t mask_;
 };
 
-inline constexpr Steps kEvenSteps = Steps::Every(2, 0);
-inline constexpr Steps kOddSteps = Steps::Every(2, 1);
-inline constexpr Steps kEveryThirdStep = Steps::Every(3, 1);
-
-template <typename... Numbers>
-bool AtStep(Numbers... steps) {
-  return (Passed(steps) || ...);
-}
-inline bool AtEvenStep() { return kEvenSteps.PassedInFrame() > 0; }
-inline bool AtOddStep() { return kOddSteps.PassedInFrame() > 0; }
-inline bool AtEveryThirdStep() { return kEveryThirdStep.PassedInFrame() > 0; }
+// Whether the frame passed any of `steps`, or stays on one of them.
+inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
 
 // Runs `work` once when the frame passed any of `steps`, over the time of all that it passed: a law flown at every
 // other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it passed

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 
@@ -29,7 +29,7 @@ int CompletionSecond() { return ReadNamed("ZX_ENG_TYPE_RR") != 0 ? 49 : 38; }
 }  // namespace
 
 void CountStartUp() {
-  if (!AtStep(3) || schedule.startup_seconds >= kLastStartUpSecond) return;
+  if (!AtStep(kCountStartUpStep) || schedule.startup_seconds >= kLastStartUpSecond) return;
   const int second = ++schedule.startup_seconds;
   if (second >= kWelcomeFromSecond && second < kDomeLightSecond) {
     ShowTip("Welcome to the Veltrane ZXK40. Please allow 30 seconds for initialisation.", 2);
@@ -44,7 +44,7 @@ void CountStartUp() {
 }
 
 void CountSettling() {
-  if (!AtStep(4)) return;
+  if (!AtStep(kCountSettlingStep)) return;
   if (schedule.settle_seconds < kSettledSeconds && !host_state.host_paused) ++schedule.settle_seconds;
   const double altitude = ReadIndicatedAltitude();
   const LatLon position = ReadPlanePosition();

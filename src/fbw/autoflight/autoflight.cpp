@@ -5,13 +5,14 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
+#include "fbw/cycle.h"
 
 namespace k40::fbw {
 namespace {
 
 void RestWithoutGuidance() {
   ClearFlightModes();
-  if (!AtStep(9)) return;
+  if (!AtStep(kRestWithoutGuidanceStep)) return;
   SetEnvelopeProtection(false);
   if (mcp.mach_select) FollowSelectedMach();
 }

@@ -5,6 +5,7 @@
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
@@ -94,7 +95,7 @@ void EngageSpeedMode() {
 }
 
 void WakeAutothrottleAtMinimumSpeed() {
-  if (!AtStep(9) || !AutothrottleArmed() || ReadIndicatedAirspeed() >= envelope.v_min - 2) return;
+  if (!AtStep(kWakeAutothrottleStep) || !AutothrottleArmed() || ReadIndicatedAirspeed() >= envelope.v_min - 2) return;
   if (ReadHeightOverGroundFeet() <= 100 || autoflight.vert_mode == VertMode::FlchSpd) return;
   if (autoflight.at_mode_int == AtMode::ThrRef || autoflight.at_mode_int == AtMode::Hold) return;
   if (envelope.va_target > ReadAutopilotAirspeedLock()) SelectSpeed(envelope.va_target);
@@ -113,7 +114,7 @@ void SelectThrustLimit(ThrustLimit limit) {
 }
 
 void SelectVnavSpdSpeed() {
-  if (!AtStep(3, 7, 11, 15) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
+  if (!AtStep(kSelectVnavSpdSpeedSteps) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
   if (guidance.accel_ht == 0) guidance.accel_ht = kDefaultAccelerationFt;
   if (ReadHeightOverGroundFeet() < guidance.accel_ht) return SelectInitialClimbSpeed();
 
@@ -128,7 +129,7 @@ void SelectVnavSpdSpeed() {
 }
 
 void SelectVnavPthSpeed() {
-  if (!AtStep(3) || mcp.spd_intv) return;
+  if (!AtStep(kSelectVnavPthSpeedStep) || mcp.spd_intv) return;
   const bool holds_mach = autoflight.at_mode_int == AtMode::Mach;
   if (IsMachNumber(guidance.vnav_spd_kept)) {
     SelectVnavMach();
@@ -144,7 +145,7 @@ void SelectVnavPthSpeed() {
 }
 
 void UpdateMachChangeover() {
-  if (!AtStep(7) || InVnav()) return;
+  if (!AtStep(kMachChangeoverStep) || InVnav()) return;
   const double vertical_speed = ReadVerticalSpeedFpm();
   if (vertical_speed > 100 && ReadMach() >= kClimbChangeoverMach && !mcp.mach_select && !mcp.mach_auto) {
     ChangeOverToMach();

@@ -5,6 +5,7 @@
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/mcp/knobs.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -104,13 +105,14 @@ void CopyGuidance() {
 
 void UpdateEngagement() {
   if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed("ZX_MCP_AP_DISENGAGE_Bar", 0);
-  if (AtStep(2) && ReadHeightOverGroundFeet() < 5000) guidance.accel_ht = ReadNamed("zx_accel_ht");
-  if (AtStep(4, 8, 12, 16)) {
+  if (AtStep(kReadAccelerationHeightStep) && ReadHeightOverGroundFeet() < 5000)
+    guidance.accel_ht = ReadNamed("zx_accel_ht");
+  if (AtStep(kReadEngageSwitchesSteps)) {
     ReadEngageButtons();
     WatchForDisconnect();
     ReadAutothrottleArmSwitches();
   }
-  if (AtStep(6, 14)) CopyGuidance();
+  if (AtStep(kCopyGuidanceSteps)) CopyGuidance();
 }
 
 }  // namespace k40::fbw

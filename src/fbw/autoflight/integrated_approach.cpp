@@ -1,6 +1,7 @@
 // Course and glide-path needles made from the destination runway, for approaches without a ground station.
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
 
 namespace k40::fbw {
@@ -17,7 +18,7 @@ void ReadCourseAndDistance() {
 }
 
 double IanGlidePathDeviation() {
-  if (AtStep(4)) {
+  if (AtStep(kReadApproachRunwayStep)) {
     ReadCourseAndDistance();
     ian.dest_rwy_trk = ReadNamed("zx_dest_rwy_trk");
     ian.dest_elev = ReadNamed("zx_dest_elev");
@@ -41,8 +42,8 @@ double IanCourseDeviation() {
 }  // namespace
 
 void UpdateIntegratedApproach() {
-  if (AtStep(7)) ian.fmc_ian_appr = ReadNamed("zx_fmc_ian_appr") != 0;
-  if (!AtEveryThirdStep() || !ian.fmc_ian_appr) return;
+  if (AtStep(kReadIntegratedApproachStep)) ian.fmc_ian_appr = ReadNamed("zx_fmc_ian_appr") != 0;
+  if (!AtStep(kMoveApproachNeedlesSteps) || !ian.fmc_ian_appr) return;
   ian.ian_gp_needle = IanGlidePathDeviation();
   ian.ian_fac_needle = IanCourseDeviation();
   WriteNamed("zx_ian_gp_needle", ian.ian_gp_needle);

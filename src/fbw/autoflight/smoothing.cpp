@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
@@ -55,14 +56,14 @@ void SmoothFlightDirector() {
 }
 
 void SmoothDisplayValues() {
-  if (AtStep(9) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
+  if (AtStep(kRaiseLeastSelectedSpeedStep) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
     SendKeyEvent(KeyEvent::DialSpeed, kLeastSelectedSpeedKt);
   }
   const double airspeed = airspeed_ring.Add(SteadiedAirspeed());
   WriteNamed("airspeed_smooth", airspeed);
   WriteNamed("airspeed_wingflex", wingflex_ring.Add(airspeed));
   WriteNamed("aoa_smooth", aoa_ring.Add(ReadAngleOfAttack()));
-  if (AtStep(4)) FollowRelativeWind();
+  if (AtStep(kFollowRelativeWindStep)) FollowRelativeWind();
   WriteNamed("airspeed_windmilling", windmill_speed);
 }
 

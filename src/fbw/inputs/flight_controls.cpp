@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -96,7 +97,7 @@ void OnTrimSwitch(FbwClientEventId event) {
 }
 
 void CountDownTrimSound() {
-  if (AtStep(5, 10, 15) && trim_sound_holdoff > 0) --trim_sound_holdoff;
+  if (AtStep(kCountDownTrimSoundSteps) && trim_sound_holdoff > 0) --trim_sound_holdoff;
 }
 
 void EndLastTrimSoundCount() {

@@ -1,6 +1,7 @@
 #include "fbw/laws/control_laws.h"
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/inputs/thrust_levers.h"
 #include "fbw/laws/flaps.h"
@@ -32,7 +33,7 @@ void UpdateControlLaws() {
     flight_computers.law_authority = 0;
   }
   if (!flight_computers.pfc_normal) {
-    if (AtStep(15)) FollowAircraft();
+    if (AtStep(kFollowAircraftStep)) FollowAircraft();
     return;
   }
   if (host_state.host_paused || IsSlewActive()) return;

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <span>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "support/flap_detents.h"
 
@@ -120,8 +120,8 @@ void TakeFlapLeverFromHost() {
 }
 
 void UpdateFlaps() {
-  if (!AtStep(5, 11, 17)) return;
-  if (AtStep(5)) airframe.variant_code = Truncate(ReadNamed("zxk40_Variant"));
+  if (!AtStep(kMoveFlapsSteps)) return;
+  if (AtStep(kReadVariantStep)) airframe.variant_code = Truncate(ReadNamed("zxk40_Variant"));
   FollowLever();
   for (const ReliefStep& step : Layout().relief) ApplyLoadRelief(step);
   if (flaps.flap_lever_index <= kLastDetentWithoutRelief) flaps.flap_load_relief = 0;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "support/numbers.h"
 
 namespace k40::fbw {
@@ -31,7 +31,8 @@ void UpdateSpeedStability(double airspeed) {
   constexpr double kFollowsAboveKt = 150;
   constexpr double kMaxMistrimKt = 50;
   double& reference = flight_computers.trim_ref_spd;
-  if (airspeed > kFollowsAboveKt && AtStep(4)) reference = MoveToward(airspeed, reference, kMaxMistrimKt);
+  if (airspeed > kFollowsAboveKt && AtStep(kFollowTrimSpeedStep))
+    reference = MoveToward(airspeed, reference, kMaxMistrimKt);
   pitch_channel.speed_term = LimitMagnitude((airspeed - reference) * 0.02, 1.3);
   pitch_channel.stick_gain = 1 + std::abs(pitch_channel.speed_term) * 0.5;
 }

@@ -6,9 +6,9 @@
 #include <limits>
 #include <span>
 
+#include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "support/interpolation.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
@@ -132,11 +132,11 @@ void FollowTargets() {
 }  // namespace
 
 void UpdateSpeedEnvelope() {
-  if (AtStep(7)) {
+  if (AtStep(kComputeSpeedTargetsStep)) {
     ComputeTargets();
     WriteNamed("ZX_V_REF30", kVref30Kt);
   }
-  if (AtEvenStep()) {
+  if (AtStep(kFollowSpeedLimitsSteps)) {
     FollowTargets();
     WriteNamed("ZX_V_A", envelope.v_min);
     WriteNamed("ZX_V_S", envelope.stall_spd);

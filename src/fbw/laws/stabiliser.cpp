@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -29,7 +30,7 @@ void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTri
 void UpdateAutoTrim() {
   PitchChannel& law = pitch_channel;
   if (flight_computers.law_authority != 1) {
-    if (AtStep(2)) FollowStabiliser();
+    if (AtStep(kFollowStabiliserStep)) FollowStabiliser();
     return;
   }
   const double load = std::abs(law.elev_out);
@@ -37,7 +38,7 @@ void UpdateAutoTrim() {
     law.trim_hold_secs = 0;
     return;
   }
-  if (AtStep(1)) ++law.trim_hold_secs;
+  if (AtStep(kCountTrimHoldStep)) ++law.trim_hold_secs;
   if (law.trim_hold_secs <= kTrimDelaySeconds) return;
   const double direction = std::copysign(1.0, law.elev_out);
   if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * (load > kFastTrimElevator ? 10 : 2);
@@ -45,7 +46,7 @@ void UpdateAutoTrim() {
 }
 
 void PublishStabiliserTrim() {
-  if (AtStep(1, 4, 7, 10, 13, 16)) WriteNamed("elev_trim_ind", TrimUnits(ReadElevatorTrim()));
+  if (AtStep(kShowStabiliserTrimSteps)) WriteNamed("elev_trim_ind", TrimUnits(ReadElevatorTrim()));
 }
 
 }  // namespace k40::fbw

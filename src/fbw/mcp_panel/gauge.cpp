@@ -1,7 +1,7 @@
 #include "fbw/mcp_panel/gauge.h"
 
+#include "fbw/cycle.h"
 #include "fbw/mcp_panel/layers.h"
-#include "fbw/schedule.h"
 #include "fbw/systems/power.h"
 #include "support/panel_gauge.h"
 
@@ -29,7 +29,7 @@ Gauge McpGauge() {
   gauge.on_service = [rules](Gauge& placed, Service service) {
     if (service != Service::PreDraw) return;
     ReadMcpLightTest();
-    if (AtStep(5, 11)) UpdateMcpGauge(placed, rules);
+    if (AtStep(kDrawMcpSteps)) UpdateMcpGauge(placed, rules);
   };
   return gauge;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
@@ -177,18 +178,18 @@ void CallEngineStartOnPushback() {
 }  // namespace
 
 void UpdateFlightDeckSounds() {
-  if (AtStep(7)) {
+  if (AtStep(kHumAndFansStep)) {
     UpdateBatteryHum();
     UpdateElectricalHum();
     UpdateEquipmentFans();
     for (RecirculationFan& fan : recirculation_fans) UpdateRecirculationFan(fan);
   }
-  if (AtStep(5, 10, 15)) SoundOxygenTest();
-  if (AtStep(14)) {
+  if (AtStep(kOxygenTestSteps)) SoundOxygenTest();
+  if (AtStep(kCallBankAngleStep)) {
     CallBankAngle();
     CallEngineStartOnPushback();
   }
-  if (AtStep(15)) {
+  if (AtStep(kAltitudeAlertStep)) {
     SoundAltitudeAlert();
     FrightenPassengers();
   }

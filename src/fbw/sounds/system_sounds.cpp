@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/systems/power.h"
@@ -133,11 +133,11 @@ void UpdateGearDragSound() {
 
 void UpdateSystemSounds() {
   UpdateRamAirTurbineSound();
-  if (AtStep(1)) CountHydPumpDemand();
-  if (AtStep(1, 10)) UpdateHydPumpSound();
-  if (AtStep(1)) UpdateApuSound();
-  if (AtStep(2, 6, 9, 12, 15, 17)) UpdateSpoilerSound();
-  if (AtStep(12)) UpdateGearDragSound();
+  if (AtStep(kCountHydPumpDemandStep)) CountHydPumpDemand();
+  if (AtStep(kHydPumpSoundSteps)) UpdateHydPumpSound();
+  if (AtStep(kApuSoundStep)) UpdateApuSound();
+  if (AtStep(kSpoilerSoundSteps)) UpdateSpoilerSound();
+  if (AtStep(kGearDragSoundStep)) UpdateGearDragSound();
 }
 
 }  // namespace k40::fbw

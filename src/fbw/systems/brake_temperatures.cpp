@@ -1,9 +1,9 @@
 // One temperature for each main gear, from which its four wheels are shown.
 #include <algorithm>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "support/start_values.h"
 
@@ -56,7 +56,7 @@ void UpdateBrake(Side side) {
 }  // namespace
 
 void UpdateBrakeTemperatures() {
-  if (!AtStep(3) || host_state.host_paused || IsSlewActive()) return;
+  if (!AtStep(kBrakeTemperaturesStep) || host_state.host_paused || IsSlewActive()) return;
   for (const Side side : kSides) UpdateBrake(side);
   for (const Wheel& wheel : kWheels) WriteNamed(wheel.variable, brake_temp[wheel.side] * wheel.factor);
 }

@@ -1,10 +1,10 @@
 // What follows from the aircraft's electrical power, and the reset of its computers.
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/control_laws.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
@@ -58,17 +58,17 @@ void PublishPowerAvailable() {
 }  // namespace
 
 void UpdateElectricalGlue() {
-  if (AtStep(9)) {
+  if (AtStep(kWatchGroundPowerStep)) {
     UnplugExternalPowerWhenMoving();
     ExplainWeakEngineStart();
   }
   ReadCcrButton();
-  if (AtStep(14)) ResetSpoilerBias();
-  if (AtStep(11)) PublishPowerAvailable();
+  if (AtStep(kResetSpoilerBiasStep)) ResetSpoilerBias();
+  if (AtStep(kPublishPowerStep)) PublishPowerAvailable();
 }
 
 void ReleaseUnpoweredParkingBrake() {
-  if (!AtStep(9) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
+  if (!AtStep(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
   if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed("ZX_OH_TOWER_PWR_Button") != 0) return;
   PlayEffect(SoundEffect::ParkBrakeRls);
   SendToAircraft(FbwClientEventId::ParkingBrakes, 1);

@@ -1,6 +1,6 @@
 // The fire handles of the engines and the APU, and their bottles.
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
@@ -88,9 +88,9 @@ void UpdateApuFire() {
 }  // namespace
 
 void UpdateFireHandles() {
-  if (!AtStep(4, 8, 12, 16)) return;
+  if (!AtStep(kWatchFireHandlesSteps)) return;
   for (const Side engine : kSides) UpdateEngineHandle(engine);
-  if (AtStep(4)) UpdateApuFire();
+  if (AtStep(kApuFireStep)) UpdateApuFire();
   // The APU has one bottle.
   if (TakeClick(apu_handle, IsApuFireShown()) == Action::FiredFirstBottle) WriteNamed("ZX_OH_Annun_APUBTL_DISCH", 1);
 }

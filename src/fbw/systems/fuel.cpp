@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "fbw/thrust/engine_model.h"
 #include "interface/fuel_pumps.h"
@@ -185,19 +185,19 @@ void PublishFuelFlow() {
     if (starting) correction[engine] = std::max(StartFuelFlowCorrection(n1[engine], conditions), -burnt);
     WriteNamed(kFuelSides[engine].fuel_flow, burnt + correction[engine]);
   }
-  if (starting && AtStep(4)) ReturnStartFuel(correction);
+  if (starting && AtStep(kReturnStartFuelStep)) ReturnStartFuel(correction);
 }
 
 }  // namespace
 
 void UpdateFuelSystem() {
-  if (AtStep(2)) {
+  if (AtStep(kFeedFuelStep)) {
     for (const Side engine : kSides) SelectFeed(engine);
     ScavengeCentreTank();
     Jettison();
   }
-  if (AtStep(10)) BurnApuFuel();
-  if (AtStep(16)) BalanceMainTanks();
+  if (AtStep(kBurnApuFuelStep)) BurnApuFuel();
+  if (AtStep(kBalanceMainTanksStep)) BalanceMainTanks();
   PublishFuelFlow();
 }
 

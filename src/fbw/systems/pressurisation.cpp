@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/systems/systems.h"
 #include "support/start_values.h"
 
@@ -112,7 +112,7 @@ void PublishCabin() {
 void UpdatePressurisation() {
   DriveManually(ofv_aft);
   DriveManually(ofv_fwd);
-  if (!AtStep(14)) return;
+  if (!AtStep(kPressuriseStep)) return;
   if (!IsManual(ofv_fwd) && !IsManual(ofv_aft)) {
     ControlAutomatically();
   } else if (IsPackOn()) {

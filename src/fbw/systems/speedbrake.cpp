@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "fbw/cycle.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
@@ -72,7 +72,7 @@ void StowAfterGoAround() {
 // eight seconds apart, as long as the roll from the touchdown to the speed below which nothing deploys.
 void UpdateAutomaticSpeedbrake() {
   if (!flight_computers.pfc_normal) return;
-  if (AtStep(1, 10)) {
+  if (AtStep(kWatchSpeedbrakeSteps)) {
     StowArmedSpeedbrakeInFlight();
     if (IsOnGround()) UpdateOnGround();
     StowAfterGoAround();

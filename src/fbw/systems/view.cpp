@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/systems/eye_point.h"
 #include "platform/gauge.h"
@@ -60,12 +60,12 @@ void UpdateCockpitCursor() {
 }
 
 void UpdateViewPosition() {
-  if (AtStep(7, 15)) WriteNamed("zx_view", host_state.view_code);
+  if (AtStep(kPublishViewSteps)) WriteNamed("zx_view", host_state.view_code);
   if (const auto eye = ReadHostViewPosition()) PublishEyeOffset(*eye);
 }
 
 void UpdateViewVolumes() {
-  if (!AtStep(6, 11, 16)) return;
+  if (!AtStep(kSetViewVolumesSteps)) return;
   const bool audible = host_state.host_sound_on && !host_state.host_paused;
   const bool in_cockpit = host_state.view_code == kVirtualCockpitView;
   const double inside = audible && in_cockpit ? 0 : kInaudible;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
 #include "support/engine_curve.h"
@@ -88,13 +88,14 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
 }
 
 void UpdateEngineModel() {
-  if (AtStep(1)) engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
+  if (AtStep(kReadPressureRatioStep))
+    engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
   const bool second_family = HasSecondEngineFamily();
   // Each engine in turn; a slow host's frame may pass the steps of both.
-  if (AtOddStep()) UpdateCommandedN1(Side::Left, second_family);
-  if (AtEvenStep()) UpdateCommandedN1(Side::Right, second_family);
-  RunAt(Steps::At(1, 5, 10, 15), [second_family] { UpdateMaximumLever(second_family); });
-  RunAt(Steps::At(5), [second_family] { UpdateReferenceLever(second_family); });
+  if (AtStep(kCommandLeftN1Steps)) UpdateCommandedN1(Side::Left, second_family);
+  if (AtStep(kCommandRightN1Steps)) UpdateCommandedN1(Side::Right, second_family);
+  RunAt(kLimitLeverSteps, [second_family] { UpdateMaximumLever(second_family); });
+  RunAt(kReferenceLeverStep, [second_family] { UpdateReferenceLever(second_family); });
 }
 
 }  // namespace k40::fbw

@@ -6,11 +6,11 @@
 
 #include "fbw/autoflight/autothrottle_modes.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/thrust/engine_model.h"
 #include "fbw/thrust/state.h"
@@ -193,17 +193,15 @@ void UpdateThrottles() {
   const AtMode& mode = autoflight.at_mode_int;
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
-  if (holds_speed && !AtOddStep() && FramesAreLong() && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
-  constexpr Steps kFifths = Steps::At(0, 5, 10, 15);
-  constexpr Steps kSixths = Steps::Every(3, 0);
-  if (mode == AtMode::Spd) RunAt(kOddSteps, HoldSpeed);
-  if (mode == AtMode::Mach) RunAt(kOddSteps, HoldMach);
-  if (mode == AtMode::Idle) RunAt(kFifths, RetardToIdle);
-  if (mode == AtMode::ThrRef) RunAt(kEvenSteps, SetReferenceThrust);
-  if (mode == AtMode::N1Hold) RunAt(kSixths, HoldEightyPercent);
-  if (mode == AtMode::Hold && AtStep(0, 6, 12)) WatchHeldLevers();
-  if (mode == AtMode::ThrDescending) RunAt(kFifths, RetardForDescent);
-  if (mode == AtMode::ThrClimbing) RunAt(kSixths, SetClimbThrust);
+  if (holds_speed && !AtStep(kHoldSpeedSteps) && FramesAreLong() && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
+  if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
+  if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
+  if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
+  if (mode == AtMode::ThrRef) RunAt(kSetReferenceThrustSteps, SetReferenceThrust);
+  if (mode == AtMode::N1Hold) RunAt(kDriveThrustSteps, HoldEightyPercent);
+  if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
+  if (mode == AtMode::ThrDescending) RunAt(kRetardLeversSteps, RetardForDescent);
+  if (mode == AtMode::ThrClimbing) RunAt(kDriveThrustSteps, SetClimbThrust);
 }
 
 }  // namespace k40::fbw

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
 #include "fbw/thrust/engine_model.h"
@@ -173,14 +174,14 @@ void UpdateFlightBagReference() {
 }  // namespace
 
 void UpdateThrustLimits() {
-  if (AtStep(5)) UpdateAmberLine();
-  if (AtStep(4, 10, 16)) {
+  if (AtStep(kAmberLineStep)) UpdateAmberLine();
+  if (AtStep(kShowThrustLimitsSteps)) {
     thrust_limits.flex_temp = ReadNamed("ZX_FMC_Flex_Temp");
-    if (AtStep(4)) UpdateRatings();
+    if (AtStep(kUpdateRatingsStep)) UpdateRatings();
     UpdateGreenLine();
     UpdateLimitMode();
   }
-  if (AtStep(15)) UpdateFlightBagReference();
+  if (AtStep(kFlightBagReferenceStep)) UpdateFlightBagReference();
 }
 
 }  // namespace k40::fbw

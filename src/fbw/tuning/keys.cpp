@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "fbw/schedule.h"
+#include "fbw/cycle.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/systems/power.h"
 #include "fbw/tuning/page_keys.h"
@@ -167,7 +167,7 @@ void ProcessTcpKeys() {
 
 // A screen that was switched off with its key has finished its power-up, and so stays off.
 void UpdateTcpPowerUp() {
-  if (!AtStep(9)) return;
+  if (!AtStep(kTcpPowerUpStep)) return;
   for (TcpScreen& screen : tcp_screens) {
     const double needed = PowerCodeNeeded(screen);
     if (ReadPowerLevel() <= needed) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/thrust/state.h"
 #include "fbw/tuning/page_keys.h"
@@ -249,7 +249,7 @@ void UpdateTcpTimers() {
   constexpr double kHighlightSeconds = 1;
   constexpr int kCallSeconds = 60;
   if (ReadSimTime() - tcp_store_active_time > kHighlightSeconds) tcp_radios.tcp_store_active_shown = false;
-  if (!AtStep(5)) return;
+  if (!AtStep(kCountSatPhoneCallStep)) return;
   for (auto& phone : tcp_radios.sat_phones) {
     if (phone.tcp_sat_active && ++phone.tcp_sat_timer > kCallSeconds) MakeOrEndCall(phone);
   }

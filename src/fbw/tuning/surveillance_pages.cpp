@@ -1,8 +1,8 @@
 // The keys of the transponder, weather radar and ground proximity pages.
 #include <algorithm>
 
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
-#include "fbw/schedule.h"
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
 #include "support/numbers.h"
@@ -91,7 +91,7 @@ void TcpGpwsKey(TcpLineKey key) {
 }
 
 void UpdateTransponderLink() {
-  if (!AtStep(2)) return;
+  if (!AtStep(kTransponderLinkStep)) return;
   const bool transmitting = ReadNamed("ZX_AFT_Transponder_Knob") >= kFirstTransmittingPosition;
   if (transmitting != squawkbox_xpdr_sent) SetPilotClientByte(PilotClientByte::TransponderStandby, !transmitting);
   squawkbox_xpdr_sent = transmitting;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 #include "support/text.h"
@@ -46,7 +46,7 @@ void OnDoorClick(Door& door) {
 }
 
 void UpdateDoors() {
-  const bool tracking = AtStep(5, 11, 17) && ReadLongitudinalSpeed() < kTrackingEndsFps;
+  const bool tracking = AtStep(kTrackExitDoorsSteps) && ReadLongitudinalSpeed() < kTrackingEndsFps;
   for (Door& door : doors) {
     if (!door.exit) {
       door.open_percent = MoveToward(door.open_percent, door.door_open_cmd ? kOpen : 0, kPercentPerPass);

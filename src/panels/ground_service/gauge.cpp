@@ -1,7 +1,7 @@
 #include "panels/ground_service/gauge.h"
 
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "panels/ground_service/doors.h"
 #include "platform/key_events.h"
 #include "support/artwork/artwork.h"
@@ -186,7 +186,8 @@ void UpdateControlPanelGauge(Gauge&, Service service) {
   if (service == Service::ConnectToWindow) ForEachVariable(&NamedVariables::Register);
   if (service == Service::Disconnect) ForEachVariable(&NamedVariables::Unregister);
   if (service != Service::PreDraw) return;
-  if (AtStep(2) && IsOn(kChocks) && std::abs(ReadLongitudinalSpeed()) > kChocksSlipFps) WriteNamed(kChocks, 0);
+  if (AtStep(kChocksSlipStep) && IsOn(kChocks) && std::abs(ReadLongitudinalSpeed()) > kChocksSlipFps)
+    WriteNamed(kChocks, 0);
   UpdateDoors();
 }
 

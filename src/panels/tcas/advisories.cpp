@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
-#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 #include "panels/tcas/acquisition.h"
 #include "panels/tcas/threats.h"
@@ -98,7 +98,7 @@ void UnregisterTcasVariables() {
 void UpdateTcas() {
   const double knob = ReadNamed(kTransponderKnob);
   if (knob >= kKnobTrafficOnly) {
-    if (AtStep(1, 10)) WatchTraffic(knob);
+    if (AtStep(kWatchTrafficSteps)) WatchTraffic(knob);
   } else if (tcas.tcas_advisory_level != None) {
     tcas.tcas_advisory_level = None;
     tcas.limits = {};

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
 #include "fbw/readout_text.h"
-#include "fbw/schedule.h"
 #include "panels/frequency_memory.h"
 #include "panels/tcp/fields.h"
 #include "support/start_values.h"
@@ -209,7 +209,7 @@ std::string CoordinateText(double degrees, char positive, char negative) {
 std::string PresentPositionText() {
   const double tick = ReadTickCounter();
   const bool opened = !tcp_position_sample || tick - tcp_position_sample->shown_at_tick > 1;
-  if (opened || AtStep(2)) tcp_position_sample = PositionSample{.position = ReadPlanePosition()};
+  if (opened || AtStep(kTcpPositionStep)) tcp_position_sample = PositionSample{.position = ReadPlanePosition()};
   tcp_position_sample->shown_at_tick = tick;
   const LatLon& position = tcp_position_sample->position;
   return "   " + CoordinateText(position.lat, 'N', 'S') + " " + CoordinateText(position.lon, 'E', 'W');

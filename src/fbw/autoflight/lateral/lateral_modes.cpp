@@ -5,6 +5,7 @@
 #include "fbw/autoflight/lateral/final_course.h"
 #include "fbw/autoflight/lateral/steering.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/readers.h"
 
 namespace k40::fbw {
@@ -107,18 +108,18 @@ void DirectPilot(LatMode mode) {
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateLateralModes() {
-  if (Flies(Att)) RunAt(kEveryThirdStep, FlyAttitude);
-  if (Flies(HdgHold)) RunAt(kEveryThirdStep, FlyHeadingHold);
-  if (Flies(HdgSel)) RunAt(kEvenSteps, FlyHeadingSelect);
-  if (Flies(TrkHold)) RunAt(kEveryThirdStep, FlyTrackHold);
-  if (Flies(TrkSel)) RunAt(kEvenSteps, FlyTrackSelect);
-  if (autoflight.lat_armed == Lnav && AtStep(0)) CaptureLnav();
-  if (Flies(Lnav)) RunAt(kEvenSteps, FlyLnav);
-  if (autoflight.lat_armed == Loc && AtStep(3)) CaptureLocalizer();
+  if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
+  if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
+  if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);
+  if (Flies(TrkHold)) RunAt(kHoldRollSteps, FlyTrackHold);
+  if (Flies(TrkSel)) RunAt(kSteerRollSteps, FlyTrackSelect);
+  if (autoflight.lat_armed == Lnav && AtStep(kCaptureLnavStep)) CaptureLnav();
+  if (Flies(Lnav)) RunAt(kSteerRollSteps, FlyLnav);
+  if (autoflight.lat_armed == Loc && AtStep(kCaptureApproachCourseStep)) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer();
   if (Flies(Rollout)) FlyRollout();
-  if (Flies(Toga)) RunAt(kEveryThirdStep, [] { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand); });
-  if (autoflight.lat_armed == Fac && AtStep(3)) CaptureFinalApproachCourse();
+  if (Flies(Toga)) RunAt(kHoldRollSteps, [] { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand); });
+  if (autoflight.lat_armed == Fac && AtStep(kCaptureApproachCourseStep)) CaptureFinalApproachCourse();
   if (Flies(Fac)) FlyFinalApproachCourse();
 }
 

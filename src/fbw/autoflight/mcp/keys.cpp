@@ -3,6 +3,7 @@
 #include "fbw/autoflight/autothrottle_modes.h"
 #include "fbw/autoflight/mcp/knobs.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
@@ -182,7 +183,7 @@ void ReadModeKeys() {
 
 void UpdateMcpInputs() {
   mcp.altitude_event_is_own = false;
-  if (AtStep(0, 9)) mcp.knob_count = 0;
+  if (AtStep(kClearKnobCountSteps)) mcp.knob_count = 0;
 
   if (TakeMcpPress("ZX_MCP_VS_FPA_Button")) mcp.fpa_select = !mcp.fpa_select;
   if (TakeMcpPress("ZX_MCP_HDG_TRK_Button")) SetTrackSelect(!mcp.hdg_trk_select);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 
@@ -15,16 +16,17 @@ constexpr int kRestSeconds = 3;
 }  // namespace
 
 void UpdateAltitudeReferences() {
-  if (AtStep(1)) {
+  if (AtStep(kMeasureCaptureBandStep)) {
     const double band = std::abs(ReadVerticalSpeedFpm() * 0.32);
     vertical.alt_capture_band = band == 0 ? 0 : std::clamp(band, 300.0, 1800.0);
     if (AutopilotFliesPitch()) flight_computers.trim_ref_spd = ReadIndicatedAirspeed();
   }
-  if (AtStep(13) && autoflight.vert_mode != VertMode::Alt) vertical.alt_hold_ref = ReadIndicatedAltitude();
+  if (AtStep(kKeepAltitudeHoldStep) && autoflight.vert_mode != VertMode::Alt)
+    vertical.alt_hold_ref = ReadIndicatedAltitude();
 }
 
 void CountSelectedAltitudeRest() {
-  if (AtStep(3) && mcp.altsel_timer < kRestSeconds) ++mcp.altsel_timer;
+  if (AtStep(kCountAltitudeRestStep) && mcp.altsel_timer < kRestSeconds) ++mcp.altsel_timer;
 }
 
 bool SelectedAltitudeHasRested() { return mcp.altsel_timer >= kRestSeconds; }

@@ -10,6 +10,7 @@
 #include "fbw/autoflight/vertical/pitch_commands.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
 #include "fbw/autoflight/vertical/vnav.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
 
@@ -41,7 +42,7 @@ void FlyAltitude() {
   } else {
     FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock()));
   }
-  if (AtStep(1)) ShowVerticalSpeedTarget();
+  if (AtStep(kShowRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 // Beyond a speed limit the selected rate gives way, but a climb stays a climb and a descent a descent.
@@ -111,7 +112,7 @@ void UpdateVerticalModes() {
   if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
     SetSpeedIntervention(false);
   }
-  RunAt(kOddSteps, [] {
+  RunAt(kFlyPitchModesSteps, [] {
     if (Flies(Alt)) FlyAltitude();
     if (Flies(VerticalSpeed)) FlyVerticalSpeed();
     if (Flies(Fpa)) FlyFlightPathAngle();
@@ -119,11 +120,11 @@ void UpdateVerticalModes() {
     if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav();
     if (Flies(Toga)) FlyToga();
   });
-  if (AtStep(1)) CaptureVnav();
-  if (Flies(GlideSlope) && !RunAt(kEveryThirdStep, FlyGlideSlope) && FramesAreLong()) WatchFlareHeights();
-  if (Flies(GlidePath)) RunAt(kEveryThirdStep, FlyGlidePath);
-  if (AtStep(5) || FramesAreLong()) CaptureGlideSlopeOrPath();
-  if (Flies(Flare)) RunAt(kEvenSteps, FlyFlare);
+  if (AtStep(kCaptureVnavStep)) CaptureVnav();
+  if (Flies(GlideSlope) && !RunAt(kFlyApproachPathSteps, FlyGlideSlope) && FramesAreLong()) WatchFlareHeights();
+  if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
+  if (AtStep(kCaptureGlideSlopeStep) || FramesAreLong()) CaptureGlideSlopeOrPath();
+  if (Flies(Flare)) RunAt(kFlyFlareSteps, FlyFlare);
 }
 
 }  // namespace k40::fbw

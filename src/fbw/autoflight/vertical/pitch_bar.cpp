@@ -10,6 +10,7 @@
 #include "fbw/autoflight/vertical/pitch_commands.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
 #include "fbw/autoflight/vertical/vnav.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -111,7 +112,7 @@ void ShowToga() {
     director.fd_pitch_tgt = kRotationPitch;
     return;
   }
-  if (AtStep(1) && height < 400) {
+  if (AtStep(kTakeoffSafetySpeedStep) && height < 400) {
     UpdateTakeoffSafetySpeed();
     if (autoflight.v2_spd != 0) flight_computers.trim_ref_spd = autoflight.v2_spd + 15;
   }

@@ -9,6 +9,7 @@
 #include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/autoflight/vertical/climb_and_descent.h"
 #include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -109,7 +110,7 @@ void HoldLevel() {
   const double constraint = guidance.cross_at_elev_kept;
   const bool at_constraint = std::abs(altitude - constraint) < 1800 && std::abs(altitude - selected) > 1800;
   Command(VerticalSpeedToPitchCommand(AltitudeToVerticalSpeedCommand(at_constraint ? constraint : selected)));
-  if (AtStep(5)) ShowVerticalSpeedTarget();
+  if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 // Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
@@ -162,11 +163,11 @@ void DescendOnPath() {
   } else {
     Command(VerticalSpeedToPitchCommand(vertical.vs_tgt));
   }
-  if (AtStep(5)) ShowVerticalSpeedTarget();
+  if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 void FollowPath() {
-  if (AtStep(7)) ReadConstraint();
+  if (AtStep(kReadConstraintStep)) ReadConstraint();
   CountSelectedAltitudeRest();
   SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;
@@ -202,7 +203,7 @@ void FollowVnav() {
       FollowSpeed();
     }
   }
-  if (autoflight.vert_mode == VertMode::VnavPth) RunAt(kOddSteps, FollowPath);
+  if (autoflight.vert_mode == VertMode::VnavPth) RunAt(kFollowVnavPathSteps, FollowPath);
 }
 
 }  // namespace k40::fbw

@@ -1,0 +1,138 @@
+// The second module's cycle: at which of its 18 steps each piece of work runs, one line a work, grouped by system.
+// An `x` marks a step at which the work runs; the cycle is one real second, so a work with one mark runs once a
+// second. Works that share a line share their steps by design: one block flies both, or one must follow the other.
+// Two lines with the same marks are two works that may move apart.
+#pragma once
+
+#include "fbw/schedule.h"
+
+namespace k40::fbw {
+
+// clang-format off
+//                                                                step 0    5    10   15
+// Start-up and repositioning
+inline constexpr Steps kCountStartUpStep               = Steps::Drawn("...x..............");
+inline constexpr Steps kCountSettlingStep              = Steps::Drawn("....x.............");
+
+// Flight controls and their laws
+inline constexpr Steps kCountTrimHoldStep              = Steps::Drawn(".x................");
+inline constexpr Steps kShowStabiliserTrimSteps        = Steps::Drawn(".x..x..x..x..x..x.");
+inline constexpr Steps kFollowStabiliserStep           = Steps::Drawn("..x...............");
+inline constexpr Steps kFollowTrimSpeedStep            = Steps::Drawn("....x.............");
+inline constexpr Steps kFollowAircraftStep             = Steps::Drawn("...............x..");  // laws not normal
+inline constexpr Steps kCountDownTrimSoundSteps        = Steps::Drawn(".....x....x....x..");
+inline constexpr Steps kMoveFlapsSteps                 = Steps::Drawn(".....x.....x.....x");
+inline constexpr Steps kReadVariantStep                = Steps::Drawn(".....x............");  // one of the flaps'
+inline constexpr Steps kComputeSpeedTargetsStep        = Steps::Drawn(".......x..........");
+inline constexpr Steps kFollowSpeedLimitsSteps         = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
+inline constexpr Steps kWatchSpeedbrakeSteps           = Steps::Drawn(".x........x.......");
+
+// Autopilot engagement, guidance and the mode control panel
+inline constexpr Steps kClearKnobCountSteps            = Steps::Drawn("x........x........");
+inline constexpr Steps kReadAccelerationHeightStep     = Steps::Drawn("..x...............");
+inline constexpr Steps kReadEngageSwitchesSteps        = Steps::Drawn("....x...x...x...x.");
+inline constexpr Steps kCopyGuidanceSteps              = Steps::Drawn("......x.......x...");
+inline constexpr Steps kRestWithoutGuidanceStep        = Steps::Drawn(".........x........");
+inline constexpr Steps kRaiseLeastSelectedSpeedStep    = Steps::Drawn(".........x........");
+inline constexpr Steps kFollowRelativeWindStep         = Steps::Drawn("....x.............");
+inline constexpr Steps kDrawMcpSteps                   = Steps::Drawn(".....x.....x......");
+
+// Roll modes
+inline constexpr Steps kCaptureLnavStep                = Steps::Drawn("x.................");
+inline constexpr Steps kCaptureApproachCourseStep      = Steps::Drawn("...x..............");  // localizer or FAC
+inline constexpr Steps kHoldRollSteps                  = Steps::Drawn(".x..x..x..x..x..x.");  // ATT, HOLD, TO/GA
+inline constexpr Steps kSteerRollSteps                 = Steps::Drawn("x.x.x.x.x.x.x.x.x.");  // SEL, LNAV
+
+// Pitch modes
+inline constexpr Steps kFlyPitchModesSteps             = Steps::Drawn(".x.x.x.x.x.x.x.x.x");  // ALT to VNAV, TO/GA
+inline constexpr Steps kShowRateTargetStep             = Steps::Drawn(".x................");
+inline constexpr Steps kShowVnavRateTargetStep         = Steps::Drawn(".....x............");
+inline constexpr Steps kCaptureVnavStep                = Steps::Drawn(".x................");
+inline constexpr Steps kReadConstraintStep             = Steps::Drawn(".......x..........");
+inline constexpr Steps kFollowVnavPathSteps            = Steps::Drawn(".x.x.x.x.x.x.x.x.x");
+inline constexpr Steps kMeasureCaptureBandStep         = Steps::Drawn(".x................");
+inline constexpr Steps kCountAltitudeRestStep          = Steps::Drawn("...x..............");
+inline constexpr Steps kKeepAltitudeHoldStep           = Steps::Drawn(".............x....");
+inline constexpr Steps kTakeoffSafetySpeedStep         = Steps::Drawn(".x................");
+inline constexpr Steps kCaptureGlideSlopeStep          = Steps::Drawn(".....x............");  // or the glide path
+inline constexpr Steps kFlyApproachPathSteps           = Steps::Drawn(".x..x..x..x..x..x.");  // G/S or G/P
+inline constexpr Steps kFlyFlareSteps                  = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
+
+// The integrated approach
+inline constexpr Steps kReadApproachRunwayStep         = Steps::Drawn("....x.............");
+inline constexpr Steps kReadIntegratedApproachStep     = Steps::Drawn(".......x..........");
+inline constexpr Steps kMoveApproachNeedlesSteps       = Steps::Drawn(".x..x..x..x..x..x.");
+
+// Autothrottle
+inline constexpr Steps kSelectVnavSpdSpeedSteps        = Steps::Drawn("...x...x...x...x..");
+inline constexpr Steps kSelectVnavPthSpeedStep         = Steps::Drawn("...x..............");
+inline constexpr Steps kMachChangeoverStep             = Steps::Drawn(".......x..........");
+inline constexpr Steps kWakeAutothrottleStep           = Steps::Drawn(".........x........");
+inline constexpr Steps kHoldSpeedSteps                 = Steps::Drawn(".x.x.x.x.x.x.x.x.x");  // SPD and MACH
+inline constexpr Steps kRetardLeversSteps              = Steps::Drawn("x....x....x....x..");  // IDLE and THR down
+inline constexpr Steps kSetReferenceThrustSteps        = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
+inline constexpr Steps kDriveThrustSteps               = Steps::Drawn("x..x..x..x..x..x..");  // N1 hold and THR up
+inline constexpr Steps kWatchHeldLeversSteps           = Steps::Drawn("x.....x.....x.....");
+
+// Thrust limits and the engines
+inline constexpr Steps kReadPressureRatioStep          = Steps::Drawn(".x................");
+inline constexpr Steps kCommandLeftN1Steps             = Steps::Drawn(".x.x.x.x.x.x.x.x.x");  // the engines take turns
+inline constexpr Steps kCommandRightN1Steps            = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
+inline constexpr Steps kLimitLeverSteps                = Steps::Drawn(".x...x....x....x..");
+inline constexpr Steps kReferenceLeverStep             = Steps::Drawn(".....x............");
+inline constexpr Steps kShowThrustLimitsSteps          = Steps::Drawn("....x.....x.....x.");
+inline constexpr Steps kUpdateRatingsStep              = Steps::Drawn("....x.............");  // one of the limits'
+inline constexpr Steps kAmberLineStep                  = Steps::Drawn(".....x............");
+inline constexpr Steps kFlightBagReferenceStep         = Steps::Drawn("...............x..");
+
+// Aircraft systems
+inline constexpr Steps kFeedFuelStep                   = Steps::Drawn("..x...............");
+inline constexpr Steps kReturnStartFuelStep            = Steps::Drawn("....x.............");
+inline constexpr Steps kBurnApuFuelStep                = Steps::Drawn("..........x.......");
+inline constexpr Steps kBalanceMainTanksStep           = Steps::Drawn("................x.");
+inline constexpr Steps kWatchFireHandlesSteps          = Steps::Drawn("....x...x...x...x.");
+inline constexpr Steps kApuFireStep                    = Steps::Drawn("....x.............");  // one of the handles'
+inline constexpr Steps kWatchGroundPowerStep           = Steps::Drawn(".........x........");
+inline constexpr Steps kReleaseUnpoweredBrakeStep      = Steps::Drawn(".........x........");
+inline constexpr Steps kPublishPowerStep               = Steps::Drawn("...........x......");
+inline constexpr Steps kResetSpoilerBiasStep           = Steps::Drawn("..............x...");
+inline constexpr Steps kPressuriseStep                 = Steps::Drawn("..............x...");
+inline constexpr Steps kBrakeTemperaturesStep          = Steps::Drawn("...x..............");
+inline constexpr Steps kAutobrakeSteps                 = Steps::Drawn("....x.......x.....");
+inline constexpr Steps kExtendAlternateGearStep        = Steps::Drawn(".......x..........");
+inline constexpr Steps kResetLawsWhileSlewingStep      = Steps::Drawn(".......x..........");
+inline constexpr Steps kHoldDynamicLightingStep        = Steps::Drawn(".......x..........");
+inline constexpr Steps kRearmCalloutsStep              = Steps::Drawn(".......x..........");
+inline constexpr Steps kListenToReceiversStep          = Steps::Drawn("........x.........");
+inline constexpr Steps kPublishViewSteps               = Steps::Drawn(".......x.......x..");
+inline constexpr Steps kSetViewVolumesSteps            = Steps::Drawn("......x....x....x.");
+
+// Sounds
+inline constexpr Steps kHumAndFansStep                 = Steps::Drawn(".......x..........");
+inline constexpr Steps kOxygenTestSteps                = Steps::Drawn(".....x....x....x..");
+inline constexpr Steps kCallBankAngleStep              = Steps::Drawn("..............x...");  // and pushback starts
+inline constexpr Steps kAltitudeAlertStep              = Steps::Drawn("...............x..");  // and the passengers
+inline constexpr Steps kCountHydPumpDemandStep         = Steps::Drawn(".x................");
+inline constexpr Steps kHydPumpSoundSteps              = Steps::Drawn(".x........x.......");
+inline constexpr Steps kApuSoundStep                   = Steps::Drawn(".x................");
+inline constexpr Steps kSpoilerSoundSteps              = Steps::Drawn("..x...x..x..x..x.x");
+inline constexpr Steps kGearDragSoundStep              = Steps::Drawn("............x.....");
+
+// Radios, transponder, traffic and the tuning panels
+inline constexpr Steps kTransponderLinkStep            = Steps::Drawn("..x...............");
+inline constexpr Steps kWatchTrafficSteps              = Steps::Drawn(".x........x.......");
+inline constexpr Steps kCountSatPhoneCallStep          = Steps::Drawn(".....x............");
+inline constexpr Steps kTcpPowerUpStep                 = Steps::Drawn(".........x........");
+inline constexpr Steps kTcpPositionStep                = Steps::Drawn("..x...............");
+
+// Ground service
+inline constexpr Steps kChocksSlipStep                 = Steps::Drawn("..x...............");
+inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x.....x.....x");
+// clang-format on
+
+// A work that runs inside another, past that one's test of its steps, runs only where the two meet.
+static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
+static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
+static_assert(kApuFireStep.Within(kWatchFireHandlesSteps));
+
+}  // namespace k40::fbw
