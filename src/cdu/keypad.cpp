@@ -5,6 +5,7 @@
 #include "common/config.h"
 #include "fmc/execution.h"
 #include "fmc/state.h"
+#include "interface/cdu_keys.h"
 #include "route/modification.h"
 #include "route/state.h"
 
@@ -94,16 +95,11 @@ void OnFmcExecKey(Side side) {
 
 std::span<const KeypadKey> KeypadKeys() { return kKeypad; }
 
-std::string KeypadVariable(Side side, std::string_view name) {
-  const char* keypad = side == Side::Capt ? "ZX_FMC_L_" : "ZX_FMC_R_";
-  return keypad + std::string(name) + "_Button";
-}
-
 std::vector<std::string> KeypadVariables(Side side) {
   std::vector<std::string> names;
-  for (const KeypadKey& key : kKeypad) names.push_back(KeypadVariable(side, key.name));
-  names.push_back(KeypadVariable(side, kKeypadPrevPage));
-  names.push_back(KeypadVariable(side, kKeypadNextPage));
+  for (const KeypadKey& key : kKeypad) names.push_back(CduKeyVariable(side, key.name));
+  names.push_back(CduKeyVariable(side, kKeypadPrevPage));
+  names.push_back(CduKeyVariable(side, kKeypadNextPage));
   return names;
 }
 

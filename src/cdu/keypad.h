@@ -30,10 +30,7 @@ std::span<const KeypadKey> KeypadKeys();
 inline constexpr const char* kKeypadPrevPage = "PRVPG";
 inline constexpr const char* kKeypadNextPage = "NXTPG";
 
-// What the cockpit model sets while a key is pressed: ZX_FMC_L_<name>_Button on the captain's keypad, R on the
-// first officer's.
-std::string KeypadVariable(Side side, std::string_view name);
-// All of one keypad's, the page keys too.
+// The variables of all of one keypad's keys, the page keys too.
 std::vector<std::string> KeypadVariables(Side side);
 
 }  // namespace k40::deck

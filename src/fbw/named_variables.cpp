@@ -1,11 +1,12 @@
 #include "fbw/named_variables.h"
 
+#include "fbw/tuning/tuning.h"
 #include "platform/variables.h"
 
 namespace k40::fbw {
 namespace {
 
-// Registered at connect and removed at disconnect.
+// Registered at connect and removed at disconnect. The tuning panel's keys are registered from its own table.
 constexpr const char* kServerNames[] = {
     "ZX_OH_PFC_G_Switch",
     "at_mode",
@@ -47,45 +48,11 @@ constexpr const char* kServerNames[] = {
     "ap_vert_mode_clicked",
     "ap_vert_mode",
     "ap_vert_mode_armed",
-    "ZX_AFT_NAV_L_VHF_Button",
-    "ZX_AFT_NAV_L_HF_Button",
-    "ZX_AFT_NAV_L_SAT_Button",
-    "ZX_AFT_NAV_L_CAB_Button",
-    "ZX_AFT_NAV_L_GPWS_Button",
-    "ZX_AFT_NAV_L_WXR_Button",
-    "ZX_AFT_NAV_L_XPDR_Button",
-    "ZX_AFT_NAV_L_NAV_Button",
-    "ZX_AFT_NAV_L_MENU_Button",
-    "ZX_AFT_NAV_L_L1_Button",
-    "ZX_AFT_NAV_L_L2_Button",
-    "ZX_AFT_NAV_L_L3_Button",
-    "ZX_AFT_NAV_L_L4_Button",
-    "ZX_AFT_NAV_L_R1_Button",
-    "ZX_AFT_NAV_L_R2_Button",
-    "ZX_AFT_NAV_L_R3_Button",
-    "ZX_AFT_NAV_L_R4_Button",
-    "ZX_AFT_NAV_L_0_Button",
-    "ZX_AFT_NAV_L_1_Button",
-    "ZX_AFT_NAV_L_2_Button",
-    "ZX_AFT_NAV_L_3_Button",
-    "ZX_AFT_NAV_L_4_Button",
-    "ZX_AFT_NAV_L_5_Button",
-    "ZX_AFT_NAV_L_6_Button",
-    "ZX_AFT_NAV_L_7_Button",
-    "ZX_AFT_NAV_L_8_Button",
-    "ZX_AFT_NAV_L_9_Button",
-    "ZX_AFT_NAV_L_CLR_Button",
-    "ZX_AFT_NAV_L_DEC_Button",
-    "ZX_AFT_NAV_L_XFR_Button",
-    "ZX_AFT_NAV_L_STEP_Button",
-    "ZX_AFT_NAV_L_NXTPG_Button",
-    "ZX_AFT_NAV_L_PRVPG_Button",
     "ZX_TCP1_PAGE_INDEX",
     "zx_wxr_capt_man",
     "zx_wxr_capt_gain",
     "zx_wxr_capt_tilt",
     "zx_wxr_capt_mode",
-    "ZX_AFT_NAV_L_OFF_Button",
     "zx_tcas_capt_mode",
     "zx_tcas_fo_mode",
     "zx_tcas_capt_alt",
@@ -230,11 +197,13 @@ constexpr const char* kCockpitModelNames[] = {
 
 void RegisterServerVariables() {
   for (const char* name : kServerNames) host->variables->Register(name);
+  for (const char* name : TcpKeyVariables()) host->variables->Register(name);
   for (const char* name : kLastingNames) host->variables->Register(name);
 }
 
 void RemoveServerVariables() {
   for (const char* name : kServerNames) host->variables->Unregister(name);
+  for (const char* name : TcpKeyVariables()) host->variables->Unregister(name);
   for (const char* name : kCockpitModelNames) host->variables->Unregister(name);
 }
 

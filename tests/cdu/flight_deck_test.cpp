@@ -5,6 +5,7 @@
 
 #include "cdu/keypad.h"
 #include "cdu/state.h"
+#include "interface/cdu_keys.h"
 #include "platform/keyboard.h"
 
 namespace k40::deck {
@@ -41,7 +42,7 @@ TEST_F(CduOnDeck, AClickOnTheScratchpadCapturesThePcKeyboard) {
 void PressOnKeypad(FlightDeck& deck, Side side, std::string_view word) {
   std::string held;
   for (const char c : word) {
-    const std::string key = KeypadVariable(side, std::string(1, c));
+    const std::string key = CduKeyVariable(side, std::string(1, c));
     if (key == held) deck.Frames(1);
     deck.Set(key, 1);
     deck.Frames(1);

@@ -6,6 +6,7 @@
 #include "controls/actions/efis.h"
 #include "controls/poller/groups.h"
 #include "controls/state/radios.h"
+#include "interface/cdu_keys.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 
@@ -23,9 +24,9 @@ void TurnPageOn(Side side, char /*key*/) { cdus[side].next_page_key = true; }
 
 std::vector<KeyVariable> KeyVariables(Side side) {
   std::vector<KeyVariable> keys;
-  for (const KeypadKey& key : KeypadKeys()) keys.push_back({KeypadVariable(side, key.name), OnFmcKey, key.key});
-  keys.push_back({KeypadVariable(side, kKeypadPrevPage), TurnPageBack, 0});
-  keys.push_back({KeypadVariable(side, kKeypadNextPage), TurnPageOn, 0});
+  for (const KeypadKey& key : KeypadKeys()) keys.push_back({CduKeyVariable(side, key.name), OnFmcKey, key.key});
+  keys.push_back({CduKeyVariable(side, kKeypadPrevPage), TurnPageBack, 0});
+  keys.push_back({CduKeyVariable(side, kKeypadNextPage), TurnPageOn, 0});
   return keys;
 }
 

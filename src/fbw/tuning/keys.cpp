@@ -1,6 +1,8 @@
 // The keypads. Each key has one variable, into which a press writes the number of its panel.
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "fbw/cycle.h"
 #include "fbw/sounds/sound_effects.h"
@@ -103,6 +105,7 @@ struct Key {
 };
 
 // Keys that are pressed within one frame act in the order of these two lists, with STEP between them.
+constexpr char kStepKey[] = "ZX_AFT_NAV_L_STEP_Button";
 constexpr Key kPageKeys[] = {
     {"ZX_AFT_NAV_L_VHF_Button", PressVhf},
     {"ZX_AFT_NAV_L_HF_Button", Open<Hf>},
@@ -158,10 +161,18 @@ void ReadKeys(std::span<const Key> keys) {
 
 }  // namespace
 
+std::vector<const char*> TcpKeyVariables() {
+  std::vector<const char*> names{kStepKey};
+  for (const std::span<const Key> keys : {std::span<const Key>(kPageKeys), std::span<const Key>(kOtherKeys)}) {
+    for (const Key& key : keys) names.push_back(key.variable);
+  }
+  return names;
+}
+
 void ProcessTcpKeys() {
   WriteNamed("ZX_TCP1_PAGE_INDEX", static_cast<int>(tcp_screens[0].tcp_page));
   ReadKeys(kPageKeys);
-  if (const int step = TakeKeyPress("ZX_AFT_NAV_L_STEP_Button", 2)) TcpStepKey(step == 1 ? 1 : -1);
+  if (const int step = TakeKeyPress(kStepKey, 2)) TcpStepKey(step == 1 ? 1 : -1);
   ReadKeys(kOtherKeys);
 }
 

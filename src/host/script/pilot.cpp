@@ -12,6 +12,7 @@
 #include "host/gauges/mouse.h"
 #include "host/script/sim_values.h"
 #include "host/usage_error.h"
+#include "interface/cdu_keys.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -57,7 +58,7 @@ constexpr int kFramesKeyDown = 1;
 constexpr int kFramesKeyUp = 1;
 
 void PressKeypadKey(Pilot& pilot, Side side, std::string_view key) {
-  const std::string button = (side == Side::Capt ? "ZX_FMC_L_" : "ZX_FMC_R_") + std::string(key) + "_Button";
+  const std::string button = CduKeyVariable(side, key);
   for (int frame = 0; frame < kFramesKeyDown; ++frame) {
     pilot.Set(button, 1);
     pilot.Frames(1);
