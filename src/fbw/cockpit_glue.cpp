@@ -7,8 +7,11 @@
 #include "fbw/laws/control_laws.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/airframe_variables.h"
 #include "fbw/thrust/state.h"
 #include "fbw/tuning/state.h"
+#include "interface/flight_controls.h"
+#include "interface/pedestal.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 
@@ -56,7 +59,7 @@ void ClearGpwsOverrides() {
   tcp_settings.gpws_flap_ovrd = false;
   tcp_settings.gpws_gear_ovrd = false;
   tcp_settings.gpws_terr_ovrd = false;
-  for (const char* name : {"ZX_tcp1_FLAP_OVRD", "ZX_tcp1_GEAR_OVRD", "ZX_tcp1_TERR_OVRD"}) WriteNamed(name, 0);
+  for (const char* name : {kTcp1FlapOvrd, kTcp1GearOvrd, kTcp1TerrOvrd}) WriteNamed(name, 0);
 }
 
 // The host's autobrake settings.
@@ -81,9 +84,9 @@ void SynchroniseRto(int setting, double height) {
   constexpr double kAirborneAboveFt = 20;
   if (setting > kHostRto) {
     if (height < kOnWheelsBelowFt) return SendKeyEvent(KeyEvent::AutobrakeLess, 0);
-    WriteNamed("auto_brake_switch", kAutobrakeOff);
+    WriteNamed(kAutoBrakeSwitch, kAutobrakeOff);
   } else if (height > kAirborneAboveFt) {
-    WriteNamed("auto_brake_switch", kAutobrakeOff);
+    WriteNamed(kAutoBrakeSwitch, kAutobrakeOff);
     PlayEffect(SoundEffect::AutobrakeSw2);
   }
 }
@@ -105,10 +108,8 @@ AudioReceiver audio_receivers[] = {
 };
 
 bool IsSelected(const AudioReceiver& receiver) {
-  const bool by_vor = ReadNamed("ZX_AFT_L_AUDIO_VOR_RECEIVE_Knob") == 1 &&
-                      ReadNamed("ZX_AFT_L_AUDIO_VOR_Knob") == receiver.vor_position;
-  const bool by_app = ReadNamed("ZX_AFT_L_AUDIO_APP_RECEIVE_Knob") == 1 &&
-                      ReadNamed("ZX_AFT_L_AUDIO_APP_Knob") == receiver.app_position;
+  const bool by_vor = ReadNamed(kLeftAudioVorReceiveKnob) == 1 && ReadNamed(kLeftAudioVorKnob) == receiver.vor_position;
+  const bool by_app = ReadNamed(kLeftAudioAppReceiveKnob) == 1 && ReadNamed(kLeftAudioAppKnob) == receiver.app_position;
   return by_vor || by_app;
 }
 
@@ -123,11 +124,11 @@ bool slew_seen = false;
 }  // namespace
 
 void PlayRequestedSound() {
-  const double code = ReadNamed("zx_trigger_sound");
+  const double code = ReadNamed(kTriggerSound);
   for (const SoundRequest& request : kSoundRequests) {
     if (request.code != code) continue;
     PlayEffect(request.effect);
-    WriteNamed("zx_trigger_sound", 0);
+    WriteNamed(kTriggerSound, 0);
     if (request.effect == SoundEffect::ParkBrake) ClearGpwsOverrides();
   }
 }
@@ -138,7 +139,7 @@ void SynchroniseAutobrake() {
   const int setting = ReadAutobrakeSetting();
   TrackAutobrakeLanding(setting);
   const double height = ReadHeightOverGroundFeet();
-  const double selector = ReadNamed("auto_brake_switch");
+  const double selector = ReadNamed(kAutoBrakeSwitch);
   if (selector == kAutobrakeRto) return SynchroniseRto(setting, height);
 
   const double wanted = std::clamp<double>(selector, kHostOff, kHostMax);
@@ -147,20 +148,19 @@ void SynchroniseAutobrake() {
   } else if (setting < wanted && (wanted == kHostOff || height > kOnWheelsBelowFt)) {
     SendKeyEvent(KeyEvent::AutobrakeMore, 0);
   } else if (setting < wanted) {
-    WriteNamed("auto_brake_switch", kAutobrakeDisarm);  // a landing setting does not latch on the ground
+    WriteNamed(kAutoBrakeSwitch, kAutobrakeDisarm);  // a landing setting does not latch on the ground
   }
 }
 
 void HoldDynamicLighting() {
-  if (AtStep(kHoldDynamicLightingStep)) WriteNamed("zx_dyn_light", 0);
+  if (AtStep(kHoldDynamicLightingStep)) WriteNamed(kDynamicLight, 0);
 }
 
 void ExtendAlternateGear() {
-  if (!AtStep(kExtendAlternateGearStep) || ReadNamed("ZX_altn_gear_extend") != kAltnGearSelected ||
-      ReadGearPosition() != 0)
+  if (!AtStep(kExtendAlternateGearStep) || ReadNamed(kAltnGearExtend) != kAltnGearSelected || ReadGearPosition() != 0)
     return;
   SendKeyEvent(KeyEvent::LowerGear, 1);
-  WriteNamed("ZX_altn_gear_extend", kAltnGearExtended);
+  WriteNamed(kAltnGearExtend, kAltnGearExtended);
 }
 
 // Once more when the slew has ended, too.

@@ -26,12 +26,14 @@
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/start_up.h"
+#include "fbw/state/input_variables.h"
 #include "fbw/systems/speedbrake.h"
 #include "fbw/systems/systems.h"
 #include "fbw/systems/view.h"
 #include "fbw/thrust/thrust.h"
 #include "fbw/tuning/state.h"
 #include "fbw/tuning/tuning.h"
+#include "interface/pedestal.h"
 #include "panels/frequency_memory.h"
 #include "platform/aircraft.h"
 #include "support/start_values.h"
@@ -151,9 +153,9 @@ void Connect() {
   if (!fbw_key_handler_installed) host->key_events->AddHandler(HandleKeyEvent);
   fbw_key_handler_installed = true;
   RegisterServerVariables();
-  WriteNamed("ZX_Throttle_1", 50);
-  WriteNamed("ZX_Throttle_2", 50);
-  WriteNamed("zx_wxr_capt_mode", static_cast<int>(tcp_settings.wxr_mode));
+  WriteNamed(kThrottle1, 50);
+  WriteNamed(kThrottle2, 50);
+  WriteNamed(kWeatherRadarCaptainMode, static_cast<int>(tcp_settings.wxr_mode));
   if (!flight_prepared) PrepareFlight();
   flight_prepared = true;
 }

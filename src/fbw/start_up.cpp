@@ -5,6 +5,8 @@
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
+#include "interface/engines.h"
+#include "interface/overhead.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 
@@ -24,7 +26,7 @@ double previous_altitude = 0;
 LatLon previous_position;
 [[maybe_unused]] const bool kept = start_values.Keep(previous_altitude, previous_position);
 
-int CompletionSecond() { return ReadNamed("ZX_ENG_TYPE_RR") != 0 ? 49 : 38; }
+int CompletionSecond() { return ReadNamed(kEngineTypeRr) != 0 ? 49 : 38; }
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void CountStartUp() {
   if (second == kWelcomeFromSecond && ReadHeightOverGroundFeet() < 20 && IsStrobeOn())
     SendKeyEvent(KeyEvent::StrobeDark);
   if (second == kDomeLightSecond && ReadTimeOfDay() != kDaytime) {
-    WriteNamed("ZX_OH_DOME_Knob", 1);
+    WriteNamed(kDomeKnob, 1);
     SendKeyEvent(KeyEvent::CockpitLampsLit, 1);
   }
   if (second == CompletionSecond()) ShowTip("Veltrane ZXK40 initialisation complete. Have a good flight!");

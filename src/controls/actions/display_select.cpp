@@ -4,6 +4,7 @@
 
 #include "common/flight_data.h"
 #include "controls/actions/format_key_tables.h"
+#include "controls/state/glareshield_variables.h"
 #include "displays/units/checklists/format.h"
 #include "displays/units/state.h"
 #include "platform/variables.h"
@@ -93,8 +94,8 @@ bool CanAddress(Side side, MfdHalf half) {
 }  // namespace
 
 void OnMfdKey(Side side, MfdHalf half) {
-  constexpr PerSide<const char*> kLeftKeys{"ZX_MCP_L_MFD_L_Button", "ZX_MCP_R_MFD_L_Button"};
-  constexpr PerSide<const char*> kRightKeys{"ZX_MCP_L_MFD_R_Button", "ZX_MCP_R_MFD_R_Button"};
+  constexpr PerSide<const char*> kLeftKeys{kLeftMfdLeftButton, kRightMfdLeftButton};
+  constexpr PerSide<const char*> kRightKeys{kLeftMfdRightButton, kRightMfdRightButton};
   if (CanAddress(side, half)) {
     efis[side].dsp_mode_button = half;
   } else if (side == Side::Capt && half == MfdHalf::Left) {

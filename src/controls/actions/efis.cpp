@@ -4,6 +4,7 @@
 
 #include "common/flight_data.h"
 #include "controls/state.h"
+#include "controls/state/glareshield_variables.h"
 #include "displays/instruments/crew_alerts.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/state.h"
@@ -73,11 +74,10 @@ void StepStandbyBrightness(Click click, const char* key_variable) {
 // Navigation display
 
 void OnRangeKnob(Side side, Click click) {
-  constexpr Variables kKnobs{"ZX_MCP_L_RANGE_Knob", "ZX_MCP_R_RANGE_Knob"};
   Efis& panel = efis[side];
   panel.rng_knob = std::clamp(panel.rng_knob + StepOf(click), 0, Count(kNdRangesNm) - 1);
   panel.rng_nm = kNdRangesNm[panel.rng_knob];
-  WriteNamed(kKnobs[side], panel.rng_knob);
+  WriteNamed(kRangeKnobs[side], panel.rng_knob);
   weather_radar.wxr_data_ready[side] = false;
 }
 
@@ -98,15 +98,14 @@ void OnTerrButton(Side side) {
 // Primary flight display
 
 void OnFpvButton(Side side) {
-  constexpr Variables kKeys{"ZX_MCP_L_FPV_Button", "ZX_MCP_R_FPV_Button"};
   Toggle(efis[side].fpv_on);
-  WriteNamed(kKeys[side], 0);
+  WriteNamed(kFpvKeys[side], 0);
   frames.display_frame_slot = kSlotAfterFpv;
 }
 
 void OnMtrsButton(Side side) {
   Toggle(efis[side].mtrs_on);
-  if (side == Side::Fo) WriteNamed("ZX_MCP_R_MTRS_Button", efis[side].mtrs_on);
+  if (side == Side::Fo) WriteNamed(kMetresKeys.right, efis[side].mtrs_on);
 }
 
 void OnHudButton() { Toggle(glareshield.capt_hud_on); }
@@ -114,9 +113,8 @@ void OnHudButton() { Toggle(glareshield.capt_hud_on); }
 void OnMinimumsKnob(Click click) { SendStep(click, KeyEvent::MinimumsDown, KeyEvent::MinimumsUp); }
 
 void OnRadioBaroKnob(Side side) {
-  constexpr Variables kKnobs{"ZX_MCP_L_RADIO_BARO_Knob", "ZX_MCP_R_RADIO_BARO_Knob"};
   Toggle(efis[side].mins_baro);
-  WriteNamed(kKnobs[side], efis[side].mins_baro);
+  WriteNamed(kRadioBaroKnobs[side], efis[side].mins_baro);
 }
 
 void OnMinimumsResetButton() {
@@ -125,9 +123,8 @@ void OnMinimumsResetButton() {
 }
 
 void OnBaroUnitsRing(Side side, Click click) {
-  constexpr Variables kRings{"ZX_MCP_L_BAROSET_Knob", "ZX_MCP_R_BAROSET_Knob"};
   const BaroUnits units = click == Click::Left ? BaroUnits::Inches : BaroUnits::Hectopascals;
-  if (click != Click::Other) WriteNamed(kRings[side], static_cast<int>(units));
+  if (click != Click::Other) WriteNamed(kBaroUnitKnobs[side], static_cast<int>(units));
   frames.display_frame_slot = kSlotAfterBaro;
 }
 
@@ -138,11 +135,10 @@ void OnBaroKnob(Side side, Click click) {
 }
 
 void OnBaroStdButton(Side side) {
-  constexpr Variables kButtons{"ZX_MCP_L_BRST_STD_Button", "ZX_MCP_R_BRST_STD_Button"};
   Toggle(glareshield.baro_std_on);
   if (glareshield.baro_std_on) glareshield.baro_preset_inhg = kStandardInHg;
   SendKeyEvent(KeyEvent::PutBaro, Truncate(glareshield.baro_preset_inhg * kHostBaroUnitsPerInHg));
-  WriteNamed(kButtons[side], 0);
+  WriteNamed(kBaroStdButtons[side], 0);
   frames.display_frame_slot = kSlotAfterBaro;
 }
 
@@ -150,7 +146,7 @@ void OnBaroStdButton(Side side) {
 
 void OnEicasEngKey() {
   Toggle(glareshield.eicas_eng_button);
-  ClearBoth({"ZX_MCP_L_ENG_Button", "ZX_MCP_R_ENG_Button"});
+  ClearBoth(kEngKeys);
 }
 
 void OnEicasCancelRecallKey() {
@@ -171,9 +167,9 @@ void OnStbyBaroUnitsButton() {
   standby_display.stby_baro_units = standby_display.stby_baro_units == Hectopascals ? Inches : Hectopascals;
 }
 
-void OnStbyBrightnessIncrease() { StepStandbyBrightness(Click::Right, "ZX_MAIN_SPFD_POS_Button"); }
+void OnStbyBrightnessIncrease() { StepStandbyBrightness(Click::Right, kMainStandbyPfdPlusButton); }
 
-void OnStbyBrightnessDecrease() { StepStandbyBrightness(Click::Left, "ZX_MAIN_SPFD_NEG_Button"); }
+void OnStbyBrightnessDecrease() { StepStandbyBrightness(Click::Left, kMainStandbyPfdMinusButton); }
 
 // Forward panel
 
@@ -198,9 +194,9 @@ void OnMasterWarningButton() {
     sounds.caution_sound_played = false;
   }
   annunciators.master_caution_lit = false;
-  ClearBoth({"ZX_MCP_Annun_WARN", "ZX_MCP_AnnunR_WARN"});
-  ClearBoth({"ZX_MCP_Annun_CAUT", "ZX_MCP_AnnunR_CAUT"});
-  ClearBoth({"ZX_MCP_L_WARNING_Button", "ZX_MCP_R_WARNING_Button"});
+  ClearBoth({kMasterWarningLamp, "ZX_MCP_AnnunR_WARN"});
+  ClearBoth({kMasterCautionLamp, kMasterCautionLampRight});
+  ClearBoth(kWarningButtons);
 }
 
 }  // namespace k40::deck

@@ -7,6 +7,9 @@
 #include "controls/state.h"
 #include "fmc/state.h"
 #include "fmc/tick/sampling.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
+#include "interface/overhead.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "platform/variables.h"
@@ -30,19 +33,15 @@ constexpr int kSlotAfterKey = 15;
 constexpr int kSlotAfterSpeedOrLnavKey = 10;
 constexpr int kSlotAfterReferenceSwitch = 6;
 
-constexpr const char* kLateralRequest = "ap_lat_mode_clicked";
-constexpr const char* kVerticalRequest = "ap_vert_mode_clicked";
-constexpr const char* kDisengageBar = "ZX_MCP_AP_DISENGAGE_Bar";
-
 int Steps(int way, Click click) { return way * (click == Click::Left ? 1 : click == Click::Right ? 10 : 0); }
 
 void Request(LatMode mode) {
-  WriteNamed(kLateralRequest, static_cast<int>(mode));
+  WriteNamed(kLateralModeRequest, static_cast<int>(mode));
   frames.display_frame_slot = kSlotAfterKey;
 }
 
 void Request(VertMode mode) {
-  WriteNamed(kVerticalRequest, static_cast<int>(mode));
+  WriteNamed(kVerticalModeRequest, static_cast<int>(mode));
   frames.display_frame_slot = kSlotAfterKey;
 }
 
@@ -62,7 +61,7 @@ void SwapHostSpeedAndMachHold() {
 
 }  // namespace
 
-bool IsMcpSpeedInMach() { return ReadNamed("zx_mach_status") != 0; }
+bool IsMcpSpeedInMach() { return ReadNamed(kMachStatus) != 0; }
 
 bool McpFollowsHostAutopilot() { return config.RealismMode == 1; }
 
@@ -98,36 +97,36 @@ void OnMcpAltitudeKnob(int way, Click click) {
 // Engagement, thrust and references
 
 void OnMcpApButton() {
-  WriteNamed("ZX_MCP_L_AP_Button", 1);
+  WriteNamed(kLeftApButton, 1);
   if (McpFollowsHostAutopilot()) SendKeyEvent(KeyEvent::ApKey);
   frames.display_frame_slot = kSlotAfterKey;
 }
 
 void OnMcpFdSwitch() {
-  WriteNamed("ZX_MCP_L_FD_Switch", ReadNamed("ZX_MCP_L_FD_Switch") == 0);
+  WriteNamed(kFlightDirectors.left, ReadNamed(kFlightDirectors.left) == 0);
   frames.display_frame_slot = kSlotAfterKey;
 }
 
 void OnMcpAtArmSwitch() {
   const bool with_host = McpFollowsHostAutopilot() && config.LnavDefAp;
-  const bool was_armed = with_host ? ReadFlag(Token::HostAtArmed) : ReadNamed("at_armed_left") != 0;
-  WriteNamed("at_armed_left", !was_armed);
-  WriteNamed("at_armed_right", !was_armed);
+  const bool was_armed = with_host ? ReadFlag(Token::HostAtArmed) : ReadNamed(kAtArmedLeft) != 0;
+  WriteNamed(kAtArmedLeft, !was_armed);
+  WriteNamed(kAtArmedRight, !was_armed);
   if (with_host) SendKeyEvent(KeyEvent::AtArmKey);
   frames.display_frame_slot = kSlotAfterKey;
 }
 
 void OnMcpAtButton() {
-  WriteNamed("at_mode_clicked", 1);
+  WriteNamed(kAtModeClicked, 1);
   if (McpFollowsHostAutopilot()) SendKeyEvent(KeyEvent::AtKey);
   frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
 }
 
 // Not through at_mode_clicked: the autoflight server reads a 5 there as TO/GA.
-void OnMcpClbConButton() { WriteNamed("ZX_MCP_CLB_CON_Button", 1); }
+void OnMcpClbConButton() { WriteNamed(kClbConButton, 1); }
 
 void OnMcpIasMachButton() {
-  WriteNamed("ZX_MCP_IAS_MACH_Button", 1);
+  WriteNamed(kIasMachButton, 1);
   if (McpFollowsHostAutopilot()) SwapHostSpeedAndMachHold();
   frames.display_frame_slot = kSlotAfterKey;
 }
@@ -140,15 +139,15 @@ void OnMcpSpeedKnobPush() {
 // The autoflight server owns the reference: it takes the press and publishes the same status.
 void OnMcpHdgTrkSwitch() {
   autoflight.mcp_hdg_trk = !autoflight.mcp_hdg_trk;
-  WriteNamed("ZX_MCP_HDG_TRK_Status", autoflight.mcp_hdg_trk);
-  WriteNamed("ZX_MCP_HDG_TRK_Button", 1);
+  WriteNamed(kHeadingTrkStatus, autoflight.mcp_hdg_trk);
+  WriteNamed(kHeadingTrkButton, 1);
   frames.display_frame_slot = kSlotAfterReferenceSwitch;
 }
 
 // Modes
 
 void OnMcpLnavButton() {
-  const bool still_waiting = ReadNamed(kLateralRequest) == static_cast<int>(LatMode::Lnav);
+  const bool still_waiting = ReadNamed(kLateralModeRequest) == static_cast<int>(LatMode::Lnav);
   Request(still_waiting ? LatMode::None : LatMode::Lnav);
   if (config.LnavDefAp) lnav.lnav_engaged = !lnav.lnav_engaged;
   frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
@@ -170,7 +169,7 @@ void OnMcpVnavButton() { Request(VertMode::VnavSpd); }
 
 void OnMcpFlchButton() { Request(VertMode::FlchSpd); }
 
-void OnMcpVsButton() { WriteNamed(kVerticalRequest, static_cast<int>(VertMode::VerticalSpeed)); }
+void OnMcpVsButton() { WriteNamed(kVerticalModeRequest, static_cast<int>(VertMode::VerticalSpeed)); }
 
 void OnMcpAltHoldButton() {
   Request(VertMode::Alt);
@@ -183,16 +182,16 @@ void OnMcpAppButton() {
 }
 
 void OnAutopilotDisengageBar() {
-  autoflight.ap_disengage_bar = Truncate(ReadNamed(kDisengageBar)) != 0;
+  autoflight.ap_disengage_bar = Truncate(ReadNamed(kApDisengageBar)) != 0;
   const bool pulling = !autoflight.ap_disengage_bar;
-  WriteNamed(kDisengageBar, pulling);
-  WriteNamed(pulling ? "ap_master_disconnect" : "ZX_AP_DISENGAGE_Switch_Right", 1);
+  WriteNamed(kApDisengageBar, pulling);
+  WriteNamed(pulling ? kApDisconnect : "ZX_AP_DISENGAGE_Switch_Right", 1);
   frames.display_frame_slot = kSlotAfterKey;
   if (!config.DiscPFCOnAPDisc) return;
 
   if (pulling) {
     flight_controls.pfc_switch = PfcSwitch::Disconnected;
-    WriteNamed("ZX_OH_PFC_G_Switch", 1);
+    WriteNamed(kPfcSwitch, 1);
   } else {
     ReconnectFlightComputers();
   }

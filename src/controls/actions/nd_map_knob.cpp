@@ -5,6 +5,7 @@
 
 #include "controls/actions/efis.h"
 #include "controls/state/efis.h"
+#include "controls/state/glareshield_variables.h"
 #include "displays/nd/state.h"
 #include "displays/units/clicks/nd_window.h"
 #include "displays/units/state.h"
@@ -64,11 +65,10 @@ void PlaceCursorOnNdItem(Side side) {
 void PlaceCaptCursorOnNdItem() { PlaceCursorOnNdItem(Side::Capt); }
 
 void OnNdMapKnob(Side side, Click click) {
-  constexpr PerSide<const char*> kKnobs{"ZX_MCP_L_NDMAP_Knob", "ZX_MCP_R_NDMAP_Knob"};
   int& position = efis[side].ndmap_knob;
   const int last = nd_settings[side].nd_menu ? Count(ItemsOf(side)) - 1 : kMenuKeyItem;
   const int item = click == Click::Other ? 0 : std::clamp(position + StepOf(click), 0, last);
-  WriteNamed(kKnobs[side], item);
+  WriteNamed(kNdMapKnobs[side], item);
 
   if (side == Side::Fo) {
     position = item;

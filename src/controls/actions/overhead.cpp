@@ -4,11 +4,14 @@
 #include <array>
 
 #include "common/config.h"
+#include "common/flight_computer_variables.h"
 #include "common/flight_data.h"
 #include "common/sim_readers.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/actions/switches.h"
 #include "controls/state.h"
+#include "controls/state/overhead_variables.h"
+#include "interface/overhead.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
 
@@ -31,11 +34,6 @@ constexpr double kEngineAtRestBelowN2 = 5.0;
 // Degrees Fahrenheit, by selector position.
 constexpr std::array kCabinTargets = {65, 68, 72, 75, 78, 82, 85};
 constexpr std::array kForwardCargoTargets = {69, 40, 48, 56, 60, 69, 78, 85};
-
-constexpr const char* kPfcSwitchVariable = "ZX_OH_PFC_G_Switch";
-constexpr const char* kPfcGuardVariable = "ZX_OH_PFC_Safety_Switch";
-constexpr const char* kEmerLeverVariable = "ZX_OH_EMER_LTS_Switch";
-constexpr const char* kEmerCoverVariable = "ZX_OH_EMER_LTS_Safety_Switch";
 
 // Both sides look at the starter first: toggling it blind on the way to START would release a starter already engaged.
 void SetStarter(Side engine, bool engaged) {
@@ -75,8 +73,8 @@ EmerLights NextEmerLights(EmerLights from) {
 }
 
 const char* ChargeLampVariable(BatteryLevel level) {
-  if (level == BatteryLevel::High) return "ZX_OH_Annun_BAT_HI";
-  return level == BatteryLevel::Medium ? "ZX_OH_Annun_BAT_MED" : "ZX_OH_Annun_BAT_LO";
+  if (level == BatteryLevel::High) return kLampBatteryHi;
+  return level == BatteryLevel::Medium ? kLampBatteryMed : kLampBatteryLo;
 }
 
 void Unlatch(bool& button) {
@@ -113,7 +111,7 @@ void OnOverheadTestButton(OverheadTest source) {
   }
   if (source == OverheadTest::FromPanel) {
     electrical.ovhd_test_from_panel = true;
-    WriteNamed("ZX_annun_ovhd_testX", 1);
+    WriteNamed(kAnnunOvhdTestx, 1);
   }
   sounds.click_sound_request = ClickCode::Selector;
 }
@@ -130,7 +128,7 @@ void OnApuSelector(Click click) {
   } else if (click == Click::Left && from == ApuSwitch::On) {
     SwitchApuOff();
   }
-  WriteNamed("ZX_OH_Annun_FAULT_APU", apu.apu_fault_annun);
+  WriteNamed(kLampFaultApu, apu.apu_fault_annun);
   Publish(apu.apu_switch);
 }
 
@@ -171,13 +169,13 @@ void OnPfcDisconnectSwitch(Click click) {
     disconnected_now = position != PfcSwitch::Disconnected;
     position = disconnected_now ? PfcSwitch::Disconnected : PfcSwitch::Normal;
   }
-  WriteNamed(kPfcGuardVariable, guard_open);
-  WriteNamed(kPfcSwitchVariable, disconnected_now);
+  WriteNamed(kPfcSafetySwitch, guard_open);
+  WriteNamed(kPfcSwitch, disconnected_now);
 }
 
 void PollPfcSwitch() {
-  const double lever = ReadNamed(kPfcSwitchVariable);
-  if (ReadNamed(kPfcGuardVariable) != flight_controls.pfc_safety_switch) OnPfcDisconnectSwitch(Click::Right);
+  const double lever = ReadNamed(kPfcSwitch);
+  if (ReadNamed(kPfcSafetySwitch) != flight_controls.pfc_safety_switch) OnPfcDisconnectSwitch(Click::Right);
   const PfcSwitch position = flight_controls.pfc_switch;
   if ((lever == 1 && position != PfcSwitch::Disconnected) || (lever == 0 && position != PfcSwitch::Normal)) {
     OnPfcDisconnectSwitch(Click::Left);
@@ -203,7 +201,7 @@ void EngageOrReleaseStarter(Side engine) {
 
 void MoveCrossfeedValve() {
   fuel_system.fcp_valve_timer = kCrossfeedTransitFrames;
-  if (electrical.ac_pwr) WriteNamed("ZX_OH_Annun_FCP_VALVE", 1);
+  if (electrical.ac_pwr) WriteNamed(kLampFcpValve, 1);
 }
 
 // Air conditioning and cabin
@@ -258,24 +256,24 @@ void OnEmerLightsSwitch(Click click) {
   if (click == Click::Right) {
     cover_open = !cover_open;
     sounds.click_sound_request = cover_open ? ClickCode::CoverOpen : ClickCode::CoverClose;
-    WriteNamed(kEmerCoverVariable, cover_open);
+    WriteNamed(kEmergencyLightsCover, cover_open);
     if (cover_open) return;
     // The closing cover pushes the lever to the centre. The cockpit's lever is told so, or the poller, which follows
     // that lever, would put the switch back at the end where it was.
     lights.emerg_lights_switch = EmerLights::ArmedNextOff;
-    WriteNamed(kEmerLeverVariable, 0);
+    WriteNamed(kEmergencyLightsSwitch, 0);
   } else if (click == Click::Left) {
     if (cover_open) {
       lights.emerg_lights_switch = NextEmerLights(lights.emerg_lights_switch);
       sounds.click_sound_request = ClickCode::ToggleSwitch;
     }
-    WriteNamed(kEmerLeverVariable, cover_open ? EmerLightsLever() : 0);
+    WriteNamed(kEmergencyLightsSwitch, cover_open ? EmerLightsLever() : 0);
   }
 }
 
 void PollEmerLightsSwitch() {
-  if (ReadNamed(kEmerCoverVariable) != lights.emerg_lights_switch_guard) OnEmerLightsSwitch(Click::Right);
-  const double lever = ReadNamed(kEmerLeverVariable);
+  if (ReadNamed(kEmergencyLightsCover) != lights.emerg_lights_switch_guard) OnEmerLightsSwitch(Click::Right);
+  const double lever = ReadNamed(kEmergencyLightsSwitch);
   EmerLights& position = lights.emerg_lights_switch;
   if (lever == -1) position = EmerLights::Off;
   if (lever == 1) position = EmerLights::On;

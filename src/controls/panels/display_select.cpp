@@ -4,6 +4,7 @@
 #include "controls/actions/efis.h"
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
+#include "controls/state/glareshield_variables.h"
 #include "platform/variables.h"
 
 namespace k40::deck {
@@ -38,8 +39,8 @@ constexpr Detent kBaroUnits[] = {{-30, "IN"}, {30, "HPA"}};
 void FlipVariable(const PerSide<const char*>& variables, Side side) {
   WriteNamed(variables[side], ReadNamed(variables[side]) != 1);
 }
-void FlipMetres(Side side) { FlipVariable({"ZX_MCP_L_MTRS_Button", "ZX_MCP_R_MTRS_Button"}, side); }
-void FlipRadioBaro(Side side) { FlipVariable({"ZX_MCP_L_RADIO_BARO_Knob", "ZX_MCP_R_RADIO_BARO_Knob"}, side); }
+void FlipMetres(Side side) { FlipVariable(kMetresKeys, side); }
+void FlipRadioBaro(Side side) { FlipVariable(kRadioBaroKnobs, side); }
 
 template <FormatKey kKey>
 void PressFormatKey(Side side) {

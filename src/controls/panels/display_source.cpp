@@ -5,6 +5,7 @@
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
 #include "controls/state/efis.h"
+#include "controls/state/glareshield_variables.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
 
@@ -20,7 +21,7 @@ constexpr Detent kPfdMfdPositions[] = {{-48, "OUTBD"}, {0, "NORM"}, {48, "INBD"}
 
 // The systems move the formats once they see the variable change.
 void OnPfdMfdSelector(Click click) {
-  constexpr const char* kSwitch = "ZX_MAIN_PFD_MFD_L_Switch";
+  constexpr const char* kSwitch = kMainPfdMfdLeftSwitch;
   const int from = Truncate(ReadNamed(kSwitch));
   if (std::abs(from) <= 1 && std::abs(from + StepOf(click)) <= 1) WriteNamed(kSwitch, from + StepOf(click));
 }

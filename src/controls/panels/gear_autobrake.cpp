@@ -4,6 +4,7 @@
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
 #include "controls/state.h"
+#include "interface/flight_controls.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "platform/variables.h"
@@ -30,7 +31,7 @@ int AutobrakePosition() { return std::clamp(static_cast<int>(landing_gear.autobr
 void OnAutobrakeSelector(Click click) {
   const int position = std::clamp(AutobrakePosition() + StepOf(click), kRto, kMaxAuto);
   landing_gear.autobrake_switch = static_cast<Autobrake>(position);
-  WriteNamed("auto_brake_switch", position);
+  WriteNamed(kAutoBrakeSwitch, position);
   sounds.click_sound_request = ClickCode::Selector;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/actions/side_panels.h"
 #include "controls/panels/gauges.h"
 #include "controls/panels/panel.h"
+#include "controls/state/glareshield_variables.h"
 #include "platform/variables.h"
 
 namespace k40::deck {
@@ -28,8 +29,8 @@ constexpr struct {
 void DrawPanel(Canvas& canvas) {
   DrawPlate(canvas, FaceOf(kSize), kPanelScrewRadius);
   DrawLabel(canvas, "MASTER\nPUSH TO\nRESET", {40, kMasterLight.Centre().y}, 8);
-  DrawLitButton(canvas, kMasterLight, {"WARNING", ReadNamed("ZX_MCP_Annun_WARN") != 0, kWarningRed},
-                {"CAUTION", ReadNamed("ZX_MCP_Annun_CAUT") != 0, kCautionYellow}, false);
+  DrawLitButton(canvas, kMasterLight, {"WARNING", ReadNamed(kMasterWarningLamp) != 0, kWarningRed},
+                {"CAUTION", ReadNamed(kMasterCautionLamp) != 0, kCautionYellow}, false);
   for (const auto& key : kDatalinkKeys) DrawKey(canvas, key.box.Grown(-2), key.name, 10);
 }
 

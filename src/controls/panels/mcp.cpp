@@ -9,6 +9,7 @@
 #include "controls/state/autoflight.h"
 #include "controls/state/electrical.h"
 #include "fmc/state.h"
+#include "interface/glareshield.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
@@ -208,7 +209,7 @@ void DrawMcp(Canvas& canvas) {
   for (const ModeKey& key : kModeKeys) DrawModeKey(canvas, key.Box(), key.name, IsLit() && key.lit());
   for (const SmallButton& button : kSmallButtons) DrawSmallButton(canvas, button);
   DrawSwitches(canvas);
-  DrawDisengageBar(canvas, kDisengageBar, Truncate(ReadNamed("ZX_MCP_AP_DISENGAGE_Bar")) != 0);
+  DrawDisengageBar(canvas, kDisengageBar, Truncate(ReadNamed(kApDisengageBar)) != 0);
   DrawKey(canvas, kSpareKey, "");
   DrawRoundButton(canvas, kSpeedTransfer.Centre(), 14, "XFR");
   DrawKnob(canvas, kSpeedKnob.Centre(), 20);

@@ -7,6 +7,7 @@
 #include "controls/poller/groups.h"
 #include "controls/state/radios.h"
 #include "interface/cdu_keys.h"
+#include "interface/pedestal.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 
@@ -59,7 +60,7 @@ void PollKeypads() {
 }
 
 void PollTransponderAndStandbyControls() {
-  receivers.transponder_knob = Truncate(ReadNamed("ZX_AFT_Transponder_Knob"));
+  receivers.transponder_knob = Truncate(ReadNamed(kTransponderKnob));
   if (TakePress("ZX_MAIN_SPFD_APP_Button")) OnStbyAppButton();
   if (TakePress("ZX_MAIN_SPFD_HPIN_Button")) OnStbyBaroUnitsButton();
   if (const auto click = TakeKnobClick("zx_baro_clicked")) OnBaroKnob(Side::Capt, *click);

@@ -4,7 +4,10 @@
 #include "controls/actions/switches.h"
 #include "controls/poller/groups.h"
 #include "controls/state.h"
+#include "controls/state/overhead_variables.h"
 #include "interface/ccr_reset.h"
+#include "interface/engines.h"
+#include "interface/overhead.h"
 #include "platform/key_events.h"
 
 namespace k40::deck {
@@ -25,7 +28,7 @@ void PollSection(OverheadSection section) {
 
 // The systems run the test on, and release the button.
 void PollFireTest() {
-  if (!IsPressed("ZX_OH_FIRE_OHTEST_Button")) return;
+  if (!IsPressed(kFireOhtestButton)) return;
   fire_protection.fire_test_held = true;
   if (fire_protection.fire_test_count != 0) return;
   fire_protection.fire_test_phase1_timer = kFireTestFrames;
@@ -34,12 +37,12 @@ void PollFireTest() {
 }
 
 void PollFireHandles() {
-  constexpr PerSide<const char*> kHandles{"ZX_AFT_ENG1_FIRE_HNDL", "ZX_AFT_ENG2_FIRE_HNDL"};
+  constexpr PerSide<const char*> kHandles{kEngine1FireHandle, kEngine2FireHandle};
   constexpr PerSide<KeyEvent> kShutFuel{KeyEvent::FuelShut1, KeyEvent::FuelShut2};
   for (const Side engine : kSides) {
     if (ReadNamed(kHandles[engine]) > 0 && IsEngineBurning(engine)) SendKeyEvent(kShutFuel[engine]);
   }
-  if (ReadNamed("ZX_OH_APU_FIRE_HNDL") > 0) ShutDownApu();
+  if (ReadNamed(kApuFireHandle) > 0) ShutDownApu();
 }
 
 }  // namespace
@@ -47,10 +50,10 @@ void PollFireHandles() {
 void PollElectricalPanel() { PollSection(OverheadSection::Electrical); }
 
 void PollHydraulicPanel() {
-  if (TakePress("ZX_annun_ovhd_testX")) {
+  if (TakePress(kAnnunOvhdTestx)) {
     OnOverheadTestButton(electrical.ovhd_test_from_panel ? OverheadTest::PanelEcho : OverheadTest::FromCockpit);
   }
-  if (TakePress("ZX_OH_CAB_CHM_Button")) OnCabinChimeButton();
+  if (TakePress(kCabinChimeButton)) OnCabinChimeButton();
   if (ReadNamed(kCcrButton) == kCcrLawsReset) {
     WriteNamed(kCcrButton, 0);
     ResetLatchedControls();
@@ -62,8 +65,8 @@ void PollEngineAndFuelPanel() {
   PollFireTest();
   PollFireHandles();
   PollSection(OverheadSection::EnginesAndFuel);
-  lights.ovhd_annun_test_on = IsPressed("ZX_annun_ovhd_test");
-  if (ReadNamed("ZX_OXYGEN_TEST_Switch01") > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
+  lights.ovhd_annun_test_on = IsPressed(kAnnunOvhdTest);
+  if (ReadNamed(kOxygenTestSwitch01) > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
     cabin.crew_oxygen_psi -= kOxygenPerTestPsi;
   }
 }

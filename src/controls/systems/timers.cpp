@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/state.h"
+#include "controls/state/overhead_variables.h"
 #include "displays/nd/state.h"
 #include "efb/state.h"
 #include "platform/aircraft.h"
@@ -52,9 +53,9 @@ void CountDownModeBoxes() {
 void CountDownOverheadLamps() {
   if (electrical.bat_indicator_test && RunsOut(electrical.bat_indicator_timer)) {
     electrical.bat_indicator_test = false;
-    for (const char* lamp : {"ZX_OH_Annun_BAT_HI", "ZX_OH_Annun_BAT_MED", "ZX_OH_Annun_BAT_LO"}) WriteNamed(lamp, 0);
+    for (const char* lamp : {kLampBatteryHi, kLampBatteryMed, kLampBatteryLo}) WriteNamed(lamp, 0);
   }
-  if (RunsOut(fuel_system.fcp_valve_timer)) WriteNamed("ZX_OH_Annun_FCP_VALVE", 0);
+  if (RunsOut(fuel_system.fcp_valve_timer)) WriteNamed(kLampFcpValve, 0);
 }
 
 void CountDownPowerOnSounds() {
@@ -91,7 +92,7 @@ void CountFireTestHold() {
     fire_protection.fire_test_held = false;
     if (++count > kFireTestLongestHold) count = 0;
   } else if (--count < kFireTestReleaseBelow) {
-    WriteNamed("ZX_OH_FIRE_OHTEST_Button", 0);
+    WriteNamed(kFireOhtestButton, 0);
   }
 }
 

@@ -8,11 +8,18 @@
 #include "common/sim_readers.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/state.h"
+#include "controls/state/glareshield_variables.h"
+#include "core/cockpit_variables_state.h"
 #include "core/state.h"
 #include "displays/nd/state.h"
 #include "displays/units/state.h"
 #include "efb/state.h"
 #include "fmc/state.h"
+#include "interface/autoflight.h"
+#include "interface/flight_controls.h"
+#include "interface/glareshield.h"
+#include "interface/pedestal.h"
+#include "interface/power.h"
 #include "platform/variables.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -117,12 +124,12 @@ Keys DisplayUnitKeys() {
       SysPage("du_capt_inb_r_sys_page", units.du_capt_inb_r_sys_page),
       Content("du_capt_outb_mode", units.du_capt_outb_mode),
       Range("du_capt_rng_nm", Side::Capt),
-      RangeKnob("du_capt_rng_knob", Side::Capt).Into("ZX_MCP_L_RANGE_Knob"),
+      RangeKnob("du_capt_rng_knob", Side::Capt).Into(kRangeKnobs.left),
       SysPage("du_fo_inb_l_sys_page", units.du_fo_inb_l_sys_page),
       Content("du_fo_inb_mode", units.du_fo_inb_mode),
       SysPage("du_fo_inb_r_sys_page", units.du_fo_inb_r_sys_page),
       Content("du_fo_outb_mode", units.du_fo_outb_mode),
-      RangeKnob("du_fo_rng_knob", Side::Fo).Into("ZX_MCP_R_RANGE_Knob"),
+      RangeKnob("du_fo_rng_knob", Side::Fo).Into(kRangeKnobs.right),
       Range("du_fo_rng_nm", Side::Fo),
       SysPage("du_lower_l_sys_page", units.du_lower_l_sys_page),
       Content("du_lower_mode", units.du_lower_mode),
@@ -210,7 +217,7 @@ Keys MainKeys(const SavedRoute& saved) {
       Whole("du_cib_startup_cnt", electrical.du_cib_startup_cnt, 0, kWarmedUp.du_cib_startup_cnt),
       Whole("du_pfd_ah_startup_cnt", electrical.du_pfd_ah_startup_cnt, 0, kWarmedUp.du_pfd_ah_startup_cnt),
       Flag("ext_ac_pwr", electrical.ext_ac_pwr),
-      Flag("fwd_ext_pwr_avail", electrical.fwd_ext_pwr_avail).Into("ext_power_avail"),
+      Flag("fwd_ext_pwr_avail", electrical.fwd_ext_pwr_avail).Into(kExternalPower),
       WeightUnit("WeightUnit"),
       Whole("cockpit_callout_mode", callouts.cockpit_callout_mode, 0, 17),
       Flag("apu_pwr_avail", apu.apu_pwr_avail),
@@ -224,7 +231,7 @@ Keys MainKeys(const SavedRoute& saved) {
 
 void EngageAutopilot(bool engaged) {
   autoflight.ap_master = engaged;
-  for (const char* name : {"ap_master_l", "ap_master_r", "ZX_MCP_L_AP_Button", "ZX_ap_master_l", "ZX_ap_master_r"}) {
+  for (const char* name : {kApMasters.left, kApMasters.right, kLeftApButton, kApEngaged.left, kApEngaged.right}) {
     WriteNamed(name, engaged);
   }
 }
@@ -252,21 +259,21 @@ PanelKey VerticalMode(const char* name, VertMode& mode, VertMode meaning_vnav) {
 
 Keys McpKeys() {
   return {
-      HostFlag("ap_master", true, EngageAutopilot).WrittenIf(autoflight.ap_engaged.left),
+      HostFlag(kApMaster, true, EngageAutopilot).WrittenIf(autoflight.ap_engaged.left),
       McpWindow("ap_spdbug", host_ap.ap_spdbug, kFastestKt, KeyEvent::DialSpeed),
       McpWindow("apalt", host_ap.apalt, kHighestFt, KeyEvent::DialAltitude),
-      Flag("capt_fd_switch", autoflight.fd_switch.left).Into("ZX_MCP_L_FD_Switch"),
-      Flag("fo_fd_switch", autoflight.fd_switch.right).Into("ZX_MCP_R_FD_Switch"),
+      Flag("capt_fd_switch", autoflight.fd_switch.left).Into(kFlightDirectors.left),
+      Flag("fo_fd_switch", autoflight.fd_switch.right).Into(kFlightDirectors.right),
       Whole("capt_mcp_clock_mode", glareshield.capt_mcp_clock_mode, 0, 2),
       Whole("annuncement_mode", callouts.annuncement_mode, 0, 15),
-      ThrustMode("at_mode", autoflight.at_mode).Into("at_mode"),
+      ThrustMode(kAtMode, autoflight.at_mode).Into(kAtMode),
       ThrustMode("at_mode_armed", autoflight.at_mode_armed),
-      Flag("at_armed_left", autoflight.at_armed.left).Into("at_armed_left"),
-      Flag("at_armed_right", autoflight.at_armed.right).Into("at_armed_right"),
-      LateralMode("ap_lat_mode", autoflight.ap_lat_mode),
-      LateralMode("ap_lat_mode_armed", autoflight.ap_lat_mode_armed),
-      VerticalMode("ap_vert_mode", autoflight.ap_vert_mode, VertMode::VnavPth),
-      VerticalMode("ap_vert_mode_armed", autoflight.ap_vert_mode_armed, VertMode::VnavSpd),
+      Flag(kAtArmedLeft, autoflight.at_armed.left).Into(kAtArmedLeft),
+      Flag(kAtArmedRight, autoflight.at_armed.right).Into(kAtArmedRight),
+      LateralMode(kApLatMode, autoflight.ap_lat_mode),
+      LateralMode(kApLatModeArmed, autoflight.ap_lat_mode_armed),
+      VerticalMode(kApVertMode, autoflight.ap_vert_mode, VertMode::VnavPth),
+      VerticalMode(kApVertModeArmed, autoflight.ap_vert_mode_armed, VertMode::VnavSpd),
   };
 }
 
@@ -311,8 +318,8 @@ Keys OverheadKeys() {
   return {
       Overhead("irs_left_knob", irs.left.knob),
       Overhead("irs_right_knob", irs.right.knob),
-      Overhead("battery_button", electrical.battery_button).Then(MatchHostBattery),
-      Overhead("apu_switch", apu.apu_switch),
+      Overhead(kBatteryButton, electrical.battery_button).Then(MatchHostBattery),
+      Overhead(kApuSwitch, apu.apu_switch),
       Overhead("apu_gen_button", electrical.apu_gen_button),
       Overhead("fwd_ext_pwr_button", electrical.fwd_ext_pwr_button),
       Overhead("gen_l1_button", electrical.gen.left[0].button),
@@ -369,7 +376,7 @@ Keys OverheadKeys() {
       Overhead("ventilation_button", air.ventilation_button),
       Overhead("fwd_outflow_valve_button", air.fwd_outflow_valve_button),
       Overhead("aft_outflow_valve_button", air.aft_outflow_valve_button),
-      Whole("ZX_AFT_Transponder_Knob", receivers.transponder_knob, 0, 5).Into("ZX_AFT_Transponder_Knob"),
+      Whole(kTransponderKnob, receivers.transponder_knob, 0, 5).Into(kTransponderKnob),
   };
 }
 
@@ -392,7 +399,7 @@ std::vector<PanelSection> PanelStateSections(SavedRoute& saved) {
       {"[CDU]", CduKeys(saved)},
       {"[MAIN]", MainKeys(saved)},
       {"[MCP]", McpKeys()},
-      {"[FORWARD]", {Whole("autobrake_switch", landing_gear.autobrake_switch, -1, 6).Into("auto_brake_switch")}},
+      {"[FORWARD]", {Whole("autobrake_switch", landing_gear.autobrake_switch, -1, 6).Into(kAutoBrakeSwitch)}},
       {"[PEDESTAL]", PedestalKeys()},
       {"[OVERHEAD]", OverheadKeys()},
       {"[ZXCP]", InformationKeys()},

@@ -10,12 +10,19 @@
 #include "common/sim_readers.h"
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
+#include "controls/state/glareshield_variables.h"
+#include "core/cockpit_variables_state.h"
 #include "core/panel_state.h"
 #include "core/settings/config_file.h"
 #include "core/state.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "efb/dispatch/fuel_file.h"
+#include "interface/air_data.h"
+#include "interface/aircraft.h"
+#include "interface/engines.h"
+#include "interface/overhead.h"
+#include "interface/pedestal.h"
 #include "navdata/surface/airport_surface.h"
 #include "platform/variables.h"
 #include "route/plans/stored_files.h"
@@ -42,19 +49,19 @@ void Publish(std::initializer_list<SwitchPosition> switches) {
 
 void PublishFlightDeckSwitches() {
   Publish({
-      {"ZX_MCP_L_MFD_L_GREEN", 1},
-      {"ZX_MCP_L_MFD_R_GREEN", 0},
-      {"ZX_MCP_R_MFD_L_GREEN", 1},
-      {"ZX_MCP_R_MFD_R_GREEN", 0},
-      {"ZX_MAIN_PFD_MFD_L_Switch", glareshield.pfd_mfd_l_switch_pos},
-      {"ZX_MCP_L_RANGE_Knob", efis[Side::Capt].rng_knob},
-      {"ZX_MCP_R_RANGE_Knob", efis[Side::Fo].rng_knob},
-      {"ZX_MCP_L_BAROSET_Knob", efis[Side::Capt].baroset_units},
-      {"ZX_MCP_R_BAROSET_Knob", efis[Side::Fo].baroset_units},
-      {"ZX_AFT_FD_DOOR_Switch", 1},
-      {"ZX_AFT_OBS_Audio_Switch", 1},
-      {"ZX_THQ_Altn_flpas_Switch", 1},
-      {"ZX_OH_GND_TEST_Switch", 1},
+      {kLeftMfdLeftGreen, 1},
+      {kLeftMfdRightGreen, 0},
+      {kRightMfdLeftGreen, 1},
+      {kRightMfdRightGreen, 0},
+      {kMainPfdMfdLeftSwitch, glareshield.pfd_mfd_l_switch_pos},
+      {kRangeKnobs.left, efis[Side::Capt].rng_knob},
+      {kRangeKnobs.right, efis[Side::Fo].rng_knob},
+      {kBaroUnitKnobs.left, efis[Side::Capt].baroset_units},
+      {kBaroUnitKnobs.right, efis[Side::Fo].baroset_units},
+      {kFdDoorSwitch, 1},
+      {kObsAudioSwitch, 1},
+      {kAlternateFlapsSwitch, 1},
+      {kGndTestSwitch, 1},
       {"daytime_lightsplashes", config.daytime_lightsplashes},
       {"dynamic_lighting", config.dynamic_lighting},
   });
@@ -92,8 +99,8 @@ void RestorePanelState() {
 }
 
 void PublishAircraftType() {
-  if (airframe.aircraft_recognised && HasMorlandEngines()) WriteNamed("ZX_ENG_TYPE_RR", 1);
-  Publish({{"zxk40_variant", IsStretchedVariant() ? AircraftVariant() : Variant::Dash8}});
+  if (airframe.aircraft_recognised && HasMorlandEngines()) WriteNamed(kEngineTypeRr, 1);
+  Publish({{kAircraftVariant, IsStretchedVariant() ? AircraftVariant() : Variant::Dash8}});
 }
 
 void SwitchBatteryOn() {
@@ -114,10 +121,10 @@ void PowerUpSystems() {
 }
 
 void TakeValuesFromCockpit() {
-  speed_cues.v_mo = ReadNamed("ZX_V_MO");
-  lights.ovhd_ldg_lights_switch.left = Truncate(ReadNamed("ZX_OH_LDG_LEFT_Switch")) != 0;
-  lights.ovhd_nose_lights_switch = Truncate(ReadNamed("ZX_OH_LDG_NSE_Switch")) != 0;
-  lights.ovhd_ldg_lights_switch.right = Truncate(ReadNamed("ZX_OH_LDG_RIGHT_Switch")) != 0;
+  speed_cues.v_mo = ReadNamed(kVMo);
+  lights.ovhd_ldg_lights_switch.left = Truncate(ReadNamed(kLandingSwitches.left)) != 0;
+  lights.ovhd_nose_lights_switch = Truncate(ReadNamed(kLandingNoseSwitch)) != 0;
+  lights.ovhd_ldg_lights_switch.right = Truncate(ReadNamed(kLandingSwitches.right)) != 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/sim_readers.h"
 #include "controls/actions/mcp.h"
 #include "controls/state.h"
+#include "interface/overhead.h"
 #include "platform/aircraft.h"
 #include "platform/variables.h"
 #include "support/start_values.h"
@@ -43,7 +44,7 @@ void OnAutopilotKey() {
     OnAutopilotDisengageBar();
   } else if (config.DiscPFCOnAPDisc) {
     flight_controls.pfc_switch = PfcSwitch::Normal;
-    WriteNamed("ZX_OH_PFC_G_Switch", 0);
+    WriteNamed(kPfcSwitch, 0);
   }
 }
 

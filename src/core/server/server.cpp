@@ -21,6 +21,7 @@
 #include "fmc/performance/airport_analysis.h"
 #include "fmc/performance/tables.h"
 #include "fmc/step.h"
+#include "interface/flight_controls.h"
 #include "navdata/database.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
@@ -104,8 +105,8 @@ void CopyTrafficTable() {
 }
 
 void KeepGearLeverDownOnGround() {
-  if (!IsOnGround() || ReadNamed("gearleverpos") <= 0) return;
-  WriteNamed("gearleverpos", 0);
+  if (!IsOnGround() || ReadNamed(kGearLeverPosition) <= 0) return;
+  WriteNamed(kGearLeverPosition, 0);
   SendKeyEvent(KeyEvent::LowerGear);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/state/sounds.h"
 #include "efb/charts.h"
 #include "efb/state.h"
+#include "interface/glareshield.h"
 #include "platform/variables.h"
 
 namespace k40::deck {
@@ -32,7 +33,7 @@ void OnEfbDownKey() { efb.efb_page == EfbPage::ChartList ? OnEfbPageDownKey() : 
 
 void StepEfbBrightness(int way) {
   efb.efb_brightness = std::clamp(efb.efb_brightness + way * kBrightnessStep, 0.0, 1.0);
-  WriteNamed("ZX_EFB_L_DSPL_Button", 0);
+  WriteNamed(kEfbLeftDisplayButton, 0);
 }
 
 }  // namespace k40::deck

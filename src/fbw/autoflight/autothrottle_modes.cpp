@@ -9,6 +9,7 @@
 #include "fbw/host_link.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
+#include "interface/engines.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
@@ -110,7 +111,7 @@ ThrustLimit ThrustLimitForClimb() {
 
 void SelectThrustLimit(ThrustLimit limit) {
   thrust_limits.thrust_limit_mode = limit;
-  WriteNamed("zx_thrust_limit", static_cast<int>(limit));
+  WriteNamed(kThrustLimit, static_cast<int>(limit));
 }
 
 void SelectVnavSpdSpeed() {

@@ -10,6 +10,9 @@
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/input_variables.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
 
 namespace k40::fbw {
 namespace {
@@ -23,15 +26,15 @@ constexpr int kNoDisconnect = 0;
 constexpr int kDisconnectRequested = 1;
 constexpr int kDisconnected = 2;
 
-bool IsDisengageBarDown() { return ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0; }
-bool IsDisconnectRequested() { return ReadNamed("ap_master_disconnect") == kDisconnectRequested; }
+bool IsDisengageBarDown() { return ReadNamed(kApDisengageBar) != 0; }
+bool IsDisconnectRequested() { return ReadNamed(kApDisconnect) == kDisconnectRequested; }
 
 void Engage() {
   if (!autoflight.ap_engaged) {
     PlayEffect(SoundEffect::PfApOn);
     autoflight.pitch_cmd = 0;  // what the flight director left there is not limited for flying
   }
-  WriteNamed("ap_master_disconnect", kNoDisconnect);
+  WriteNamed(kApDisconnect, kNoDisconnect);
   SetAutopilotEngaged(true);
   autoflight.ap_disconnect_state = ApDisconnectState::None;
   SetEnvelopeProtection(false);
@@ -46,12 +49,12 @@ void ExplainRefusal() {
   } else if (IsDisengageBarDown()) {
     ShowTip("Veltrane Tip: Autopilot engagement is not possible when the Disengage Bar is pulled down.");
   }
-  WriteNamed("ap_master_disconnect", kNoDisconnect);
+  WriteNamed(kApDisconnect, kNoDisconnect);
 }
 
 void ReadEngageButtons() {
-  const bool left = TakeMcpPress("ZX_MCP_L_AP_Button");
-  const bool right = TakeMcpPress("ZX_MCP_R_AP_Button");
+  const bool left = TakeMcpPress(kLeftApButton);
+  const bool right = TakeMcpPress(kMcpRightApButton);
   if (!left && !right) return;
   if (ReadHeightOverGroundFeet() > kLowestEngagementFt && !IsDisengageBarDown() && flight_computers.pfc_normal) {
     Engage();
@@ -80,7 +83,7 @@ void WatchForDisconnect() {
   if (autoflight.ap_engaged && MustDisconnect()) {
     SetAutopilotEngaged(false);
     SetEnvelopeProtection(false);
-    WriteNamed("ap_master_disconnect", kDisconnected);
+    WriteNamed(kApDisconnect, kDisconnected);
     autoflight.ap_disconnect_state = ApDisconnectState::Disconnected;
   } else if (IsDisconnectRequested() && autoflight.ap_disconnect_state == ApDisconnectState::Disconnected) {
     autoflight.ap_disconnect_state = ApDisconnectState::Acknowledged;
@@ -88,25 +91,25 @@ void WatchForDisconnect() {
 }
 
 void ReadAutothrottleArmSwitches() {
-  autoflight.at_arm = {ReadNamed("at_armed_left") != 0, ReadNamed("at_armed_right") != 0};
+  autoflight.at_arm = {ReadNamed(kAtArmedLeft) != 0, ReadNamed(kAtArmedRight) != 0};
   if (autoflight.at_mode_int == AtMode::Off) return SetAtDisconnected(autoflight.at_disc_int);
   SetAtDisconnected(!AutothrottleArmed());
   if (!AutothrottleArmed()) SetAtMode(AtMode::Off);
 }
 
 void CopyGuidance() {
-  guidance.lnav_hdg_kept = ReadNamed("lnav_hdg");
-  guidance.vnav_vert_dev_kept = ReadNamed("vnav_vert_dev");
-  guidance.vnav_fpa_kept = ReadNamed("vnav_fpa");
-  guidance.vnav_spd_kept = ReadNamed("vnav_spd");
+  guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
+  guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);
+  guidance.vnav_fpa_kept = ReadNamed(kVnavFpa);
+  guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace
 
 void UpdateEngagement() {
-  if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed("ZX_MCP_AP_DISENGAGE_Bar", 0);
+  if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed(kApDisengageBar, 0);
   if (AtStep(kReadAccelerationHeightStep) && ReadHeightOverGroundFeet() < 5000)
-    guidance.accel_ht = ReadNamed("zx_accel_ht");
+    guidance.accel_ht = ReadNamed(kAccelHeight);
   if (AtStep(kReadEngageSwitchesSteps)) {
     ReadEngageButtons();
     WatchForDisconnect();

@@ -3,6 +3,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
 #include "fbw/readers.h"
+#include "interface/autoflight.h"
 
 namespace k40::fbw {
 namespace {
@@ -13,15 +14,15 @@ constexpr double kHeightAtThresholdFt = 100;
 double UpdateCourseOffset() { return ian.ian_course_offset = Wrap180(ian.dest_rwy_fac - ian.dest_rwy_trk); }
 
 void ReadCourseAndDistance() {
-  ian.dest_rwy_fac = ReadNamed("zx_dest_rwy_fac");
-  ian.dest_rwy_nm = ReadNamed("zx_dest_rwy_nm");
+  ian.dest_rwy_fac = ReadNamed(kDestinationRunwayFac);
+  ian.dest_rwy_nm = ReadNamed(kDestinationRunwayNm);
 }
 
 double IanGlidePathDeviation() {
   if (AtStep(kReadApproachRunwayStep)) {
     ReadCourseAndDistance();
-    ian.dest_rwy_trk = ReadNamed("zx_dest_rwy_trk");
-    ian.dest_elev = ReadNamed("zx_dest_elev");
+    ian.dest_rwy_trk = ReadNamed(kDestinationRunwayTrk);
+    ian.dest_elev = ReadNamed(kDestinationElevation);
   }
   const double ian_along_nm = CosDeg(UpdateCourseOffset()) * ian.dest_rwy_nm;
   const double ian_path_altitude =
@@ -42,12 +43,12 @@ double IanCourseDeviation() {
 }  // namespace
 
 void UpdateIntegratedApproach() {
-  if (AtStep(kReadIntegratedApproachStep)) ian.fmc_ian_appr = ReadNamed("zx_fmc_ian_appr") != 0;
+  if (AtStep(kReadIntegratedApproachStep)) ian.fmc_ian_appr = ReadNamed(kFmcIanApproach) != 0;
   if (!AtStep(kMoveApproachNeedlesSteps) || !ian.fmc_ian_appr) return;
   ian.ian_gp_needle = IanGlidePathDeviation();
   ian.ian_fac_needle = IanCourseDeviation();
-  WriteNamed("zx_ian_gp_needle", ian.ian_gp_needle);
-  WriteNamed("zx_ian_fac_needle", ian.ian_fac_needle);
+  WriteNamed(kIanGpNeedle, ian.ian_gp_needle);
+  WriteNamed(kIanFacNeedle, ian.ian_fac_needle);
 }
 
 }  // namespace k40::fbw

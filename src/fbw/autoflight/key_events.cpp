@@ -7,6 +7,9 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/input_variables.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -22,25 +25,25 @@ struct KeyRequest {
 };
 
 constexpr KeyRequest kKeyRequests[] = {
-    {KeyEvent::ApOffKey, "ap_master_disconnect", 1},
-    {KeyEvent::ApOnKey, "ZX_MCP_L_AP_Button", 1},
-    {KeyEvent::AltitudeHoldKey, "ap_vert_mode_clicked", VertMode::Alt},
-    {KeyEvent::VsKey, "ap_vert_mode_clicked", VertMode::VerticalSpeed},
-    {KeyEvent::FlchKey, "ap_vert_mode_clicked", VertMode::FlchSpd},
-    {KeyEvent::VnavKey, "ap_vert_mode_clicked", VertMode::VnavSpd},
-    {KeyEvent::ApproachKey, "ap_vert_mode_clicked", VertMode::GlideSlope},
-    {KeyEvent::GoAroundKey, "at_mode_clicked", AtKey::Toga},
-    {KeyEvent::AtDropKey, "at_mode_clicked", AtKey::Disconnect},
-    {KeyEvent::AtKey, "at_mode_clicked", AtKey::Autothrottle},
-    {KeyEvent::HeadingHoldKey, "ap_lat_mode_clicked", LatMode::HdgHold},
-    {KeyEvent::HeadingSelectKey, "ap_lat_mode_clicked", LatMode::HdgSel},
-    {KeyEvent::LnavKey, "ap_lat_mode_clicked", LatMode::Lnav},
-    {KeyEvent::LocKey, "ap_lat_mode_clicked", LatMode::Loc},
-    {KeyEvent::ClimbConKey, "ZX_MCP_CLB_CON_Button", 1},
-    {KeyEvent::IasMachKey, "ZX_MCP_IAS_MACH_Button", 1},
-    {KeyEvent::SpeedPushKey, "SPD_INTV_knob", 1},
-    {KeyEvent::HdgTrkKey, "ZX_MCP_HDG_TRK_Button", 1},
-    {KeyEvent::VsFpaKey, "ZX_MCP_VS_FPA_Button", 1},
+    {KeyEvent::ApOffKey, kApDisconnect, 1},
+    {KeyEvent::ApOnKey, kLeftApButton, 1},
+    {KeyEvent::AltitudeHoldKey, kVerticalModeRequest, VertMode::Alt},
+    {KeyEvent::VsKey, kVerticalModeRequest, VertMode::VerticalSpeed},
+    {KeyEvent::FlchKey, kVerticalModeRequest, VertMode::FlchSpd},
+    {KeyEvent::VnavKey, kVerticalModeRequest, VertMode::VnavSpd},
+    {KeyEvent::ApproachKey, kVerticalModeRequest, VertMode::GlideSlope},
+    {KeyEvent::GoAroundKey, kAtModeClicked, AtKey::Toga},
+    {KeyEvent::AtDropKey, kAtModeClicked, AtKey::Disconnect},
+    {KeyEvent::AtKey, kAtModeClicked, AtKey::Autothrottle},
+    {KeyEvent::HeadingHoldKey, kLateralModeRequest, LatMode::HdgHold},
+    {KeyEvent::HeadingSelectKey, kLateralModeRequest, LatMode::HdgSel},
+    {KeyEvent::LnavKey, kLateralModeRequest, LatMode::Lnav},
+    {KeyEvent::LocKey, kLateralModeRequest, LatMode::Loc},
+    {KeyEvent::ClimbConKey, kClbConButton, 1},
+    {KeyEvent::IasMachKey, kIasMachButton, 1},
+    {KeyEvent::SpeedPushKey, kSpdIntvKnob, 1},
+    {KeyEvent::HdgTrkKey, kHeadingTrkButton, 1},
+    {KeyEvent::VsFpaKey, kMcpVsFpaButton, 1},
 };
 
 bool key_echo_guard = false;
@@ -57,13 +60,13 @@ void HoldSwitchOn() {
 void PressAutopilotKey() {
   const bool warning = !autoflight.ap_engaged && autoflight.ap_disconnect_state == ApDisconnectState::Disconnected;
   if (warning) autoflight.ap_disconnect_state = ApDisconnectState::Acknowledged;
-  WriteNamed(autoflight.ap_engaged || warning ? "ap_master_disconnect" : "ZX_MCP_L_AP_Button", 1);
+  WriteNamed(autoflight.ap_engaged || warning ? kApDisconnect : kLeftApButton, 1);
 }
 
 void FollowFlightDirector() {
   const bool on = IsFlightDirectorOn();
-  if (ReadNamed("ZX_MCP_L_FD_Switch") == (on ? 0 : 1)) {
-    WriteNamed("ZX_MCP_L_FD_Switch", on);
+  if (ReadNamed(kFlightDirectors.left) == (on ? 0 : 1)) {
+    WriteNamed(kFlightDirectors.left, on);
     PlayEffect(SoundEffect::SwitchToggle);
   }
   if (on && ReadHeightOverGroundFeet() < 200) {
@@ -76,13 +79,13 @@ void FollowFlightDirector() {
 }
 
 void TurnBankLimit(int clicks) {
-  const int position = std::clamp(Truncate(ReadNamed("ZX_MCP_BNK_LIMIT_Knob")), 0, kHighestBankLimitPosition);
-  WriteNamed("ZX_MCP_BNK_LIMIT_Knob", std::clamp(position + clicks, 0, kHighestBankLimitPosition));
+  const int position = std::clamp(Truncate(ReadNamed(kBnkLimitKnob)), 0, kHighestBankLimitPosition);
+  WriteNamed(kBnkLimitKnob, std::clamp(position + clicks, 0, kHighestBankLimitPosition));
 }
 
 void FlipAutothrottleArmSwitches() {
-  WriteNamed("at_armed_left", !autoflight.at_arm.left);
-  WriteNamed("at_armed_right", !autoflight.at_arm.left);
+  WriteNamed(kAtArmedLeft, !autoflight.at_arm.left);
+  WriteNamed(kAtArmedRight, !autoflight.at_arm.left);
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ void OnFlightControlKeyEvent(KeyEvent event) {
     case BankLimitLess: TurnBankLimit(-1); break;
     case AtArmKey: FlipAutothrottleArmSwitches(); break;
     case NoteAltitudeMode:
-      if (!mcp.altitude_event_is_own) WriteNamed("ALT_INTV_knob", 1);
+      if (!mcp.altitude_event_is_own) WriteNamed(kAltIntvKnob, 1);
       break;
     default: break;
   }

@@ -5,6 +5,9 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
 #include "fbw/readers.h"
+#include "fbw/state/airframe_variables.h"
+#include "interface/air_data.h"
+#include "interface/glareshield.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
@@ -51,8 +54,8 @@ void SmoothFlightDirector() {
   }
   director.fd_bank_cmd = director.fd_bank_published = bank;
   director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;
-  WriteNamed("ZX_FD_Bank", bank);
-  WriteNamed("ZX_FD_Pitch", pitch);
+  WriteNamed(kFdBank, bank);
+  WriteNamed(kFdPitch, pitch);
 }
 
 void SmoothDisplayValues() {
@@ -60,11 +63,11 @@ void SmoothDisplayValues() {
     SendKeyEvent(KeyEvent::DialSpeed, kLeastSelectedSpeedKt);
   }
   const double airspeed = airspeed_ring.Add(SteadiedAirspeed());
-  WriteNamed("airspeed_smooth", airspeed);
-  WriteNamed("airspeed_wingflex", wingflex_ring.Add(airspeed));
-  WriteNamed("aoa_smooth", aoa_ring.Add(ReadAngleOfAttack()));
+  WriteNamed(kAirspeedSmooth, airspeed);
+  WriteNamed(kAirspeedWingflex, wingflex_ring.Add(airspeed));
+  WriteNamed(kAoaSmooth, aoa_ring.Add(ReadAngleOfAttack()));
   if (AtStep(kFollowRelativeWindStep)) FollowRelativeWind();
-  WriteNamed("airspeed_windmilling", windmill_speed);
+  WriteNamed(kAirspeedWindmilling, windmill_speed);
 }
 
 }  // namespace k40::fbw

@@ -1,6 +1,9 @@
 #include "fbw/autoflight/state.h"
 
 #include "fbw/readers.h"
+#include "fbw/state/input_variables.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
 
 namespace k40::fbw {
 namespace {
@@ -24,20 +27,20 @@ bool TakeMcpPress(const char* name) {
 }
 
 void SetAutopilotEngaged(bool engaged) {
-  Publish("ZX_ap_master_l", autoflight.ap_engaged, engaged);
-  WriteNamed("ZX_ap_master_r", engaged);
+  Publish(kApEngaged.left, autoflight.ap_engaged, engaged);
+  WriteNamed(kApEngaged.right, engaged);
 }
 
-void SetVertMode(VertMode mode) { Publish("ap_vert_mode", autoflight.vert_mode, mode); }
-void SetVertArmed(VertMode mode) { Publish("ap_vert_mode_armed", autoflight.vert_armed, mode); }
-void SetLatMode(LatMode mode) { Publish("ap_lat_mode", autoflight.lat_mode, mode); }
-void SetLatArmed(LatMode mode) { Publish("ap_lat_mode_armed", autoflight.lat_armed, mode); }
-void SetAtMode(AtMode mode) { Publish("at_mode", autoflight.at_mode_int, mode); }
-void SetAtDisconnected(bool disconnected) { Publish("at_disc", autoflight.at_disc_int, disconnected); }
-void SetEnvelopeProtection(bool active) { Publish("ap_envelope_prot", autoflight.env_prot, active); }
-void SetMachSelect(bool mach) { Publish("zx_mach_status", mcp.mach_select, mach); }
-void SetTrackSelect(bool track) { Publish("ZX_MCP_HDG_TRK_Status", mcp.hdg_trk_select, track); }
-void SetSpeedIntervention(bool active) { Publish("zx_spd_intv_active", mcp.spd_intv, active); }
+void SetVertMode(VertMode mode) { Publish(kApVertMode, autoflight.vert_mode, mode); }
+void SetVertArmed(VertMode mode) { Publish(kApVertModeArmed, autoflight.vert_armed, mode); }
+void SetLatMode(LatMode mode) { Publish(kApLatMode, autoflight.lat_mode, mode); }
+void SetLatArmed(LatMode mode) { Publish(kApLatModeArmed, autoflight.lat_armed, mode); }
+void SetAtMode(AtMode mode) { Publish(kAtMode, autoflight.at_mode_int, mode); }
+void SetAtDisconnected(bool disconnected) { Publish(kAtDisc, autoflight.at_disc_int, disconnected); }
+void SetEnvelopeProtection(bool active) { Publish(kApEnvelopeProt, autoflight.env_prot, active); }
+void SetMachSelect(bool mach) { Publish(kMachStatus, mcp.mach_select, mach); }
+void SetTrackSelect(bool track) { Publish(kHeadingTrkStatus, mcp.hdg_trk_select, track); }
+void SetSpeedIntervention(bool active) { Publish(kSpeedInterventionActive, mcp.spd_intv, active); }
 
 void ClearFlightModes() {
   SetVertMode(VertMode::None);
@@ -65,12 +68,12 @@ void ResetAutoflightState() {
   guidance.vnav_fpa_kept = kNoGuidance;
   guidance.vnav_spd_kept = 250;
 
-  for (const char* name : {"ZX_MCP_VS_FPA_Button", "ZX_MCP_HDG_TRK_Button", "ZX_MCP_AP_DISENGAGE_Bar",
-                           "ap_master_disconnect", "ALT_INTV_knob", "SPD_INTV_knob"}) {
+  for (const char* name :
+       {kMcpVsFpaButton, kHeadingTrkButton, kApDisengageBar, kApDisconnect, kAltIntvKnob, kSpdIntvKnob}) {
     WriteNamed(name, 0);
   }
-  WriteNamed("at_armed_left", autoflight.at_arm.left);
-  WriteNamed("at_armed_right", autoflight.at_arm.right);
+  WriteNamed(kAtArmedLeft, autoflight.at_arm.left);
+  WriteNamed(kAtArmedRight, autoflight.at_arm.right);
 }
 
 }  // namespace k40::fbw

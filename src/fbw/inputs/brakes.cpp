@@ -5,6 +5,9 @@
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
+#include "interface/flight_controls.h"
+#include "interface/overhead.h"
+#include "interface/power.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 
@@ -28,10 +31,10 @@ void PlaySpeedbrakeLever(bool arming) {
 }
 
 void DisarmAutobrake(bool both_pedals) {
-  const double selector = ReadNamed("auto_brake_switch");
+  const double selector = ReadNamed(kAutoBrakeSwitch);
   const bool selected = both_pedals ? selector > kAutobrakeDisarm : selector != kAutobrakeOff;
   if (!selected || !autobrake.autobrake_landing_active) return;
-  WriteNamed("auto_brake_switch", kAutobrakeDisarm);
+  WriteNamed(kAutoBrakeSwitch, kAutobrakeDisarm);
   if (both_pedals) PlayEffect(SoundEffect::AutobrakeSw2);
 }
 
@@ -45,8 +48,8 @@ void OnWheelBrakes(FbwClientEventId event, int data) {
 
 // It can always be released, but setting it takes electrical power.
 void OnParkingBrake() {
-  const double power = ReadNamed("power_level");
-  const bool towing_power = ReadNamed("ZX_OH_TOWER_PWR_Button") == 1;
+  const double power = ReadNamed(kPowerLevel);
+  const bool towing_power = ReadNamed(kTowerPowerButton) == 1;
   if (IsParkingBrakeSet()) {
     PlayEffect(SoundEffect::ParkBrakeRls);
     SendToAircraft(ParkingBrakes, 1);

@@ -9,6 +9,7 @@
 #include "fbw/inputs/thrust_levers.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "interface/autoflight.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
@@ -29,7 +30,7 @@ void FeedFromMainTanks() {
 }
 
 void OnTogaSwitch(int data) {
-  WriteNamed("at_mode_clicked", static_cast<int>(AtKey::Toga));
+  WriteNamed(kAtModeClicked, static_cast<int>(AtKey::Toga));
   SendToAircraft(AutoThrottleToGa, data);
 }
 

@@ -5,6 +5,8 @@
 #include "fbw/cockpit_glue.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "interface/flight_controls.h"
+#include "interface/overhead.h"
 
 namespace k40::fbw {
 namespace {
@@ -12,8 +14,7 @@ namespace {
 using enum FbwClientEventId;
 
 constexpr double kGearLeverLockedFt = 20;
-constexpr const char* kLandingLightSwitches[] = {"ZX_OH_LDG_LEFT_Switch", "ZX_OH_LDG_NSE_Switch",
-                                                 "ZX_OH_LDG_RIGHT_Switch"};
+constexpr const char* kLandingLightSwitches[] = {kLandingSwitches.left, kLandingNoseSwitch, kLandingSwitches.right};
 
 bool LandingLightsWanted(FbwClientEventId event, int data) {
   switch (event) {
@@ -27,14 +28,14 @@ bool LandingLightsWanted(FbwClientEventId event, int data) {
 }  // namespace
 
 void OnGearLever(FbwClientEventId event) {
-  const double alternate = ReadNamed("ZX_altn_gear_extend");
-  if (event != GearUp && alternate == kAltnGearSelected) WriteNamed("ZX_altn_gear_extend", kAltnGearOff);
+  const double alternate = ReadNamed(kAltnGearExtend);
+  if (event != GearUp && alternate == kAltnGearSelected) WriteNamed(kAltnGearExtend, kAltnGearOff);
   if (event == GearDown) {
-    if (alternate == kAltnGearExtended) WriteNamed("ZX_altn_gear_extend", kAltnGearSelected);
+    if (alternate == kAltnGearExtended) WriteNamed(kAltnGearExtend, kAltnGearSelected);
     SendToAircraft(event, 1);
   } else if (ReadHeightOverGroundFeet() > kGearLeverLockedFt) {
     SendToAircraft(event, 1);
-    WriteNamed("ZX_altn_gear_extend", kAltnGearOff);
+    WriteNamed(kAltnGearExtend, kAltnGearOff);
   }
 }
 
@@ -47,8 +48,8 @@ void OnLandingLights(FbwClientEventId event, int data) {
 
 void OnPanelLights(FbwClientEventId event, int data) {
   switch (event) {
-    case PanelLightsToggle: WriteNamed("ZX_OH_DOME_Knob", ReadNamed("ZX_OH_DOME_Knob") == 0); break;
-    case PanelLightsSet: WriteNamed("ZX_OH_DOME_Knob", static_cast<unsigned>(data)); break;
+    case PanelLightsToggle: WriteNamed(kDomeKnob, ReadNamed(kDomeKnob) == 0); break;
+    case PanelLightsSet: WriteNamed(kDomeKnob, static_cast<unsigned>(data)); break;
     default: SendToAircraft(event, 1);
   }
 }

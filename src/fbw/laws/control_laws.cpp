@@ -10,7 +10,10 @@
 #include "fbw/laws/stabiliser.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "fbw/state/airframe_variables.h"
+#include "fbw/state/input_variables.h"
 #include "fbw/thrust/state.h"
+#include "interface/overhead.h"
 
 namespace k40::fbw {
 namespace {
@@ -25,7 +28,7 @@ void FollowAircraft() {
 
 }  // namespace
 
-void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed("ZX_OH_PFC_G_Switch") == 0; }
+void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed(kPfcSwitch) == 0; }
 
 void UpdateControlLaws() {
   if (host_state.host_paused && flight_computers.law_authority_target == 1) {
@@ -43,11 +46,11 @@ void UpdateControlLaws() {
 }
 
 void PublishCockpitControls() {
-  WriteNamed("ZX_Yoke_Y", 100 - PercentOfAxis(AutopilotFliesPitch() ? pitch_channel.elev_out : pilot.pilot_elevator));
-  WriteNamed("ZX_Yoke_X", 100 - PercentOfAxis(AutopilotFliesRoll() ? autoflight.ap_roll_cmd : pilot.pilot_aileron));
-  WriteNamed("ZX_Throttle_1", 50 - PercentOfAxis(ReadThrustLever(Side::Left)) / 2);
-  WriteNamed("ZX_Throttle_2", 50 - PercentOfAxis(ReadThrustLever(Side::Right)) / 2);
-  WriteNamed("ZX_Sim_Paused", host_state.host_paused);
+  WriteNamed(kYokeY, 100 - PercentOfAxis(AutopilotFliesPitch() ? pitch_channel.elev_out : pilot.pilot_elevator));
+  WriteNamed(kYokeX, 100 - PercentOfAxis(AutopilotFliesRoll() ? autoflight.ap_roll_cmd : pilot.pilot_aileron));
+  WriteNamed(kThrottle1, 50 - PercentOfAxis(ReadThrustLever(Side::Left)) / 2);
+  WriteNamed(kThrottle2, 50 - PercentOfAxis(ReadThrustLever(Side::Right)) / 2);
+  WriteNamed(kSimPaused, host_state.host_paused);
 }
 
 void ResetControlLawState() {
@@ -57,7 +60,7 @@ void ResetControlLawState() {
   yaw_channel = {};
   pilot.stick_pitch_command = 0;
   pilot.yaw_target = 0;
-  WriteNamed("ZX_OH_PFC_G_Switch", 0);
+  WriteNamed(kPfcSwitch, 0);
 
   ResetAutoflightState();
 

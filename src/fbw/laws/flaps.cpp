@@ -8,6 +8,9 @@
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "interface/aircraft.h"
+#include "interface/flight_controls.h"
+#include "interface/power.h"
 #include "support/flap_detents.h"
 
 namespace k40::fbw {
@@ -68,7 +71,7 @@ constexpr FlapLayout kTenDetentLayout = {kTenDetents, kTenDetentRelief};
 const FlapLayout& Layout() { return HasSevenFlapDetents() ? kSevenDetentLayout : kTenDetentLayout; }
 
 void DriveFlapsTo(int detent) {
-  if (ReadNamed("zx_hyd_press_c") <= kMinFlapPressurePsi) return;
+  if (ReadNamed(kHydraulicPressureCentre) <= kMinFlapPressurePsi) return;
   SendToAircraft(FbwClientEventId::AxisFlapsSet, Layout().detents[detent].axis);
 }
 
@@ -121,7 +124,7 @@ void TakeFlapLeverFromHost() {
 
 void UpdateFlaps() {
   if (!AtStep(kMoveFlapsSteps)) return;
-  if (AtStep(kReadVariantStep)) airframe.variant_code = Truncate(ReadNamed("zxk40_Variant"));
+  if (AtStep(kReadVariantStep)) airframe.variant_code = Truncate(ReadNamed(kAircraftVariant));
   FollowLever();
   for (const ReliefStep& step : Layout().relief) ApplyLoadRelief(step);
   if (flaps.flap_lever_index <= kLastDetentWithoutRelief) flaps.flap_load_relief = 0;
@@ -129,8 +132,8 @@ void UpdateFlaps() {
 }
 
 void PublishFlapLever() {
-  WriteNamed("ZX_Flaps_Load_Relief", flaps.flap_load_relief);
-  WriteNamed("ZX_Flaps_Handle_Index", flaps.flap_lever_index);
+  WriteNamed(kFlapsLoadRelief, flaps.flap_load_relief);
+  WriteNamed(kFlapsHandleIndex, flaps.flap_lever_index);
 }
 
 }  // namespace k40::fbw

@@ -8,6 +8,9 @@
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
+#include "fbw/state/input_variables.h"
+#include "interface/glareshield.h"
+#include "interface/power.h"
 #include "support/numbers.h"
 
 namespace k40::fbw {
@@ -26,8 +29,9 @@ struct Hydraulics {
 
 Hydraulics ReadHealthyHydraulics() {
   constexpr double kHealthyAbovePsi = 500;
-  return {ReadNamed("zx_hyd_press_l") > kHealthyAbovePsi, ReadNamed("zx_hyd_press_c") > kHealthyAbovePsi,
-          ReadNamed("zx_hyd_press_r") > kHealthyAbovePsi};
+  return {ReadNamed(kHydraulicPressures.left) > kHealthyAbovePsi,
+          ReadNamed(kHydraulicPressureCentre) > kHealthyAbovePsi,
+          ReadNamed(kHydraulicPressures.right) > kHealthyAbovePsi};
 }
 
 double AileronEffectiveness(const Hydraulics& healthy) {
@@ -51,7 +55,7 @@ void UpdateSpiralStability(double bank) {
 }
 
 double BankProtection(double bank) {
-  if (ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0) return 0;
+  if (ReadNamed(kApDisengageBar) != 0) return 0;
   const double excess = bank - LimitMagnitude(bank, kProtectedBank);
   return LimitMagnitude(excess * 1000, 10000);
 }
@@ -107,7 +111,7 @@ void UpdateYawLaw(const Hydraulics& healthy) {
   if (std::abs(position - yaw_channel.rudder_out) > kLeastSentRudderChange) {
     const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
     SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisRudderSet : FbwClientEventId::RudderSet, position);
-    WriteNamed("zx_rudder_pedal_pos", -100 * pilot.pilot_rudder / kFullAxis);
+    WriteNamed(kRudderPedalPosition, -100 * pilot.pilot_rudder / kFullAxis);
   }
   yaw_channel.rudder_out = position;
 }

@@ -9,6 +9,8 @@
 #include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
+#include "fbw/state/airframe_variables.h"
+#include "interface/air_data.h"
 #include "support/interpolation.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
@@ -134,13 +136,13 @@ void FollowTargets() {
 void UpdateSpeedEnvelope() {
   if (AtStep(kComputeSpeedTargetsStep)) {
     ComputeTargets();
-    WriteNamed("ZX_V_REF30", kVref30Kt);
+    WriteNamed(kVRef30, kVref30Kt);
   }
   if (AtStep(kFollowSpeedLimitsSteps)) {
     FollowTargets();
-    WriteNamed("ZX_V_A", envelope.v_min);
-    WriteNamed("ZX_V_S", envelope.stall_spd);
-    WriteNamed("ZX_V_MO", envelope.v_max);
+    WriteNamed(kVA, envelope.v_min);
+    WriteNamed(kVS, envelope.stall_spd);
+    WriteNamed(kVMo, envelope.v_max);
   }
 }
 

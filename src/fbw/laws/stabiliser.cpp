@@ -6,6 +6,7 @@
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "interface/flight_controls.h"
 
 namespace k40::fbw {
 namespace {
@@ -46,7 +47,7 @@ void UpdateAutoTrim() {
 }
 
 void PublishStabiliserTrim() {
-  if (AtStep(kShowStabiliserTrimSteps)) WriteNamed("elev_trim_ind", TrimUnits(ReadElevatorTrim()));
+  if (AtStep(kShowStabiliserTrimSteps)) WriteNamed(kElevatorTrimIndication, TrimUnits(ReadElevatorTrim()));
 }
 
 }  // namespace k40::fbw

@@ -2,6 +2,8 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/mcp_panel/layers.h"
 #include "fbw/readers.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
 #include "platform/key_events.h"
 #include "support/artwork/artwork.h"
 #include "support/panel_gauge.h"
@@ -15,12 +17,12 @@ constexpr double kLabelSize = 9;
 
 template <VertMode mode>
 void Request() {
-  WriteNamed("ap_vert_mode_clicked", static_cast<int>(mode));
+  WriteNamed(kVerticalModeRequest, static_cast<int>(mode));
 }
 
 template <LatMode mode>
 void Request() {
-  WriteNamed("ap_lat_mode_clicked", static_cast<int>(mode));
+  WriteNamed(kLateralModeRequest, static_cast<int>(mode));
 }
 
 void Flip(const char* variable) { WriteNamed(variable, ReadNamed(variable) == 0); }
@@ -44,7 +46,7 @@ struct ModeKey {
 };
 
 constexpr ModeKey kModeKeys[] = {
-    {{20, 40}, "A/P", [] { WriteNamed("ZX_MCP_L_AP_Button", 1); }, [] { return autoflight.ap_engaged; }},
+    {{20, 40}, "A/P", [] { WriteNamed(kLeftApButton, 1); }, [] { return autoflight.ap_engaged; }},
     {{98, 156}, "A/T", [] { SetAtMode(HoldsSpeed() ? AtMode::Off : AtMode::Spd); }, HoldsSpeed},
     {{256, 76}, "LNAV", Request<LatMode::Lnav>},
     {{256, 116}, "VNAV", Request<VertMode::VnavSpd>},
@@ -122,8 +124,8 @@ struct ToggleSwitch {
 };
 // The A/T ARM switch has two levers joined by a bar, so each lever's picture carries its half of the bar.
 constexpr ToggleSwitch kArmLevers[] = {
-    {{69, 33, 25, 42}, [] { return ReadNamed("at_armed_left") == 1; }},
-    {{94, 33, 24, 42}, [] { return ReadNamed("at_armed_right") == 1; }},
+    {{69, 33, 25, 42}, [] { return ReadNamed(kAtArmedLeft) == 1; }},
+    {{94, 33, 24, 42}, [] { return ReadNamed(kAtArmedRight) == 1; }},
 };
 constexpr ToggleSwitch kFlightDirectorLever{{26, 129, 26, 43}, IsFlightDirectorOn};
 constexpr double kNutRadius = 9.5;
@@ -139,9 +141,9 @@ void DrawArmLevers(Canvas& canvas, Lever lever) {
 }
 
 void FlipArmSwitches() {
-  const bool arm = ReadNamed("at_armed_left") != 1;
-  WriteNamed("at_armed_left", arm);
-  WriteNamed("at_armed_right", arm);
+  const bool arm = ReadNamed(kAtArmedLeft) != 1;
+  WriteNamed(kAtArmedLeft, arm);
+  WriteNamed(kAtArmedRight, arm);
 }
 
 // The face
@@ -185,7 +187,7 @@ void DrawMcpFace(Canvas& canvas) {
   DrawSwitch(canvas, kFlightDirectorLever.box, Lever::Down);
   DrawKey(canvas, kClimbContinuousKey, "CLB\nCON");
   DrawKnobs(canvas);
-  DrawDisengageBar(canvas, kDisengageBar.Grown(-4), ReadNamed("ZX_MCP_AP_DISENGAGE_Bar") != 0);
+  DrawDisengageBar(canvas, kDisengageBar.Grown(-4), ReadNamed(kApDisengageBar) != 0);
 }
 
 std::vector<McpElement> McpLights() {
@@ -209,10 +211,10 @@ std::vector<McpElement> McpLights() {
 
 std::vector<MouseRect> McpMouseRects() {
   std::vector<MouseRect> rects = {
-      PushBox(kDisengageBar, [] { Flip("ZX_MCP_AP_DISENGAGE_Bar"); }),
-      PushBox(kFlightDirectorSwitch, [] { Flip("ZX_MCP_L_FD_Switch"); }),
+      PushBox(kDisengageBar, [] { Flip(kApDisengageBar); }),
+      PushBox(kFlightDirectorSwitch, [] { Flip(kFlightDirectors.left); }),
       PushBox(kArmSwitches, FlipArmSwitches),
-      PushBox(kClimbContinuousKey, [] { WriteNamed("ZX_MCP_CLB_CON_Button", 1); }),
+      PushBox(kClimbContinuousKey, [] { WriteNamed(kClbConButton, 1); }),
       PushBox(kHeadingSelectButton, Request<LatMode::HdgSel>),
   };
   for (const ModeKey& key : kModeKeys) rects.push_back(PushBox(key.Box(), key.press));

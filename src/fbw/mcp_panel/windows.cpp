@@ -7,6 +7,7 @@
 #include "fbw/readers.h"
 #include "fbw/readout_text.h"
 #include "fbw/thrust/state.h"
+#include "interface/overhead.h"
 #include "support/start_values.h"
 #include "support/text.h"
 
@@ -161,7 +162,7 @@ Element TextElement(Rect box, const Lettering& lettering, std::string (*text)(),
 
 }  // namespace
 
-void ReadMcpLightTest() { light_test_on = ReadNamed("ZX_annun_ovhd_test") == 1; }
+void ReadMcpLightTest() { light_test_on = ReadNamed(kAnnunOvhdTest) == 1; }
 
 std::vector<McpElement> McpTexts() {
   std::vector<McpElement> texts;

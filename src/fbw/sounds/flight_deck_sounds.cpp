@@ -9,6 +9,8 @@
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/systems/power.h"
+#include "interface/overhead.h"
+#include "interface/power.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -38,9 +40,9 @@ struct RecirculationFan {
 };
 
 RecirculationFan recirculation_fans[] = {
-    {"ZX_OH_AC_LPACK_Button", SoundSlot::FdRecircLeft, SoundEffect::FdRecircLeftStart, SoundEffect::FdRecircLeftOn,
+    {kAcLeftPackButton, SoundSlot::FdRecircLeft, SoundEffect::FdRecircLeftStart, SoundEffect::FdRecircLeftOn,
      SoundEffect::FdRecircLeftShut},
-    {"ZX_OH_AC_RPACK_Button", SoundSlot::FdRecircRight, SoundEffect::FdRecircRightStart, SoundEffect::FdRecircRightOn,
+    {kAcRightPackButton, SoundSlot::FdRecircRight, SoundEffect::FdRecircRightStart, SoundEffect::FdRecircRightOn,
      SoundEffect::FdRecircRightShut},
 };
 
@@ -74,7 +76,7 @@ bool AreBothEnginesBurning() { return IsEngineBurning(Side::Left) && IsEngineBur
 
 // An engine start takes the power of the fans.
 bool IsStartSelected() {
-  return ReadNamed("ZX_OH_ENG_L_START_Switch") == 0 || ReadNamed("ZX_OH_ENG_R_START_Switch") == 0;
+  return ReadNamed(kEngineStartSwitches.left) == 0 || ReadNamed(kEngineStartSwitches.right) == 0;
 }
 
 void UpdateBatteryHum() {
@@ -93,7 +95,7 @@ void UpdateBatteryHum() {
 
 void UpdateElectricalHum() {
   constexpr double kHumsFromPower = 10;
-  if (ReadPowerLevel() >= kHumsFromPower || ReadNamed("EXT_POWER_AVAIL") == 1) {
+  if (ReadPowerLevel() >= kHumsFromPower || ReadNamed(kExternalPower) == 1) {
     if (MayStartHum() && !std::exchange(electric_hum_on, true)) PlayEffect(SoundEffect::FdElectric);
   } else if (std::exchange(electric_hum_on, false)) {
     StopSlot(SoundSlot::FdElectric);
@@ -139,7 +141,7 @@ void UpdateRecirculationFan(RecirculationFan& fan) {
 }
 
 void SoundOxygenTest() {
-  const bool pressed = ReadNamed("ZX_OXYGEN_TEST_Switch01") != 0;
+  const bool pressed = ReadNamed(kOxygenTestSwitch01) != 0;
   oxygen_test_latch.Update(SoundEffect::OxygenSystemTest, pressed, !pressed);
 }
 

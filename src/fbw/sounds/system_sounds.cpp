@@ -6,8 +6,10 @@
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/sounds/sound_logic.h"
+#include "fbw/state/airframe_variables.h"
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
+#include "interface/overhead.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -35,12 +37,12 @@ constexpr int kHydPumpSpinUpSeconds = 5;
 // It starts only when it is seen from outside.
 void UpdateRamAirTurbineSound() {
   constexpr double kTurnsAboveKt = 60;
-  const bool deployed = ReadNamed("ZX_OH_Annun_RAT_UNLKD") == 1;
+  const bool deployed = ReadNamed(kLampRatUnlocked) == 1;
   if (rat_sound == Running) {
     if (deployed && ReadIndicatedAirspeed() >= kTurnsAboveKt) return;
     ReplaceSound(SoundSlot::Rat, SoundEffect::RatOff);
     rat_sound = Silent;
-  } else if (deployed && ReadIndicatedAirspeed() > kTurnsAboveKt && ReadNamed("zx_view") != kVirtualCockpitView) {
+  } else if (deployed && ReadIndicatedAirspeed() > kTurnsAboveKt && ReadNamed(kView) != kVirtualCockpitView) {
     PlayEffect(rat_sound == Silent ? SoundEffect::RatStart : SoundEffect::RatOn);
     rat_sound = rat_sound == Silent ? Starting : Running;
   }

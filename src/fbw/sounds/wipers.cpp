@@ -2,7 +2,9 @@
 
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/sounds/sound_logic.h"
+#include "fbw/state/airframe_variables.h"
 #include "fbw/systems/power.h"
+#include "interface/overhead.h"
 #include "support/numbers.h"
 #include "support/side.h"
 #include "support/start_values.h"
@@ -34,9 +36,9 @@ struct Wiper {
 };
 
 PerSide<Wiper> wipers{
-    {"ZX_OH_L_WIPER_Switch", "l_wpr_pos", SoundSlot::LeftWiper, SoundEffect::LeftWiperOnce, SoundEffect::LeftWiperLoop,
-     SoundEffect::LeftWiperFastLoop},
-    {"ZX_OH_R_WIPER_Switch", "r_wpr_pos", SoundSlot::RightWiper, SoundEffect::RightWiperOnce,
+    {kWiperSwitches.left, kWiperPositions.left, SoundSlot::LeftWiper, SoundEffect::LeftWiperOnce,
+     SoundEffect::LeftWiperLoop, SoundEffect::LeftWiperFastLoop},
+    {kWiperSwitches.right, kWiperPositions.right, SoundSlot::RightWiper, SoundEffect::RightWiperOnce,
      SoundEffect::RightWiperLoop, SoundEffect::RightWiperHighLoop},
 };
 [[maybe_unused]] const bool kept = start_values.Keep(wipers);

@@ -5,6 +5,7 @@
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
 #include "fbw/systems/systems.h"
+#include "interface/flight_controls.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -26,10 +27,9 @@ struct Wheel {
   double factor;  // no two wheels read quite alike
 };
 constexpr Wheel kWheels[] = {
-    {"ZX_Brake_Temp1", Side::Left, 0.0102},  {"ZX_Brake_Temp2", Side::Left, 0.0098},
-    {"ZX_Brake_Temp3", Side::Right, 0.01},   {"ZX_Brake_Temp4", Side::Right, 0.0096},
-    {"ZX_Brake_Temp5", Side::Left, 0.0101},  {"ZX_Brake_Temp6", Side::Left, 0.0099},
-    {"ZX_Brake_Temp7", Side::Right, 0.0097}, {"ZX_Brake_Temp8", Side::Right, 0.0102},
+    {kBrakeTemp1, Side::Left, 0.0102},  {kBrakeTemp2, Side::Left, 0.0098},  {kBrakeTemp3, Side::Right, 0.01},
+    {kBrakeTemp4, Side::Right, 0.0096}, {kBrakeTemp5, Side::Left, 0.0101},  {kBrakeTemp6, Side::Left, 0.0099},
+    {kBrakeTemp7, Side::Right, 0.0097}, {kBrakeTemp8, Side::Right, 0.0102},
 };
 
 PerSide<double> brake_temp = {15, 15};  // Celsius

@@ -6,9 +6,12 @@
 #include "fbw/laws/control_laws.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/airframe_variables.h"
 #include "fbw/systems/power.h"
 #include "fbw/systems/systems.h"
 #include "interface/ccr_reset.h"
+#include "interface/overhead.h"
+#include "interface/power.h"
 #include "support/power_level.h"
 #include "support/start_values.h"
 
@@ -22,15 +25,15 @@ bool power_tip_shown = false;
 [[maybe_unused]] const bool kept = start_values.Keep(power_tip_shown);
 
 void UnplugExternalPowerWhenMoving() {
-  if (std::abs(ReadLongitudinalSpeedKnots()) <= kMovingAboveKt || ReadNamed("EXT_POWER_AVAIL") != 1) return;
-  WriteNamed("EXT_POWER_AVAIL", 0);
+  if (std::abs(ReadLongitudinalSpeedKnots()) <= kMovingAboveKt || ReadNamed(kExternalPower) != 1) return;
+  WriteNamed(kExternalPower, 0);
   ShowTip("Veltrane Tip: External power not available when aircraft is moving.");
 }
 
 // Once for each attempt. A start switch reads 0 at START.
 void ExplainWeakEngineStart() {
-  const double left = ReadNamed("ZX_OH_ENG_L_START_Switch");
-  const double right = ReadNamed("ZX_OH_ENG_R_START_Switch");
+  const double left = ReadNamed(kEngineStartSwitches.left);
+  const double right = ReadNamed(kEngineStartSwitches.right);
   if (left == 1 && right == 1) power_tip_shown = false;
   const bool too_weak = (left == 0 || right == 0) && ReadPowerLevel() < kPowerShares.apu;  // as from the APU
   if (!too_weak || power_tip_shown || ReadHeightOverGroundFeet() >= 20 || schedule.startup_seconds <= 30) return;
@@ -47,12 +50,12 @@ void ReadCcrButton() {
 }
 
 void ResetSpoilerBias() {
-  if (ReadHeightOverGroundFeet() > 500 || ReadIndicatedAirspeed() < 60) WriteNamed("spoiler_bias", 0);
+  if (ReadHeightOverGroundFeet() > 500 || ReadIndicatedAirspeed() < 60) WriteNamed(kSpoilerBias, 0);
 }
 
 void PublishPowerAvailable() {
-  if (ReadPowerLevel() > kLeastPowerCode) WriteNamed("power_avail", 1);
-  if (ReadPowerLevel() == 0) WriteNamed("power_avail", 0);
+  if (ReadPowerLevel() > kLeastPowerCode) WriteNamed(kPowerAvail, 1);
+  if (ReadPowerLevel() == 0) WriteNamed(kPowerAvail, 0);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ void UpdateElectricalGlue() {
 
 void ReleaseUnpoweredParkingBrake() {
   if (!AtStep(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
-  if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed("ZX_OH_TOWER_PWR_Button") != 0) return;
+  if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed(kTowerPowerButton) != 0) return;
   PlayEffect(SoundEffect::ParkBrakeRls);
   SendToAircraft(FbwClientEventId::ParkingBrakes, 1);
 }

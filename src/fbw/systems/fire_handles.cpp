@@ -2,6 +2,8 @@
 #include "fbw/cycle.h"
 #include "fbw/readers.h"
 #include "fbw/systems/systems.h"
+#include "interface/engines.h"
+#include "interface/overhead.h"
 #include "platform/key_events.h"
 #include "support/start_values.h"
 
@@ -24,10 +26,10 @@ struct EngineFireHandle {
 };
 
 PerSide<EngineFireHandle> engine_handles = {
-    {{"ZX_AFT_ENG1_FIRE_HNDL", "ZX_AFT_ENG1_FIRE_HNDL_clicked"}, KeyEvent::FuelShut1, 11},
-    {{"ZX_AFT_ENG2_FIRE_HNDL", "ZX_AFT_ENG2_FIRE_HNDL_clicked"}, KeyEvent::FuelShut2, 12},
+    {{kEngine1FireHandle, kEngine1FireHandleClicked}, KeyEvent::FuelShut1, 11},
+    {{kEngine2FireHandle, kEngine2FireHandleClicked}, KeyEvent::FuelShut2, 12},
 };
-FireHandle apu_handle{"ZX_OH_APU_FIRE_HNDL", "ZX_OH_APU_FIRE_HNDL_clicked"};
+FireHandle apu_handle{kApuFireHandle, kApuFireHandleClicked};
 
 constexpr int kApuExtinguishSeconds = 8;
 int apu_fire_timer = 0;  // never cleared: a fire that the bottle has put out does not return
@@ -67,19 +69,19 @@ void UpdateEngineHandle(Side engine) {
   const Action action = TakeClick(handle, IsEngineOnFire(engine) || !IsEngineBurning(engine));
   if (action == Action::None) return;
   if (action == Action::Pulled) return SendKeyEvent(shut_fuel, 1);
-  WriteNamed(action == Action::FiredFirstBottle ? "ZX_AFT_ENGBTL_1_Annun" : "ZX_AFT_ENGBTL_2_Annun", 1);
+  WriteNamed(action == Action::FiredFirstBottle ? kEngineBottle1Lamp : kEngineBottle2Lamp, 1);
   SendKeyEvent(KeyEvent::FireBottle, bottle_target);
 }
 
-bool IsApuFireShown() { return ReadNamed("zx_apu_fire") == 1; }
+bool IsApuFireShown() { return ReadNamed(kApuFire) == 1; }
 
 void UpdateApuFire() {
-  const bool discharged = ReadNamed("ZX_OH_Annun_APUBTL_DISCH") == 1;
+  const bool discharged = ReadNamed(kLampApuBottleDischarge) == 1;
   const bool bottle_spent = apu_fire_timer >= kApuExtinguishSeconds;
   if (!IsApuFireShown()) {
-    if (IsApuOnFire() && !bottle_spent) WriteNamed("zx_apu_fire", 1);
+    if (IsApuOnFire() && !bottle_spent) WriteNamed(kApuFire, 1);
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
-    WriteNamed("zx_apu_fire", 0);
+    WriteNamed(kApuFire, 0);
   } else if (discharged) {
     ++apu_fire_timer;
   }
@@ -92,7 +94,7 @@ void UpdateFireHandles() {
   for (const Side engine : kSides) UpdateEngineHandle(engine);
   if (AtStep(kApuFireStep)) UpdateApuFire();
   // The APU has one bottle.
-  if (TakeClick(apu_handle, IsApuFireShown()) == Action::FiredFirstBottle) WriteNamed("ZX_OH_Annun_APUBTL_DISCH", 1);
+  if (TakeClick(apu_handle, IsApuFireShown()) == Action::FiredFirstBottle) WriteNamed(kLampApuBottleDischarge, 1);
 }
 
 }  // namespace k40::fbw

@@ -10,7 +10,9 @@
 #include "fbw/readers.h"
 #include "fbw/systems/systems.h"
 #include "fbw/thrust/engine_model.h"
+#include "interface/engines.h"
 #include "interface/fuel_pumps.h"
+#include "interface/overhead.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
@@ -23,8 +25,8 @@ struct FuelSide {
   double starving_pitch;  // degrees nose up at sea level; the two differ so that the engines do not stop together
 };
 constexpr PerSide<FuelSide> kFuelSides = {
-    {"ZX_OH_CNTRPUMP_L_Button", "zx_eng1_fuel_flow", FuelSelector::LeftMain, 22.75},
-    {"ZX_OH_CNTRPUMP_R_Button", "zx_eng2_fuel_flow", FuelSelector::RightMain, 22.25},
+    {kCentrePumpButtons.left, kEngineFuelFlows.left, FuelSelector::LeftMain, 22.75},
+    {kCentrePumpButtons.right, kEngineFuelFlows.right, FuelSelector::RightMain, 22.25},
 };
 constexpr double kRecoveringPitch = 21.75;
 constexpr double kSuctionLossPerFoot = 0.0005;  // degrees
@@ -70,7 +72,7 @@ std::optional<FuelSelector> SuctionTank(Side engine) {
 // Nothing: the selector stays as it is.
 std::optional<FuelSelector> FeedingTank(Side engine) {
   if (IsAnyPumpDelivering(engine)) return PumpedTank(engine);
-  if (!IsOn("ZX_OH_FUEL_CROSSFEED_Button")) return SuctionTank(engine);
+  if (!IsOn(kFuelCrossfeedButton)) return SuctionTank(engine);
   if (IsAnyPumpDelivering(Other(engine))) return PumpedTank(Other(engine));
   return std::nullopt;
 }
@@ -115,14 +117,14 @@ void Jettison() {
   constexpr double kMainRate = 1.56;
   constexpr double kCentreRate = 4.34;
   const double floor_lb = airframe.variant_code == 8 ? 380000 : 425000;
-  if (!IsOn("ZX_OH_FUEL_ARM_Button") || !IsOn("ZX_OH_NZL_L_Button")) return;
+  if (!IsOn(kFuelArmButton) || !IsOn(kNozzleLeftButton)) return;
   if (ReadHeightOverGroundFeet() <= 100 || ReadTotalWeight() <= floor_lb) return;
   MoveFuel({IsEitherCentrePumpOn() ? -kCentreRate : 0, -kMainRate, -kMainRate});
 }
 
 void BurnApuFuel() {
   constexpr double kRunningAboveRpm = 50;
-  apu.apu_rpm_sample = ReadNamed("zx_apu_rpm");
+  apu.apu_rpm_sample = ReadNamed(kApuRpm);
   if (apu.apu_rpm_sample > kRunningAboveRpm) MoveFuel({.left = -0.022});
 }
 
@@ -131,10 +133,10 @@ void BalanceMainTanks() {
   constexpr double kBalancedWithin = 10;
   constexpr double kRate = 0.5;
   const double left_excess = ReadFuelTankLeftMainGallons() - ReadFuelTankRightMainGallons();
-  const bool selected = IsOn("ZX_OH_FUEL_BALANCE_Button");
-  const bool possible = !IsEitherCentrePumpOn() && !IsOn("ZX_OH_FUEL_ARM_Button") && LowerMainTank() >= kLeastGallons &&
+  const bool selected = IsOn(kFuelBalanceButton);
+  const bool possible = !IsEitherCentrePumpOn() && !IsOn(kFuelArmButton) && LowerMainTank() >= kLeastGallons &&
                         std::abs(left_excess) >= kBalancedWithin;
-  WriteNamed("ZX_OH_Annun_FBB_FAULT", selected && !possible);
+  WriteNamed(kLampFbbFault, selected && !possible);
   if (!selected || !possible || std::abs(left_excess) <= kBalancedWithin) return;
   const double to_right = std::copysign(kRate, left_excess);
   MoveFuel({.left = -to_right, .right = to_right});

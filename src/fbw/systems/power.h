@@ -1,6 +1,7 @@
 // The electrical power that the main module reports, as this module's panels need it.
 #pragma once
 
+#include "interface/power.h"
 #include "platform/variables.h"
 
 namespace k40::fbw {
@@ -9,11 +10,11 @@ namespace k40::fbw {
 inline constexpr double kBatteryPowerCode = 4;
 inline constexpr double kAcPowerCode = 170;
 
-inline double ReadPowerLevel() { return ReadNamed("power_level"); }
+inline double ReadPowerLevel() { return ReadNamed(kPowerLevel); }
 inline bool HasMainBusPower() { return ReadPowerLevel() >= 180; }  // wipers, fans and pumps
 
 // The panels wake with the captain's inboard display, which has started at a count of 90.
-inline double ReadDisplayStartUpCount() { return ReadNamed("capt_inb_startup_cnt"); }
+inline double ReadDisplayStartUpCount() { return ReadNamed(kCaptainInboardStartupCount); }
 inline bool IsPanelPowered(double power_code) {
   return ReadPowerLevel() > power_code && ReadDisplayStartUpCount() > 89;
 }

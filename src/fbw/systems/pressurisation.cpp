@@ -6,6 +6,8 @@
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
 #include "fbw/systems/systems.h"
+#include "interface/cabin.h"
+#include "interface/overhead.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -25,8 +27,8 @@ struct OutflowValve {
   double closure = 0;   // percent closed, as commanded
   double position = 0;  // percent closed
 };
-OutflowValve ofv_fwd{"ZX_OH_OV_FWD_Button", "ZX_OH_OV_FWD_Switch_CLICKED", "zx_cabin_fwd_ofv"};
-OutflowValve ofv_aft{"ZX_OH_OV_AFT_Button", "ZX_OH_OV_AFT_Switch_CLICKED", "zx_cabin_aft_ofv"};
+OutflowValve ofv_fwd{kOutflowValveForwardButton, kOutflowValveForwardSwitchClicked, kCabinForwardOutflowValve};
+OutflowValve ofv_aft{kOutflowValveAftButton, kOutflowValveAftSwitchClicked, kCabinAftOutflowValve};
 
 double cabin_altitude = 0;    // feet
 double cabin_rate = 0;        // feet a minute
@@ -36,7 +38,7 @@ double cabin_dp = 0;
     start_values.Keep(ofv_fwd, ofv_aft, cabin_altitude, cabin_rate, cabin_dp_command, cabin_dp);
 
 bool IsManual(const OutflowValve& valve) { return ReadNamed(valve.auto_button) == 0; }
-bool IsPackOn() { return ReadNamed("ZX_OH_AC_LPACK_Button") == 1 || ReadNamed("ZX_OH_AC_RPACK_Button") == 1; }
+bool IsPackOn() { return ReadNamed(kAcLeftPackButton) == 1 || ReadNamed(kAcRightPackButton) == 1; }
 
 void DriveManually(OutflowValve& valve) {
   constexpr int kOpen = 1;
@@ -98,13 +100,13 @@ double RoundTo(double value, double step) { return std::floor(value / step + 0.5
 
 void PublishCabin() {
   cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1);
-  WriteNamed("zx_cabin_rate", RoundTo(cabin_rate, 10));
-  WriteNamed("zx_cabin_dp", cabin_dp);
+  WriteNamed(kCabinRate, RoundTo(cabin_rate, 10));
+  WriteNamed(kCabinDifferentialPressure, cabin_dp);
   for (OutflowValve* valve : {&ofv_fwd, &ofv_aft}) {
     valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10);
     WriteNamed(valve->percent_open, 100 - valve->position);
   }
-  WriteNamed("zx_cabin_alt", RoundTo(cabin_altitude, 100));
+  WriteNamed(kCabinAltitude, RoundTo(cabin_altitude, 100));
 }
 
 }  // namespace

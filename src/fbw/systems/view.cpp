@@ -7,6 +7,8 @@
 #include "fbw/host_link.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/airframe_variables.h"
+#include "fbw/state/input_variables.h"
 #include "fbw/systems/eye_point.h"
 #include "platform/gauge.h"
 #include "support/files.h"
@@ -46,21 +48,21 @@ void PublishEyeOffset(LatLon eye) {
   double right_ft = SinDeg(off_nose) * feet + kEyeHeightFt * SinDeg(ReadBankAngle());
   if (ReadHeightOverGroundFeet() < kNearGroundFt) right_ft -= kEyeHeightFt * ReadRotationVelocityBodyZ();
   view_ahead_ft = MoveToward(view_ahead_ft, CosDeg(off_nose) * feet, 1);
-  WriteNamed("ZX_DeltaY", view_ahead_ft);
-  WriteNamed("ZX_DeltaX", view_offset_samples.Add(right_ft));
+  WriteNamed(kDeltay, view_ahead_ft);
+  WriteNamed(kDeltax, view_offset_samples.Add(right_ft));
 }
 
 }  // namespace
 
 void UpdateCockpitCursor() {
-  const int wanted = Truncate(ReadNamed("ZX_Cursor"));
+  const int wanted = Truncate(ReadNamed(kCursor));
   if (wanted == cursor_mode || !HasIndex(kCursorFiles, wanted)) return;
   cursor_mode = wanted;
   host->windows->SetPointerFile(kCursorFiles[wanted] ? RealPath(ProductPath(kCursorFiles[wanted])) : "");
 }
 
 void UpdateViewPosition() {
-  if (AtStep(kPublishViewSteps)) WriteNamed("zx_view", host_state.view_code);
+  if (AtStep(kPublishViewSteps)) WriteNamed(kView, host_state.view_code);
   if (const auto eye = ReadHostViewPosition()) PublishEyeOffset(*eye);
 }
 

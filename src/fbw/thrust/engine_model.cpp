@@ -10,6 +10,8 @@
 #include "fbw/readers.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
+#include "interface/aircraft.h"
+#include "interface/engines.h"
 #include "support/engine_curve.h"
 
 namespace k40::fbw {
@@ -17,8 +19,6 @@ namespace {
 
 constexpr double kStandardPressureMbar = 1013.25;
 constexpr double kHighestCommandedN1 = 105;
-constexpr PerSide<const char*> kShownN1 = {"ZX_Eng1_N1_calc", "ZX_Eng2_N1_calc"};
-constexpr PerSide<const char*> kShownTpr = {"ZX_Eng1_TPR", "ZX_Eng2_TPR"};
 
 double N1AtLever(double lever, bool second_family) {
   const EngineRating rating = {.second_family = second_family, .uprated = airframe.variant_code != 8};
@@ -71,7 +71,7 @@ double LeverTowardN1(double lever, double n1_to_go, double gain) {
   return LagOverStep(move, n1_to_go / slope);
 }
 
-bool HasSecondEngineFamily() { return ReadNamed("ZX_ENG_TYPE_RR") == 1; }
+bool HasSecondEngineFamily() { return ReadNamed(kEngineTypeRr) == 1; }
 
 double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
   const double airspeed = ReadIndicatedAirspeed();
@@ -82,7 +82,7 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
     const double at_speed = 0.025339 * n1 * n1 - 0.000135 * n1 * n1 * n1 - 0.256085 * n1 + 0.590333;
     value = std::lerp(at_speed, value, std::clamp((300 - airspeed) / 150, 0.0, 1.0));
   }
-  const double idle = ReadNamed("zxk40_Variant") == 8 ? 11.9 : 10.9;
+  const double idle = ReadNamed(kAircraftVariant) == 8 ? 11.9 : 10.9;
   if (value < idle) value = 2 * value - idle;
   return std::clamp(value, 0.0, 93.0);
 }

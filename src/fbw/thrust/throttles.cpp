@@ -15,13 +15,13 @@
 #include "fbw/thrust/engine_model.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
+#include "interface/overhead.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
 namespace {
 
 constexpr PerSide<FbwClientEventId> kLeverEvent = {FbwClientEventId::Throttle1Set, FbwClientEventId::Throttle2Set};
-constexpr PerSide<const char*> kEngineControlSwitch = {"ZX_OH_ECC_L_Button", "ZX_OH_ECC_R_Button"};
 
 constexpr double kRetardFt = 60;
 constexpr double kOnRunwayFt = 20;

@@ -9,6 +9,8 @@
 #include "fbw/thrust/rating_tables.h"
 #include "fbw/thrust/state.h"
 #include "fbw/thrust/thrust.h"
+#include "interface/autoflight.h"
+#include "interface/engines.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -45,7 +47,7 @@ void UpdateAmberLine() {
   line = HasSecondEngineFamily() ? std::clamp(100.95 - 0.3303 * ReadOutsideAirTemp(), 87.9, 100.8)
                                  : std::clamp(line, 87.9, 108.5);
   if (IsVariantKnown() && airframe.variant_code != 8) line += 3;
-  WriteNamed("ZX_FADEC_Amber_Line", line);
+  WriteNamed(kFadecAmberLine, line);
 }
 
 double DeratedTakeoffN1(double celsius, double derate) {
@@ -65,7 +67,7 @@ double OnDisplayScale(double n1) { return HasSecondEngineFamily() ? ScaleN1ForSe
 void RateTakeoff() {
   const double flex_temp = ratings.takeoff_over ? kNoFlexTemp : thrust_limits.flex_temp;
   const double celsius = flex_temp == kNoFlexTemp ? ReadOutsideAirTemp() : std::min(flex_temp, kHighestFlexTemp);
-  thrust_limits.to_derate = ratings.takeoff_over ? 0 : ReadNamed("ZX_FMC_TO_Derate");
+  thrust_limits.to_derate = ratings.takeoff_over ? 0 : ReadNamed(kFmcToDerate);
   const bool anti_ice = IsEngineAntiIceOn(Side::Left) || IsEngineAntiIceOn(Side::Right) || IsWingAntiIceOn();
   ratings.to_n1 = DeratedTakeoffN1(celsius, thrust_limits.to_derate) - (anti_ice ? 0.6 : 0);
 }
@@ -79,15 +81,15 @@ double PresentClimbN1() {
 void CancelDerates() {
   if (ratings.clb_derate == 0) return;
   ratings.clb_derate = 0;
-  WriteNamed("ZX_FMC_CLB_Derate", 0);
-  WriteNamed("ZX_FMC_TO_Derate", 0);
+  WriteNamed(kFmcClbDerate, 0);
+  WriteNamed(kFmcToDerate, 0);
 }
 
 void RateClimb() {
   constexpr double kWashOutFromFt = 12000;
   constexpr double kWashedOutFt = 30000;
   const double altitude = ReadIndicatedAltitude();
-  ratings.clb_derate = ReadNamed("ZX_FMC_CLB_Derate");
+  ratings.clb_derate = ReadNamed(kFmcClbDerate);
   if (altitude > kWashedOutFt) {
     CancelDerates();
   } else if (altitude > kWashOutFromFt) {
@@ -120,7 +122,7 @@ double ReferenceN1() {
 void UpdateGreenLine() {
   thrust_limits.green_n1 =
       std::min(ReferenceN1(), thrust_limits.amber_line) + VariantIncrement(thrust_limits.to_derate);
-  if (IsVariantKnown()) WriteNamed("ZX_FADEC_Green_Line", OnDisplayScale(thrust_limits.green_n1));
+  if (IsVariantKnown()) WriteNamed(kFadecGreenLine, OnDisplayScale(thrust_limits.green_n1));
 }
 
 ThrustLimit LimitForConfiguration(ThrustLimit mode) {
@@ -157,18 +159,17 @@ ThrustLimit LimitForVerticalMode(ThrustLimit mode) {
 
 // The CDU writes the variable too, when the crew selects a limit.
 void UpdateLimitMode() {
-  thrust_limits.thr_red_ht = std::max(ReadNamed("zx_thrust_reduction_ht"), kLowestReductionFt);
-  const auto selected = static_cast<ThrustLimit>(Truncate(ReadNamed("zx_thrust_limit")));
+  thrust_limits.thr_red_ht = std::max(ReadNamed(kThrustReductionHeight), kLowestReductionFt);
+  const auto selected = static_cast<ThrustLimit>(Truncate(ReadNamed(kThrustLimit)));
   thrust_limits.thrust_limit_mode = LimitForVerticalMode(LimitForConfiguration(selected));
-  WriteNamed("zx_thrust_limit", static_cast<int>(thrust_limits.thrust_limit_mode));
+  WriteNamed(kThrustLimit, static_cast<int>(thrust_limits.thrust_limit_mode));
 }
 
 void UpdateFlightBagReference() {
-  const double efb_flex = ReadNamed("zx_efb_flex_temp");
-  const double efb_to_thrust = ReadNamed("zx_efb_to_thrust");
+  const double efb_flex = ReadNamed(kEfbFlexTemp);
+  const double efb_to_thrust = ReadNamed(kEfbToThrust);
   const double celsius = std::max(ReadOutsideAirTemp(), std::min(efb_flex, kHighestFlexTemp));
-  WriteNamed("zx_efb_thr_ref",
-             OnDisplayScale(DeratedTakeoffN1(celsius, efb_to_thrust) + VariantIncrement(efb_to_thrust)));
+  WriteNamed(kEfbThrustRef, OnDisplayScale(DeratedTakeoffN1(celsius, efb_to_thrust) + VariantIncrement(efb_to_thrust)));
 }
 
 }  // namespace
@@ -176,7 +177,7 @@ void UpdateFlightBagReference() {
 void UpdateThrustLimits() {
   if (AtStep(kAmberLineStep)) UpdateAmberLine();
   if (AtStep(kShowThrustLimitsSteps)) {
-    thrust_limits.flex_temp = ReadNamed("ZX_FMC_Flex_Temp");
+    thrust_limits.flex_temp = ReadNamed(kFmcFlexTemperature);
     if (AtStep(kUpdateRatingsStep)) UpdateRatings();
     UpdateGreenLine();
     UpdateLimitMode();

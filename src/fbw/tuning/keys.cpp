@@ -6,6 +6,7 @@
 
 #include "fbw/cycle.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/pedestal_variables.h"
 #include "fbw/systems/power.h"
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
@@ -31,7 +32,7 @@ void Open(TcpScreen& screen) {
 // Only the captain's panel moves the microphone.
 void OpenToTalk(TcpScreen& screen, TcpPage page, Microphone microphone) {
   screen.tcp_page = page;
-  if (NumberOf(screen) == 1) WriteNamed("ZX_ACP_ACTIVE_MIC", static_cast<int>(microphone));
+  if (NumberOf(screen) == 1) WriteNamed(kAcpActiveMic, static_cast<int>(microphone));
 }
 
 void PressVhf(TcpScreen& screen) {
@@ -170,7 +171,7 @@ std::vector<const char*> TcpKeyVariables() {
 }
 
 void ProcessTcpKeys() {
-  WriteNamed("ZX_TCP1_PAGE_INDEX", static_cast<int>(tcp_screens[0].tcp_page));
+  WriteNamed(kTcp1PageIndex, static_cast<int>(tcp_screens[0].tcp_page));
   ReadKeys(kPageKeys);
   if (const int step = TakeKeyPress(kStepKey, 2)) TcpStepKey(step == 1 ? 1 : -1);
   ReadKeys(kOtherKeys);

@@ -9,6 +9,8 @@
 #include "fbw/thrust/state.h"
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
+#include "interface/engines.h"
+#include "interface/pedestal.h"
 #include "panels/frequency_memory.h"
 #include "support/start_values.h"
 #include "support/text.h"
@@ -209,7 +211,7 @@ void TcpHfKey(TcpScreen& screen, TcpLineKey key) {
   if (key != L2) return;
   if (NumberOf(screen) == 2) {
     thrust_limits.flex_temp = LeadingNumber(screen.tcp_entry);
-    WriteNamed("ZX_FMC_Flex_Temp", thrust_limits.flex_temp);
+    WriteNamed(kFmcFlexTemperature, thrust_limits.flex_temp);
   }
   screen.tcp_entry.clear();
 }
@@ -242,7 +244,7 @@ void TcpAltnNavKey(TcpLineKey key) {
 void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
   if (key == L1) EnterIlsFrequency(screen);
   if (key == L2) EnterCourse(screen);
-  if (key == R1) FlipAndPublish(tcp_radios.tcp_nav_ctrl_on, "tcp1_nav_ctrl");
+  if (key == R1) FlipAndPublish(tcp_radios.tcp_nav_ctrl_on, kTcp1NavCtrl);
 }
 
 void UpdateTcpTimers() {

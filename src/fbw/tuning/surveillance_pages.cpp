@@ -3,8 +3,10 @@
 
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
+#include "fbw/state/pedestal_variables.h"
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
+#include "interface/pedestal.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
 #include "support/text.h"
@@ -32,28 +34,28 @@ void EnterCode(TcpScreen& screen) {
 // The second panel belongs to neither pilot.
 void SelectTcasRange(const TcpScreen& screen, TcasRange range) {
   tcp_settings.tcas_range_mode = range;
-  if (NumberOf(screen) != 2) WriteNamed("zx_tcas_capt_mode", static_cast<int>(range));
+  if (NumberOf(screen) != 2) WriteNamed(kTcasModes.left, static_cast<int>(range));
 }
 
 void FlipTcasAltitude() {
-  FlipAndPublish(tcp_settings.tcas_abs_alt, "zx_tcas_fo_alt");
-  WriteNamed("zx_tcas_capt_alt", tcp_settings.tcas_abs_alt);
+  FlipAndPublish(tcp_settings.tcas_abs_alt, kTcasAltitudes.right);
+  WriteNamed(kTcasAltitudes.left, tcp_settings.tcas_abs_alt);
 }
 
 void StepGain(int way) {
   tcp_settings.wxr_gain = std::clamp(tcp_settings.wxr_gain + way, -kMostGain, kMostGain);
-  WriteNamed("zx_wxr_capt_gain", tcp_settings.wxr_gain);
+  WriteNamed(kWeatherRadarCaptainGain, tcp_settings.wxr_gain);
 }
 
 void StepTilt(int way) {
   double& tilt = tcp_settings.wxr_tilt;
   if (tcp_settings.wxr_manual) tilt = LimitMagnitude(tilt + way * kTiltStep, kMostTilt);
-  WriteNamed("zx_wxr_capt_tilt", tilt);
+  WriteNamed(kWeatherRadarCaptainTilt, tilt);
 }
 
 void SelectRadarMode(WxrMode mode) {
   tcp_settings.wxr_mode = mode;
-  WriteNamed("zx_wxr_capt_mode", static_cast<int>(mode));
+  WriteNamed(kWeatherRadarCaptainMode, static_cast<int>(mode));
 }
 
 }  // namespace
@@ -79,25 +81,25 @@ void TcpWeatherRadarKey(TcpLineKey key) {
     case R1: return SelectRadarMode(WxrMode::Wx);
     case R2: return SelectRadarMode(WxrMode::WxTurbulence);
     case R3: return SelectRadarMode(WxrMode::Map);
-    case R4: return FlipAndPublish(tcp_settings.wxr_manual, "zx_wxr_capt_man");
+    case R4: return FlipAndPublish(tcp_settings.wxr_manual, kWeatherRadarCaptainManual);
   }
 }
 
 void TcpGpwsKey(TcpLineKey key) {
-  if (key == R1) FlipAndPublish(tcp_settings.gpws_flap_ovrd, "ZX_tcp1_FLAP_OVRD");
-  if (key == R2) FlipAndPublish(tcp_settings.gpws_gear_ovrd, "ZX_tcp1_GEAR_OVRD");
-  if (key == R3) FlipAndPublish(tcp_settings.gpws_terr_ovrd, "ZX_tcp1_TERR_OVRD");
+  if (key == R1) FlipAndPublish(tcp_settings.gpws_flap_ovrd, kTcp1FlapOvrd);
+  if (key == R2) FlipAndPublish(tcp_settings.gpws_gear_ovrd, kTcp1GearOvrd);
+  if (key == R3) FlipAndPublish(tcp_settings.gpws_terr_ovrd, kTcp1TerrOvrd);
   if (key == L4) tcp_settings.gpws_sys_select = Other(tcp_settings.gpws_sys_select);
 }
 
 void UpdateTransponderLink() {
   if (!AtStep(kTransponderLinkStep)) return;
-  const bool transmitting = ReadNamed("ZX_AFT_Transponder_Knob") >= kFirstTransmittingPosition;
+  const bool transmitting = ReadNamed(kTransponderKnob) >= kFirstTransmittingPosition;
   if (transmitting != squawkbox_xpdr_sent) SetPilotClientByte(PilotClientByte::TransponderStandby, !transmitting);
   squawkbox_xpdr_sent = transmitting;
-  if (ReadNamed("ZX_AFT_Transponder_Button") == 0) return;
+  if (ReadNamed(kTransponderButton) == 0) return;
   SetPilotClientByte(PilotClientByte::Ident, true);
-  WriteNamed("ZX_AFT_Transponder_Button", 0);
+  WriteNamed(kTransponderButton, 0);
 }
 
 }  // namespace k40::fbw

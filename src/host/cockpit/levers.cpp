@@ -3,6 +3,7 @@
 
 #include "host/cockpit/gauges.h"
 #include "host/simulator.h"
+#include "interface/flight_controls.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
 #include "support/stabiliser_trim.h"
@@ -91,7 +92,7 @@ std::span<const std::string_view> FlapNames(Simulator& sim) {
   return kLongBodyFlaps;
 }
 
-int FlapLever(Simulator& sim) { return Truncate(sim.variables.Get("ZX_Flaps_Handle_Index")); }
+int FlapLever(Simulator& sim) { return Truncate(sim.variables.Get(kFlapsHandleIndex)); }
 
 void DrawLever(Canvas& canvas, double x, double y, double width, std::string_view name) {
   DrawSlot(canvas, {x - 6, kForwardY - 8, 12, kAftY - kForwardY + 16});
@@ -168,7 +169,7 @@ void DrawLevers(Canvas& canvas, Simulator& sim) {
   DrawBracket(canvas, "PITCH TRIM", {335, 532}, 236, 13);
   DrawWindow(canvas, kTrimWindow);
   // In the steps of the engine display's readout, so that the two never disagree.
-  const double trim = ShownStabiliserTrim(sim.variables.Get("elev_trim_ind"));
+  const double trim = ShownStabiliserTrim(sim.variables.Get(kElevatorTrimIndication));
   DrawLabel(canvas, Format("%.2f", trim), kTrimWindow.Centre(), 20, kGreenLight);
 }
 

@@ -4,6 +4,14 @@
 
 #include "host/cockpit/gauges.h"
 #include "host/simulator.h"
+#include "interface/aircraft.h"
+#include "interface/ccr_reset.h"
+#include "interface/engines.h"
+#include "interface/flight_controls.h"
+#include "interface/glareshield.h"
+#include "interface/overhead.h"
+#include "interface/pedestal.h"
+#include "interface/power.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -31,64 +39,64 @@ struct Control {
 };
 
 constexpr Control kFireProtection[] = {
-    {"L ENGINE HANDLE", Press, "TURN|PULL / PUSH", "ZX_AFT_ENG1_FIRE_HNDL_clicked", "ZX_AFT_ENG1_FIRE_HNDL"},
-    {"R ENGINE HANDLE", Press, "TURN|PULL / PUSH", "ZX_AFT_ENG2_FIRE_HNDL_clicked", "ZX_AFT_ENG2_FIRE_HNDL"},
-    {"APU HANDLE", Press, "TURN|PULL / PUSH", "ZX_OH_APU_FIRE_HNDL_clicked", "ZX_OH_APU_FIRE_HNDL"},
-    {"ENGINE BOTTLE 1", Show, "DISCH", "ZX_AFT_ENGBTL_1_Annun"},
-    {"ENGINE BOTTLE 2", Show, "DISCH", "ZX_AFT_ENGBTL_2_Annun"},
-    {"APU BOTTLE", Show, "DISCH", "ZX_OH_Annun_APUBTL_DISCH"},
+    {"L ENGINE HANDLE", Press, "TURN|PULL / PUSH", kEngine1FireHandleClicked, kEngine1FireHandle},
+    {"R ENGINE HANDLE", Press, "TURN|PULL / PUSH", kEngine2FireHandleClicked, kEngine2FireHandle},
+    {"APU HANDLE", Press, "TURN|PULL / PUSH", kApuFireHandleClicked, kApuFireHandle},
+    {"ENGINE BOTTLE 1", Show, "DISCH", kEngineBottle1Lamp},
+    {"ENGINE BOTTLE 2", Show, "DISCH", kEngineBottle2Lamp},
+    {"APU BOTTLE", Show, "DISCH", kLampApuBottleDischarge},
 };
 
 constexpr Control kOverhead[] = {
-    {"CCR L", Press, "RESET", "ZX_OH_CCR_L_Button"},
-    {"CABIN CHIME", Press, "PUSH", "ZX_OH_CAB_CHM_Button"},
-    {"FWD OUTFLOW VALVE", Hold, "OPEN|CLOSE", "ZX_OH_OV_FWD_Switch_CLICKED"},
-    {"AFT OUTFLOW VALVE", Hold, "OPEN|CLOSE", "ZX_OH_OV_AFT_Switch_CLICKED"},
-    {"INDICATOR LIGHTS", Hold, "TEST", "ZX_annun_ovhd_test"},
-    {"DOME LIGHT", Select, "OFF|ON", "ZX_OH_DOME_Knob"},
-    {"GROUND POWER", Select, "AWAY|CONNECTED", "ext_power_avail"},
-    {"LANDING ALTITUDE", Select, "AUTO|MAN", "zx_oh_ldg_alt_mode"},
+    {"CCR L", Press, "RESET", kCcrButton},
+    {"CABIN CHIME", Press, "PUSH", kCabinChimeButton},
+    {"FWD OUTFLOW VALVE", Hold, "OPEN|CLOSE", kOutflowValveForwardSwitchClicked},
+    {"AFT OUTFLOW VALVE", Hold, "OPEN|CLOSE", kOutflowValveAftSwitchClicked},
+    {"INDICATOR LIGHTS", Hold, "TEST", kAnnunOvhdTest},
+    {"DOME LIGHT", Select, "OFF|ON", kDomeKnob},
+    {"GROUND POWER", Select, "AWAY|CONNECTED", kExternalPower},
+    {"LANDING ALTITUDE", Select, "AUTO|MAN", kOhLdgAltitudeMode},
 };
 
 constexpr Control kModeControlPanel[] = {
-    {"SPEED KNOB", Press, "DECR|INCR", "ZX_MCP_Speed_knob_clicked"},
-    {"SPEED INTERVENTION", Press, "PUSH", "SPD_INTV_knob"},
+    {"SPEED KNOB", Press, "DECR|INCR", kSpeedKnobClicked},
+    {"SPEED INTERVENTION", Press, "PUSH", kSpdIntvKnob},
     {"HEADING KNOB", Press, "LEFT|RIGHT", "hdg_knob_clicked"},
-    {"BANK LIMIT", Select, "AUTO|10|15|20|25|30", "ZX_MCP_BNK_LIMIT_Knob"},
-    {"V/S WHEEL", Press, "DOWN|UP", "ZX_MCP_VS_TRIMWHEEL_clicked"},
-    {"ALTITUDE KNOB", Press, "DECR|INCR", "alt_knob_clicked"},
-    {"ALTITUDE STEP", Select, "AUTO|1000", "ZX_MCP_ALT_AUTO_Knob"},
-    {"ALT INTERVENTION", Press, "PUSH", "ALT_INTV_knob"},
+    {"BANK LIMIT", Select, "AUTO|10|15|20|25|30", kBnkLimitKnob},
+    {"V/S WHEEL", Press, "DOWN|UP", kVsTrimwheelClicked},
+    {"ALTITUDE KNOB", Press, "DECR|INCR", kAltitudeKnobClicked},
+    {"ALTITUDE STEP", Select, "AUTO|1000", kAltAutoKnob},
+    {"ALT INTERVENTION", Press, "PUSH", kAltIntvKnob},
 };
 
 constexpr Control kGlareshield[] = {
-    {"DATALINK ACCEPT", Press, "ACPT", "ZX_MCP_L_ACPT_Button"},
-    {"DATALINK CANCEL", Press, "CANC", "ZX_MCP_L_CANC_Button"},
-    {"DATALINK REJECT", Press, "RJCT", "ZX_MCP_L_RJCT_Button"},
-    {"R FLIGHT DIRECTOR", Select, "OFF|ON", "ZX_MCP_R_FD_Switch"},
-    {"HUD SYMBOLS", Select, "FULL|DECLUTTER", "ZX_Wheel_L_HUD_Button"},
-    {"CHECKLIST", Press, "OPEN", "zx_open_checklist"},
+    {"DATALINK ACCEPT", Press, "ACPT", kLeftAcceptButton},
+    {"DATALINK CANCEL", Press, "CANC", kLeftCancelButton},
+    {"DATALINK REJECT", Press, "RJCT", kLeftRejectButton},
+    {"R FLIGHT DIRECTOR", Select, "OFF|ON", kFlightDirectors.right},
+    {"HUD SYMBOLS", Select, "FULL|DECLUTTER", kWheelLeftHudButton},
+    {"CHECKLIST", Press, "OPEN", kOpenChecklist},
 };
 
 constexpr Control kForwardPanel[] = {
-    {"L AIR DATA / ATT", Select, "AUTO|ALTN", "ZX_MAIN_AIRDATA_ATT_L_Switch"},
-    {"R AIR DATA / ATT", Select, "AUTO|ALTN", "ZX_MAIN_AIRDATA_ATT_R_Switch"},
-    {"ALTERNATE GEAR", Select, "NORM|DOWN", "ZX_altn_gear_extend"},
-    {"CREW OXYGEN", Hold, "TEST", "ZX_OXYGEN_TEST_Switch01"},
-    {"EFB BRIGHTNESS", Press, "DIM|BRT", "ZX_EFB_L_DSPL_Button"},
+    {"L AIR DATA / ATT", Select, "AUTO|ALTN", kMainAirdataAttSwitches.left},
+    {"R AIR DATA / ATT", Select, "AUTO|ALTN", kMainAirdataAttSwitches.right},
+    {"ALTERNATE GEAR", Select, "NORM|DOWN", kAltnGearExtend},
+    {"CREW OXYGEN", Hold, "TEST", kOxygenTestSwitch01},
+    {"EFB BRIGHTNESS", Press, "DIM|BRT", kEfbLeftDisplayButton},
 };
 
 constexpr Control kPedestal[] = {
-    {"TRANSPONDER", Select, "STBY|ALT OFF|XPDR|TA|TA/RA", "ZX_AFT_Transponder_Knob"},
-    {"IDENT", Press, "PUSH", "ZX_AFT_Transponder_Button"},
-    {"VOR / ADF AUDIO", Select, "OFF|ON", "ZX_AFT_L_AUDIO_VOR_RECEIVE_Knob"},
-    {"VOR / ADF SOURCE", Select, "VOR L|VOR R|ADF L|ADF R", "ZX_AFT_L_AUDIO_VOR_Knob"},
-    {"APPROACH AUDIO", Select, "OFF|ON", "ZX_AFT_L_AUDIO_APP_RECEIVE_Knob"},
-    {"APPROACH SOURCE", Select, "APP L|APP R|MKR", "ZX_AFT_L_AUDIO_APP_Knob"},
-    {"OBSERVER AUDIO", Select, "CAPT|NORM|F/O", "ZX_AFT_OBS_Audio_Switch"},
-    {"DOOR ACCESS", Select, "UNLKD|AUTO|DENY", "ZX_AFT_FD_DOOR_Switch"},
-    {"STABILIZER L2", Select, "NORM|CUTOUT", "ZX_THQ_Stab_Norm_L2"},
-    {"STABILIZER R2", Select, "NORM|CUTOUT", "ZX_THQ_Stab_Norm_R2"},
+    {"TRANSPONDER", Select, "STBY|ALT OFF|XPDR|TA|TA/RA", kTransponderKnob},
+    {"IDENT", Press, "PUSH", kTransponderButton},
+    {"VOR / ADF AUDIO", Select, "OFF|ON", kLeftAudioVorReceiveKnob},
+    {"VOR / ADF SOURCE", Select, "VOR L|VOR R|ADF L|ADF R", kLeftAudioVorKnob},
+    {"APPROACH AUDIO", Select, "OFF|ON", kLeftAudioAppReceiveKnob},
+    {"APPROACH SOURCE", Select, "APP L|APP R|MKR", kLeftAudioAppKnob},
+    {"OBSERVER AUDIO", Select, "CAPT|NORM|F/O", kObsAudioSwitch},
+    {"DOOR ACCESS", Select, "UNLKD|AUTO|DENY", kFdDoorSwitch},
+    {"STABILIZER L2", Select, "NORM|CUTOUT", kThqStabNormL2},
+    {"STABILIZER R2", Select, "NORM|CUTOUT", kThqStabNormR2},
 };
 
 struct Group {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interface/aircraft.h"
 #include "support/text.h"
 
 namespace k40::sim {
@@ -56,7 +57,7 @@ constexpr Placement kPlacements[] = {
     {"MFK_CAPT", 4102},
     {"MFK_FO", 4102},
     {"CAPT_EFB_PW", 4103},
-    {"ZX_CONTROLPANEL", 5013},
+    {kControlpanel, 5013},
     {"TCP", 5014},
     {.gauge = "TCP", .window = 5014, .short_name = "tcp2", .parameter = "2"},
     {.gauge = "TCP", .window = 5014, .short_name = "tcp3", .parameter = "3"},

@@ -1,4 +1,5 @@
 #include "host/window/views.h"
+#include "interface/aircraft.h"
 
 namespace k40::sim {
 namespace {
@@ -63,7 +64,7 @@ constexpr Slot kHeadUp[] = {
 };
 
 constexpr Slot kGroundServices[] = {
-    {"ZX_CONTROLPANEL", {200, 12, 680, 1020}},
+    {kControlpanel, {200, 12, 680, 1020}},
     {"du2", {1000, 20, 652, 490}, Bezel},
     {"du3", {1000, 536, 652, 490}, Bezel},
 };

@@ -2,6 +2,8 @@
 
 #include "fbw/cycle.h"
 #include "fbw/readers.h"
+#include "interface/aircraft.h"
+#include "interface/power.h"
 #include "panels/ground_service/doors.h"
 #include "platform/key_events.h"
 #include "support/artwork/artwork.h"
@@ -23,9 +25,7 @@ constexpr Color kLabelGreen{30, 140, 62};
 constexpr Color kAirframe{206, 211, 218};
 constexpr Color kDarkLamp{70, 74, 80};
 
-constexpr char kExternalPower[] = "EXT_POWER_AVAIL";
 constexpr char kChocks[] = "ZX_WheelChocks";
-constexpr char kMaintenanceMode[] = "ZX_Maintenance_Mode";
 constexpr char kCabinLightsOn[] = "ZX_Cabin_Light_OnOff";
 constexpr char kCabinBrightness[] = "ZX_Cabin_Brightness";  // 10, 20 or 30
 constexpr char kCabinScene[] = "ZX_Cabin_Light";            // the brightness plus a colour from 0 to 6
@@ -194,7 +194,7 @@ void UpdateControlPanelGauge(Gauge&, Service service) {
 }  // namespace
 
 Gauge ControlPanelGauge() {
-  Gauge gauge = PanelGauge("ZX_CONTROLPANEL", kFace, PaintPanel);
+  Gauge gauge = PanelGauge(kControlpanel, kFace, PaintPanel);
   gauge.on_service = UpdateControlPanelGauge;
   gauge.mouse_rects = ClickBoxes();
   return gauge;

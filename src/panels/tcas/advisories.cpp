@@ -5,6 +5,7 @@
 #include "fbw/cycle.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "interface/pedestal.h"
 #include "panels/tcas/acquisition.h"
 #include "panels/tcas/threats.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using enum TrafficThreat;
 
-constexpr char kTransponderKnob[] = "ZX_AFT_Transponder_Knob";
 constexpr double kKnobTrafficOnly = 3;
 constexpr double kKnobResolution = 4;
 
@@ -22,7 +22,6 @@ constexpr double kLowestTrafficVoiceFt = 600;
 constexpr double kLowestResolutionFt = 1100;
 constexpr double kLowestDescendVoiceFt = 1200;
 
-constexpr char kAdvisoryLevel[] = "tcas_advisory_level";
 constexpr std::pair<const char*, double AdvisoryLimits::*> kLimitVariables[] = {
     {"tcas_ra_vs_min", &AdvisoryLimits::vs_min},       {"tcas_ra_vs_max", &AdvisoryLimits::vs_max},
     {"tcas_ra_fpa_tgt", &AdvisoryLimits::fpa_tgt},     {"tcas_ra_pitch_min", &AdvisoryLimits::pitch_min},

@@ -2,6 +2,7 @@
 #include "common/flight_data.h"
 #include "controls/panels/overhead/layers.h"
 #include "controls/state.h"
+#include "controls/state/overhead_variables.h"
 #include "platform/variables.h"
 
 namespace k40::deck::overhead {
@@ -120,11 +121,7 @@ constexpr Button kElectricalButtons[] = {
 };
 
 constexpr Button kCabinAndHydraulicButtons[] = {
-    {At(639, 366),
-     cabin.fd_door_power_button,
-     "FD DOOR POWER",
-     "ON",
-     {"OFF", [] { return IsLit("ZX_OH_Annun_FDD_OFF"); }}},
+    {At(639, 366), cabin.fd_door_power_button, "FD DOOR POWER", "ON", {"OFF", [] { return IsLit(kLampFddOff); }}},
     {At(890, 514), cabin.pass_oxy1_button, "PASS OXYGEN", "", {"ON", [] { return annunciators.pass_oxy_on_light; }}},
     {At(718, 712), ice_protection.window_heat.left.backup_fwd_button, "L FWD", "ON"},
     {At(806, 712), ice_protection.window_heat.right.backup_fwd_button, "R FWD", "ON"},
@@ -278,32 +275,16 @@ constexpr Button kAirButtons[] = {
      "L PACK",
      "AUTO",
      {"OFF", [] { return !air.pack_button.left && electrical.ac_pwr; }}},
-    {At(1683, 1129),
-     air.trim_air_button.left,
-     "L TRIM\nAIR",
-     "ON",
-     {"FAULT", [] { return IsLit("ZX_OH_Annun_TAL_FAULT"); }}},
-    {At(1761, 1129),
-     air.trim_air_button.right,
-     "R TRIM\nAIR",
-     "ON",
-     {"FAULT", [] { return IsLit("ZX_OH_Annun_TAR_FAULT"); }}},
+    {At(1683, 1129), air.trim_air_button.left, "L TRIM\nAIR", "ON", {"FAULT", [] { return IsLit(kLampTalFault); }}},
+    {At(1761, 1129), air.trim_air_button.right, "R TRIM\nAIR", "ON", {"FAULT", [] { return IsLit(kLampTarFault); }}},
     {At(1876, 1099),
      air.pack_button.right,
      "R PACK",
      "AUTO",
      {"OFF", [] { return !air.pack_button.right && electrical.ac_pwr; }}},
-    {At(1717, 1246), air.ventilation_button, "", "NORM", {"ALTN", [] { return IsLit("ZX_OH_Annun_ACVENT_ALTN"); }}},
-    {At(1572, 1430),
-     air.fwd_outflow_valve_button,
-     "FWD",
-     "AUTO",
-     {"MAN", [] { return IsLit("ZX_OH_Annun_OVFWD_MAN"); }}},
-    {At(1726, 1430),
-     air.aft_outflow_valve_button,
-     "AFT",
-     "AUTO",
-     {"MAN", [] { return IsLit("ZX_OH_Annun_OVAFT_MAN"); }}},
+    {At(1717, 1246), air.ventilation_button, "", "NORM", {"ALTN", [] { return IsLit(kLampAcventAltn); }}},
+    {At(1572, 1430), air.fwd_outflow_valve_button, "FWD", "AUTO", {"MAN", [] { return IsLit(kLampOvfwdMan); }}},
+    {At(1726, 1430), air.aft_outflow_valve_button, "AFT", "AUTO", {"MAN", [] { return IsLit(kLampOvaftMan); }}},
 };
 
 constexpr std::span<const Button> kButtonGroups[] = {kElectricalButtons, kCabinAndHydraulicButtons,

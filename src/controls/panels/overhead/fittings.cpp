@@ -2,6 +2,8 @@
 #include "controls/actions/overhead.h"
 #include "controls/panels/overhead/layers.h"
 #include "controls/state.h"
+#include "controls/state/overhead_variables.h"
+#include "interface/overhead.h"
 #include "platform/variables.h"
 #include "support/start_values.h"
 
@@ -87,11 +89,11 @@ void OnApuFireHandle(Point, MouseFlags event) {
   sounds.click_sound_request = ClickCode::Selector;
 }
 
-void OnFireTestButton(Point, MouseFlags) { WriteNamed("ZX_OH_FIRE_OHTEST_Button", 1); }
+void OnFireTestButton(Point, MouseFlags) { WriteNamed(kFireOhtestButton, 1); }
 
 void OnLampTestSwitch(Point, MouseFlags event) {
-  if (event == mouse::kLeftClick) WriteNamed("ZX_annun_ovhd_test", 1);
-  if (event == mouse::kLeftRelease) WriteNamed("ZX_annun_ovhd_test", 0);
+  if (event == mouse::kLeftClick) WriteNamed(kAnnunOvhdTest, 1);
+  if (event == mouse::kLeftRelease) WriteNamed(kAnnunOvhdTest, 0);
 }
 
 void DrawApuFireHandle(Canvas& canvas) {

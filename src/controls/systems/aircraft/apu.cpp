@@ -3,8 +3,10 @@
 #include "common/readings.h"
 #include "controls/actions/switches.h"
 #include "controls/state/electrical.h"
+#include "controls/state/overhead_variables.h"
 #include "controls/systems/aircraft/aircraft.h"
 #include "controls/systems/timers.h"
+#include "interface/overhead.h"
 
 namespace k40::deck {
 namespace {
@@ -29,13 +31,13 @@ constexpr double kStoppedBelowRpm = 1;
 constexpr double kRunningOilQuantity = 6;
 constexpr int kEnoughEngineGenerators = 3;
 
-bool MayStart() { return ReadNamed("ZX_OH_APU_FIRE_HNDL") == 0 && !apu.apu_rundown; }
+bool MayStart() { return ReadNamed(kApuFireHandle) == 0 && !apu.apu_rundown; }
 
 void TestFaultLamp() {
   if (apu.apu_fault_timer <= 0) return;
   apu.apu_fault_timer = apu.apu_switch == ApuSwitch::Off ? 0 : apu.apu_fault_timer - 1;
   apu.apu_fault_annun = apu.apu_fault_timer > 0 && electrical.power_level >= kBatteryPower;
-  if (apu.apu_fault_timer == 0) WriteNamed("ZX_OH_Annun_FAULT_APU", 0);
+  if (apu.apu_fault_timer == 0) WriteNamed(kLampFaultApu, 0);
 }
 
 void Accelerate() {

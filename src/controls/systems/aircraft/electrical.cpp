@@ -10,6 +10,7 @@
 #include "controls/state.h"
 #include "controls/systems/aircraft/aircraft.h"
 #include "controls/systems/timers.h"
+#include "interface/power.h"
 #include "support/start_values.h"
 #include "support/units.h"
 
@@ -40,7 +41,7 @@ void WarmUpDisplays() {
   if (electrical.power_level > kBatteryPower) {
     CountUpTo(electrical.du_pfd_ah_startup_cnt, kWarmedUp.du_pfd_ah_startup_cnt);
   }
-  WriteNamed("capt_inb_startup_cnt", electrical.du_cib_startup_cnt);
+  WriteNamed(kCaptainInboardStartupCount, electrical.du_cib_startup_cnt);
 }
 
 void RestartDisplays() {
@@ -122,7 +123,7 @@ void SumUpPower() {
       generated + kPowerShares.battery * electrical.batt_pwr + kPowerShares.external * electrical.ext_ac_pwr;
   electrical.power_level = std::min(total, kFullPower);
   SetAcPower(total >= kAcPower);
-  WriteNamed("power_level", electrical.power_level);
+  WriteNamed(kPowerLevel, electrical.power_level);
   if (electrical.power_level == kFullPower) config.SystemsOn = false;
 }
 

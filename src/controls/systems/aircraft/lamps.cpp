@@ -4,8 +4,11 @@
 #include "common/flight_data.h"
 #include "common/readings.h"
 #include "controls/state.h"
+#include "controls/state/glareshield_variables.h"
+#include "controls/state/overhead_variables.h"
 #include "controls/systems/aircraft/aircraft.h"
 #include "displays/instruments/state.h"
+#include "interface/overhead.h"
 #include "route/state.h"
 #include "support/start_values.h"
 
@@ -44,7 +47,7 @@ struct Lamp {
 };
 
 constexpr Lamp kAirLamps[] = {
-    {"ZX_OH_Annun_CARGOT_OFF", [] { return Dc() && air.fwdcargo_ac_button == 0; }, &air.cargo_ac_fwd_off_light},
+    {kLampCargotOff, [] { return Dc() && air.fwdcargo_ac_button == 0; }, &air.cargo_ac_fwd_off_light},
     {"ZX_OH_Annun_BULK_OFF", [] { return Dc() && !air.bulk_cargo_heat_button; }, &air.cargo_heat_bulk_off_light},
     {"ZX_OH_Annun_ECCL_ALTN", [] { return Dc() && !engine_controls.left.ecc_button; }},
     {"ZX_OH_Annun_ECCR_ALTN", [] { return Dc() && !engine_controls.right.ecc_button; }},
@@ -52,31 +55,31 @@ constexpr Lamp kAirLamps[] = {
     {"ZX_OH_Annun_ECA_OVRD", [] { return Ac() && !air.equip_cooling_aft_button; }},
     {"ZX_OH_Annun_LPAC_OFF", [] { return Ac() && (!air.pack_button.left || IsStarting()); }},
     {"ZX_OH_Annun_RPAC_OFF", [] { return Ac() && (!air.pack_button.right || IsStarting()); }},
-    {"ZX_OH_Annun_TAL_FAULT", [] { return Ac() && !air.trim_air_button.left; }},
-    {"ZX_OH_Annun_TAR_FAULT", [] { return Ac() && !air.trim_air_button.right; }},
-    {"ZX_OH_Annun_ACVENT_ALTN", [] { return Dc() && !air.ventilation_button; }},
-    {"ZX_OH_Annun_OVFWD_MAN", [] { return Dc() && !air.fwd_outflow_valve_button; }},
-    {"ZX_OH_Annun_OVAFT_MAN", [] { return Dc() && !air.aft_outflow_valve_button; }},
+    {kLampTalFault, [] { return Ac() && !air.trim_air_button.left; }},
+    {kLampTarFault, [] { return Ac() && !air.trim_air_button.right; }},
+    {kLampAcventAltn, [] { return Dc() && !air.ventilation_button; }},
+    {kLampOvfwdMan, [] { return Dc() && !air.fwd_outflow_valve_button; }},
+    {kLampOvaftMan, [] { return Dc() && !air.aft_outflow_valve_button; }},
 };
 
 constexpr Lamp kSystemLamps[] = {
-    {"ZX_OH_Annun_BAT_IRS", [] { return IsAnyIrsAligned() && electrical.power_level == kBatteryPower; },
+    {kLampBatteryIrs, [] { return IsAnyIrsAligned() && electrical.power_level == kBatteryPower; },
      &annunciators.irs_on_bat_light},
-    {"ZX_OH_Annun_DISC_PFC", [] { return Dc() && flight_controls.pfc_switch == PfcSwitch::Disconnected; },
+    {kLampDiscPfc, [] { return Dc() && flight_controls.pfc_switch == PfcSwitch::Disconnected; },
      &annunciators.pfc_disc_light},
-    {"ZX_OH_Annun_OFF_IFE", [] { return Dc() && !ife_on; }, &annunciators.ife_off_light},
-    {"ZX_OH_Annun_OFF_CAB", [] { return Dc() && !cab_util_on; }, &annunciators.cab_util_off_light},
-    {"ZX_OH_Annun_OFF_BATT", [] { return !electrical.battery_button && electrical.power_level > kBatteryPower; }},
-    {"ZX_OH_Annun_OFF_APUL", [] { return Dc() && !electrical.apu_gen_button; }},
-    {"ZX_OH_Annun_OFF_APUR", [] { return Dc() && !electrical.apu_gen_button; }},
-    {"ZX_OH_Annun_AVAIL_FXPL", IsExternalPowerWaiting},
-    {"ZX_OH_Annun_AVAIL_FXPR", IsExternalPowerWaiting},
-    {"ZX_OH_Annun_POXY_ON", [] { return Dc() && cabin.pass_oxy1_button; }, &annunciators.pass_oxy_on_light},
-    {"ZX_OH_Annun_RAT_UNLKD", [] { return hydraulics.hyd_rat_button; }},
-    {"ZX_OH_Annun_RAT_PRESS", [] { return turbine_has_turned; }},
+    {kLampOffIfe, [] { return Dc() && !ife_on; }, &annunciators.ife_off_light},
+    {kLampOffCabin, [] { return Dc() && !cab_util_on; }, &annunciators.cab_util_off_light},
+    {kLampOffBatt, [] { return !electrical.battery_button && electrical.power_level > kBatteryPower; }},
+    {kLampOffApul, [] { return Dc() && !electrical.apu_gen_button; }},
+    {kLampOffApur, [] { return Dc() && !electrical.apu_gen_button; }},
+    {kLampAvailFxpl, IsExternalPowerWaiting},
+    {kLampAvailFxpr, IsExternalPowerWaiting},
+    {kLampPoxyOn, [] { return Dc() && cabin.pass_oxy1_button; }, &annunciators.pass_oxy_on_light},
+    {kLampRatUnlocked, [] { return hydraulics.hyd_rat_button; }},
+    {kLampRatPressure, [] { return turbine_has_turned; }},
     {"ZX_OH_Annun_TRUE_IRS", [] { return heading_reference.hdg_ref_switch; }},
     {"ZX_OH_Annun_TP_ONBAT", [] { return electrical.tower_pwr_button; }},
-    {"ZX_OH_Annun_FDD_OFF", [] { return Dc() && !cabin.fd_door_power_button; }},
+    {kLampFddOff, [] { return Dc() && !cabin.fd_door_power_button; }},
 };
 
 // The lamps that each side of the aircraft has.
@@ -94,26 +97,26 @@ struct SideLamps {
 };
 
 constexpr PerSide<SideLamps> kSideLamps{
-    {.generator_off = {"ZX_OH_Annun_OFF_GCL1", "ZX_OH_Annun_OFF_GCL2"},
-     .generator_drive = {"ZX_OH_Annun_DRIVE_DDL1", "ZX_OH_Annun_DRIVE_DDL2"},
+    {.generator_off = {kLampOffGcl1, kLampOffGcl2},
+     .generator_drive = {kLampDriveDdl1, kLampDriveDdl2},
      .side_window = "ZX_OH_Annun_PLS_INOP",
      .forward_window = "ZX_OH_Annun_PLF_INOP",
-     .engine_pump = "ZX_OH_Annun_LEH_FAULT",
-     .demand_pump = "ZX_OH_Annun_LEH_FAULT2",
+     .engine_pump = kLampLehFault,
+     .demand_pump = kLampLehFault2,
      .centre_demand_pump = "ZX_OH_Annun_LEH_FAULT1",
-     .forward_fuel_pump = "ZX_OH_Annun_FFPL_PRESS",
-     .aft_fuel_pump = "ZX_OH_Annun_FAPL_PRESS",
-     .centre_fuel_pump = "ZX_OH_Annun_FCPL_PRESS"},
-    {.generator_off = {"ZX_OH_Annun_OFF_GCR1", "ZX_OH_Annun_OFF_GCR2"},
-     .generator_drive = {"ZX_OH_Annun_DRIVE_DDR1", "ZX_OH_Annun_DRIVE_DDR2"},
+     .forward_fuel_pump = kLampFfplPressure,
+     .aft_fuel_pump = kLampFaplPressure,
+     .centre_fuel_pump = kLampFcplPressure},
+    {.generator_off = {kLampOffGcr1, kLampOffGcr2},
+     .generator_drive = {kLampDriveDdr1, kLampDriveDdr2},
      .side_window = "ZX_OH_Annun_PRS_INOP",
      .forward_window = "ZX_OH_Annun_PRF_INOP",
-     .engine_pump = "ZX_OH_Annun_REH_FAULT",
+     .engine_pump = kLampRehFault,
      .demand_pump = "ZX_OH_Annun_REH_FAULT2",
-     .centre_demand_pump = "ZX_OH_Annun_REH_FAULT1",
-     .forward_fuel_pump = "ZX_OH_Annun_FFPR_PRESS",
-     .aft_fuel_pump = "ZX_OH_Annun_FAPR_PRESS",
-     .centre_fuel_pump = "ZX_OH_Annun_FCPR_PRESS"},
+     .centre_demand_pump = kLampRehFault1,
+     .forward_fuel_pump = kLampFfprPressure,
+     .aft_fuel_pump = kLampFaprPressure,
+     .centre_fuel_pump = kLampFcprPressure},
 };
 
 void Light(const char* variable, bool& state, bool lit) {
@@ -164,8 +167,8 @@ void LightFuelPumps(Side side, const SideLamps& lamps) {
 
 void SetMasterCaution(bool lit) {
   if (std::exchange(annunciators.master_caution_lit, lit) == lit) return;
-  WriteNamed("ZX_MCP_Annun_CAUT", lit);
-  WriteNamed("ZX_MCP_AnnunR_CAUT", lit);
+  WriteNamed(kMasterCautionLamp, lit);
+  WriteNamed(kMasterCautionLampRight, lit);
 }
 
 }  // namespace
@@ -196,7 +199,7 @@ void UpdateMasterCaution() {
 }
 
 void ResetMcpCautionOnRequest() {
-  if (std::exchange(annunciators.mcp_caution_reset_request, false)) WriteNamed("ZX_MCP_Annun_CAUT", 0);
+  if (std::exchange(annunciators.mcp_caution_reset_request, false)) WriteNamed(kMasterCautionLamp, 0);
 }
 
 void UpdateExecLamps() {

@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "common/config.h"
+#include "common/flight_computer_variables.h"
 #include "common/flight_computers.h"
 #include "common/readings.h"
 #include "controls/actions/switch_effects.h"
 #include "controls/state.h"
+#include "controls/state/glareshield_variables.h"
 #include "controls/systems/exchange/exchange.h"
 #include "fmc/guidance_state.h"
+#include "interface/autoflight.h"
+#include "interface/glareshield.h"
+#include "interface/overhead.h"
 #include "support/start_values.h"
 
 namespace k40::deck {
@@ -17,9 +22,7 @@ namespace {
 // The values of ap_master_disconnect.
 enum class Disconnect { None = 0, ByBar = 1, ByKey = 2 };
 
-constexpr const char* kWarningLamp = "ZX_MCP_Annun_WARN";
-constexpr const char* kDisconnectVariable = "ap_master_disconnect";
-constexpr PerSide<const char*> kAutothrottleArm{"at_armed_left", "at_armed_right"};
+constexpr PerSide<const char*> kAutothrottleArm{kAtArmedLeft, kAtArmedRight};
 
 bool ap_disconnect_armed = false;  // from a disconnect by the key until an autopilot engages again
 [[maybe_unused]] const bool kept = start_values.Keep(ap_disconnect_armed);
@@ -39,11 +42,11 @@ void DeriveNavEngagement() {
 
 void OnReengagement() {
   ap_disconnect_armed = false;
-  WriteNamed(kWarningLamp, 0);
+  WriteNamed(kMasterWarningLamp, 0);
   if (!config.DiscATOnAPDisc) return;
-  WriteNamed("ZX_OH_PFC_Safety_Switch", 1);
+  WriteNamed(kPfcSafetySwitch, 1);
   flight_controls.pfc_switch = PfcSwitch::Normal;
-  WriteNamed("ZX_OH_PFC_G_Switch", 0);
+  WriteNamed(kPfcSwitch, 0);
 }
 
 void OnBarPulledWhileEngaged() {
@@ -57,40 +60,40 @@ void HoldDisconnectWarning(Disconnect disconnect) {
   bool& warning = autoflight.ap_disconnect_warning;
   if (disconnect == Disconnect::ByKey) {
     warning = ap_disconnect_armed = true;
-    WriteNamed(kWarningLamp, 1);
-    WriteNamed(kDisconnectVariable, 0);
+    WriteNamed(kMasterWarningLamp, 1);
+    WriteNamed(kApDisconnect, 0);
   } else if (disconnect > Disconnect::None && warning) {
     warning = false;
-    WriteNamed(kDisconnectVariable, 0);
+    WriteNamed(kApDisconnect, 0);
   }
   if (autoflight.ap_engaged.left) warning = false;
-  if (!warning) WriteNamed(kWarningLamp, 0);
+  if (!warning) WriteNamed(kMasterWarningLamp, 0);
 }
 
 }  // namespace
 
 void CopyAutoflightModes() {
   ModeBoxTimers& boxes = autoflight.pfd_mode_box_timers;
-  CopyMode("ap_vert_mode", autoflight.ap_vert_mode, boxes.vertical);
-  CopyMode("ap_lat_mode", autoflight.ap_lat_mode, boxes.lateral);
-  CopyMode("at_mode", autoflight.at_mode, boxes.autothrottle);
-  autoflight.ap_vert_mode_armed = static_cast<VertMode>(ReadNamedInt("ap_vert_mode_armed"));
-  autoflight.ap_lat_mode_armed = static_cast<LatMode>(ReadNamedInt("ap_lat_mode_armed"));
+  CopyMode(kApVertMode, autoflight.ap_vert_mode, boxes.vertical);
+  CopyMode(kApLatMode, autoflight.ap_lat_mode, boxes.lateral);
+  CopyMode(kAtMode, autoflight.at_mode, boxes.autothrottle);
+  autoflight.ap_vert_mode_armed = static_cast<VertMode>(ReadNamedInt(kApVertModeArmed));
+  autoflight.ap_lat_mode_armed = static_cast<LatMode>(ReadNamedInt(kApLatModeArmed));
   for (const Side side : kSides) autoflight.at_armed[side] = ReadNamedFlag(kAutothrottleArm[side]);
-  autoflight.ap_envelope_prot = ReadNamedFlag("ap_envelope_prot");
-  autoflight.zx_spd_intv_active = ReadNamedFlag("zx_spd_intv_active");
+  autoflight.ap_envelope_prot = ReadNamedFlag(kApEnvelopeProt);
+  autoflight.zx_spd_intv_active = ReadNamedFlag(kSpeedInterventionActive);
   DeriveNavEngagement();
 }
 
-void CopyHeadingTrackSelection() { autoflight.mcp_hdg_trk = ReadNamedFlag("ZX_MCP_HDG_TRK_Status"); }
+void CopyHeadingTrackSelection() { autoflight.mcp_hdg_trk = ReadNamedFlag(kHeadingTrkStatus); }
 
 void FollowAutopilotEngagement() {
-  autoflight.ap_engaged = {ReadNamedFlag("zx_ap_master_l"), ReadNamedFlag("zx_ap_master_r")};
+  autoflight.ap_engaged = {ReadNamedFlag(kApEngaged.left), ReadNamedFlag(kApEngaged.right)};
   const bool engaged = autoflight.ap_engaged.left || autoflight.ap_engaged.right;
   const bool ap_was_engaged = std::exchange(autoflight.ap_master, engaged);
   if (engaged && !ap_was_engaged) autoflight.ap_engage_box_timer = kModeBoxFrames;
 
-  const auto disconnect = static_cast<Disconnect>(ReadNamedInt(kDisconnectVariable));
+  const auto disconnect = static_cast<Disconnect>(ReadNamedInt(kApDisconnect));
   if (engaged && ap_disconnect_armed) {
     OnReengagement();
   } else if (engaged && disconnect == Disconnect::ByBar) {
@@ -100,13 +103,13 @@ void FollowAutopilotEngagement() {
 }
 
 void FollowDisengageBar() {
-  const bool was_pulled = std::exchange(autoflight.ap_disengage_bar, ReadNamedFlag("ZX_MCP_AP_DISENGAGE_Bar"));
+  const bool was_pulled = std::exchange(autoflight.ap_disengage_bar, ReadNamedFlag(kApDisengageBar));
   const bool released = was_pulled && !autoflight.ap_disengage_bar;
   if (released && config.DiscPFCOnAPDisc) ReconnectFlightComputers();
 }
 
 void PressRequestedAutopilotKey() {
-  if (std::exchange(autoflight.ap_button_request, false)) WriteNamed("ZX_MCP_L_AP_Button", 1);
+  if (std::exchange(autoflight.ap_button_request, false)) WriteNamed(kLeftApButton, 1);
 }
 
 void MatchHostFlightDirector() {

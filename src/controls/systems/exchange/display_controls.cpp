@@ -5,9 +5,12 @@
 #include "controls/actions/efis.h"
 #include "controls/actions/side_panels.h"
 #include "controls/state.h"
+#include "controls/state/flight_management_variables.h"
+#include "controls/state/glareshield_variables.h"
 #include "controls/systems/exchange/exchange.h"
 #include "displays/units/checklists/state.h"
 #include "displays/units/state.h"
+#include "interface/aircraft.h"
 
 namespace k40::deck {
 namespace {
@@ -79,7 +82,7 @@ void ShowPoweredUpContents() {
 // Turned from end to end between two passes, the switch has still been through NORM.
 void FollowPfdMfdSwitch() {
   PfdMfdSwitch& applied = glareshield.pfd_mfd_l_switch_pos;
-  const auto position = static_cast<PfdMfdSwitch>(std::clamp(ReadNamedInt("ZX_MAIN_PFD_MFD_L_Switch"), -1, 1));
+  const auto position = static_cast<PfdMfdSwitch>(std::clamp(ReadNamedInt(kMainPfdMfdLeftSwitch), -1, 1));
   if (position == applied) return;
   if (applied != PfdMfdSwitch::Normal) EndReversion(applied);
   if (position == PfdMfdSwitch::Outboard) RevertToOutboard();
@@ -88,24 +91,24 @@ void FollowPfdMfdSwitch() {
 }
 
 void CopyCaptRangeKnob() {
-  const int position = ReadNamedInt("ZX_MCP_L_RANGE_Knob");
+  const int position = ReadNamedInt(kRangeKnobs.left);
   if (HasIndex(kNdRangesNm, position)) efis[Side::Capt].rng_knob = position;
 }
 
 void FollowNdMapKnob() {
-  const double position = ReadNamed("ZX_MCP_L_NDMAP_Knob");
+  const double position = ReadNamed(kNdMapKnobs.left);
   if (position == efis[Side::Capt].ndmap_knob) return;
   efis[Side::Capt].ndmap_knob = std::clamp(Truncate(position), 0, kLastNdMenuItem);
   PlaceCaptCursorOnNdItem();
 }
 
 void PollStandbyBrightnessKeys() {
-  if (ReadNamed("ZX_MAIN_SPFD_POS_Button") != 0) OnStbyBrightnessIncrease();
-  if (ReadNamed("ZX_MAIN_SPFD_NEG_Button") != 0) OnStbyBrightnessDecrease();
+  if (ReadNamed(kMainStandbyPfdPlusButton) != 0) OnStbyBrightnessIncrease();
+  if (ReadNamed(kMainStandbyPfdMinusButton) != 0) OnStbyBrightnessDecrease();
 }
 
 void PassOnCockpitCduKeys() {
-  constexpr PerSide<const char*> kPresses{"ZX_CAPT_CDU_KEYPRESS", "ZX_FO_CDU_KEYPRESS"};
+  constexpr PerSide<const char*> kPresses{kCaptainCduKeypress, kFirstOfficerCduKeypress};
   for (const Side side : kSides) {
     const auto key = static_cast<CduKeyCode>(ReadNamedInt(kPresses[side]));
     if (key <= CduKeyCode::None) continue;
@@ -115,9 +118,9 @@ void PassOnCockpitCduKeys() {
 }
 
 void ObeyChecklistCommands() {
-  if (ReadNamed("zx_open_checklist") != 0) {
+  if (ReadNamed(kOpenChecklist) != 0) {
     OpenChecklist();
-    WriteNamed("zx_open_checklist", 0);
+    WriteNamed(kOpenChecklist, 0);
   }
   if (const double item = ReadNamed("zx_set_checklist_item"); item != 0) {
     ClickChecklistItem(Truncate(item));

@@ -7,11 +7,13 @@
 #include "common/config.h"
 #include "common/conversions.h"
 #include "controls/state.h"
+#include "controls/state/flight_management_variables.h"
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/flight/flight.h"
 #include "fmc/headings.h"
 #include "fmc/state.h"
 #include "fmc/vnav/speed_target.h"
+#include "interface/autoflight.h"
 #include "interface/own_aircraft.h"
 #include "navdata/airports.h"
 #include "navdata/geodesy.h"
@@ -50,10 +52,10 @@ void PublishDestinationRunway(const RunwayRecord& runway) {
   const DistanceCourse to_threshold = GreatCircleDistanceCourse(flight.plane_pos, runway.pos);
   const double approach_course = active_approach.final_appr_crs;
   autoflight.dest_elevation = airports.fmc_arrival_airport.elevation_ft;
-  WriteNamed("zx_dest_rwy_fac", approach_course > -1 ? approach_course : runway.course);
-  WriteNamed("zx_dest_rwy_trk", ToMagnetic(to_threshold.course));
-  WriteNamed("zx_dest_rwy_nm", to_threshold.distance);
-  WriteNamed("zx_dest_elev", autoflight.dest_elevation);
+  WriteNamed(kDestinationRunwayFac, approach_course > -1 ? approach_course : runway.course);
+  WriteNamed(kDestinationRunwayTrk, ToMagnetic(to_threshold.course));
+  WriteNamed(kDestinationRunwayNm, to_threshold.distance);
+  WriteNamed(kDestinationElevation, autoflight.dest_elevation);
 }
 
 // Once for each approach.
@@ -77,10 +79,10 @@ void PressOwedRouteModes() {
   if (autoflight.guidance_since_s < 0) autoflight.guidance_since_s = ReadSimTime();
   if (ReadSimTime() - autoflight.guidance_since_s < kGuidanceSettleSeconds) return;
   if (std::exchange(autoflight.lnav_press_owed, false)) {
-    WriteNamed("ap_lat_mode_clicked", static_cast<int>(LatMode::Lnav));
+    WriteNamed(kLateralModeRequest, static_cast<int>(LatMode::Lnav));
   }
   if (std::exchange(autoflight.vnav_press_owed, false)) {
-    WriteNamed("ap_vert_mode_clicked", static_cast<int>(VertMode::VnavSpd));
+    WriteNamed(kVerticalModeRequest, static_cast<int>(VertMode::VnavSpd));
   }
 }
 
@@ -88,40 +90,40 @@ void PressOwedRouteModes() {
 
 void PublishCrossTrack() {
   if (route.stpos == kNoLeg) return;
-  WriteNamed("xtk_err_dist", lnav.cross_track_error);
-  WriteNamed("xtk_err_dir", lnav.cross_track_side == Side::Left ? 1 : 2);
+  WriteNamed(kCrosstrackErrorDistance, lnav.cross_track_error);
+  WriteNamed(kCrosstrackErrorDir, lnav.cross_track_side == Side::Left ? 1 : 2);
 }
 
 // The displays get what the variables held, since the second module writes them too.
 void PublishGuidanceTargets() {
-  autoflight.lnav_hdg = ReadNamed("lnav_hdg");
-  autoflight.vnav_spd = ReadNamed("vnav_spd");
-  WriteNamed("lnav_hdg", LnavHeading());
-  WriteNamed("vnav_fpa", VnavPathAngle());
-  WriteNamed("vnav_spd", VnavSpeed());
+  autoflight.lnav_hdg = ReadNamed(kLnavHeading);
+  autoflight.vnav_spd = ReadNamed(kVnavSpeed);
+  WriteNamed(kLnavHeading, LnavHeading());
+  WriteNamed(kVnavFpa, VnavPathAngle());
+  WriteNamed(kVnavSpeed, VnavSpeed());
   PressOwedRouteModes();
 }
 
 void PublishPathValues() {
   autoflight.vnav_vert_dev = VnavDeviation();
-  WriteNamed("vnav_vert_dev", autoflight.vnav_vert_dev);
-  WriteNamed("fms_cross_at_elev", vnav.cross_at_elev);
-  WriteNamed("zx_fpln_next_wpt_angle", lnav.next_wpt_angle);
+  WriteNamed(kVnavVertDev, autoflight.vnav_vert_dev);
+  WriteNamed(kFmsCrossAtElev, vnav.cross_at_elev);
+  WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
 }
 
 void PublishRouteAndTakeoffData() {
   const bool has_route = route.fms_fpln_active != RouteState::None;
-  WriteNamed("zx_accel_ht", config.AccelHt);
-  WriteNamed("zx_thrust_reduction_ht", config.ThrustReductionHt);
-  WriteNamed("zx_fpln_active", HasActiveRoute());
-  WriteNamed("zx_dest_dist", has_route ? progress.dist_to_dest : 0);
-  WriteNamed("zx_dest_elev", has_route ? autoflight.dest_elevation : 0);
-  WriteNamed("zx_cdu_preflt_compl", static_cast<int>(phase_flags.takeoff_data_state));
-  WriteNamed("zx_v1", perf.v1);
-  WriteNamed("zx_vr", perf.vr);
-  WriteNamed("zx_vref", perf.vref);
-  WriteNamed("zx_to_flaps", takeoff_ref.to_flaps);
-  WriteNamed("zx_landing_flaps", approach_ref.ldg_flaps);
+  WriteNamed(kAccelHeight, config.AccelHt);
+  WriteNamed(kThrustReductionHeight, config.ThrustReductionHt);
+  WriteNamed(kRouteActive, HasActiveRoute());
+  WriteNamed(kDestinationDistance, has_route ? progress.dist_to_dest : 0);
+  WriteNamed(kDestinationElevation, has_route ? autoflight.dest_elevation : 0);
+  WriteNamed(kCduPreflightComplete, static_cast<int>(phase_flags.takeoff_data_state));
+  WriteNamed(kV1, perf.v1);
+  WriteNamed(kVr, perf.vr);
+  WriteNamed(kVref, perf.vref);
+  WriteNamed(kToFlaps, takeoff_ref.to_flaps);
+  WriteNamed(kLandingFlapsSetting, approach_ref.ldg_flaps);
 }
 
 void UpdateIntegratedApproach() {
@@ -132,7 +134,7 @@ void UpdateIntegratedApproach() {
     PublishDestinationRunway(*runway);
     TuneApproachNavaid();
   }
-  WriteNamed("zx_fmc_ian_appr", autoflight.zx_fmc_ian_appr);
+  WriteNamed(kFmcIanApproach, autoflight.zx_fmc_ian_appr);
 }
 
 }  // namespace k40::deck

@@ -7,7 +7,16 @@
 #include "common/readings.h"
 #include "controls/state.h"
 #include "controls/systems/exchange/exchange.h"
+#include "interface/air_data.h"
+#include "interface/autoflight.h"
+#include "interface/cabin.h"
+#include "interface/engines.h"
+#include "interface/flight_controls.h"
 #include "interface/fuel_pumps.h"
+#include "interface/glareshield.h"
+#include "interface/overhead.h"
+#include "interface/pedestal.h"
+#include "interface/power.h"
 #include "support/start_values.h"
 
 namespace k40::deck {
@@ -24,32 +33,32 @@ void Take(std::span<const Copy<double>> copies) {
 }
 
 constexpr Copy<double> kGuidanceAndSurfaces[] = {
-    {"zx_ian_fac_needle", autoflight.zx_ian_fac_needle},
-    {"zx_ian_gp_needle", autoflight.zx_ian_gp_needle},
-    {"ZX_FD_Bank", autoflight.fd_bank},
-    {"ZX_FD_Pitch", autoflight.fd_pitch},
-    {"ZX_Eng1_N1_calc", engine_controls.left.n1_calc},
-    {"ZX_Eng2_N1_calc", engine_controls.right.n1_calc},
-    {"ZX_aileron_left", flight_controls.aileron.left},
-    {"ZX_aileron_right", flight_controls.aileron.right},
-    {"ZX_flaperon_left", flight_controls.flaperon.left},
-    {"ZX_flaperon_right", flight_controls.flaperon.right},
-    {"ZX_elevator_left", flight_controls.elevator.left},
-    {"ZX_elevator_right", flight_controls.elevator.right},
-    {"elev_trim_ind", flight_controls.elev_trim_ind},
+    {kIanFacNeedle, autoflight.zx_ian_fac_needle},
+    {kIanGpNeedle, autoflight.zx_ian_gp_needle},
+    {kFdBank, autoflight.fd_bank},
+    {kFdPitch, autoflight.fd_pitch},
+    {kShownN1.left, engine_controls.left.n1_calc},
+    {kShownN1.right, engine_controls.right.n1_calc},
+    {kAileronLeft, flight_controls.aileron.left},
+    {kAileronRight, flight_controls.aileron.right},
+    {kFlaperonLeft, flight_controls.flaperon.left},
+    {kFlaperonRight, flight_controls.flaperon.right},
+    {kElevatorLeft, flight_controls.elevator.left},
+    {kElevatorRight, flight_controls.elevator.right},
+    {kElevatorTrimIndication, flight_controls.elev_trim_ind},
 };
 
 constexpr Copy<double> kLimitsAndCabinPressure[] = {
-    {"ZX_Eng1_TPR", engine_controls.left.tpr},
-    {"ZX_Eng2_TPR", engine_controls.right.tpr},
-    {"ZX_V_S", speed_cues.v_s},
-    {"ZX_V_A", speed_cues.v_a},
-    {"ZX_V_MO", speed_cues.v_mo},
-    {"zx_cabin_alt", air.zx_cabin_alt},
-    {"zx_cabin_dp", air.zx_cabin_dp},
-    {"zx_cabin_rate", air.zx_cabin_rate},
-    {"zx_cabin_fwd_ofv", air.zx_cabin_fwd_ofv},
-    {"zx_cabin_aft_ofv", air.zx_cabin_aft_ofv},
+    {kShownTpr.left, engine_controls.left.tpr},
+    {kShownTpr.right, engine_controls.right.tpr},
+    {kVS, speed_cues.v_s},
+    {kVA, speed_cues.v_a},
+    {kVMo, speed_cues.v_mo},
+    {kCabinAltitude, air.zx_cabin_alt},
+    {kCabinDifferentialPressure, air.zx_cabin_dp},
+    {kCabinRate, air.zx_cabin_rate},
+    {kCabinForwardOutflowValve, air.zx_cabin_fwd_ofv},
+    {kCabinAftOutflowValve, air.zx_cabin_aft_ofv},
 };
 
 constexpr Copy<double> kResolutionLimits[] = {
@@ -59,11 +68,11 @@ constexpr Copy<double> kResolutionLimits[] = {
 };
 
 constexpr std::array kSpoilerVariables = {
-    "ZX_spoiler_1", "ZX_spoiler_2", "ZX_spoiler_3",  "ZX_spoiler_4",  "ZX_spoiler_5",  "ZX_spoiler_6",  "ZX_spoiler_7",
-    "ZX_spoiler_8", "ZX_spoiler_9", "ZX_spoiler_10", "ZX_spoiler_11", "ZX_spoiler_12", "ZX_spoiler_13", "ZX_spoiler_14",
+    kSpoiler1, kSpoiler2, kSpoiler3,  kSpoiler4,  kSpoiler5,  kSpoiler6,  kSpoiler7,
+    kSpoiler8, kSpoiler9, kSpoiler10, kSpoiler11, kSpoiler12, kSpoiler13, kSpoiler14,
 };
-constexpr std::array kBrakeVariables = {"ZX_Brake_Temp1", "ZX_Brake_Temp2", "ZX_Brake_Temp3", "ZX_Brake_Temp4",
-                                        "ZX_Brake_Temp5", "ZX_Brake_Temp6", "ZX_Brake_Temp7", "ZX_Brake_Temp8"};
+constexpr std::array kBrakeVariables = {kBrakeTemp1, kBrakeTemp2, kBrakeTemp3, kBrakeTemp4,
+                                        kBrakeTemp5, kBrakeTemp6, kBrakeTemp7, kBrakeTemp8};
 
 constexpr double kSpoilerStowed = 200;
 constexpr double kLowSpeedAlertShare = 0.7;  // of the way from the stall to the minimum manoeuvre speed
@@ -78,7 +87,7 @@ double airspeed_history_mean = 0;
 
 void PredictAirspeed() {
   auto& history = smoothed_airspeed_history;
-  speed_cues.smoothed_airspeed = history.at(frames.display_frame_slot) = ReadNamed("airspeed_smooth");
+  speed_cues.smoothed_airspeed = history.at(frames.display_frame_slot) = ReadNamed(kAirspeedSmooth);
   const double mean = std::midpoint(std::reduce(history.begin(), history.end()) / kFrameSlots, airspeed_history_mean);
   const double gain_per_frame = mean - airspeed_history_mean;
   airspeed_history_mean = mean;
@@ -90,8 +99,8 @@ void CopyGuidanceAndSurfaces() {
   Take(kGuidanceAndSurfaces);
   std::ranges::transform(kSpoilerVariables, flight_controls.spoiler.begin(),
                          [](const char* variable) { return std::min(ReadNamed(variable), kSpoilerStowed); });
-  engine_controls.left.fuel_flow = ReadNamedInt("zx_eng1_fuel_flow");
-  engine_controls.right.fuel_flow = ReadNamedInt("zx_eng2_fuel_flow");
+  engine_controls.left.fuel_flow = ReadNamedInt(kEngineFuelFlows.left);
+  engine_controls.right.fuel_flow = ReadNamedInt(kEngineFuelFlows.right);
 }
 
 void CopyLimitsAndCabinPressure() {
@@ -101,9 +110,7 @@ void CopyLimitsAndCabinPressure() {
 
 void CopyBrakeTemperatures() { std::ranges::transform(kBrakeVariables, landing_gear.brake_temps.begin(), ReadNamed); }
 
-void CopyAutobrakeSelector() {
-  landing_gear.autobrake_switch = static_cast<Autobrake>(ReadNamedInt("auto_brake_switch"));
-}
+void CopyAutobrakeSelector() { landing_gear.autobrake_switch = static_cast<Autobrake>(ReadNamedInt(kAutoBrakeSwitch)); }
 
 void PublishFuelPumpPressures() {
   for (const Side side : kSides) {
@@ -114,45 +121,44 @@ void PublishFuelPumpPressures() {
 }
 
 void ExchangeSystemValues() {
-  WriteNamed("zx_apu_rpm", apu.apu_rpm);
+  WriteNamed(kApuRpm, apu.apu_rpm);
   PublishFuelPumpPressures();
-  WriteNamed("zx_hyd_press_l", hydraulics.sys_press.left);
-  WriteNamed("zx_hyd_press_c", hydraulics.hydr_c_sys_press);
-  WriteNamed("zx_hyd_press_r", hydraulics.sys_press.right);
-  landing_gear.gear_door_l = ReadNamedInt("ZX_L_gear_door");
-  landing_gear.gear_door_c = ReadNamedInt("ZX_C_gear_door");
-  landing_gear.gear_door_r = ReadNamedInt("ZX_R_gear_door");
-  flight_controls.flaps_load_relief = ReadNamedInt("ZX_Flaps_Load_Relief");
-  flight_controls.stab_norm = {ReadNamedInt("ZX_THQ_Stab_Norm_L2"), ReadNamedInt("ZX_THQ_Stab_Norm_R2")};
-  efis[Side::Capt].airdata_att_switch = ReadNamedFlag("ZX_MAIN_AIRDATA_ATT_L_Switch");
-  efis[Side::Fo].airdata_att_switch = ReadNamedFlag("ZX_MAIN_AIRDATA_ATT_R_Switch");
-  cabin.fd_door_switch = ReadNamedInt("ZX_AFT_FD_DOOR_Switch");
-  receivers.tcp1_nav_ctrl = ReadNamedFlag("tcp1_nav_ctrl");
+  WriteNamed(kHydraulicPressures.left, hydraulics.sys_press.left);
+  WriteNamed(kHydraulicPressureCentre, hydraulics.hydr_c_sys_press);
+  WriteNamed(kHydraulicPressures.right, hydraulics.sys_press.right);
+  landing_gear.gear_door_l = ReadNamedInt(kGearDoors.left);
+  landing_gear.gear_door_c = ReadNamedInt(kCentreGearDoor);
+  landing_gear.gear_door_r = ReadNamedInt(kGearDoors.right);
+  flight_controls.flaps_load_relief = ReadNamedInt(kFlapsLoadRelief);
+  flight_controls.stab_norm = {ReadNamedInt(kThqStabNormL2), ReadNamedInt(kThqStabNormR2)};
+  efis[Side::Capt].airdata_att_switch = ReadNamedFlag(kMainAirdataAttSwitches.left);
+  efis[Side::Fo].airdata_att_switch = ReadNamedFlag(kMainAirdataAttSwitches.right);
+  cabin.fd_door_switch = ReadNamedInt(kFdDoorSwitch);
+  receivers.tcp1_nav_ctrl = ReadNamedFlag(kTcp1NavCtrl);
 }
 
 // The jettison and balance buttons are not copied: the poller keeps them, and minds their guards.
 void CopyFireAndFuelIndications() {
-  fuel_system.fuel_balance_fault = ReadNamedFlag("ZX_OH_Annun_FBB_FAULT");
-  fire_protection.engine_bottle_discharged = {ReadNamedFlag("ZX_AFT_ENGBTL_1_Annun"),
-                                              ReadNamedFlag("ZX_AFT_ENGBTL_2_Annun")};
+  fuel_system.fuel_balance_fault = ReadNamedFlag(kLampFbbFault);
+  fire_protection.engine_bottle_discharged = {ReadNamedFlag(kEngineBottle1Lamp), ReadNamedFlag(kEngineBottle2Lamp)};
   fire_protection.apu_fire = ReadNamedFlag("FIRE APU");
   fire_protection.apu_bottle_discharged = ReadNamedFlag("BOTTLE DISCH APU");
 }
 
 void CopyTcasAndAlertValues() {
   Take(kResolutionLimits);
-  tcas_advisory.tcas_advisory_level = ReadNamedInt("tcas_advisory_level");
-  autoflight.zx_mach_status = ReadNamedFlag("zx_mach_status");
-  autoflight.zx_altitude_alert = ReadNamedInt("zx_altitude_alert");
-  autoflight.at_disc = ReadNamedInt("at_disc");
-  air.zx_oh_ldg_alt_mode = ReadNamedInt("zx_oh_ldg_alt_mode");
-  flight_controls.flap_lever_index = ReadNamedInt("ZX_Flaps_Handle_Index");
+  tcas_advisory.tcas_advisory_level = ReadNamedInt(kAdvisoryLevel);
+  autoflight.zx_mach_status = ReadNamedFlag(kMachStatus);
+  autoflight.zx_altitude_alert = ReadNamedInt(kAltitudeAlert);
+  autoflight.at_disc = ReadNamedInt(kAtDisc);
+  air.zx_oh_ldg_alt_mode = ReadNamedInt(kOhLdgAltitudeMode);
+  flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
 }
 
 void CopyGpwsOverrides() {
-  callouts.gpws_flap_ovrd = ReadNamedFlag("ZX_tcp1_FLAP_OVRD");
-  callouts.gpws_gear_ovrd = ReadNamedFlag("ZX_tcp1_GEAR_OVRD");
-  callouts.gpws_terr_ovrd = ReadNamedFlag("ZX_tcp1_TERR_OVRD");
+  callouts.gpws_flap_ovrd = ReadNamedFlag(kTcp1FlapOvrd);
+  callouts.gpws_gear_ovrd = ReadNamedFlag(kTcp1GearOvrd);
+  callouts.gpws_terr_ovrd = ReadNamedFlag(kTcp1TerrOvrd);
 }
 
 }  // namespace k40::deck

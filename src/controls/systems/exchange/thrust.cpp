@@ -6,6 +6,7 @@
 #include "controls/state/engines.h"
 #include "controls/systems/exchange/exchange.h"
 #include "efb/state.h"
+#include "interface/engines.h"
 #include "support/start_values.h"
 
 namespace k40::deck {
@@ -43,22 +44,22 @@ void ExchangeChoice(const char* variable, Choice& choice, bool& changed) {
 }  // namespace
 
 void ExchangeThrustRating() {
-  ExchangeChoice("zx_thrust_limit", thrust_lim.thrust_rating, thrust_lim.thrust_rating_changed);
+  ExchangeChoice(kThrustLimit, thrust_lim.thrust_rating, thrust_lim.thrust_rating_changed);
 }
 
 void ExchangeThrustSettings() {
-  ExchangeEntry("ZX_FMC_Flex_Temp", takeoff_ref.sel_temp, published.sel_temp);
-  ExchangeEntry("ZX_FMC_TO_Derate", thrust_lim.takeoff_derate, published.takeoff_derate);
-  ExchangeChoice("ZX_FMC_CLB_Derate", thrust_lim.climb_derate, thrust_lim.climb_derate_changed);
-  thrust_marks.fadec_green_line = ReadNamed("ZX_FADEC_Green_Line");
-  thrust_marks.fadec_amber_line = ReadNamed("ZX_FADEC_Amber_Line");
+  ExchangeEntry(kFmcFlexTemperature, takeoff_ref.sel_temp, published.sel_temp);
+  ExchangeEntry(kFmcToDerate, thrust_lim.takeoff_derate, published.takeoff_derate);
+  ExchangeChoice(kFmcClbDerate, thrust_lim.climb_derate, thrust_lim.climb_derate_changed);
+  thrust_marks.fadec_green_line = ReadNamed(kFadecGreenLine);
+  thrust_marks.fadec_amber_line = ReadNamed(kFadecAmberLine);
 }
 
 void ExchangeFlightBagThrust() {
   const std::string& rating = efb_takeoff.efb_to_result_thrust;
-  efb_takeoff.efb_to_thrust_ref = ReadNamed("zx_efb_thr_ref");
-  WriteNamed("zx_efb_flex_temp", efb_takeoff.efb_to_sel_temp);
-  WriteNamed("zx_efb_to_thrust", rating == "TO2" ? 2 : rating == "TO1" ? 1 : 0);
+  efb_takeoff.efb_to_thrust_ref = ReadNamed(kEfbThrustRef);
+  WriteNamed(kEfbFlexTemp, efb_takeoff.efb_to_sel_temp);
+  WriteNamed(kEfbToThrust, rating == "TO2" ? 2 : rating == "TO1" ? 1 : 0);
 }
 
 }  // namespace k40::deck

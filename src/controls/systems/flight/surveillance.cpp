@@ -6,6 +6,7 @@
 #include "displays/nd/state.h"
 #include "displays/nd/terrain/terrain.h"
 #include "fmc/performance/altitudes.h"
+#include "interface/pedestal.h"
 #include "support/start_values.h"
 
 namespace k40::deck {
@@ -43,10 +44,10 @@ void AdvanceSweep() {
 
 void CopyRadarControls() {
   RadarControls& controls = radar_controls;
-  controls.wxr_tilt_knob = ReadNamed("zx_wxr_capt_tilt");
-  controls.wxr_mode_value = ReadNamed("zx_wxr_capt_mode");
-  controls.wxr_gain_value = ReadNamed("zx_wxr_capt_gain");
-  controls.wxr_manual_mode = ReadNamedFlag("zx_wxr_capt_man");
+  controls.wxr_tilt_knob = ReadNamed(kWeatherRadarCaptainTilt);
+  controls.wxr_mode_value = ReadNamed(kWeatherRadarCaptainMode);
+  controls.wxr_gain_value = ReadNamed(kWeatherRadarCaptainGain);
+  controls.wxr_manual_mode = ReadNamedFlag(kWeatherRadarCaptainManual);
   controls.wxr_tilt = controls.wxr_manual_mode ? controls.wxr_tilt_knob : RangeAltitudeFactor(efis[Side::Capt].rng_nm);
 }
 

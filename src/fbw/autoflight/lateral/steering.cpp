@@ -6,6 +6,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "interface/overhead.h"
 
 namespace k40::fbw {
 namespace {
@@ -75,7 +76,7 @@ double LimitNearGround(double bank_limit) {
 }  // namespace
 
 double HeadingToRollCommand(double heading) {
-  const double present = ReadNamed("ZX_OH_HDG_REF_Button") == 1 ? ReadPlaneHeading() : ReadTrueHeading();
+  const double present = ReadNamed(kHeadingReferenceButton) == 1 ? ReadPlaneHeading() : ReadTrueHeading();
   return RollServo(SteerBank(present, heading, {Damping(ReadIndicatedAirspeed(), 5), kUnlimited, 19}), 800, 13000);
 }
 

@@ -8,7 +8,11 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
+#include "fbw/state/input_variables.h"
 #include "fbw/thrust/state.h"
+#include "interface/autoflight.h"
+#include "interface/engines.h"
+#include "interface/glareshield.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
 
@@ -20,8 +24,8 @@ constexpr double kLandingFlapsAbove = 13000;  // handle position
 void CancelTakeoffDerate() {
   thrust_limits.to_derate = 0;
   thrust_limits.flex_temp = kNoFlexTemp;
-  WriteNamed("ZX_FMC_TO_Derate", 0);
-  WriteNamed("ZX_FMC_Flex_Temp", kNoFlexTemp);
+  WriteNamed(kFmcToDerate, 0);
+  WriteNamed(kFmcFlexTemperature, kNoFlexTemp);
 }
 
 void GoAround() {
@@ -68,12 +72,12 @@ void PressAutothrottleDisconnect() {
 }
 
 void ReadAutothrottleKeys() {
-  switch (static_cast<AtKey>(Truncate(ReadNamed("at_mode_clicked")))) {
+  switch (static_cast<AtKey>(Truncate(ReadNamed(kAtModeClicked)))) {
     case AtKey::Autothrottle: SetAtMode(autoflight.at_mode_int == AtMode::Off ? AtMode::Spd : AtMode::Off); break;
     case AtKey::Toga: PressToga(); break;
     case AtKey::Disconnect: PressAutothrottleDisconnect(); break;
   }
-  WriteNamed("at_mode_clicked", 0);
+  WriteNamed(kAtModeClicked, 0);
 }
 
 void PressClimbContinuous() {
@@ -171,11 +175,11 @@ void ReadModeKeys() {
     autoflight.vert_mode = VertMode::Alt;  // never shown: the thrust limit takes unguided flight for level flight
     return;
   }
-  if (PressLateralKey(static_cast<LatMode>(Truncate(ReadNamed("ap_lat_mode_clicked"))))) {
-    WriteNamed("ap_lat_mode_clicked", 0);
+  if (PressLateralKey(static_cast<LatMode>(Truncate(ReadNamed(kLateralModeRequest))))) {
+    WriteNamed(kLateralModeRequest, 0);
   }
-  if (PressVerticalKey(static_cast<VertMode>(Truncate(ReadNamed("ap_vert_mode_clicked"))))) {
-    WriteNamed("ap_vert_mode_clicked", 0);
+  if (PressVerticalKey(static_cast<VertMode>(Truncate(ReadNamed(kVerticalModeRequest))))) {
+    WriteNamed(kVerticalModeRequest, 0);
   }
 }
 
@@ -185,21 +189,21 @@ void UpdateMcpInputs() {
   mcp.altitude_event_is_own = false;
   if (AtStep(kClearKnobCountSteps)) mcp.knob_count = 0;
 
-  if (TakeMcpPress("ZX_MCP_VS_FPA_Button")) mcp.fpa_select = !mcp.fpa_select;
-  if (TakeMcpPress("ZX_MCP_HDG_TRK_Button")) SetTrackSelect(!mcp.hdg_trk_select);
-  if (TakeMcpPress("ZX_MCP_IAS_MACH_Button")) {
+  if (TakeMcpPress(kMcpVsFpaButton)) mcp.fpa_select = !mcp.fpa_select;
+  if (TakeMcpPress(kHeadingTrkButton)) SetTrackSelect(!mcp.hdg_trk_select);
+  if (TakeMcpPress(kIasMachButton)) {
     SetMachSelect(ReadMach() >= kLeastSelectableMach ? !mcp.mach_select : mcp.mach_select);
   }
   ReadAutothrottleKeys();
-  if (TakeMcpPress("ZX_MCP_CLB_CON_Button")) PressClimbContinuous();
+  if (TakeMcpPress(kClbConButton)) PressClimbContinuous();
   ReadVerticalSpeedWheel();
   ReadSpeedKnob();
-  if (TakeMcpPress("SPD_INTV_knob") && InVnav()) SetSpeedIntervention(!mcp.spd_intv);
+  if (TakeMcpPress(kSpdIntvKnob) && InVnav()) SetSpeedIntervention(!mcp.spd_intv);
   ReadBankLimitKnob();
   SetAtMode(autoflight.at_mode_int);
   ReadHeadingKnob();
   ReadAltitudeKnob();
-  TakeMcpPress("ALT_INTV_knob");  // the main module has acted on it
+  TakeMcpPress(kAltIntvKnob);  // the main module has acted on it
   ReadModeKeys();
 }
 

@@ -5,6 +5,7 @@
 
 #include "fbw/autoflight/state.h"
 #include "fbw/readers.h"
+#include "interface/glareshield.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
 
@@ -84,7 +85,7 @@ double AutomaticBankLimit() {
 
 void ReadVerticalSpeedWheel() {
   constexpr double kSteepestFpa = 9.9;
-  const auto turn = TakeTurn("ZX_MCP_VS_TRIMWHEEL_clicked");
+  const auto turn = TakeTurn(kVsTrimwheelClicked);
   if (!turn) return;
   const int direction = turn == Turn::Up ? 1 : -1;
   const int selected = Truncate(ReadAutopilotVerticalHold());
@@ -94,7 +95,7 @@ void ReadVerticalSpeedWheel() {
 }
 
 void ReadSpeedKnob() {
-  const auto turn = TakeTurn("ZX_MCP_Speed_knob_clicked");
+  const auto turn = TakeTurn(kSpeedKnobClicked);
   if (!turn || (InVnav() && !mcp.spd_intv)) return;
   const bool fast = TurnsFast(kFastSpeedClicks);
   if (!mcp.mach_select) return Dial(KeyEvent::DialSpeed, NextSpeed(Truncate(ReadAutopilotAirspeedLock()), *turn, fast));
@@ -104,7 +105,7 @@ void ReadSpeedKnob() {
 
 void ReadBankLimitKnob() {
   constexpr double kLimits[kHighestBankLimitPosition] = {10, 15, 19, 24, 28};
-  const int position = std::min(Truncate(ReadNamed("ZX_MCP_BNK_LIMIT_Knob")), kHighestBankLimitPosition);
+  const int position = std::min(Truncate(ReadNamed(kBnkLimitKnob)), kHighestBankLimitPosition);
   if (position == 0) mcp.bank_limit = AutomaticBankLimit();
   if (position > 0) mcp.bank_limit = kLimits[position - 1];
 }
@@ -116,10 +117,10 @@ void ReadHeadingKnob() {
 }
 
 void ReadAltitudeKnob() {
-  const auto turn = TakeTurn("alt_knob_clicked");
+  const auto turn = TakeTurn(kAltitudeKnobClicked);
   if (!turn) return;
   const int selected = Round(ReadAutopilotAltitudeLock());
-  if (ReadNamed("ZX_MCP_ALT_AUTO_Knob") == 0) {
+  if (ReadNamed(kAltAutoKnob) == 0) {
     Dial(KeyEvent::DialAltitude, NextAltitudeAuto(selected, *turn, TurnsFast(kFastAltitudeClicks)));
   } else {
     Dial(KeyEvent::DialAltitude, NextThousandFeet(selected, *turn));

@@ -7,6 +7,7 @@
 #include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
+#include "interface/autoflight.h"
 #include "platform/key_events.h"
 
 namespace k40::fbw {
@@ -34,7 +35,7 @@ void Descend() {
 void LevelOff() {
   if (!CaptureSelectedAltitude(LimitMagnitude(ReadVerticalSpeedFpm(), 1200))) return;
   if (autoflight.ap_engaged) return EngageSpeedMode();
-  if (ReadNamed("at_mode_clicked") == static_cast<int>(AtKey::Disconnect)) WriteNamed("at_mode_clicked", 0);
+  if (ReadNamed(kAtModeClicked) == static_cast<int>(AtKey::Disconnect)) WriteNamed(kAtModeClicked, 0);
   SetAtMode(AtMode::Spd);
 }
 

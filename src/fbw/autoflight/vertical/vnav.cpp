@@ -13,6 +13,7 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "interface/autoflight.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -50,7 +51,7 @@ void Command(double pitch_rate) {
 
 void CommandSpeed(double knots) { Command(AirspeedToPitchCommand(knots)); }
 
-void ReadConstraint() { guidance.cross_at_elev_kept = ReadNamed("fms_cross_at_elev"); }
+void ReadConstraint() { guidance.cross_at_elev_kept = ReadNamed(kFmsCrossAtElev); }
 double LowerTarget() { return std::min(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 double HigherTarget() { return std::max(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 
