@@ -61,6 +61,7 @@ case "${1:-}" in
     build windows
     check_format
     tools/check_layers.sh
+    tools/check_names.sh
     run_tests build
     run_windows_tests
     ;;
