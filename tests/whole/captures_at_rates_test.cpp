@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
@@ -190,6 +191,32 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
 
 INSTANTIATE_TEST_SUITE_P(, LandingAtRate, testing::Values(8.0, 16.0),
                          [](const testing::TestParamInfo<double>& info) { return Format("At%gx", info.param); });
+
+// VNAV PTH from the top of descent through the slowing-down for the limit speed at 10000 ft, at real time and 16
+// times faster: on the same straight legs the aircraft is at the same heights at the same simulated times, for the path
+// law sums the deviation and takes its change over the simulated time that each of its runs covers.
+TEST_F(CapturesAtRate, VnavPathAtSixteenTimesDescendsAsAtRealTime) {
+  constexpr double kSampleSeconds = 20;
+  constexpr double kStraightLegsSeconds = 520;  // from the cruise to the first turn of the arrival
+  constexpr double kSameHeightWithinFt = 200;
+  std::map<double, std::vector<double>> heights;
+  for (const double rate : {1.0, 16.0}) {
+    FlyToTheCruise();
+    Set("sim.rate", rate);
+    Run("event DialAltitude 2000");
+    const double start = Get("sim.seconds");
+    for (double sample = 0; sample <= kStraightLegsSeconds; sample += kSampleSeconds) {
+      while (Get("sim.seconds") - start < sample) Frames(1);
+      heights[rate].push_back(Get("sim.altitude"));
+    }
+  }
+  double largest_ft = 0;
+  for (size_t i = 0; i < heights[1].size(); ++i)
+    largest_ft = std::max(largest_ft, std::abs(heights[16][i] - heights[1][i]));
+  RecordProperty("largest_difference_ft", Format("%.0f", largest_ft));
+  EXPECT_GT(heights[1][0] - heights[1].back(), 8000) << "the sampled stretch is the descent";
+  EXPECT_LT(largest_ft, kSameHeightWithinFt);
+}
 
 // Hands off from the cruise, 2000 ft selected and time 16 times faster: VNAV levels there, with the wings within the
 // bank of real time all the way. The autothrottle must bring the thrust up at the level-off as fast as at real time,

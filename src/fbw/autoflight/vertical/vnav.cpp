@@ -119,8 +119,10 @@ void HoldLevel() {
 double PathCorrection(const PathGains& gains) {
   constexpr double kAllowanceOverSelectedKt = 7;
   const double deviation = guidance.vnav_vert_dev_kept;
-  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + deviation, gains.integral_limit);
-  const double vpath_dev_rate = deviation - std::exchange(vpath_dev_prev, deviation);
+  // The sum and the change are taken over the run's simulated length: at 16x a run covers sixteen times the time, and
+  // the deviation moves sixteen times as far between two copies of it.
+  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + OverStep(deviation), gains.integral_limit);
+  const double vpath_dev_rate = PerEighteenth(deviation - std::exchange(vpath_dev_prev, deviation));
   const double limit = std::min(envelope.v_max, ReadAutopilotAirspeedLock() + kAllowanceOverSelectedKt);
   const double speed_margin = limit - ReadIndicatedAirspeed();
   if (deviation > 0 && speed_margin < 13) {
