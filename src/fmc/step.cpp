@@ -38,14 +38,13 @@ double prev_host_tick = 0;
 
 // The host's tick count stands still while it is paused, and moves on by more than one a frame when the host falls
 // behind. The first step after the module starts, and one after the host has set its count back, count as one tick.
-// A frame counts as kLongestFrameTicks at most, as in the second module: a leap of the count (a stall, a long load, a
-// host that misreports it) would otherwise be taken for minutes of flight in one frame.
+// A frame counts as kMostSlotsInFrame ticks at most, as in the second module: a leap of the count (a stall, a long
+// load, a host that misreports it) would otherwise be taken for minutes of flight in one frame.
 double TicksSinceLastStep() {
-  constexpr double kLongestFrameTicks = 6;  // a host at three frames a second
   const double host_tick = ReadToken(Token::TickCount);
   const double last = std::exchange(prev_host_tick, host_tick);
   if (host_tick == last) return 0;
-  return last == 0 || host_tick < last ? 1 : std::min(host_tick - last, kLongestFrameTicks);
+  return last == 0 || host_tick < last ? 1 : std::min(host_tick - last, double{kMostSlotsInFrame});
 }
 
 // The start-up notices and the turn log count frames; the cycles move on by the ticks passed, so that each stays a
