@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "support/lat_lon.h"
@@ -142,17 +143,46 @@ struct SimClock {
 inline SimClock sim_clock;
 
 inline constexpr int kFrameSlots = 18;
+// A frame of a host that falls behind moves the cycles on by six ticks at most, as at three frames a second: a stall
+// or a long load counts as no more.
+inline constexpr int kMostSlotsInFrame = 6;
 
-// The module's time slicers. Each advances once a tick, 18 times a second.
+// The module's time slicers. Each moves on by the host's ticks, 18 a real second, so that a cycle stays a real second
+// on a host that draws fewer frames; a frame that moves on by several does the work of each slot it passed, once.
 struct FrameCounters {
-  int display_frame_slot = 0;     // 0..17; key handlers set it (mostly to 14) to bring slot 0 forward
-  int frame_counter_36 = 0;       // 0..35
-  int output_cycle_54 = 0;        // 1..54
-  int wpt_log_cycle = 0;          // counts while the waypoint-turn log is on
-  int navdata_warning_steps = 0;  // up to 2500; the start-up notices show below 2400
+  int display_frame_slot = 0;  // 0..17; key handlers set it (mostly to 14) to bring slot 0 forward
+  int frame_counter_36 = 0;    // 0..35
+  int output_cycle_54 = 0;     // 1..54
+  int slots_in_frame = 1;      // how far the cycles moved on in this frame; 1 while the host's tick stands still
+  std::uint32_t slots_on_the_way = 0;  // of the 18, those the frame passed before the one it stands on
+  int wpt_log_cycle = 0;               // counts while the waypoint-turn log is on
+  int navdata_warning_steps = 0;       // up to 2500; the start-up notices show below 2400
   int sound_warning_steps = 0;
   int nd_redraw_frames = 0;  // 10 when the MCP heading changes; the periodic outputs count it down
 };
 inline FrameCounters frames;
+
+// Whether this frame passed `slot` of the 18, or stands on it. A handler that moves the slot brings its new one into
+// the frame in place of the one the frame stood on; the slots passed on the way stay passed.
+inline bool SlotPassed(int slot) {
+  return slot == frames.display_frame_slot || (frames.slots_on_the_way >> slot & 1) != 0;
+}
+// Whether the frame passed any of `slots`.
+template <typename Slots>
+bool AnySlotPassed(const Slots& slots) {
+  for (const int slot : slots)
+    if (SlotPassed(slot)) return true;
+  return false;
+}
+// Whether the frame passed a slot that is a multiple of `apart`.
+inline bool SlotPassedEvery(int apart) {
+  for (int slot = 0; slot < kFrameSlots; slot += apart)
+    if (SlotPassed(slot)) return true;
+  return false;
+}
+// Whether a counter of a cycle `length` frames long passed `value` in this frame.
+inline bool CountPassed(int counter, int value, int length) {
+  return (counter - value + length) % length < frames.slots_in_frame;
+}
 
 }  // namespace k40::deck

@@ -42,7 +42,7 @@ Channel OpenChannel(std::string_view block_name, std::size_t bytes, std::string_
 bool AreViewersServed() { return config.RemoteCdu && remote_viewers.remote_viewers_active; }
 
 bool TakeRefresh(const Channel& channel, bool& requested, const Slots& slots) {
-  if (std::ranges::count(slots, frames.display_frame_slot) > 0) requested = true;
+  if (AnySlotPassed(slots)) requested = true;
   return channel.block && std::exchange(requested, false);
 }
 

@@ -1,6 +1,9 @@
 #include "fmc/step.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/config.h"
@@ -35,23 +38,35 @@ double prev_host_tick = 0;
 
 // The host's tick count stands still while it is paused, and moves on by more than one a frame when the host falls
 // behind. The first step after the module starts, and one after the host has set its count back, count as one tick.
-// A frame counts as kLongestFrameTicks at most, as in the second module: a leap of the count (a stall, a long load, a
-// host that misreports it) would otherwise be taken for minutes of flight in one frame.
+// A frame counts as kMostSlotsInFrame ticks at most, as in the second module: a leap of the count (a stall, a long
+// load, a host that misreports it) would otherwise be taken for minutes of flight in one frame.
 double TicksSinceLastStep() {
-  constexpr double kLongestFrameTicks = 6;  // a host at three frames a second
   const double host_tick = ReadToken(Token::TickCount);
   const double last = std::exchange(prev_host_tick, host_tick);
   if (host_tick == last) return 0;
-  return last == 0 || host_tick < last ? 1 : std::min(host_tick - last, kLongestFrameTicks);
+  return last == 0 || host_tick < last ? 1 : std::min(host_tick - last, double{kMostSlotsInFrame});
 }
 
-void AdvanceFrameCounters() {
+// The start-up notices and the turn log count frames; the cycles move on by the ticks passed, so that each stays a
+// real second long, or two or three, on a host that draws fewer frames.
+void AdvanceFrameCounters(double ticks) {
   if (config.LogWptTurnData) ++frames.wpt_log_cycle;
   frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + 1, kMostWarningSteps);
   frames.sound_warning_steps = std::min(frames.sound_warning_steps + 1, kMostWarningSteps);
-  frames.display_frame_slot = (frames.display_frame_slot + 1) % kFrameSlots;
-  frames.frame_counter_36 = (frames.frame_counter_36 + 1) % 36;
-  frames.output_cycle_54 = frames.output_cycle_54 % 54 + 1;
+  const int slots = std::clamp(static_cast<int>(std::lround(ticks)), 1, kMostSlotsInFrame);
+  frames.slots_in_frame = slots;
+  frames.slots_on_the_way = 0;
+  for (int on_the_way = 1; on_the_way < slots; ++on_the_way)
+    frames.slots_on_the_way |= std::uint32_t{1} << (frames.display_frame_slot + on_the_way) % kFrameSlots;
+  frames.display_frame_slot = (frames.display_frame_slot + slots) % kFrameSlots;
+  frames.frame_counter_36 = (frames.frame_counter_36 + slots) % 36;
+  frames.output_cycle_54 = (frames.output_cycle_54 + slots - 1) % 54 + 1;
+}
+
+// While the host's tick stands still the frame stays on its slot, whose work repeats as on the host.
+void StayOnSlot() {
+  frames.slots_in_frame = 1;
+  frames.slots_on_the_way = 0;
 }
 
 void CountDownCalloutHoldoffs() {
@@ -74,8 +89,8 @@ SimulatedPace guidance_pace{.longest_gap_s = 8.0 / kTicksPerSecond};
 [[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
 
 bool IsGuidanceDue() {
-  const int slot = frames.display_frame_slot;
-  return guidance_pace.IsDue(slot == 0 || slot == 8 || slot == 12 || frames.frame_counter_36 == 0);
+  constexpr std::array kGuidanceSlots = {0, 8, 12};
+  return guidance_pace.IsDue(AnySlotPassed(kGuidanceSlots) || CountPassed(frames.frame_counter_36, 0, 36));
 }
 
 void RunGuidance() {
@@ -93,8 +108,11 @@ bool UpdateFlightManagement() {
   SampleMcpSelections();
   const double ticks = TicksSinceLastStep();
   SampleFrameLength(ticks);
-  if (ticks == 0) return false;
-  AdvanceFrameCounters();
+  if (ticks == 0) {
+    StayOnSlot();
+    return false;
+  }
+  AdvanceFrameCounters(ticks);
   SampleAircraft();
 
   if (HasActiveLeg()) WatchRoute();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/config.h"
 #include "common/messages.h"
 #include "controls/state/autoflight.h"
@@ -57,6 +59,54 @@ TEST_F(FlightManagementStep, AFrameLastsWhatTheHostsClockMoved) {
     UpdateFlightManagement();
     EXPECT_DOUBLE_EQ(sim_clock.frame_seconds, seconds) << ticks << " ticks at " << rate << "x";
   }
+}
+
+// Over six real seconds, each slot of the second's cycle is passed six times, the two-second work comes three times
+// and the three-second work twice, whether the host draws a frame a tick or one every two, three or six.
+TEST_F(FlightManagementStep, ACycleStaysARealSecondOnASlowHost) {
+  constexpr int kSlowOutputsFrame = 22;
+  constexpr int kTicks = 6 * 18;
+  for (const int ticks_per_frame : {1, 2, 3, 6}) {
+    plane.Tick();
+    std::array<int, kFrameSlots> passes{};
+    int every_two_seconds = 0;
+    int every_three_seconds = 0;
+    for (int tick = 0; tick < kTicks; tick += ticks_per_frame) {
+      plane.tokens[Token::TickCount] += ticks_per_frame;
+      UpdateFlightManagement();
+      for (int slot = 0; slot < kFrameSlots; ++slot) passes.at(slot) += SlotPassed(slot);
+      every_two_seconds += CountPassed(frames.frame_counter_36, 0, 36);
+      every_three_seconds += CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54);
+    }
+    for (int slot = 0; slot < kFrameSlots; ++slot)
+      EXPECT_EQ(passes.at(slot), 6) << "slot " << slot << ", " << ticks_per_frame << " ticks a frame";
+    EXPECT_EQ(every_two_seconds, 3) << ticks_per_frame << " ticks a frame";
+    EXPECT_EQ(every_three_seconds, 2) << ticks_per_frame << " ticks a frame";
+  }
+}
+
+TEST_F(FlightManagementStep, AStallPassesSixSlotsAndAKeyMovesOnlyTheSlotItStandsOn) {
+  plane.Tick();
+  const int before = frames.display_frame_slot;
+  const auto slot_after = [&](int ticks) { return (before + ticks) % kFrameSlots; };
+  plane.tokens[Token::TickCount] += 40;
+  UpdateFlightManagement();
+  EXPECT_EQ(frames.display_frame_slot, slot_after(6));
+  for (int ticks = 1; ticks <= 6; ++ticks) EXPECT_TRUE(SlotPassed(slot_after(ticks))) << ticks;
+  EXPECT_FALSE(SlotPassed(slot_after(7)));
+
+  // A key brings slot 0 forward in the same frame: the slots passed on the way stay passed.
+  const int key_slot = slot_after(10);
+  frames.display_frame_slot = key_slot;
+  EXPECT_TRUE(SlotPassed(key_slot));
+  EXPECT_TRUE(SlotPassed(slot_after(5)));
+  EXPECT_FALSE(SlotPassed(slot_after(6)));
+
+  // While the host is paused the frame stays on its slot alone.
+  UpdateFlightManagement();
+  EXPECT_EQ(frames.display_frame_slot, key_slot);
+  EXPECT_TRUE(SlotPassed(key_slot));
+  EXPECT_FALSE(SlotPassed(slot_after(5)));
 }
 
 TEST_F(FlightManagementStep, SolvesTheWindTriangleOnlyInFlight) {

@@ -33,7 +33,7 @@ void PollCockpitControls() {
   PollKeypads();  // on every frame, so that keys come in the order pressed
   // An action may move the slot, and the groups after it then go by the new one.
   for (const PollGroup& group : kGroups) {
-    if (std::ranges::count(group.slots, frames.display_frame_slot) > 0) group.examine();
+    if (AnySlotPassed(group.slots)) group.examine();
   }
 }
 

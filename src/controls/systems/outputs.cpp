@@ -40,7 +40,7 @@ void UpdateCockpitSystems() {
   CountDownFrameTimers();
   SweepWeatherRadar();
   // None on the tick that asks the host for a radar picture and lays it out.
-  ContinueTerrainSampling(frames.display_frame_slot == kCockpitPassSlot && FeedsWeatherRadarNext());
+  ContinueTerrainSampling(SlotPassed(kCockpitPassSlot) && FeedsWeatherRadarNext());
   RunStartSequences();
   ChargeBattery();
   AlignInertialReferences();
@@ -118,17 +118,17 @@ SimulatedPace path_values_pace{.longest_gap_s = 1};
 [[maybe_unused]] const bool paces_kept =
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
 
-// Three passes, each once a second and in a frame of its own.
+// Three passes, each once a second on a slot of its own.
 void UpdateAircraftSystems() {
-  const bool targets_due = guidance_targets_pace.IsDue(frames.display_frame_slot == 0);
-  if (frames.display_frame_slot == 0) {
+  const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(0));
+  if (SlotPassed(0)) {
     RunPowerAndAutoflightPass();
   } else if (targets_due) {
     PublishGuidanceTargets();
   }
-  if (frames.display_frame_slot == kCockpitPassSlot) RunCockpitPass();
-  const bool path_due = path_values_pace.IsDue(frames.display_frame_slot == kFlightPassSlot);
-  if (frames.display_frame_slot == kFlightPassSlot) {
+  if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
+  const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
   } else if (path_due) {
     PublishPathValues();
@@ -171,17 +171,17 @@ void UpdateSystemOutputs() {
   UpdateCockpitSystems();
   StopSoundOfClearedAlert();
   PredictAirspeed();
-  if (frames.output_cycle_54 == kSlowOutputsFrame) UpdateSlowOutputs();
-  if (frames.frame_counter_36 == 0) {
+  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54)) UpdateSlowOutputs();
+  if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();
   }
   UpdateAircraftSystems();
-  if (frames.display_frame_slot % 9 == 0) {
+  if (SlotPassedEvery(9)) {
     CopyAutobrakeSelector();
     UpdateExecLamps();
   }
-  if (frames.display_frame_slot % 5 == 0) UpdateApproachAndStartOutputs();
+  if (SlotPassedEvery(5)) UpdateApproachAndStartOutputs();
   if (module_state.frame_phase % 2 == 0) CopyLimitsAndCabinPressure();
 }
 

@@ -113,8 +113,7 @@ void KeepGearLeverDownOnGround() {
 // Twice in each cycle of frame slots. The alerts read the systems' state, which is nothing but zeros until the systems
 // have run for a moment.
 void EvaluateCrewAlertsWhenDue() {
-  const bool alerts_due = frames.display_frame_slot == 0 || frames.display_frame_slot == 9;
-  if (!alerts_due || !HaveSystemsSettled()) return;
+  if (!SlotPassedEvery(9) || !HaveSystemsSettled()) return;
   EvaluateEicasAlerts();
   StopAlertSoundWhenRequested();
 }
@@ -134,7 +133,7 @@ void RunFrame(const Gauge& gauge) {
     RunDeferredStartup();
   }
   if (UpdateFlightManagement()) EvaluateCrewAlertsWhenDue();
-  if (frames.frame_counter_36 == kGearLeverCheckFrame) {
+  if (CountPassed(frames.frame_counter_36, kGearLeverCheckFrame, 36)) {
     module_state.keep_route_speeds = false;
     KeepGearLeverDownOnGround();
   }

@@ -76,7 +76,7 @@ void DriveHeadingBug() {
 
 void SteerAlongActiveLeg() {
   ComputeActiveLegGeometry();
-  if (frames.display_frame_slot == 0) {
+  if (SlotPassed(0)) {
     lnav.xtk_display_error = lnav.cross_track_error;
     lnav.xtk_display_side = lnav.cross_track_side;
   }

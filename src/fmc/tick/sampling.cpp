@@ -250,8 +250,8 @@ void SampleMcpSelections() {
 }
 
 void SampleAircraft() {
-  if (frames.frame_counter_36 == 0) SampleWeights();
-  if (frames.display_frame_slot == 0) ReadSlowAircraftState();
+  if (CountPassed(frames.frame_counter_36, 0, 36)) SampleWeights();
+  if (SlotPassed(0)) ReadSlowAircraftState();
   SampleMotion();
   SampleAirData();
   SolveWindTriangle();

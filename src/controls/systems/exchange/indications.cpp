@@ -87,9 +87,12 @@ double airspeed_history_mean = 0;
 
 void PredictAirspeed() {
   auto& history = smoothed_airspeed_history;
-  speed_cues.smoothed_airspeed = history.at(frames.display_frame_slot) = ReadNamed(kAirspeedSmooth);
+  speed_cues.smoothed_airspeed = ReadNamed(kAirspeedSmooth);
+  // The history holds a second of ticks: a frame that passed several slots fills each of them.
+  for (int slot = 0; slot < kFrameSlots; ++slot)
+    if (SlotPassed(slot)) history.at(slot) = speed_cues.smoothed_airspeed;
   const double mean = std::midpoint(std::reduce(history.begin(), history.end()) / kFrameSlots, airspeed_history_mean);
-  const double gain_per_frame = mean - airspeed_history_mean;
+  const double gain_per_frame = (mean - airspeed_history_mean) / frames.slots_in_frame;
   airspeed_history_mean = mean;
   speed_cues.predicted_speed_short = speed_cues.smoothed_airspeed + gain_per_frame * kShortTrendFrames;
   speed_cues.predicted_speed = std::midpoint(mean + gain_per_frame * kTrendFrames, speed_cues.predicted_speed);

@@ -112,7 +112,7 @@ void DrawRadioAltitude(const Instrument& hud, Point symbol) {
 
   const FlashTimers& timers = phase_flags.pfd_hud_flash_timers;
   const bool noteworthy = timers.altitude_2500 > 0 || flight.radio_altitude < flight.decision_height;
-  const bool lit = timers.decision_height <= 0 || frames.display_frame_slot == 0;
+  const bool lit = timers.decision_height <= 0 || SlotPassed(0);
   if (flight.vert_spd < kDescendingFpm && noteworthy && lit) {
     hud.canvas.Rectangle({at.x, at.y - 1.5, 44, 15}, hud.green);
   }
