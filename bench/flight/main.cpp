@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <random>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -48,6 +49,7 @@ constexpr char kPlanName[] = "LONGHAUL";
 constexpr Size kDisplayUnitPixels{1128, 848};
 constexpr int kEightyMileRange = 7;  // the range knob's position
 constexpr int kRangeSteps = 12;
+constexpr unsigned kMeteringLotSeed = 1;  // the same draw in every run
 
 // Ticks at the simulator's own rate, as the window does.
 class Metronome {
@@ -174,34 +176,39 @@ int MeasureTicks(const std::string& root, const std::string& route_file, double 
   }
 
   RouteFollower follower(route);
-  std::vector<double> milliseconds;
-  std::vector<double> host_milliseconds;  // of each tick's, the time inside the simulator's services
+  // The meter costs a tick some tens of instructions a call, so half the ticks, drawn by lot, go unmetered and give
+  // the tick's own figures; the other half give the services' share. Both halves sample every slot of the cycles.
+  std::mt19937 lot(kMeteringLotSeed);
+  std::vector<double> milliseconds;       // of the ticks that are not metered
+  std::vector<double> host_milliseconds;  // of each metered tick's, the time inside the simulator's services
   std::vector<double> own_milliseconds;   // and the modules' own, the rest
   std::vector<double> host_calls;
-  std::vector<double> thread_milliseconds;  // the processor time that the tick's thread used in it
+  std::string dumped;  // a line a tick, metered or not, in the order flown
   const auto wall_start = Clock::now();
   const double process_start = sim::CpuSeconds();
   const double thread_start = sim::ThreadCpuSeconds();
   while (Clock::now() - wall_start < std::chrono::duration<double>(seconds)) {
     follower.Advance(pilot);
+    simulator.MeterNextTicks(lot() % 2 == 1);
     simulator.Tick();
-    milliseconds.push_back(1000 * simulator.modules_seconds());
-    host_milliseconds.push_back(1000 * simulator.host_call_seconds());
-    own_milliseconds.push_back(milliseconds.back() - host_milliseconds.back());
-    host_calls.push_back(simulator.host_calls());
-    thread_milliseconds.push_back(1000 * simulator.modules_thread_seconds());
+    const double tick_ms = 1000 * simulator.modules_seconds();
+    const double thread_ms = 1000 * simulator.modules_thread_seconds();
+    if (simulator.last_tick_metered()) {
+      const double host_ms = 1000 * simulator.host_call_seconds();
+      host_milliseconds.push_back(host_ms);
+      own_milliseconds.push_back(tick_ms - host_ms);
+      host_calls.push_back(simulator.host_calls());
+      dumped += Format("%.4f %.4f %d %.4f\n", tick_ms, host_ms, simulator.host_calls(), thread_ms);
+    } else {
+      milliseconds.push_back(tick_ms);
+      dumped += Format("%.4f - - %.4f\n", tick_ms, thread_ms);
+    }
     metronome.WaitForTick();
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
   const double displays_cpu = (sim::CpuSeconds() - process_start) - (sim::ThreadCpuSeconds() - thread_start);
 
-  if (const char* dump = std::getenv("K40_TICKS_DUMP")) {
-    std::string text;
-    for (size_t tick = 0; tick < milliseconds.size(); ++tick)
-      text += Format("%.4f %.4f %.0f %.4f\n", milliseconds[tick], host_milliseconds[tick], host_calls[tick],
-                     thread_milliseconds[tick]);
-    std::ignore = SaveFile(dump, text);
-  }
+  if (const char* dump = std::getenv("K40_TICKS_DUMP")) std::ignore = SaveFile(dump, dumped);
   sim::ReportMeasure("ticks", static_cast<double>(milliseconds.size()));
   sim::ReportMeasure("ticks_over_1ms",
                      static_cast<double>(std::ranges::count_if(milliseconds, [](double ms) { return ms > 1; })));

@@ -95,22 +95,30 @@ void Simulator::Tick() {
   // another process, and costs more than a quiet tick.
   const double thread_start = metered_services_ ? ThreadCpuSeconds() : 0;
   const auto start = std::chrono::steady_clock::now();
-  if (metered_services_) host_calls_.BeginTick();
-  ServeModules();
-  if (metered_services_) host_calls_.EndTick();
+  const bool metered = metered_services_ && meter_next_tick_;
+  if (metered) host_calls_.BeginTick();
+  ServeModules(metered);
+  if (metered) host_calls_.EndTick();
   modules_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (metered_services_) modules_thread_seconds_ = ThreadCpuSeconds() - thread_start;
+  last_tick_metered_ = metered;
   system.StepRenderPasses();
 }
 
 // Each module holds its state for the whole of it, so that the tick waits for the module's render threads once at
 // most, and not at each of the some fifty calls that it makes into it.
-void Simulator::ServeModules() {
-  HoldModules(modules_, [this] {
+void Simulator::ServeModules() { ServeModules(false); }
+
+// The metered services are put in and taken out while every module's state lock is held, so that no render pass
+// reads the services as they change.
+void Simulator::ServeModules(bool metered) {
+  HoldModules(modules_, [this, metered] {
+    if (metered) metered_services_->Install();
     events.Deliver();
     panel.Serve(Service::PreUpdate);
     events.Deliver();
     panel.Serve(Service::PreDraw);
+    if (metered) metered_services_->Remove();
   });
 }
 

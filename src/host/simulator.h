@@ -70,7 +70,12 @@ class Simulator {
   int ticks_per_frame() const { return ticks_per_frame_; }
   // The modules' share of the last tick on this thread, with the waits for their state lock.
   double modules_seconds() const { return modules_seconds_; }
-  // Of that, with `meter_host_calls`, the part spent inside the simulator's own services, and how many calls it made.
+  // With `meter_host_calls`, whether the ticks that follow are metered; they are until told otherwise. A tick that is
+  // not pays nothing for the meter.
+  void MeterNextTicks(bool metered) { meter_next_tick_ = metered; }
+  bool last_tick_metered() const { return last_tick_metered_; }
+  // Of the modules' share of a metered tick, the part spent inside the simulator's own services, and how many calls
+  // it made.
   double host_call_seconds() const { return modules_seconds_ * host_calls_.share(); }
   int host_calls() const { return host_calls_.calls(); }
   // With `meter_host_calls`, the processor time that this thread used in the modules' share of the last tick: less
@@ -99,6 +104,7 @@ class Simulator {
 
  private:
   void AnnounceFrame();
+  void ServeModules(bool metered);
   void HoldModules(std::span<const Module> modules, const std::function<void()>& work);
 
   std::vector<Module> modules_;
@@ -107,6 +113,8 @@ class Simulator {
   double modules_thread_seconds_ = 0;
   HostCallMeter host_calls_;
   std::unique_ptr<MeteredServices> metered_services_;
+  bool meter_next_tick_ = true;
+  bool last_tick_metered_ = false;
 };
 
 }  // namespace k40::sim

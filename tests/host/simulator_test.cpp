@@ -76,6 +76,42 @@ TEST_F(FlightDeck, ATicksServicesComeWhileTheModuleHoldsItsState) {
   EXPECT_EQ(holds, 2);
 }
 
+// A module whose gauge reads a named variable at each service, and notes which services it read it through.
+std::vector<const NamedVariables*> read_through;
+Import reading_imports[] = {{kHostImportId}, {}};
+const ModuleLinkage kReadingProbe = {
+    .init = [] {},
+    .deinit = [] {},
+    .gauges =
+        [] {
+          return std::vector<Gauge>{{.name = "SERVER", .on_service = [](Gauge&, Service) {
+                                       NamedVariables* variables = reading_imports[0].host->variables;
+                                       variables->Get("ZX_PROBE");
+                                       read_through.push_back(variables);
+                                     }}};
+        }};
+
+// The meter counts every call of a metered tick, and a tick that is not metered reaches the services directly.
+TEST_F(FlightDeck, OnlyAMeteredTickGoesThroughTheMeter) {
+  options.meter_host_calls = true;
+  StartHostOnly();
+  simulator().Load({{&kReadingProbe, reading_imports}});
+  const NamedVariables* store = &simulator().variables;
+  for (const bool metered : {true, false, true}) {
+    read_through.clear();
+    simulator().MeterNextTicks(metered);
+    simulator().Tick();
+    EXPECT_EQ(simulator().last_tick_metered(), metered);
+    ASSERT_FALSE(read_through.empty());
+    for (const NamedVariables* variables : read_through) EXPECT_EQ(variables == store, !metered);
+    if (metered) {
+      EXPECT_EQ(simulator().host_calls(), static_cast<int>(read_through.size()));
+    }
+    EXPECT_EQ(simulator().services.variables, store);  // between ticks, as the render passes find them
+  }
+  simulator().Unload();
+}
+
 TEST_F(FlightDeck, TheSharedLibrariesUnloadAndLoadAgain) {
   for (int round = 0; round < 2; ++round) {
     Restart();

@@ -146,23 +146,26 @@ struct MeteredServices::Wrappers {
   std::unique_ptr<MeteredRadar> weather_radar;
 };
 
-MeteredServices::MeteredServices(Host& host, HostCallMeter& meter) : wrappers_(std::make_unique<Wrappers>()) {
-  if (host.aircraft) {
-    wrappers_->aircraft = std::make_unique<MeteredAircraft>(*host.aircraft, meter);
-    host.aircraft = wrappers_->aircraft.get();
-  }
-  if (host.variables) {
-    wrappers_->variables = std::make_unique<MeteredVariables>(*host.variables, meter);
-    host.variables = wrappers_->variables.get();
-  }
-  if (host.terrain) {
-    wrappers_->terrain = std::make_unique<MeteredTerrain>(*host.terrain, meter);
-    host.terrain = wrappers_->terrain.get();
-  }
-  if (host.weather_radar) {
-    wrappers_->weather_radar = std::make_unique<MeteredRadar>(*host.weather_radar, meter);
-    host.weather_radar = wrappers_->weather_radar.get();
-  }
+MeteredServices::MeteredServices(Host& host, HostCallMeter& meter)
+    : host_(host), plain_(host), wrappers_(std::make_unique<Wrappers>()) {
+  if (host.aircraft) wrappers_->aircraft = std::make_unique<MeteredAircraft>(*host.aircraft, meter);
+  if (host.variables) wrappers_->variables = std::make_unique<MeteredVariables>(*host.variables, meter);
+  if (host.terrain) wrappers_->terrain = std::make_unique<MeteredTerrain>(*host.terrain, meter);
+  if (host.weather_radar) wrappers_->weather_radar = std::make_unique<MeteredRadar>(*host.weather_radar, meter);
+}
+
+void MeteredServices::Install() {
+  if (wrappers_->aircraft) host_.aircraft = wrappers_->aircraft.get();
+  if (wrappers_->variables) host_.variables = wrappers_->variables.get();
+  if (wrappers_->terrain) host_.terrain = wrappers_->terrain.get();
+  if (wrappers_->weather_radar) host_.weather_radar = wrappers_->weather_radar.get();
+}
+
+void MeteredServices::Remove() {
+  host_.aircraft = plain_.aircraft;
+  host_.variables = plain_.variables;
+  host_.terrain = plain_.terrain;
+  host_.weather_radar = plain_.weather_radar;
 }
 
 MeteredServices::~MeteredServices() = default;

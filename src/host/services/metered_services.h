@@ -46,14 +46,20 @@ class HostCallMeter {
   std::uint64_t tick_cycles_ = 0;
 };
 
-// Puts a metered stand-in before each of those services of `host`, which must outlive it.
+// A metered stand-in for each of those services of `host`, which must outlive it. They stand before the services
+// only between Install and Remove, so that a tick that is not metered pays nothing for them.
 class MeteredServices {
  public:
   MeteredServices(Host& host, HostCallMeter& meter);
   ~MeteredServices();
 
+  void Install();
+  void Remove();
+
  private:
   struct Wrappers;
+  Host& host_;
+  Host plain_;  // the services as they were
   std::unique_ptr<Wrappers> wrappers_;
 };
 
