@@ -10,13 +10,15 @@ literals=$(grep -rnoE --include='*.h' --include='*.cpp' '"[A-Za-z0-9_]+"' src |
   awk -F: '{ name = $3; gsub(/"/, "", name); print $1, tolower(name) }' | sort -u)
 
 # The words that are named variables: the deck's own prefixes, those handed to the host's variables by call, and
-# those that the headers of names declare: the interface's and the `*variables*.h` of each module.
+# those that the headers of names declare (the interface's and the `*variables*.h` of each module), and every
+# `NamedVariable` constant.
 names=$(
   {
     grep -rhoE --include='*.h' --include='*.cpp' '"(ZX_|zx_|zxk40_|FSDT_)[A-Za-z0-9_]*[A-Za-z0-9]"' src
     grep -rhoE --include='*.h' --include='*.cpp' \
       '\b(ReadNamed[A-Za-z]*|WriteNamed[A-Za-z]*|Register|Unregister|Publish|Find)\("[A-Za-z0-9_]+"' src | sed 's/^[^"]*//'
     find src \( -path 'src/interface/*' -o -name '*variables*.h' \) -name '*.h' -print0 | xargs -0 grep -hE '^inline constexpr .* = .*"' | grep -oE '"[A-Za-z0-9_]+"'
+    grep -rhE --include='*.h' --include='*.cpp' 'NamedVariable>? k[A-Za-z0-9]+(\[\])? = .*"' src | grep -oE '"[A-Za-z0-9_]+"'
   } | tr -d '"' | tr 'A-Z' 'a-z' | sort -u)
 
 awk -v names="$names" '

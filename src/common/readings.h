@@ -13,10 +13,10 @@ namespace k40::deck {
 
 // No whole number that the modules share comes near this, and a few of them added can't overflow.
 inline constexpr double kLargestSharedWhole = 1e7;
-inline int ReadNamedInt(std::string_view name) {
+inline int ReadNamedInt(const NamedVariable& name) {
   return Truncate(LimitMagnitude(ReadNamed(name), kLargestSharedWhole));
 }
-inline bool ReadNamedFlag(std::string_view name) { return ReadNamedInt(name) != 0; }
+inline bool ReadNamedFlag(const NamedVariable& name) { return ReadNamedInt(name) != 0; }
 
 // The ram-air turbine stays stowed while a flight that was loaded in the air is still getting its power and pressure.
 inline bool IsRamAirTurbineArmed() {

@@ -22,7 +22,7 @@ namespace k40::fbw {
 namespace {
 
 // Registered at connect and removed at disconnect. The tuning panel's keys are registered from its own table.
-constexpr const char* kServerNames[] = {
+constexpr std::string_view kServerNames[] = {
     kPfcSwitch,
     kAtMode,
     kAtModeClicked,
@@ -170,7 +170,7 @@ constexpr const char* kServerNames[] = {
 };
 
 // These outlive the server.
-constexpr const char* kLastingNames[] = {
+constexpr std::string_view kLastingNames[] = {
     kShownTpr.left,
     kShownTpr.right,
     kFlapsHandleIndex,
@@ -201,7 +201,7 @@ constexpr const char* kLastingNames[] = {
 };
 
 // Others create these, and the server removes them with its own.
-constexpr const char* kCockpitModelNames[] = {
+constexpr std::string_view kCockpitModelNames[] = {
     kAltitudeAlert,      "ZX_MCP_AT_Button", "ZX_MCP_VSFPA_Button",     kSpeedKnobClicked, kAltitudeKnobClicked,
     kVsTrimwheelClicked, kApMaster,          "flaps_handle_index_fake",
 };
@@ -209,15 +209,15 @@ constexpr const char* kCockpitModelNames[] = {
 }  // namespace
 
 void RegisterServerVariables() {
-  for (const char* name : kServerNames) host->variables->Register(name);
+  for (const std::string_view name : kServerNames) host->variables->Register(name);
   for (const char* name : TcpKeyVariables()) host->variables->Register(name);
-  for (const char* name : kLastingNames) host->variables->Register(name);
+  for (const std::string_view name : kLastingNames) host->variables->Register(name);
 }
 
 void RemoveServerVariables() {
-  for (const char* name : kServerNames) host->variables->Unregister(name);
+  for (const std::string_view name : kServerNames) host->variables->Unregister(name);
   for (const char* name : TcpKeyVariables()) host->variables->Unregister(name);
-  for (const char* name : kCockpitModelNames) host->variables->Unregister(name);
+  for (const std::string_view name : kCockpitModelNames) host->variables->Unregister(name);
 }
 
 }  // namespace k40::fbw

@@ -2,14 +2,15 @@
 // module feeds the engines from the pumps that deliver, so that a pump without power feeds nothing.
 #pragma once
 
+#include "platform/variables.h"
 #include "support/side.h"
 
 namespace k40 {
 
 struct FuelPumpPressures {
-  const char* forward;
-  const char* aft;
-  const char* centre;
+  NamedVariable forward;
+  NamedVariable aft;
+  NamedVariable centre;
 };
 inline constexpr PerSide<FuelPumpPressures> kFuelPumpPressures = {
     {"zx_fuel_press_l_fwd", "zx_fuel_press_l_aft", "zx_fuel_press_l_ctr"},

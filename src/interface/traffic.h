@@ -1,6 +1,8 @@
 // The TCAS traffic table, which the second module fills and the main module's navigation display draws.
 #pragma once
 
+#include "platform/variables.h"
+
 #include <array>
 #include <string>
 
@@ -26,7 +28,7 @@ inline constexpr int kMaxTrafficTargets = 50;
 using TrafficTable = std::array<TrafficTarget, kTrafficTableSize>;
 
 // The module variables that hold the address of record 0 and of the count (an int).
-inline constexpr char kTrafficTableVariable[] = "tcas_targets";
-inline constexpr char kTrafficCountVariable[] = "tcas_target_cnt";
+inline constexpr NamedVariable kTrafficTableVariable = "tcas_targets";
+inline constexpr NamedVariable kTrafficCountVariable = "tcas_target_cnt";
 
 }  // namespace k40

@@ -39,6 +39,22 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
   void Unregister(std::string_view name) override { variables.erase(ToLower(name)); }
   double Get(std::string_view name) override { return variables[ToLower(name)]; }
   void Set(std::string_view name, double value) override { variables[ToLower(name)] = value; }
+  VariableId Check(std::string_view name) override {
+    const std::string lower = ToLower(name);
+    auto known = std::ranges::find(numbered_, lower);
+    if (known == numbered_.end()) known = numbered_.insert(numbered_.end(), lower);
+    return {.host = serial_, .index = static_cast<std::uint32_t>(known - numbered_.begin())};
+  }
+  bool Read(VariableId id, double& value) override {
+    if (id.host != serial_) return false;
+    value = variables[numbered_[id.index]];
+    return true;
+  }
+  bool Write(VariableId id, double value) override {
+    if (id.host != serial_) return false;
+    variables[numbered_[id.index]] = value;
+    return true;
+  }
   void Publish(std::string_view, const void*) override {}
   const void* Find(std::string_view) override { return nullptr; }
 
@@ -66,6 +82,9 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
 
     BenchHost& bench;
   };
+
+  const std::uint32_t serial_ = NumberAHost();
+  std::vector<std::string> numbered_;  // lower-case names by number
 };
 
 // Starts parked at sea level, in real time, with all hydraulics up.

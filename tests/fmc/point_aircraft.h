@@ -76,9 +76,16 @@ class PointAircraft final : Aircraft, KeyEvents, NamedVariables {
   void Unregister(std::string_view) override {}
   double Get(std::string_view) override { return 0; }
   void Set(std::string_view, double) override {}
+  VariableId Check(std::string_view) override { return {.host = serial_}; }
+  bool Read(VariableId id, double& value) override {
+    value = 0;
+    return id.host == serial_;
+  }
+  bool Write(VariableId id, double) override { return id.host == serial_; }
   void Publish(std::string_view, const void*) override {}
   const void* Find(std::string_view) override { return nullptr; }
 
+  const std::uint32_t serial_ = NumberAHost();
   Host services_{.aircraft = this, .variables = this, .key_events = this};
   std::map<KeyEvent, std::vector<int>> sent_;
 };

@@ -8,11 +8,14 @@
 #include <unistd.h>
 #endif
 
+#include <utility>
+
 #include "fixture/flight_deck.h"
 #include "fixture/pixels.h"
 #include "host/gauges/image.h"
 #include "host/services/operating_system.h"
 #include "host/services/variable_store.h"
+#include "platform/variables.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -66,6 +69,37 @@ TEST(VariableStore, KeepsEveryNameAnyCaseThroughGrowthAndRemoval) {
   EXPECT_EQ(all.size(), kNames - (kNames + 2) / 3 + 2);
   EXPECT_EQ(all.at("zx_Test_4"), 4);  // spelt as first used
   EXPECT_EQ(all.at(long_name), -1);
+}
+
+// A module keeps the number that a host gave it for a name. With another host it asks again, and a name that was
+// given up and used again keeps its number, so that the module goes on reading what the name holds.
+TEST(VariableStore, ANamedVariableReadsByItsNumberOnlyWhereThatNumberWasGiven) {
+  sim::VariableStore first;
+  sim::VariableStore second;
+  for (int i = 0; i < 100; ++i) first.Set(Format("zx_filler_%d", i), i);  // the name's number differs in the two
+  first.Set("ZX_TEST_SHARED", 7);
+  second.Set("zx_test_shared", 3);
+  Host services{.variables = &first};
+  const Host* const module_host = std::exchange(host, &services);
+  const NamedVariable shared = "zx_Test_Shared";
+
+  EXPECT_EQ(shared.Read(), 7);
+  shared.Write(8);
+  EXPECT_EQ(first.Get("zx_test_shared"), 8);
+
+  services.variables = &second;
+  EXPECT_EQ(shared.Read(), 3);
+  shared.Write(4);
+  EXPECT_EQ(second.Get("zx_test_shared"), 4);
+  EXPECT_EQ(first.Get("zx_test_shared"), 8);
+
+  second.Unregister("zx_test_shared");
+  EXPECT_FALSE(second.Exists("zx_test_shared"));
+  EXPECT_EQ(shared.Read(), 0);
+  EXPECT_TRUE(second.Exists("zx_test_shared"));
+  second.Set("ZX_TEST_SHARED", 5);
+  EXPECT_EQ(shared.Read(), 5);
+  host = module_host;
 }
 
 TEST_F(FlightDeck, SharedObjectsAreForTheirOwnerOnlyAndEventsResetThemselves) {

@@ -94,8 +94,8 @@ bool CanAddress(Side side, MfdHalf half) {
 }  // namespace
 
 void OnMfdKey(Side side, MfdHalf half) {
-  constexpr PerSide<const char*> kLeftKeys{kLeftMfdLeftButton, kRightMfdLeftButton};
-  constexpr PerSide<const char*> kRightKeys{kLeftMfdRightButton, kRightMfdRightButton};
+  static constexpr PerSide<NamedVariable> kLeftKeys{kLeftMfdLeftButton, kRightMfdLeftButton};
+  static constexpr PerSide<NamedVariable> kRightKeys{kLeftMfdRightButton, kRightMfdRightButton};
   if (CanAddress(side, half)) {
     efis[side].dsp_mode_button = half;
   } else if (side == Side::Capt && half == MfdHalf::Left) {

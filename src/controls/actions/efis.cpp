@@ -15,7 +15,7 @@
 namespace k40::deck {
 namespace {
 
-using Variables = PerSide<const char*>;
+using Variables = PerSide<NamedVariable>;
 
 constexpr int kSlotAfterFpv = 7;
 constexpr int kSlotAfterBaro = 6;

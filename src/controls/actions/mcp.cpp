@@ -19,6 +19,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr NamedVariable kSpeedTransferButton = "ZX_MCP_XFR_Speed_Button";
+
 constexpr double kLowestKnots = 100;
 constexpr double kHighestKnots = 399;
 constexpr int kLowestMachHundredths = 40;
@@ -132,7 +134,7 @@ void OnMcpIasMachButton() {
 }
 
 void OnMcpSpeedKnobPush() {
-  WriteNamed("ZX_MCP_XFR_Speed_Button", Truncate(ReadNamed("ZX_MCP_XFR_Speed_Button")) == 0);
+  WriteNamed(kSpeedTransferButton, Truncate(ReadNamed(kSpeedTransferButton)) == 0);
   frames.display_frame_slot = kSlotAfterSpeedOrLnavKey;
 }
 

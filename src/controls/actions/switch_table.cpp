@@ -14,20 +14,21 @@ constexpr ClickCode kPush = ClickCode::PushButton;
 constexpr ClickCode kTurn = ClickCode::Selector;
 constexpr ClickCode kFlick = ClickCode::ToggleSwitch;
 
-constexpr OverheadSwitch OffAutoOn(Selector& position, const char* variable, ClickCode sound = kTurn) {
+constexpr OverheadSwitch OffAutoOn(Selector& position, const NamedVariable& variable, ClickCode sound = kTurn) {
   return {.position = position, .variable = variable, .sound = sound, .top = static_cast<int>(Selector::On)};
 }
 
-constexpr OverheadSwitch WithEffect(SwitchPosition position, const char* variable, ClickCode sound, void (*effect)()) {
+constexpr OverheadSwitch WithEffect(SwitchPosition position, const NamedVariable& variable, ClickCode sound,
+                                    void (*effect)()) {
   return {.position = position, .variable = variable, .sound = sound, .effect = effect};
 }
 
-constexpr OverheadSwitch DriveDisconnect(Generator& generator, const char* variable, const char* guard_variable,
-                                         ClickCode sound = kSilent) {
+constexpr OverheadSwitch DriveDisconnect(Generator& generator, const NamedVariable& variable,
+                                         const NamedVariable& guard_variable, ClickCode sound = kSilent) {
   return {.position = generator.drvdisc_button,
           .variable = variable,
           .sound = sound,
-          .guard = {generator.guard_switch, guard_variable, kSilent, kSilent, nullptr, true},
+          .guard = {generator.guard_switch, guard_variable, kSilent, kSilent, {}, true},
           .latches = true};
 }
 

@@ -19,14 +19,14 @@ void RequestSound(ClickCode sound) {
   if (sound != ClickCode::None) sounds.click_sound_request = sound;
 }
 
-void WriteBoth(const char* variable, const char* twin, int value) {
+void WriteBoth(const NamedVariable& variable, const NamedVariable& twin, int value) {
   WriteNamed(variable, value);
-  if (twin != nullptr) WriteNamed(twin, value);
+  if (!twin.IsNone()) WriteNamed(twin, value);
 }
 
-bool TwinDiffers(const char* twin, int value) { return twin != nullptr && ReadNamed(twin) != value; }
+bool TwinDiffers(const NamedVariable& twin, int value) { return !twin.IsNone() && ReadNamed(twin) != value; }
 
-bool EitherDiffers(const char* variable, const char* twin, int value) {
+bool EitherDiffers(const NamedVariable& variable, const NamedVariable& twin, int value) {
   return ReadNamed(variable) != value || TwinDiffers(twin, value);
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/actions/click.h"
 #include "controls/state/sounds.h"
+#include "platform/variables.h"
 
 namespace k40::deck {
 
@@ -35,19 +36,19 @@ class SwitchPosition {
 // A right click swings it; the switch under it moves only while it is open.
 struct SwitchGuard {
   SwitchPosition open = {};
-  const char* variable = nullptr;
+  NamedVariable variable;
   ClickCode open_sound = ClickCode::GuardOpen;
   ClickCode close_sound = ClickCode::GuardClose;
-  const char* twin = nullptr;
+  NamedVariable twin;
   bool polled_first = false;  // a press that arrives together with the opening counts
 };
 
 struct OverheadSwitch {
   SwitchPosition position = {};
-  const char* variable = nullptr;
+  NamedVariable variable;
   ClickCode sound = ClickCode::None;
-  int top = 1;                 // the highest position: 1 toggles on any click, more steps up and down
-  const char* twin = nullptr;  // the variable of a second button with the same state
+  int top = 1;         // the highest position: 1 toggles on any click, more steps up and down
+  NamedVariable twin;  // the variable of a second button with the same state
   SwitchGuard guard = {};
   bool latches = false;             // only ResetLatchedControls takes it back
   void (*effect)() = nullptr;       // what follows from a click, once the switch has moved

@@ -36,7 +36,7 @@ constexpr Detent kMinimumsReferences[] = {{-35, "RADIO"}, {35, "BARO"}};
 constexpr Detent kBaroUnits[] = {{-30, "IN"}, {30, "HPA"}};
 
 // These controls stay where they are put, as in the 3D cockpit; the poller brings the state into line.
-void FlipVariable(const PerSide<const char*>& variables, Side side) {
+void FlipVariable(const PerSide<NamedVariable>& variables, Side side) {
   WriteNamed(variables[side], ReadNamed(variables[side]) != 1);
 }
 void FlipMetres(Side side) { FlipVariable(kMetresKeys, side); }
@@ -51,7 +51,7 @@ enum class Shape { Square, Round };
 
 struct PanelKey {
   Boxes box;
-  const char* name;
+  NamedVariable name;
   void (*press)(Side);
   Shape shape = Shape::Square;
 };

@@ -21,7 +21,7 @@ constexpr Detent kPfdMfdPositions[] = {{-48, "OUTBD"}, {0, "NORM"}, {48, "INBD"}
 
 // The systems move the formats once they see the variable change.
 void OnPfdMfdSelector(Click click) {
-  constexpr const char* kSwitch = kMainPfdMfdLeftSwitch;
+  static constexpr NamedVariable kSwitch = kMainPfdMfdLeftSwitch;
   const int from = Truncate(ReadNamed(kSwitch));
   if (std::abs(from) <= 1 && std::abs(from + StepOf(click)) <= 1) WriteNamed(kSwitch, from + StepOf(click));
 }

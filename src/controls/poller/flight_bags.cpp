@@ -14,7 +14,7 @@ namespace {
 constexpr int kLineKeysPerEdge = 8;
 
 struct BezelKey {
-  const char* variable;
+  NamedVariable variable;
   void (*action)();
 };
 
@@ -59,7 +59,8 @@ void PollBezelKeys(std::span<const BezelKey> keys) {
 }  // namespace
 
 void PollFlightBags() {
-  static const PerSide<std::vector<std::string>> kLineKeys{LineKeyVariables('L'), LineKeyVariables('R')};
+  static const PerSide<NamedVariableList> kLineKeys{NamedVariableList(LineKeyVariables('L')),
+                                                    NamedVariableList(LineKeyVariables('R'))};
   PollBezelKeys(kTopKeys);
   for (const Side side : kSides) {
     for (int index = 0; index < Count(kLineKeys[side]); ++index) {

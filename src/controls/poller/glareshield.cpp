@@ -16,9 +16,14 @@
 namespace k40::deck {
 namespace {
 
+constexpr NamedVariable kMinimumsSelector = "ZX_MCP_L_SEL_RB_Knob";
+constexpr PerSide<NamedVariable> kClockButtons = {"ZX_MCP_Clock_L_Button", "ZX_MCP_Clock_R_Button"};
+constexpr NamedVariable kMapKnobPush = "ZX_MCP_L_NDMAP_Knob_PUSH";
+constexpr NamedVariable kMapKnobClicked = "zx_cpt_nd_knob_clicked";
+
 constexpr double kGroundPowerBelowKnots = 2.0;
 
-using Variables = PerSide<const char*>;
+using Variables = PerSide<NamedVariable>;
 
 struct TwinKey {
   Variables variable;
@@ -61,7 +66,7 @@ int sel_rb_knob_last = 0;
 
 // The knob turns without end, so only the way it went counts.
 void PollMinimumsKnob() {
-  const double position = ReadNamed("ZX_MCP_L_SEL_RB_Knob");
+  const double position = ReadNamed(kMinimumsSelector);
   if (position != sel_rb_knob_last) OnMinimumsKnob(Truncate(position) >= sel_rb_knob_last ? Click::Right : Click::Left);
   sel_rb_knob_last = Truncate(position);
 }
@@ -101,7 +106,7 @@ void PollFormatKeys() {
 }
 
 void PollGroundPowerRequest() {
-  constexpr const char* kRequest = kExternalPower;
+  static constexpr NamedVariable kRequest = kExternalPower;
   bool& connected = electrical.fwd_ext_pwr_avail;
   if (ReadNamed(kRequest) == connected) return;
   connected = !connected && IsOnGround() && flight.ground_speed < kGroundPowerBelowKnots;
@@ -116,8 +121,8 @@ void PollUrgentControls() {
   TakePress(kLeftAcceptButton);
   if (TakePress(kLeftCancelButton)) OnCommCancelKey();
   TakePress(kLeftRejectButton);
-  if (TakePress("ZX_MCP_Clock_L_Button")) OnClockButton();
-  if (TakePress("ZX_MCP_Clock_R_Button")) OnClockButton();
+  if (TakePress(kClockButtons.left)) OnClockButton();
+  if (TakePress(kClockButtons.right)) OnClockButton();
   PollMinimumsKnob();
   // The autoflight server needs this press too, and clears it.
   if (IsPressed(kAltIntvKnob)) ApplyAltitudeIntervention(0);
@@ -141,7 +146,7 @@ void PollDisplayControls() {
     efis[side].baroset_units = inches ? BaroUnits::Inches : BaroUnits::Hectopascals;
   }
   if (IsPressed(kBaroStdButtons.left)) OnBaroStdButton(Side::Capt);
-  if (TakePress("ZX_MCP_L_NDMAP_Knob_PUSH")) OnNdMapKnobPush(Side::Capt);
+  if (TakePress(kMapKnobPush)) OnNdMapKnobPush(Side::Capt);
 }
 
 void PollForwardPanel() {
@@ -153,7 +158,7 @@ void PollForwardPanel() {
     if (ReadNamed(kMetresKeys[side]) != efis[side].mtrs_on) OnMtrsButton(side);
   }
   landing_gear.autobrake_switch = static_cast<Autobrake>(Truncate(ReadNamed(kAutoBrakeSwitch)));
-  if (const auto click = TakeKnobClick("zx_cpt_nd_knob_clicked")) OnNdMapKnob(Side::Capt, *click);
+  if (const auto click = TakeKnobClick(kMapKnobClicked)) OnNdMapKnob(Side::Capt, *click);
   if (const double turn = ReadNamed(kEfbLeftDisplayButton); turn > 0) OnEfbLeftBrightnessKnob(KnobClick(turn));
 }
 

@@ -20,10 +20,10 @@ void PollDisplayControls();
 void PollForwardPanel();
 void PollFlightBags();
 
-inline bool IsPressed(std::string_view variable) { return ReadNamed(variable) != 0; }
+inline bool IsPressed(const NamedVariable& variable) { return ReadNamed(variable) != 0; }
 
 // Whether a momentary key is pressed; the press is used up.
-inline bool TakePress(std::string_view variable) {
+inline bool TakePress(const NamedVariable& variable) {
   if (!IsPressed(variable)) return false;
   WriteNamed(variable, 0);
   return true;
@@ -32,7 +32,7 @@ inline bool TakePress(std::string_view variable) {
 // An endless knob reports a step down as 1 and a step up as anything else.
 inline Click KnobClick(double turn) { return turn == 1 ? Click::Left : Click::Right; }
 
-inline std::optional<Click> TakeKnobClick(std::string_view variable) {
+inline std::optional<Click> TakeKnobClick(const NamedVariable& variable) {
   const double turn = ReadNamed(variable);
   if (turn == 0) return std::nullopt;
   WriteNamed(variable, 0);

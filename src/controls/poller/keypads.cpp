@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cdu/keypad.h"
@@ -14,8 +15,12 @@
 namespace k40::deck {
 namespace {
 
-struct KeyVariable {
-  std::string variable;
+constexpr NamedVariable kStandbyApproachButton = "ZX_MAIN_SPFD_APP_Button";
+constexpr NamedVariable kStandbyBaroUnitsButton = "ZX_MAIN_SPFD_HPIN_Button";
+constexpr NamedVariable kBaroKnobClicked = "zx_baro_clicked";
+constexpr NamedVariable kMinimumsResetButton = "ZX_MCP_L_RB_RST_Button";
+
+struct KeyPress {
   void (*press)(Side side, char key);
   char key;
 };
@@ -23,12 +28,24 @@ struct KeyVariable {
 void TurnPageBack(Side side, char /*key*/) { cdus[side].prev_page_key = true; }
 void TurnPageOn(Side side, char /*key*/) { cdus[side].next_page_key = true; }
 
-std::vector<KeyVariable> KeyVariables(Side side) {
-  std::vector<KeyVariable> keys;
-  for (const KeypadKey& key : KeypadKeys()) keys.push_back({CduKeyVariable(side, key.name), OnFmcKey, key.key});
-  keys.push_back({CduKeyVariable(side, kKeypadPrevPage), TurnPageBack, 0});
-  keys.push_back({CduKeyVariable(side, kKeypadNextPage), TurnPageOn, 0});
-  return keys;
+// A side's keys: their variables, and what each press does, in the same order.
+struct Keypad {
+  NamedVariableList variables;
+  std::vector<KeyPress> presses;
+};
+
+Keypad KeypadOf(Side side) {
+  std::vector<std::string> names;
+  std::vector<KeyPress> presses;
+  for (const KeypadKey& key : KeypadKeys()) {
+    names.push_back(CduKeyVariable(side, key.name));
+    presses.push_back({OnFmcKey, key.key});
+  }
+  names.push_back(CduKeyVariable(side, kKeypadPrevPage));
+  presses.push_back({TurnPageBack, 0});
+  names.push_back(CduKeyVariable(side, kKeypadNextPage));
+  presses.push_back({TurnPageOn, 0});
+  return {NamedVariableList(std::move(names)), std::move(presses)};
 }
 
 // Which keys were down at the last look, in the order of their variables.
@@ -40,16 +57,16 @@ PerSide<std::vector<bool>> keys_down;
 // looking on every frame keeps the presses in the order in which they came, however short and quick. The variable is
 // cleared, so that a model that leaves it set can press the key again.
 void PollKeypad(Side side) {
-  static const PerSide<std::vector<KeyVariable>> kKeys{KeyVariables(Side::Capt), KeyVariables(Side::Fo)};
+  static const PerSide<Keypad> kKeypads{KeypadOf(Side::Capt), KeypadOf(Side::Fo)};
+  const Keypad& keypad = kKeypads[side];
   std::vector<bool>& down = keys_down[side];
-  down.resize(kKeys[side].size());
-  for (std::size_t key = 0; key < kKeys[side].size(); ++key) {
-    const KeyVariable& variable = kKeys[side][key];
+  down.resize(keypad.presses.size());
+  for (std::size_t key = 0; key < keypad.presses.size(); ++key) {
     const bool was_down = down[key];
-    down[key] = IsPressed(variable.variable);
+    down[key] = IsPressed(keypad.variables[key]);
     if (!down[key]) continue;
-    WriteNamed(variable.variable, 0);
-    if (!was_down) variable.press(side, variable.key);
+    WriteNamed(keypad.variables[key], 0);
+    if (!was_down) keypad.presses[key].press(side, keypad.presses[key].key);
   }
 }
 
@@ -61,10 +78,10 @@ void PollKeypads() {
 
 void PollTransponderAndStandbyControls() {
   receivers.transponder_knob = Truncate(ReadNamed(kTransponderKnob));
-  if (TakePress("ZX_MAIN_SPFD_APP_Button")) OnStbyAppButton();
-  if (TakePress("ZX_MAIN_SPFD_HPIN_Button")) OnStbyBaroUnitsButton();
-  if (const auto click = TakeKnobClick("zx_baro_clicked")) OnBaroKnob(Side::Capt, *click);
-  if (TakePress("ZX_MCP_L_RB_RST_Button")) OnMinimumsResetButton();
+  if (TakePress(kStandbyApproachButton)) OnStbyAppButton();
+  if (TakePress(kStandbyBaroUnitsButton)) OnStbyBaroUnitsButton();
+  if (const auto click = TakeKnobClick(kBaroKnobClicked)) OnBaroKnob(Side::Capt, *click);
+  if (TakePress(kMinimumsResetButton)) OnMinimumsResetButton();
 }
 
 }  // namespace k40::deck

@@ -37,7 +37,7 @@ void PollFireTest() {
 }
 
 void PollFireHandles() {
-  constexpr PerSide<const char*> kHandles{kEngine1FireHandle, kEngine2FireHandle};
+  static constexpr PerSide<NamedVariable> kHandles{kEngine1FireHandle, kEngine2FireHandle};
   constexpr PerSide<KeyEvent> kShutFuel{KeyEvent::FuelShut1, KeyEvent::FuelShut2};
   for (const Side engine : kSides) {
     if (ReadNamed(kHandles[engine]) > 0 && IsEngineBurning(engine)) SendKeyEvent(kShutFuel[engine]);

@@ -53,7 +53,7 @@ void CountDownModeBoxes() {
 void CountDownOverheadLamps() {
   if (electrical.bat_indicator_test && RunsOut(electrical.bat_indicator_timer)) {
     electrical.bat_indicator_test = false;
-    for (const char* lamp : {kLampBatteryHi, kLampBatteryMed, kLampBatteryLo}) WriteNamed(lamp, 0);
+    for (const NamedVariable* lamp : {&kLampBatteryHi, &kLampBatteryMed, &kLampBatteryLo}) WriteNamed(*lamp, 0);
   }
   if (RunsOut(fuel_system.fcp_valve_timer)) WriteNamed(kLampFcpValve, 0);
 }

@@ -16,11 +16,11 @@ namespace k40::fbw {
 namespace {
 
 struct KeyRequest {
-  constexpr KeyRequest(KeyEvent key, const char* variable, auto request)
+  constexpr KeyRequest(KeyEvent key, const NamedVariable& variable, auto request)
       : event(key), name(variable), value(static_cast<int>(request)) {}
 
   KeyEvent event;
-  const char* name;
+  NamedVariable name;
   int value;
 };
 

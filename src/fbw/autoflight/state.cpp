@@ -9,7 +9,7 @@ namespace k40::fbw {
 namespace {
 
 template <typename T>
-void Publish(const char* name, T& kept, T value) {
+void Publish(const NamedVariable& name, T& kept, T value) {
   kept = value;
   WriteNamed(name, static_cast<int>(value));
 }
@@ -20,7 +20,7 @@ bool AutoflightActive() { return autoflight.ap_engaged || IsFlightDirectorOn(); 
 
 bool IsSetForTakeoff() { return ReadIndicatedAirspeed() < 100 && ReadFlapsHandlePosition() < 10000; }
 
-bool TakeMcpPress(const char* name) {
+bool TakeMcpPress(const NamedVariable& name) {
   if (ReadNamed(name) != 1) return false;
   WriteNamed(name, 0);
   return true;
@@ -68,9 +68,9 @@ void ResetAutoflightState() {
   guidance.vnav_fpa_kept = kNoGuidance;
   guidance.vnav_spd_kept = 250;
 
-  for (const char* name :
-       {kMcpVsFpaButton, kHeadingTrkButton, kApDisengageBar, kApDisconnect, kAltIntvKnob, kSpdIntvKnob}) {
-    WriteNamed(name, 0);
+  for (const NamedVariable* name :
+       {&kMcpVsFpaButton, &kHeadingTrkButton, &kApDisengageBar, &kApDisconnect, &kAltIntvKnob, &kSpdIntvKnob}) {
+    WriteNamed(*name, 0);
   }
   WriteNamed(kAtArmedLeft, autoflight.at_arm.left);
   WriteNamed(kAtArmedRight, autoflight.at_arm.right);

@@ -4,6 +4,7 @@
 
 #include "fbw/schedule.h"
 #include "interface/autoflight_modes.h"
+#include "platform/variables.h"
 #include "support/side.h"
 
 namespace k40::fbw {
@@ -121,7 +122,7 @@ bool AutoflightActive();
 bool IsSetForTakeoff();
 
 // Whether a button's variable was 1. It is put back to 0.
-bool TakeMcpPress(const char* name);
+bool TakeMcpPress(const NamedVariable& name);
 
 // Each of these changes the value and publishes its named variable.
 void SetAutopilotEngaged(bool engaged);

@@ -14,12 +14,12 @@ namespace {
 using enum FbwClientEventId;
 
 constexpr double kGearLeverLockedFt = 20;
-constexpr const char* kLandingLightSwitches[] = {kLandingSwitches.left, kLandingNoseSwitch, kLandingSwitches.right};
+constexpr NamedVariable kLandingLightSwitches[] = {kLandingSwitches.left, kLandingNoseSwitch, kLandingSwitches.right};
 
 bool LandingLightsWanted(FbwClientEventId event, int data) {
   switch (event) {
     case LandingLightsToggle:
-      return std::ranges::any_of(kLandingLightSwitches, [](const char* name) { return ReadNamed(name) != 1; });
+      return std::ranges::any_of(kLandingLightSwitches, [](const NamedVariable& name) { return ReadNamed(name) != 1; });
     case LandingLightsSet: return data == 1;
     default: return event == LandingLightsOn;
   }
@@ -42,7 +42,7 @@ void OnGearLever(FbwClientEventId event) {
 void OnLandingLights(FbwClientEventId event, int data) {
   const bool on = LandingLightsWanted(event, data);
   SendToAircraft(on ? LandingLightsOn : LandingLightsOff, 1);
-  for (const char* name : kLandingLightSwitches) WriteNamed(name, on);
+  for (const NamedVariable& name : kLandingLightSwitches) WriteNamed(name, on);
   if (event != LandingLightsSet) PlayEffect(on ? SoundEffect::LdgLightOn : SoundEffect::LdgLightOff);
 }
 

@@ -25,7 +25,7 @@ void Request() {
   WriteNamed(kLateralModeRequest, static_cast<int>(mode));
 }
 
-void Flip(const char* variable) { WriteNamed(variable, ReadNamed(variable) == 0); }
+void Flip(const NamedVariable& variable) { WriteNamed(variable, ReadNamed(variable) == 0); }
 
 // Mode keys
 
@@ -37,7 +37,7 @@ bool HoldsClimb() { return autoflight.vert_mode == VertMode::VerticalSpeed || au
 
 struct ModeKey {
   Point corner;
-  const char* name;
+  NamedVariable name;
   void (*press)();
   bool (*lit)() = nullptr;
 

@@ -31,7 +31,7 @@ bool fans_on = false;
 bool fans_off_played = false;
 
 struct RecirculationFan {
-  const char* pack_button;
+  NamedVariable pack_button;
   SoundSlot slot;
   SoundEffect start;
   SoundEffect running;

@@ -22,8 +22,8 @@ constexpr double kSlowStep = 13;
 constexpr double kFastStep = 19;
 
 struct Wiper {
-  const char* selector;
-  const char* animation;
+  NamedVariable selector;
+  NamedVariable animation;
   SoundSlot slot;
   SoundEffect stroke_sound;
   SoundEffect low_sound;

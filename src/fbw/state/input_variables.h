@@ -1,20 +1,22 @@
 // The crew's inputs as the host hands them to the second module.
 #pragma once
 
+#include "platform/variables.h"
+
 namespace k40 {
 
 // Yoke, throttles, rudder and the cursor.
-inline constexpr char kCursor[] = "ZX_Cursor";
-inline constexpr char kDeltax[] = "ZX_DeltaX";
-inline constexpr char kDeltay[] = "ZX_DeltaY";
-inline constexpr char kRudderPedalPosition[] = "zx_rudder_pedal_pos";
-inline constexpr char kThrottle1[] = "ZX_Throttle_1";
-inline constexpr char kThrottle2[] = "ZX_Throttle_2";
-inline constexpr char kYokeX[] = "ZX_Yoke_X";
-inline constexpr char kYokeY[] = "ZX_Yoke_Y";
+inline constexpr NamedVariable kCursor = "ZX_Cursor";
+inline constexpr NamedVariable kDeltax = "ZX_DeltaX";
+inline constexpr NamedVariable kDeltay = "ZX_DeltaY";
+inline constexpr NamedVariable kRudderPedalPosition = "zx_rudder_pedal_pos";
+inline constexpr NamedVariable kThrottle1 = "ZX_Throttle_1";
+inline constexpr NamedVariable kThrottle2 = "ZX_Throttle_2";
+inline constexpr NamedVariable kYokeX = "ZX_Yoke_X";
+inline constexpr NamedVariable kYokeY = "ZX_Yoke_Y";
 
 // Autopilot keys.
-inline constexpr char kMcpRightApButton[] = "ZX_MCP_R_AP_Button";
-inline constexpr char kMcpVsFpaButton[] = "ZX_MCP_VS_FPA_Button";
+inline constexpr NamedVariable kMcpRightApButton = "ZX_MCP_R_AP_Button";
+inline constexpr NamedVariable kMcpVsFpaButton = "ZX_MCP_VS_FPA_Button";
 
 }  // namespace k40

@@ -22,7 +22,7 @@ constexpr PerSide<double> kGearDownCooling = {0.017, 0.0172};
 constexpr double kGearUpCooling = 0.001;
 
 struct Wheel {
-  const char* variable;
+  NamedVariable variable;
   Side side;
   double factor;  // no two wheels read quite alike
 };

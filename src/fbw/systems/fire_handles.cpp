@@ -14,8 +14,8 @@ enum class HandlePosition { In = 0, FirstBottle = 2, Pulled = 3, SecondBottle = 
 enum class HandleClick { None = 0, Turn = 1, PullOrPush = 2 };
 
 struct FireHandle {
-  const char* position;
-  const char* clicked;
+  NamedVariable position;
+  NamedVariable clicked;
   bool rotate_next = true;  // the next turn is towards the first bottle
 };
 

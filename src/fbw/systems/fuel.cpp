@@ -19,8 +19,8 @@ namespace k40::fbw {
 namespace {
 
 struct FuelSide {
-  const char* centre_pump;
-  const char* fuel_flow;
+  NamedVariable centre_pump;
+  NamedVariable fuel_flow;
   FuelSelector main_tank;
   double starving_pitch;  // degrees nose up at sea level; the two differ so that the engines do not stop together
 };
@@ -43,7 +43,7 @@ constexpr Selection kSelections[] = {
     {FuelSelector::Off, {KeyEvent::Feed1Off, KeyEvent::Feed2Off}},
 };
 
-bool IsOn(const char* button) { return ReadNamed(button) == 1; }
+bool IsOn(const NamedVariable& button) { return ReadNamed(button) == 1; }
 bool IsCentrePumpOn(Side side) { return IsOn(kFuelSides[side].centre_pump); }
 bool IsEitherCentrePumpOn() { return IsCentrePumpOn(Side::Left) || IsCentrePumpOn(Side::Right); }
 

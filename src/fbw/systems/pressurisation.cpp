@@ -21,9 +21,9 @@ constexpr double kHighestPsi = 9.4;
 constexpr double kFlyingAboveKt = 80;
 
 struct OutflowValve {
-  const char* auto_button;
-  const char* manual_switch;
-  const char* percent_open;
+  NamedVariable auto_button;
+  NamedVariable manual_switch;
+  NamedVariable percent_open;
   double closure = 0;   // percent closed, as commanded
   double position = 0;  // percent closed
 };

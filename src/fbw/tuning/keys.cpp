@@ -101,12 +101,12 @@ void PressClear(TcpScreen& screen) {
 }
 
 struct Key {
-  const char* variable;
+  NamedVariable variable;
   void (*press)(TcpScreen&);
 };
 
 // Keys that are pressed within one frame act in the order of these two lists, with STEP between them.
-constexpr char kStepKey[] = "ZX_AFT_NAV_L_STEP_Button";
+constexpr NamedVariable kStepKey = "ZX_AFT_NAV_L_STEP_Button";
 constexpr Key kPageKeys[] = {
     {"ZX_AFT_NAV_L_VHF_Button", PressVhf},
     {"ZX_AFT_NAV_L_HF_Button", Open<Hf>},
@@ -146,7 +146,7 @@ constexpr Key kOtherKeys[] = {
 };
 
 // The value of a press, from 1 to `highest`, or 0. Any other value is left in the variable.
-int TakeKeyPress(const char* variable, int highest) {
+int TakeKeyPress(const NamedVariable& variable, int highest) {
   const double value = ReadNamed(variable);
   if (value != Truncate(value) || value < 1 || value > highest) return 0;
   PlayEffect(SoundEffect::MultiFunctionKey);

@@ -28,7 +28,7 @@ void TcpStepKey(int way);
 // The entry stays, to be corrected.
 inline void RejectEntry(TcpScreen& screen) { screen.tcp_msg_invalid = true; }
 
-inline void FlipAndPublish(bool& setting, const char* variable) {
+inline void FlipAndPublish(bool& setting, const NamedVariable& variable) {
   setting = !setting;
   WriteNamed(variable, setting);
 }

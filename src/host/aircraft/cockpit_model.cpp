@@ -31,14 +31,16 @@ constexpr double kAntiIceOn = 2;  // of OFF, AUTO, ON
 
 void RunCockpitModel(AircraftState& aircraft, NamedVariables& variables) {
   const Controls& controls = aircraft.controls;
-  for (const auto name : {kElevatorLeft, kElevatorRight}) variables.Set(name, 300 + 100 * controls.elevator);
-  for (const auto name : {kAileronLeft, kFlaperonLeft}) variables.Set(name, 400 + 100 * controls.aileron);
-  for (const auto name : {kAileronRight, kFlaperonRight}) variables.Set(name, 400 - 100 * controls.aileron);
-  for (const auto name : kSpoilers) variables.Set(name, 200 - 100 * aircraft.actuators.spoilers);
+  for (const std::string_view name : {kElevatorLeft, kElevatorRight})
+    variables.Set(name, 300 + 100 * controls.elevator);
+  for (const std::string_view name : {kAileronLeft, kFlaperonLeft}) variables.Set(name, 400 + 100 * controls.aileron);
+  for (const std::string_view name : {kAileronRight, kFlaperonRight}) variables.Set(name, 400 - 100 * controls.aileron);
+  for (const std::string_view name : kSpoilers) variables.Set(name, 200 - 100 * aircraft.actuators.spoilers);
 
   const bool gear_travels = aircraft.actuators.gear > 0 && aircraft.actuators.gear < 1;
   const bool doors_open = gear_travels || variables.Get(kMaintenanceMode) == 1;
-  for (const auto name : {kGearDoors.left, kCentreGearDoor, kGearDoors.right}) variables.Set(name, doors_open);
+  for (const std::string_view name : {kGearDoors.left, kCentreGearDoor, kGearDoors.right})
+    variables.Set(name, doors_open);
   variables.Set(kGearLeverPosition, !controls.gear_down);
 
   for (const Mirror& mirror : kMirrors) variables.Set(mirror.copy, variables.Get(mirror.source));

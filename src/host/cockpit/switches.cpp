@@ -61,7 +61,7 @@ constexpr Control kOverhead[] = {
 constexpr Control kModeControlPanel[] = {
     {"SPEED KNOB", Press, "DECR|INCR", kSpeedKnobClicked},
     {"SPEED INTERVENTION", Press, "PUSH", kSpdIntvKnob},
-    {"HEADING KNOB", Press, "LEFT|RIGHT", "hdg_knob_clicked"},
+    {"HEADING KNOB", Press, "LEFT|RIGHT", kHeadingKnobClicked},
     {"BANK LIMIT", Select, "AUTO|10|15|20|25|30", kBnkLimitKnob},
     {"V/S WHEEL", Press, "DOWN|UP", kVsTrimwheelClicked},
     {"ALTITUDE KNOB", Press, "DECR|INCR", kAltitudeKnobClicked},

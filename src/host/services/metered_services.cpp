@@ -88,6 +88,18 @@ class MeteredVariables final : public NamedVariables {
     const Metered call(meter_);
     inner_.Set(name, value);
   }
+  VariableId Check(std::string_view name) override {
+    const Metered call(meter_);
+    return inner_.Check(name);
+  }
+  bool Read(VariableId id, double& value) override {
+    const Metered call(meter_);
+    return inner_.Read(id, value);
+  }
+  bool Write(VariableId id, double value) override {
+    const Metered call(meter_);
+    return inner_.Write(id, value);
+  }
   void Publish(std::string_view name, const void* address) override {
     const Metered call(meter_);
     inner_.Publish(name, address);

@@ -50,18 +50,18 @@ void VariableStore::SpinLock::lock() {
 
 bool VariableStore::CaselessEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 
-VariableStore::VariableStore() : entries_(kFirstCapacity) {}
+VariableStore::VariableStore() : serial_(NumberAHost()), entries_(kFirstCapacity) {}
 
-double* VariableStore::Lookup(std::string_view name, std::uint64_t hash) {
+const std::uint32_t* VariableStore::Lookup(std::string_view name, std::uint64_t hash) const {
   if (name.size() > kInlineName) {
     const auto found = long_names_.find(name);
     return found == long_names_.end() ? nullptr : &found->second;
   }
   const std::size_t mask = entries_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    Entry& entry = entries_[at];
+    const Entry& entry = entries_[at];
     if (entry.hash == 0) return nullptr;
-    if (entry.hash == hash && SameName(entry.Name(), name)) return &entry.value;
+    if (entry.hash == hash && SameName(entry.Name(), name)) return &entry.index;
   }
 }
 
@@ -73,26 +73,16 @@ void VariableStore::Insert(const Entry& entry) {
   ++used_;
 }
 
-// Moves back each later entry of the run that may stand in the freed place, so that no search stops short of it.
-void VariableStore::Erase(std::size_t at) {
-  const std::size_t mask = entries_.size() - 1;
-  for (std::size_t next = (at + 1) & mask; entries_[next].hash != 0; next = (next + 1) & mask) {
-    const std::size_t home = entries_[next].hash & mask;
-    const bool may_move = next > at ? (home <= at || home > next) : (home <= at && home > next);
-    if (may_move) {
-      entries_[at] = entries_[next];
-      at = next;
-    }
-  }
-  entries_[at] = Entry{};
-  --used_;
-}
-
 // The first use of a name creates it, spelt as it was then.
-double& VariableStore::Slot(std::string_view name) {
+std::uint32_t VariableStore::Index(std::string_view name) {
   const std::uint64_t hash = CaselessHash{}(name);
-  if (double* value = Lookup(name, hash)) return *value;
-  if (name.size() > kInlineName) return long_names_[std::string(name)];
+  if (const std::uint32_t* index = Lookup(name, hash)) return *index;
+  const auto index = static_cast<std::uint32_t>(values_.size());
+  values_.emplace_back();
+  if (name.size() > kInlineName) {
+    long_names_.emplace(name, index);
+    return index;
+  }
   if (2 * (used_ + 1) > entries_.size()) {
     std::vector<Entry> old(2 * entries_.size());
     old.swap(entries_);
@@ -101,35 +91,54 @@ double& VariableStore::Slot(std::string_view name) {
       if (entry.hash != 0) Insert(entry);
     }
   }
-  Entry entry{.hash = hash, .length = static_cast<std::uint8_t>(name.size())};
+  Entry entry{.hash = hash, .index = index, .length = static_cast<std::uint8_t>(name.size())};
   std::ranges::copy(name, entry.name);
   Insert(entry);
-  return *Lookup(name, hash);
+  return index;
+}
+
+double& VariableStore::InUse(std::uint32_t index) {
+  Value& value = values_[index];
+  value.in_use = true;
+  return value.value;
 }
 
 void VariableStore::Register(std::string_view name) { Get(name); }
 
 void VariableStore::Unregister(std::string_view name) {
   const std::scoped_lock lock(lock_);
-  if (name.size() > kInlineName) {
-    long_names_.erase(std::string(name));
-    return;
-  }
-  const std::uint64_t hash = CaselessHash{}(name);
-  const std::size_t mask = entries_.size() - 1;
-  for (std::size_t at = hash & mask; entries_[at].hash != 0; at = (at + 1) & mask) {
-    if (entries_[at].hash == hash && SameName(entries_[at].Name(), name)) return Erase(at);
-  }
+  if (const std::uint32_t* index = Lookup(name, CaselessHash{}(name))) values_[*index] = {.value = 0, .in_use = false};
 }
 
 double VariableStore::Get(std::string_view name) {
   const std::scoped_lock lock(lock_);
-  return Slot(name);
+  return InUse(Index(name));
 }
 
 void VariableStore::Set(std::string_view name, double value) {
   const std::scoped_lock lock(lock_);
-  Slot(name) = value;
+  InUse(Index(name)) = value;
+}
+
+VariableId VariableStore::Check(std::string_view name) {
+  const std::scoped_lock lock(lock_);
+  const std::uint32_t index = Index(name);
+  InUse(index);
+  return {.host = serial_, .index = index};
+}
+
+bool VariableStore::Read(VariableId id, double& value) {
+  if (id.host != serial_) return false;
+  const std::scoped_lock lock(lock_);
+  value = InUse(id.index);
+  return true;
+}
+
+bool VariableStore::Write(VariableId id, double value) {
+  if (id.host != serial_) return false;
+  const std::scoped_lock lock(lock_);
+  InUse(id.index) = value;
+  return true;
 }
 
 void VariableStore::Publish(std::string_view name, const void* address) {
@@ -145,14 +154,19 @@ const void* VariableStore::Find(std::string_view name) {
 
 bool VariableStore::Exists(std::string_view name) {
   const std::scoped_lock lock(lock_);
-  return Lookup(name, CaselessHash{}(name)) != nullptr;
+  const std::uint32_t* index = Lookup(name, CaselessHash{}(name));
+  return index != nullptr && values_[*index].in_use;
 }
 
 std::map<std::string, double> VariableStore::All() {
   const std::scoped_lock lock(lock_);
-  std::map<std::string, double> all(long_names_.begin(), long_names_.end());
+  std::map<std::string, double> all;
+  const auto add = [&](std::string_view name, std::uint32_t index) {
+    if (values_[index].in_use) all.emplace(name, values_[index].value);
+  };
+  for (const auto& [name, index] : long_names_) add(name, index);
   for (const Entry& entry : entries_) {
-    if (entry.hash != 0) all.emplace(entry.Name(), entry.value);
+    if (entry.hash != 0) add(entry.Name(), entry.index);
   }
   return all;
 }

@@ -20,6 +20,9 @@ class VariableStore final : public NamedVariables {
   void Unregister(std::string_view name) override;
   double Get(std::string_view name) override;
   void Set(std::string_view name, double value) override;
+  VariableId Check(std::string_view name) override;
+  bool Read(VariableId id, double& value) override;
+  bool Write(VariableId id, double value) override;
   void Publish(std::string_view name, const void* address) override;
   const void* Find(std::string_view name) override;
 
@@ -28,16 +31,20 @@ class VariableStore final : public NamedVariables {
   std::map<std::string, double> All();
 
  private:
-  // Some three hundred names are read or written each tick, most of them once, with the caches cold from the render
-  // threads; so a name and its value lie side by side in one cache line of an open-addressed table, and a lookup
-  // touches that line alone. Longer names, which nothing in the cockpit uses, live in a map beside it.
-  static constexpr std::size_t kInlineName = 46;
+  // A name's number is the place of its value, which it keeps for as long as the store lives: the modules hold on to
+  // it. The names, looked up far less often, lie in an open-addressed table with one cache line an entry; longer
+  // names, which nothing in the cockpit uses, live in a map beside it.
+  static constexpr std::size_t kInlineName = 50;
   struct alignas(64) Entry {
     std::uint64_t hash = 0;  // 0 while free
-    double value = 0;
+    std::uint32_t index = 0;
     std::uint8_t length = 0;
     char name[kInlineName + 1] = {};
     std::string_view Name() const { return {name, length}; }
+  };
+  struct Value {
+    double value = 0;
+    bool in_use = true;  // false once unregistered, until the name is used again
   };
   struct CaselessHash {
     using is_transparent = void;
@@ -58,15 +65,17 @@ class VariableStore final : public NamedVariables {
     std::atomic<bool> held_ = false;
   };
 
-  double& Slot(std::string_view name);
-  double* Lookup(std::string_view name, std::uint64_t hash);
+  std::uint32_t Index(std::string_view name);
+  const std::uint32_t* Lookup(std::string_view name, std::uint64_t hash) const;
   void Insert(const Entry& entry);
-  void Erase(std::size_t at);
+  double& InUse(std::uint32_t index);
 
+  const std::uint32_t serial_;  // in every `VariableId` this store hands out
   SpinLock lock_;
+  std::vector<Value> values_;   // by number
   std::vector<Entry> entries_;  // a power of two of them, at most half in use
   std::size_t used_ = 0;
-  std::unordered_map<std::string, double, CaselessHash, CaselessEqual> long_names_;
+  std::unordered_map<std::string, std::uint32_t, CaselessHash, CaselessEqual> long_names_;
   std::map<std::string, const void*, std::less<>> published_;
 };
 

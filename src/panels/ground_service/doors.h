@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "platform/geometry.h"
+#include "platform/variables.h"
 
 namespace k40::fbw {
 
 struct Door {
   const char* label;
-  const char* variable;  // 1 while it is commanded open
+  NamedVariable variable;  // 1 while it is commanded open
   Rect picture;
   Rect click_box;
   std::optional<int> exit;  // the host moves its four exits; the panel times the other doors itself

@@ -25,10 +25,10 @@ constexpr Color kLabelGreen{30, 140, 62};
 constexpr Color kAirframe{206, 211, 218};
 constexpr Color kDarkLamp{70, 74, 80};
 
-constexpr char kChocks[] = "ZX_WheelChocks";
-constexpr char kCabinLightsOn[] = "ZX_Cabin_Light_OnOff";
-constexpr char kCabinBrightness[] = "ZX_Cabin_Brightness";  // 10, 20 or 30
-constexpr char kCabinScene[] = "ZX_Cabin_Light";            // the brightness plus a colour from 0 to 6
+constexpr NamedVariable kChocks = "ZX_WheelChocks";
+constexpr NamedVariable kCabinLightsOn = "ZX_Cabin_Light_OnOff";
+constexpr NamedVariable kCabinBrightness = "ZX_Cabin_Brightness";  // 10, 20 or 30
+constexpr NamedVariable kCabinScene = "ZX_Cabin_Light";            // the brightness plus a colour from 0 to 6
 constexpr double kBrightestStep = 30;
 
 // A ground-service add-on expects to find these.
@@ -49,7 +49,7 @@ constexpr const char* kAddOnVariables[] = {
 };
 
 struct CargoLight {
-  const char* variable;
+  NamedVariable variable;
   Rect lamp;
 };
 constexpr CargoLight kCargoLights[] = {{"ZX_CargoLight_Fwd", {265, 117, 20, 20}},
@@ -77,8 +77,8 @@ constexpr Rect kGearDoorsKey{173, 229, 100, 20};
 constexpr Rect kCabinLamp{7, 412, 32, 32};
 constexpr Rect kCloseBox{280, 0, 20, 20};
 
-bool IsOn(const char* variable) { return ReadNamed(variable) == 1; }
-void Flip(const char* variable) { WriteNamed(variable, !IsOn(variable)); }
+bool IsOn(const NamedVariable& variable) { return ReadNamed(variable) == 1; }
+void Flip(const NamedVariable& variable) { WriteNamed(variable, !IsOn(variable)); }
 
 void OnExtPowerClick() {
   if (ReadLongitudinalSpeed() < kPowerCableLimitFps) Flip(kExternalPower);
@@ -88,8 +88,8 @@ void OnWheelChocksClick() { WriteNamed(kChocks, ReadNamed(kChocks) == 0); }
 
 void OnCabinLightSwitchClick() {
   WriteNamed(kCabinLightsOn, ReadNamed(kCabinLightsOn) == 0);
-  for (const char* variable : {kCabinBrightness, kCabinScene}) {
-    if (ReadNamed(variable) == 0) WriteNamed(variable, kBrightestStep);
+  for (const NamedVariable* variable : {&kCabinBrightness, &kCabinScene}) {
+    if (ReadNamed(*variable) == 0) WriteNamed(*variable, kBrightestStep);
   }
 }
 
@@ -178,7 +178,8 @@ void ForEachVariable(void (NamedVariables::*operation)(std::string_view)) {
   const auto apply = [operation](const char* name) { (host->variables->*operation)(name); };
   for (const Door& door : doors) apply(door.variable);
   for (const CargoLight& light : kCargoLights) apply(light.variable);
-  for (const char* name : {kMaintenanceMode, kChocks, kCabinLightsOn, kCabinBrightness, kCabinScene}) apply(name);
+  for (const NamedVariable* variable : {&kMaintenanceMode, &kChocks, &kCabinLightsOn, &kCabinBrightness, &kCabinScene})
+    apply(*variable);
   for (const char* name : kAddOnVariables) apply(name);
 }
 

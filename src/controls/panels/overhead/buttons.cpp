@@ -38,7 +38,7 @@ constexpr Rect At(double x, double y) { return {x, y, 86, 86}; }
 
 bool HasBatteryPower() { return electrical.power_level >= kBatteryPower; }
 bool IsOffLine(const Generator& generator) { return HasBatteryPower() && !generator.pwr; }
-bool IsLit(const char* variable) { return ReadNamed(variable) != 0; }
+bool IsLit(const NamedVariable& variable) { return ReadNamed(variable) != 0; }
 bool IsFireTestRunning() { return fire_protection.fire_test_count > 0; }
 
 // Where boxes overlap, the later row takes the click.
@@ -308,7 +308,7 @@ void DrawFace(Canvas& canvas, const Button& button, const OverheadSwitch& contro
 
 void DrawButton(Canvas& canvas, const Button& button) {
   const OverheadSwitch& control = SwitchAt(button.position);
-  const bool is_pair = control.twin != nullptr;
+  const bool is_pair = !control.twin.IsNone();
   // A single button sits left of its box's centre, clear of the neighbour's box that overlaps it on the right.
   const Point centre = is_pair ? button.box.Centre() : button.box.Corner() + Point{37, 43};
   if (is_pair) {

@@ -41,7 +41,7 @@ bool HasFault(const DemandPump& pump) {
 }
 
 struct Lamp {
-  const char* variable;
+  NamedVariable variable;
   bool (*is_lit)();
   bool* state = nullptr;  // for the 2D panel and the crew alerts
 };
@@ -84,16 +84,16 @@ constexpr Lamp kSystemLamps[] = {
 
 // The lamps that each side of the aircraft has.
 struct SideLamps {
-  std::array<const char*, 2> generator_off;
-  std::array<const char*, 2> generator_drive;
-  const char* side_window;
-  const char* forward_window;
-  const char* engine_pump;
-  const char* demand_pump;
-  const char* centre_demand_pump;
-  const char* forward_fuel_pump;
-  const char* aft_fuel_pump;
-  const char* centre_fuel_pump;
+  std::array<NamedVariable, 2> generator_off;
+  std::array<NamedVariable, 2> generator_drive;
+  NamedVariable side_window;
+  NamedVariable forward_window;
+  NamedVariable engine_pump;
+  NamedVariable demand_pump;
+  NamedVariable centre_demand_pump;
+  NamedVariable forward_fuel_pump;
+  NamedVariable aft_fuel_pump;
+  NamedVariable centre_fuel_pump;
 };
 
 constexpr PerSide<SideLamps> kSideLamps{
@@ -119,7 +119,7 @@ constexpr PerSide<SideLamps> kSideLamps{
      .centre_fuel_pump = kLampFcprPressure},
 };
 
-void Light(const char* variable, bool& state, bool lit) {
+void Light(const NamedVariable& variable, bool& state, bool lit) {
   state = lit;
   WriteNamed(variable, lit);
 }
@@ -203,9 +203,10 @@ void ResetMcpCautionOnRequest() {
 }
 
 void UpdateExecLamps() {
+  static constexpr PerSide<NamedVariable> kExecLamps = {"ZX_FMC_EXEC_L_Annun", "ZX_FMC_EXEC_R_Annun"};
   const bool lit = RouteAwaitsExec();
-  for (const char* lamp : {"ZX_FMC_EXEC_L_Annun", "ZX_FMC_EXEC_R_Annun"}) {
-    if (ReadNamed(lamp) == (lit ? 0 : 1)) WriteNamed(lamp, lit);
+  for (const Side side : kSides) {
+    if (ReadNamed(kExecLamps[side]) == (lit ? 0 : 1)) WriteNamed(kExecLamps[side], lit);
   }
 }
 

@@ -22,13 +22,13 @@ namespace {
 // The values of ap_master_disconnect.
 enum class Disconnect { None = 0, ByBar = 1, ByKey = 2 };
 
-constexpr PerSide<const char*> kAutothrottleArm{kAtArmedLeft, kAtArmedRight};
+constexpr PerSide<NamedVariable> kAutothrottleArm{kAtArmedLeft, kAtArmedRight};
 
 bool ap_disconnect_armed = false;  // from a disconnect by the key until an autopilot engages again
 [[maybe_unused]] const bool kept = start_values.Keep(ap_disconnect_armed);
 
 template <typename Mode>
-void CopyMode(const char* variable, Mode& mode, int& box_timer) {
+void CopyMode(const NamedVariable& variable, Mode& mode, int& box_timer) {
   const int code = ReadNamedInt(variable);
   if (code > 0 && code != static_cast<int>(mode)) box_timer = kModeBoxFrames;
   mode = static_cast<Mode>(code);

@@ -15,6 +15,8 @@
 namespace k40::deck {
 namespace {
 
+constexpr NamedVariable kChecklistItemToSet = "zx_set_checklist_item";
+
 constexpr DuContentCode kNdEicas = 45;
 constexpr DuContentCode kPfdEicas = 83;
 constexpr DuContentCode kPfdNd = 85;
@@ -108,7 +110,7 @@ void PollStandbyBrightnessKeys() {
 }
 
 void PassOnCockpitCduKeys() {
-  constexpr PerSide<const char*> kPresses{kCaptainCduKeypress, kFirstOfficerCduKeypress};
+  static constexpr PerSide<NamedVariable> kPresses{kCaptainCduKeypress, kFirstOfficerCduKeypress};
   for (const Side side : kSides) {
     const auto key = static_cast<CduKeyCode>(ReadNamedInt(kPresses[side]));
     if (key <= CduKeyCode::None) continue;
@@ -122,9 +124,9 @@ void ObeyChecklistCommands() {
     OpenChecklist();
     WriteNamed(kOpenChecklist, 0);
   }
-  if (const double item = ReadNamed("zx_set_checklist_item"); item != 0) {
+  if (const double item = ReadNamed(kChecklistItemToSet); item != 0) {
     ClickChecklistItem(Truncate(item));
-    WriteNamed("zx_set_checklist_item", 0);
+    WriteNamed(kChecklistItemToSet, 0);
   }
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 template <typename Value>
 struct Copy {
-  const char* variable;
+  NamedVariable variable;
   Value& into;
 };
 
@@ -101,7 +101,7 @@ void PredictAirspeed() {
 void CopyGuidanceAndSurfaces() {
   Take(kGuidanceAndSurfaces);
   std::ranges::transform(kSpoilerVariables, flight_controls.spoiler.begin(),
-                         [](const char* variable) { return std::min(ReadNamed(variable), kSpoilerStowed); });
+                         [](const NamedVariable& variable) { return std::min(ReadNamed(variable), kSpoilerStowed); });
   engine_controls.left.fuel_flow = ReadNamedInt(kEngineFuelFlows.left);
   engine_controls.right.fuel_flow = ReadNamedInt(kEngineFuelFlows.right);
 }
@@ -111,7 +111,10 @@ void CopyLimitsAndCabinPressure() {
   speed_cues.low_speed_alert_speed = std::lerp(speed_cues.v_s, speed_cues.v_a, kLowSpeedAlertShare);
 }
 
-void CopyBrakeTemperatures() { std::ranges::transform(kBrakeVariables, landing_gear.brake_temps.begin(), ReadNamed); }
+void CopyBrakeTemperatures() {
+  std::ranges::transform(kBrakeVariables, landing_gear.brake_temps.begin(),
+                         [](const NamedVariable& brake) { return brake.Read(); });
+}
 
 void CopyAutobrakeSelector() { landing_gear.autobrake_switch = static_cast<Autobrake>(ReadNamedInt(kAutoBrakeSwitch)); }
 

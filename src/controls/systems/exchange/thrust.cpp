@@ -22,7 +22,7 @@ struct PublishedTakeoffEntries {
 PublishedTakeoffEntries published;
 [[maybe_unused]] const bool kept = start_values.Keep(published);
 
-void ExchangeEntry(const char* variable, int& entry, std::optional<int>& last_published) {
+void ExchangeEntry(const NamedVariable& variable, int& entry, std::optional<int>& last_published) {
   if (last_published == entry) {
     entry = ReadNamedInt(variable);
   } else {
@@ -33,7 +33,7 @@ void ExchangeEntry(const char* variable, int& entry, std::optional<int>& last_pu
 
 // A choice on the CDU wins once; after that the second module's value is followed.
 template <typename Choice>
-void ExchangeChoice(const char* variable, Choice& choice, bool& changed) {
+void ExchangeChoice(const NamedVariable& variable, Choice& choice, bool& changed) {
   if (std::exchange(changed, false)) {
     WriteNamed(variable, static_cast<int>(choice));
   } else {

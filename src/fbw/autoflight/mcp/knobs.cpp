@@ -19,7 +19,7 @@ constexpr int kFastSpeedClicks = 3;
 constexpr int kFastHeadingClicks = 2;
 constexpr int kFastAltitudeClicks = 3;
 
-std::optional<Turn> TakeTurn(const char* name) {
+std::optional<Turn> TakeTurn(const NamedVariable& name) {
   const double click = ReadNamed(name);
   if (click != 1 && click != 2) return std::nullopt;
   WriteNamed(name, 0);
@@ -111,7 +111,7 @@ void ReadBankLimitKnob() {
 }
 
 void ReadHeadingKnob() {
-  const auto turn = TakeTurn("hdg_knob_clicked");
+  const auto turn = TakeTurn(kHeadingKnobClicked);
   if (!turn) return;
   Dial(KeyEvent::DialHeading, NextHeading(Truncate(ReadAutopilotHeadingLock()), *turn, TurnsFast(kFastHeadingClicks)));
 }
