@@ -210,12 +210,19 @@ const EngineTables& TablesOf(EngineRating rating) {
 
 }  // namespace
 
-double CommandedN1(EngineRating rating, double lever, double inv_delta, double mach) {
+double ThrustDemand(EngineRating rating, double lever, double inv_delta, double mach) {
   const EngineTables& tables = TablesOf(rating);
-  mach = std::min(mach, kEngineCurveMach);
-  const double demand = std::lerp(Interpolate2DNarrow(tables.at_rest, inv_delta, lever),
-                                  Interpolate2DNarrow(tables.at_speed, inv_delta, lever), mach / kEngineCurveMach);
-  return Interpolate2DNarrow(tables.n1, mach, demand);
+  return std::lerp(Interpolate2DNarrow(tables.at_rest, inv_delta, lever),
+                   Interpolate2DNarrow(tables.at_speed, inv_delta, lever),
+                   std::min(mach, kEngineCurveMach) / kEngineCurveMach);
+}
+
+double N1ForDemand(EngineRating rating, double demand, double mach) {
+  return Interpolate2DNarrow(TablesOf(rating).n1, std::min(mach, kEngineCurveMach), demand);
+}
+
+double CommandedN1(EngineRating rating, double lever, double inv_delta, double mach) {
+  return N1ForDemand(rating, ThrustDemand(rating, lever, inv_delta, mach), mach);
 }
 
 }  // namespace k40

@@ -14,4 +14,9 @@ inline constexpr double kEngineCurveMach = 0.85;  // faster flight counts as thi
 // Percent. `lever` runs from 0, idle, to 1; `inv_delta` is 1013.25 hPa over the static pressure.
 double CommandedN1(EngineRating rating, double lever, double inv_delta, double mach);
 
+// The two steps of that curve. First the thrust that the lever asks for, on the N1 scale: the lever tables for rest
+// and for kEngineCurveMach, blended by the Mach number. Then the N1, in percent, that gives that thrust.
+double ThrustDemand(EngineRating rating, double lever, double inv_delta, double mach);
+double N1ForDemand(EngineRating rating, double demand, double mach);
+
 }  // namespace k40
