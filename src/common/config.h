@@ -183,15 +183,19 @@ inline Config config;
 
 inline bool UsesKilograms() { return config.WeightUnit == "KGS"; }
 
-// As the configuration file and a panel state give it: either unit in any letter case. Another word changes nothing.
-inline bool TakeWeightUnit(std::string_view text) {
+// As the configuration file and a panel state give it: either unit in any letter case; nothing for another word.
+inline const char* WeightUnitNamed(std::string_view text) {
   for (const char* unit : {"LBS", "KGS"}) {
-    if (EqualsIgnoringCase(Trim(text), unit)) {
-      config.WeightUnit = unit;
-      return true;
-    }
+    if (EqualsIgnoringCase(Trim(text), unit)) return unit;
   }
-  return false;
+  return nullptr;
+}
+
+// Another word changes nothing.
+inline bool TakeWeightUnit(std::string_view text) {
+  const char* unit = WeightUnitNamed(text);
+  if (unit) config.WeightUnit = unit;
+  return unit != nullptr;
 }
 
 // What the AIRAC line of the navigation database says.

@@ -1,6 +1,7 @@
 #include "common/config_keys.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/config.h"
 #include "controls/state/electrical.h"
@@ -28,11 +29,6 @@ ConfigKey Setting(std::string_view name, T Config::*member, Parse parse, Print p
           [=, start = Config{}.*member] { return OnlyIf(config.*member != start, print(config.*member)); }};
 }
 
-ConfigKey Flag(std::string_view name, bool Config::*member) {
-  return Setting(
-      name, member, [](Value value) { return LeadingInt(value) == 1; }, [](bool on) { return on ? "1" : "0"; });
-}
-
 // The values that a key's use allows: a value beyond them keeps the start value.
 struct Span {
   double lowest;
@@ -40,9 +36,25 @@ struct Span {
   bool Holds(double value) const { return value >= lowest && value <= highest; }
 };
 
-ConfigKey Within(Span span, auto parse, ConfigKey key) {
-  key.accepts = [span, parse](Value value) { return span.Holds(parse(value)); };
+ConfigKey Accepting(std::function<bool(Value)> accepts, ConfigKey key) {
+  key.accepts = std::move(accepts);
   return key;
+}
+
+ConfigKey Within(Span span, auto parse, ConfigKey key) {
+  return Accepting([span, parse](Value value) { return span.Holds(parse(value)); }, std::move(key));
+}
+
+constexpr Span kFlag{0, 1};
+
+// A flag is the whole number 0 or 1; 2, say, is neither, and leaves the flag as it starts.
+double WholePart(Value value) { return std::trunc(LeadingNumber(value)); }
+
+ConfigKey Flag(std::string_view name, bool Config::*member) {
+  return Within(
+      kFlag, WholePart,
+      Setting(
+          name, member, [](Value value) { return LeadingInt(value) == 1; }, [](bool on) { return on ? "1" : "0"; }));
 }
 
 ConfigKey Number(std::string_view name, int Config::*member, Span span) {
@@ -56,7 +68,6 @@ ConfigKey Real(std::string_view name, double Config::*member, Span span, int dec
                 }));
 }
 
-constexpr Span kFlag{0, 1};
 constexpr Span kFeet{0, 60'000};
 constexpr Span kKnots{0, 400};
 constexpr Span kVolume{0, 100};
@@ -129,9 +140,11 @@ ConfigKey Colour(std::string_view name, ConfigColor Config::*member) {
 }
 
 void ReadWeightUnit(Value value) { TakeWeightUnit(value); }
+bool NamesWeightUnit(Value value) { return WeightUnitNamed(value) != nullptr; }
 
 void ReadCabinAirTempUnit(Value value) { config.CabinAirTempUnit = value; }
 Change ChangedCabinAirTempUnit() { return OnlyIf(config.CabinAirTempUnit == "C", "C"); }
+bool NamesCabinAirTempUnit(Value value) { return value == "F" || value == "C"; }
 
 // People write 0 or 1, which also place the guard; a save writes the switch's own code.
 void ReadPfcSwitch(Value value) {
@@ -191,7 +204,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("IncludeMissedApproach", &Config::IncludeMissedApproach),
       Number("NdFontSizeAdj", &Config::NdFontSizeAdj, {-6, 6}),
       Real("TerrainFloor", &Config::TerrainFloor, kFeet),
-      ReadBy(ReadWeightUnit, Text("WeightUnit", &Config::WeightUnit)),
+      Accepting(NamesWeightUnit, ReadBy(ReadWeightUnit, Text("WeightUnit", &Config::WeightUnit))),
       Flag("ArmPauseAtTod", &Config::ArmPauseAtTod),
       ArmingFlag("PauseAtTod", &Config::PauseAtTod, &Config::ArmPauseAtTod),
       Flag("Arm1xAtTod", &Config::Arm1xAtTod),
@@ -220,7 +233,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("RemoteCdu", &Config::RemoteCdu),
       {"PfcSwitch", ReadPfcSwitch, ChangedPfcSwitch},
       RaisedNumber("DuLinesize", config.DuLinesize, 1, kLineWidth),
-      {"Battery", ReadBattery, ChangedBattery},
+      Within(kFlag, WholePart, {"Battery", ReadBattery, ChangedBattery}),
       Flag("SystemsOn", &Config::SystemsOn),
       Flag("DiscATOnAPDisc", &Config::DiscATOnAPDisc),
       Flag("DiscPFCOnAPDisc", &Config::DiscPFCOnAPDisc),
@@ -254,7 +267,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("DisplayEFBLandmarks", &Config::DisplayEFBLandmarks),
       Number("DUWxrDisplay", &Config::DUWxrDisplay, {0, 9}),
       Flag("DispAiActiveRwys", &Config::DispAiActiveRwys),
-      {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit},
+      Accepting(NamesCabinAirTempUnit, {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit}),
       ForecastAltitude("DescForecastAlt1", config.DescForecastAlt[0]),
       ForecastAltitude("DescForecastAlt2", config.DescForecastAlt[1]),
       ForecastAltitude("DescForecastAlt3", config.DescForecastAlt[2]),

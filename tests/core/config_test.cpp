@@ -82,8 +82,8 @@ TEST_F(Settings, ReadsEachKindOfValue) {
 TEST_F(Settings, SavesOnlyChangesAndInItsOwnOrder) {
   Read("");
   EXPECT_EQ(Saved(), "");
-  Read("remotecdu=0\nweightunit=kgs\nIrsAlignSecs=5\n");
-  EXPECT_EQ(Saved(), "IrsAlignSecs=5\nWeightUnit=KGS\nRemoteCdu=0\n");
+  Read("remotecdu=0\nweightunit=kgs\nIrsAlignSecs=5\nDiscATOnAPDisc=1.5\n");
+  EXPECT_EQ(Saved(), "IrsAlignSecs=5\nWeightUnit=KGS\nRemoteCdu=0\nDiscATOnAPDisc=1\n");
 }
 
 TEST_F(Settings, ConvertedValuesSurviveRepeatedSaves) {
@@ -109,7 +109,8 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   Read(
       "TransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\nNdFontSizeAdj=2147483647\n"
       "IrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\nAccelHt=1200\nDescForecastAlt2=999\n"
-      "DescForecastAlt3=24000\n");
+      "DescForecastAlt3=24000\nEfbNiteChart=2\nRemoteCdu=2\nPlayCockpitSounds=-1\nBattery=2\nWeightUnit=STONE\n"
+      "CabinAirTempUnit=c\n");
   EXPECT_EQ(config.TransAlt, 18000);
   EXPECT_EQ(config.ToFlaps, 5);
   EXPECT_EQ(config.hud_horizon_pos, 5);
@@ -121,11 +122,18 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   EXPECT_EQ(config.AccelHt, 1200);
   EXPECT_EQ(descent_forecast.desc_forecast_winds[1].altitude, 0);  // below 1000 ft names no level
   EXPECT_EQ(descent_forecast.desc_forecast_winds[2].altitude, 24000);
+  EXPECT_FALSE(config.EfbNiteChart);  // flags are 0 or 1
+  EXPECT_TRUE(config.RemoteCdu);
+  EXPECT_TRUE(config.PlayCockpitSounds);
+  EXPECT_TRUE(electrical.battery_button);
+  EXPECT_EQ(config.WeightUnit, "LBS");
+  EXPECT_EQ(config.CabinAirTempUnit, "F");
   EXPECT_EQ(
       Saved(),
       "AccelHt=1200\nDescForecastAlt3=24000\nTransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\n"
       "NdFontSizeAdj=2147483647\nIrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\n"
-      "DescForecastAlt2=999\n");
+      "DescForecastAlt2=999\nEfbNiteChart=2\nRemoteCdu=2\nPlayCockpitSounds=-1\nBattery=2\nWeightUnit=STONE\n"
+      "CabinAirTempUnit=c\n");
   // Once the crew has set one, that is what is saved.
   config.TransAlt = 10000;
   EXPECT_THAT(Saved(), testing::AllOf(testing::HasSubstr("TransAlt=10000\n"),
