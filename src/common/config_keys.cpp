@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/config.h"
+#include "common/display_kind.h"
 #include "controls/state/electrical.h"
 #include "controls/state/hydraulics.h"
 #include "core/state.h"
@@ -72,6 +73,8 @@ constexpr Span kFeet{0, 60'000};
 constexpr Span kKnots{0, 400};
 constexpr Span kVolume{0, 100};
 constexpr Span kLineWidth{0, 10};  // 0 as 1
+// 0 for all; the display units of the panel, the virtual cockpit and the pop-up windows all draw the map.
+constexpr Span kRadarDisplays{0, static_cast<int>(DisplayKind::LowerPw)};
 
 ConfigKey Text(std::string_view name, std::string Config::*member) {
   return Setting(name, member, std::identity{}, std::identity{});
@@ -265,7 +268,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       RaisedNumber("PauseAtDistFromDest", config.PauseAtDistFromDest, 0, {0, 9999}),
       Flag("ArmPauseAtDistFromDest", &Config::ArmPauseAtDistFromDest),
       Flag("DisplayEFBLandmarks", &Config::DisplayEFBLandmarks),
-      Number("DUWxrDisplay", &Config::DUWxrDisplay, {0, 9}),
+      Number("DUWxrDisplay", &Config::DUWxrDisplay, kRadarDisplays),
       Flag("DispAiActiveRwys", &Config::DispAiActiveRwys),
       Accepting(NamesCabinAirTempUnit, {"CabinAirTempUnit", ReadCabinAirTempUnit, ChangedCabinAirTempUnit}),
       ForecastAltitude("DescForecastAlt1", config.DescForecastAlt[0]),
