@@ -100,6 +100,27 @@ const Difference kDifferences[] = {
          route.hold_list.push_back(hold);
        });
      }},
+    // The hold's variation, which the aiming line takes, is taken up by the holding pattern that each map draws after
+    // its route: the first side's route shows the course before it.
+    {"HoldingPatternTakesUpTheVariationAfterTheRoute",
+     [] {
+       InFrame([] {
+         config.DrawLnavAimingPoint = true;
+         lnav.lnav_engaged = true;
+         flight.mgvar = 15;
+         holding.hold_entered = true;
+         holding.hold_leg = 1;
+         holding.hold_heading_display = 90;
+         HoldRecord hold;
+         hold.fix = "WPT2";
+         hold.active_leg = 2;
+         hold.leg_dist = 4;
+         hold.pattern[0].pos = ActiveLeg(2).pos;
+         hold.mag_var_stale = true;
+         route.hold_list.push_back(hold);
+       });
+       DrawnInPass(kFirst);
+     }},
     {"CduDeletesAWaypointAsItsLegsPageIsDrawn",
      [] {
        cdus[Side::Capt].fms_page = CduPageId::Legs;
