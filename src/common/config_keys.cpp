@@ -108,12 +108,9 @@ ConfigKey ReadBy(std::function<void(Value)> read, ConfigKey key) {
 
 // Whatever its value, naming the flag in the file arms its function.
 ConfigKey ArmingFlag(std::string_view name, bool Config::*member, bool Config::*armed) {
-  const ConfigKey flag = Flag(name, member);
-  const auto read_and_arm = [armed, read = flag.read](Value value) {
-    read(value);
-    config.*armed = true;
-  };
-  return ReadBy(read_and_arm, flag);
+  ConfigKey flag = Flag(name, member);
+  flag.named = [armed] { config.*armed = true; };
+  return flag;
 }
 
 ConfigKey PhaseSpeed(std::string_view name, int& ias, int& default_ias) {

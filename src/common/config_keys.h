@@ -15,6 +15,8 @@ struct ConfigKey {
   // Null for a key that takes any value. A value outside what the key's use allows is not read, and a save keeps its
   // line as it stands.
   std::function<bool(const std::string& value)> accepts{};
+  // What naming the key in the file does whatever its value, taken or not.
+  std::function<void()> named{};
 
   bool Accepts(const std::string& value) const { return !accepts || accepts(value); }
 };

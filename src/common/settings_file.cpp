@@ -26,6 +26,7 @@ const ConfigKey* FindKey(std::span<const ConfigKey> keys, std::string_view name)
 void ApplyLine(const SettingLine& line) {
   for (const std::span<const ConfigKey> keys : {SavedConfigKeys(), HandSetConfigKeys()}) {
     const ConfigKey* key = FindKey(keys, line.key);
+    if (key && key->named) key->named();
     if (key && key->Accepts(line.value)) key->read(line.value);
   }
 }

@@ -112,7 +112,7 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
       "TransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\nNdFontSizeAdj=2147483647\n"
       "IrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\nAccelHt=1200\nDescForecastAlt2=999\n"
       "DescForecastAlt3=24000\nEfbNiteChart=2\nRemoteCdu=2\nPlayCockpitSounds=-1\nBattery=2\nWeightUnit=STONE\n"
-      "CabinAirTempUnit=c\n");
+      "CabinAirTempUnit=c\nArm1xAtTod=0\n1xAtTod=2\n");
   EXPECT_EQ(config.TransAlt, 18000);
   EXPECT_EQ(config.ToFlaps, 5);
   EXPECT_EQ(config.hud_horizon_pos, 5);
@@ -130,12 +130,14 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   EXPECT_TRUE(electrical.battery_button);
   EXPECT_EQ(config.WeightUnit, "LBS");
   EXPECT_EQ(config.CabinAirTempUnit, "F");
+  EXPECT_FALSE(config.Set1xAtTod);
+  EXPECT_TRUE(config.Arm1xAtTod);  // naming the key arms it, whatever it holds
   EXPECT_EQ(
       Saved(),
       "AccelHt=1200\nDescForecastAlt3=24000\nTransAlt=2147483647\nToFlaps=2147483647\nhud_horizon_pos=2147483647\n"
       "NdFontSizeAdj=2147483647\nIrsAlignSecs=-5\nCostIndex=1e12\nClimbIas=99999\nWxrBrt=7\n"
       "DescForecastAlt2=999\nEfbNiteChart=2\nRemoteCdu=2\nPlayCockpitSounds=-1\nBattery=2\nWeightUnit=STONE\n"
-      "CabinAirTempUnit=c\n");
+      "CabinAirTempUnit=c\n1xAtTod=2\n");
   // Once the crew has set one, that is what is saved.
   config.TransAlt = 10000;
   EXPECT_THAT(Saved(), testing::AllOf(testing::HasSubstr("TransAlt=10000\n"),
