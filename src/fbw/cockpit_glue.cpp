@@ -59,7 +59,8 @@ void ClearGpwsOverrides() {
   tcp_settings.gpws_flap_ovrd = false;
   tcp_settings.gpws_gear_ovrd = false;
   tcp_settings.gpws_terr_ovrd = false;
-  for (const NamedVariable* name : {&kTcp1FlapOvrd, &kTcp1GearOvrd, &kTcp1TerrOvrd}) WriteNamed(*name, 0);
+  for (const NamedVariable* name : {&kGpwsFlapOverride, &kGpwsGearOverride, &kGpwsTerrainOverride})
+    WriteNamed(*name, 0);
 }
 
 // The host's autobrake settings.

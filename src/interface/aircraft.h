@@ -6,7 +6,6 @@
 namespace k40 {
 
 // Set by the cockpit model or one module, read by the other.
-inline constexpr char kControlpanel[] = "ZX_CONTROLPANEL";
 inline constexpr NamedVariable kMaintenanceMode = "ZX_Maintenance_Mode";
 inline constexpr NamedVariable kOpenChecklist = "zx_open_checklist";
 inline constexpr NamedVariable kAircraftVariant = "zxk40_variant";

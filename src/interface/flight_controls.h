@@ -34,8 +34,8 @@ inline constexpr NamedVariable kSpoiler9 = "ZX_spoiler_9";
 // them.
 inline constexpr NamedVariable kFlapsHandleIndex = "ZX_Flaps_Handle_Index";
 inline constexpr NamedVariable kFlapsLoadRelief = "ZX_Flaps_Load_Relief";
-inline constexpr NamedVariable kThqStabNormL2 = "ZX_THQ_Stab_Norm_L2";
-inline constexpr NamedVariable kThqStabNormR2 = "ZX_THQ_Stab_Norm_R2";
+inline constexpr NamedVariable kStabiliserL2CutoutSwitch = "ZX_THQ_Stab_Norm_L2";
+inline constexpr NamedVariable kStabiliserR2CutoutSwitch = "ZX_THQ_Stab_Norm_R2";
 
 // Gear and brakes: the cockpit sets the levers, the second module models them, and the main module shows them.
 inline constexpr NamedVariable kAutoBrakeSwitch = "auto_brake_switch";

@@ -28,7 +28,7 @@ inline constexpr NamedVariable kWingAntiIceSwitch = "ZX_OH_WING_ANTICE_Switch";
 inline constexpr NamedVariable kCabinChimeButton = "ZX_OH_CAB_CHM_Button";
 inline constexpr NamedVariable kDomeKnob = "ZX_OH_DOME_Knob";
 inline constexpr PerSide<NamedVariable> kWiperSwitches = {"ZX_OH_L_WIPER_Switch", "ZX_OH_R_WIPER_Switch"};
-inline constexpr NamedVariable kOhLdgAltitudeMode = "zx_oh_ldg_alt_mode";
+inline constexpr NamedVariable kLandingAltitudeSelector = "zx_oh_ldg_alt_mode";
 inline constexpr PerSide<NamedVariable> kLandingSwitches = {"ZX_OH_LDG_LEFT_Switch", "ZX_OH_LDG_RIGHT_Switch"};
 inline constexpr NamedVariable kLandingNoseSwitch = "ZX_OH_LDG_NSE_Switch";
 inline constexpr PerSide<NamedVariable> kLightRunwayTurnoffSwitches = {"ZX_OH_LT_L_RWYTF_Switch",
@@ -47,12 +47,12 @@ inline constexpr NamedVariable kRecirculationLowButton = "ZX_OH_RECIRC_LOW_Butto
 inline constexpr NamedVariable kRecirculationUpperButton = "ZX_OH_RECIRC_UPP_Button";
 
 // Electrics, hydraulics, flight controls and tests: set by the cockpit and the main module, read by the second module.
-inline constexpr NamedVariable kAnnunOvhdTest = "ZX_annun_ovhd_test";
+inline constexpr NamedVariable kIndicatorLightsTestSwitch = "ZX_annun_ovhd_test";
 inline constexpr NamedVariable kLampRatUnlocked = "ZX_OH_Annun_RAT_UNLKD";
 inline constexpr NamedVariable kHeadingReferenceButton = "ZX_OH_HDG_REF_Button";
 inline constexpr NamedVariable kHydraulicRatButton = "ZX_OH_HYD_RAT_Button";
 inline constexpr NamedVariable kPfcSwitch = "ZX_OH_PFC_G_Switch";
 inline constexpr NamedVariable kTowerPowerButton = "ZX_OH_TOWER_PWR_Button";
-inline constexpr NamedVariable kOxygenTestSwitch01 = "ZX_OXYGEN_TEST_Switch01";
+inline constexpr NamedVariable kCrewOxygenTestSwitch = "ZX_OXYGEN_TEST_Switch01";
 
 }  // namespace k40

@@ -14,12 +14,12 @@ inline constexpr NamedVariable kObsAudioSwitch = "ZX_AFT_OBS_Audio_Switch";
 
 // Transponder and TCAS: set on the pedestal and the tuning panel, read by both modules.
 inline constexpr NamedVariable kAdvisoryLevel = "tcas_advisory_level";
-inline constexpr NamedVariable kTcp1NavCtrl = "tcp1_nav_ctrl";
+inline constexpr NamedVariable kTuningPanelOwnsReceivers = "tcp1_nav_ctrl";
 inline constexpr NamedVariable kTransponderButton = "ZX_AFT_Transponder_Button";
 inline constexpr NamedVariable kTransponderKnob = "ZX_AFT_Transponder_Knob";
-inline constexpr NamedVariable kTcp1FlapOvrd = "ZX_tcp1_FLAP_OVRD";
-inline constexpr NamedVariable kTcp1GearOvrd = "ZX_tcp1_GEAR_OVRD";
-inline constexpr NamedVariable kTcp1TerrOvrd = "ZX_tcp1_TERR_OVRD";
+inline constexpr NamedVariable kGpwsFlapOverride = "ZX_tcp1_FLAP_OVRD";
+inline constexpr NamedVariable kGpwsGearOverride = "ZX_tcp1_GEAR_OVRD";
+inline constexpr NamedVariable kGpwsTerrainOverride = "ZX_tcp1_TERR_OVRD";
 
 // Weather radar: set on the tuning panel by the second module; the main module's radar reads it.
 inline constexpr NamedVariable kWeatherRadarCaptainGain = "zx_wxr_capt_gain";

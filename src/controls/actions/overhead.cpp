@@ -111,7 +111,7 @@ void OnOverheadTestButton(OverheadTest source) {
   }
   if (source == OverheadTest::FromPanel) {
     electrical.ovhd_test_from_panel = true;
-    WriteNamed(kAnnunOvhdTestx, 1);
+    WriteNamed(kOverheadTestButton, 1);
   }
   sounds.click_sound_request = ClickCode::Selector;
 }

@@ -50,7 +50,7 @@ void PollFireHandles() {
 void PollElectricalPanel() { PollSection(OverheadSection::Electrical); }
 
 void PollHydraulicPanel() {
-  if (TakePress(kAnnunOvhdTestx)) {
+  if (TakePress(kOverheadTestButton)) {
     OnOverheadTestButton(electrical.ovhd_test_from_panel ? OverheadTest::PanelEcho : OverheadTest::FromCockpit);
   }
   if (TakePress(kCabinChimeButton)) OnCabinChimeButton();
@@ -65,8 +65,8 @@ void PollEngineAndFuelPanel() {
   PollFireTest();
   PollFireHandles();
   PollSection(OverheadSection::EnginesAndFuel);
-  lights.ovhd_annun_test_on = IsPressed(kAnnunOvhdTest);
-  if (ReadNamed(kOxygenTestSwitch01) > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
+  lights.ovhd_annun_test_on = IsPressed(kIndicatorLightsTestSwitch);
+  if (ReadNamed(kCrewOxygenTestSwitch) > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
     cabin.crew_oxygen_psi -= kOxygenPerTestPsi;
   }
 }

@@ -8,7 +8,7 @@
 namespace k40 {
 
 // Electrics and the lamp test.
-inline constexpr NamedVariable kAnnunOvhdTestx = "ZX_annun_ovhd_testX";
+inline constexpr NamedVariable kOverheadTestButton = "ZX_annun_ovhd_testX";
 inline constexpr NamedVariable kLampAvailFxpl = "ZX_OH_Annun_AVAIL_FXPL";
 inline constexpr NamedVariable kLampAvailFxpr = "ZX_OH_Annun_AVAIL_FXPR";
 inline constexpr NamedVariable kLampBatteryHi = "ZX_OH_Annun_BAT_HI";

@@ -162,7 +162,7 @@ Element TextElement(Rect box, const Lettering& lettering, std::string (*text)(),
 
 }  // namespace
 
-void ReadMcpLightTest() { light_test_on = ReadNamed(kAnnunOvhdTest) == 1; }
+void ReadMcpLightTest() { light_test_on = ReadNamed(kIndicatorLightsTestSwitch) == 1; }
 
 std::vector<McpElement> McpTexts() {
   std::vector<McpElement> texts;

@@ -141,7 +141,7 @@ void UpdateRecirculationFan(RecirculationFan& fan) {
 }
 
 void SoundOxygenTest() {
-  const bool pressed = ReadNamed(kOxygenTestSwitch01) != 0;
+  const bool pressed = ReadNamed(kCrewOxygenTestSwitch) != 0;
   oxygen_test_latch.Update(SoundEffect::OxygenSystemTest, pressed, !pressed);
 }
 

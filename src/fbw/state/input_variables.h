@@ -7,8 +7,8 @@ namespace k40 {
 
 // Yoke, throttles, rudder and the cursor.
 inline constexpr NamedVariable kCursor = "ZX_Cursor";
-inline constexpr NamedVariable kDeltax = "ZX_DeltaX";
-inline constexpr NamedVariable kDeltay = "ZX_DeltaY";
+inline constexpr NamedVariable kEyeOffsetAcross = "ZX_DeltaX";  // feet to the right of the aircraft's reference point
+inline constexpr NamedVariable kEyeOffsetAlong = "ZX_DeltaY";   // feet ahead of it
 inline constexpr NamedVariable kRudderPedalPosition = "zx_rudder_pedal_pos";
 inline constexpr NamedVariable kThrottle1 = "ZX_Throttle_1";
 inline constexpr NamedVariable kThrottle2 = "ZX_Throttle_2";

@@ -48,8 +48,8 @@ void PublishEyeOffset(LatLon eye) {
   double right_ft = SinDeg(off_nose) * feet + kEyeHeightFt * SinDeg(ReadBankAngle());
   if (ReadHeightOverGroundFeet() < kNearGroundFt) right_ft -= kEyeHeightFt * ReadRotationVelocityBodyZ();
   view_ahead_ft = MoveToward(view_ahead_ft, CosDeg(off_nose) * feet, 1);
-  WriteNamed(kDeltay, view_ahead_ft);
-  WriteNamed(kDeltax, view_offset_samples.Add(right_ft));
+  WriteNamed(kEyeOffsetAlong, view_ahead_ft);
+  WriteNamed(kEyeOffsetAcross, view_offset_samples.Add(right_ft));
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ void TcpAltnNavKey(TcpLineKey key) {
 void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
   if (key == L1) EnterIlsFrequency(screen);
   if (key == L2) EnterCourse(screen);
-  if (key == R1) FlipAndPublish(tcp_radios.tcp_nav_ctrl_on, kTcp1NavCtrl);
+  if (key == R1) FlipAndPublish(tcp_radios.tcp_nav_ctrl_on, kTuningPanelOwnsReceivers);
 }
 
 void UpdateTcpTimers() {

@@ -86,9 +86,9 @@ void TcpWeatherRadarKey(TcpLineKey key) {
 }
 
 void TcpGpwsKey(TcpLineKey key) {
-  if (key == R1) FlipAndPublish(tcp_settings.gpws_flap_ovrd, kTcp1FlapOvrd);
-  if (key == R2) FlipAndPublish(tcp_settings.gpws_gear_ovrd, kTcp1GearOvrd);
-  if (key == R3) FlipAndPublish(tcp_settings.gpws_terr_ovrd, kTcp1TerrOvrd);
+  if (key == R1) FlipAndPublish(tcp_settings.gpws_flap_ovrd, kGpwsFlapOverride);
+  if (key == R2) FlipAndPublish(tcp_settings.gpws_gear_ovrd, kGpwsGearOverride);
+  if (key == R3) FlipAndPublish(tcp_settings.gpws_terr_ovrd, kGpwsTerrainOverride);
   if (key == L4) tcp_settings.gpws_sys_select = Other(tcp_settings.gpws_sys_select);
 }
 

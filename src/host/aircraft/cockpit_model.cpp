@@ -1,18 +1,13 @@
 #include "host/aircraft/cockpit_model.h"
-#include "interface/aircraft.h"
-#include "interface/autoflight.h"
-#include "interface/engines.h"
-#include "interface/flight_controls.h"
-#include "interface/overhead.h"
 
 #include <string_view>
 
+#include "host/cockpit/flight_control_variables.h"
+#include "host/cockpit/glareshield_variables.h"
+#include "host/cockpit/overhead_variables.h"
+
 namespace k40::sim {
 namespace {
-
-constexpr std::string_view kSpoilers[] = {kSpoiler1,  kSpoiler2,  kSpoiler3,  kSpoiler4, kSpoiler5,
-                                          kSpoiler6,  kSpoiler7,  kSpoiler8,  kSpoiler9, kSpoiler10,
-                                          kSpoiler11, kSpoiler12, kSpoiler13, kSpoiler14};
 
 struct Mirror {
   std::string_view copy;
@@ -20,9 +15,9 @@ struct Mirror {
 };
 constexpr Mirror kMirrors[] = {
     {"FIRE APU", kApuFire},
-    {"BOTTLE DISCH APU", kLampApuBottleDischarge},
-    {kApMasters.left, kApEngaged.left},
-    {kApMasters.right, kApEngaged.right},
+    {"BOTTLE DISCH APU", kApuBottleDischargeLamp},
+    {kLeftAutopilotLamp, kLeftAutopilotEngaged},
+    {kRightAutopilotLamp, kRightAutopilotEngaged},
 };
 
 constexpr double kAntiIceOn = 2;  // of OFF, AUTO, ON
@@ -31,22 +26,22 @@ constexpr double kAntiIceOn = 2;  // of OFF, AUTO, ON
 
 void RunCockpitModel(AircraftState& aircraft, NamedVariables& variables) {
   const Controls& controls = aircraft.controls;
-  for (const std::string_view name : {kElevatorLeft, kElevatorRight})
-    variables.Set(name, 300 + 100 * controls.elevator);
-  for (const std::string_view name : {kAileronLeft, kFlaperonLeft}) variables.Set(name, 400 + 100 * controls.aileron);
-  for (const std::string_view name : {kAileronRight, kFlaperonRight}) variables.Set(name, 400 - 100 * controls.aileron);
-  for (const std::string_view name : kSpoilers) variables.Set(name, 200 - 100 * aircraft.actuators.spoilers);
+  for (const auto name : {kLeftElevator, kRightElevator}) variables.Set(name, 300 + 100 * controls.elevator);
+  for (const auto name : {kLeftAileron, kLeftFlaperon}) variables.Set(name, 400 + 100 * controls.aileron);
+  for (const auto name : {kRightAileron, kRightFlaperon}) variables.Set(name, 400 - 100 * controls.aileron);
+  for (int panel = 1; panel <= kSpoilerPanels; ++panel) {
+    variables.Set(SpoilerVariable(panel), 200 - 100 * aircraft.actuators.spoilers);
+  }
 
   const bool gear_travels = aircraft.actuators.gear > 0 && aircraft.actuators.gear < 1;
   const bool doors_open = gear_travels || variables.Get(kMaintenanceMode) == 1;
-  for (const std::string_view name : {kGearDoors.left, kCentreGearDoor, kGearDoors.right})
-    variables.Set(name, doors_open);
+  for (const auto name : {kLeftGearDoor, kCentreGearDoor, kRightGearDoor}) variables.Set(name, doors_open);
   variables.Set(kGearLeverPosition, !controls.gear_down);
 
   for (const Mirror& mirror : kMirrors) variables.Set(mirror.copy, variables.Get(mirror.source));
 
-  aircraft.engines.left.inlet_heat = variables.Get(kAntiIceEngineSwitches.left) == kAntiIceOn;
-  aircraft.engines.right.inlet_heat = variables.Get(kAntiIceEngineSwitches.right) == kAntiIceOn;
+  aircraft.engines.left.inlet_heat = variables.Get(kLeftEngineAntiIceSwitch) == kAntiIceOn;
+  aircraft.engines.right.inlet_heat = variables.Get(kRightEngineAntiIceSwitch) == kAntiIceOn;
   aircraft.switches.wing_heat = variables.Get(kWingAntiIceSwitch) == kAntiIceOn;
 }
 

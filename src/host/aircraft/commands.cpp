@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "host/aircraft/airframe.h"
-#include "interface/own_aircraft.h"
+#include "host/aircraft/bcd.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -24,7 +24,6 @@ void Flip(bool& flag) { flag = !flag; }
 void Step(int& value, int by, int least, int most) { value = std::clamp(value + by, least, most); }
 double Axis(int data) { return std::clamp(data / kFullScale, -1.0, 1.0); }
 double HalfAxis(int data) { return (Axis(data) + 1) / 2; }
-double FromBcd(int digits) { return RebaseDigits(digits, 16, 10); }
 double NavKhz(int bcd) { return 100'000 + 10 * FromBcd(bcd & 0xFFFF); }
 void Swap(Transceiver& radio) { std::swap(radio.active_bcd, radio.standby_bcd); }
 
@@ -165,8 +164,8 @@ const std::pair<KeyEvent, Effect> kKeyEffects[] = {
     {TuneNav2, DO(a.radios.nav.right.khz = NavKhz(v))},
     {PutCourse1, DO(a.radios.nav.left.course = v)},
     {PutCourse2, DO(a.radios.nav.right.course = v)},
-    {TuneAdf1, DO(a.radios.adf.left.khz = FromBcd(v) / 10'000)},
-    {TuneAdf2, DO(a.radios.adf.right.khz = FromBcd(v) / 10'000)},
+    {TuneAdf1, DO(a.radios.adf.left.khz = FromBcd(v) / 10'000.0)},
+    {TuneAdf2, DO(a.radios.adf.right.khz = FromBcd(v) / 10'000.0)},
     {PutVhfActive1, DO(a.radios.vhf.left.active_bcd = v & 0xFFFF)},
     {PutVhfStandby1, DO(a.radios.vhf.left.standby_bcd = v & 0xFFFF)},
     {PutVhfStandby2, DO(a.radios.vhf.right.standby_bcd = v & 0xFFFF)},

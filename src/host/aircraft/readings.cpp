@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "host/aircraft/airframe.h"
+#include "host/aircraft/bcd.h"
 #include "host/aircraft/dynamics/axes.h"
 #include "host/aircraft/dynamics/wheels.h"
 #include "host/aircraft/engines.h"
 #include "host/services/operating_system.h"
-#include "interface/own_aircraft.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -31,7 +31,7 @@ std::tm Calendar(Plane a, double hours_ahead = 0) {
 std::tm LocalCalendar(Plane a) { return Calendar(a, std::round(a.motion.position.lon / 15)); }
 
 double Rankine(double celsius) { return celsius * 1.8 + 491.69; }
-double Bcd(double value) { return RebaseDigits(Round(value), 10, 16); }
+double Bcd(double value) { return ToBcd(Round(value)); }
 double Signal(const Receiver& receiver) { return receiver.reception.received ? 1000 : 0; }
 
 double OffNose(Plane a, const Receiver& receiver) {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <span>
 
+#include "host/cockpit/flight_control_variables.h"
 #include "host/cockpit/gauges.h"
 #include "host/simulator.h"
-#include "interface/flight_controls.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
 #include "support/stabiliser_trim.h"

@@ -2,16 +2,12 @@
 #include <limits>
 #include <span>
 
+#include "host/cockpit/forward_panel_variables.h"
 #include "host/cockpit/gauges.h"
+#include "host/cockpit/glareshield_variables.h"
+#include "host/cockpit/overhead_variables.h"
+#include "host/cockpit/pedestal_variables.h"
 #include "host/simulator.h"
-#include "interface/aircraft.h"
-#include "interface/ccr_reset.h"
-#include "interface/engines.h"
-#include "interface/flight_controls.h"
-#include "interface/glareshield.h"
-#include "interface/overhead.h"
-#include "interface/pedestal.h"
-#include "interface/power.h"
 #include "support/artwork/artwork.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -39,64 +35,64 @@ struct Control {
 };
 
 constexpr Control kFireProtection[] = {
-    {"L ENGINE HANDLE", Press, "TURN|PULL / PUSH", kEngine1FireHandleClicked, kEngine1FireHandle},
-    {"R ENGINE HANDLE", Press, "TURN|PULL / PUSH", kEngine2FireHandleClicked, kEngine2FireHandle},
+    {"L ENGINE HANDLE", Press, "TURN|PULL / PUSH", kLeftEngineFireHandleClicked, kLeftEngineFireHandle},
+    {"R ENGINE HANDLE", Press, "TURN|PULL / PUSH", kRightEngineFireHandleClicked, kRightEngineFireHandle},
     {"APU HANDLE", Press, "TURN|PULL / PUSH", kApuFireHandleClicked, kApuFireHandle},
     {"ENGINE BOTTLE 1", Show, "DISCH", kEngineBottle1Lamp},
     {"ENGINE BOTTLE 2", Show, "DISCH", kEngineBottle2Lamp},
-    {"APU BOTTLE", Show, "DISCH", kLampApuBottleDischarge},
+    {"APU BOTTLE", Show, "DISCH", kApuBottleDischargeLamp},
 };
 
 constexpr Control kOverhead[] = {
-    {"CCR L", Press, "RESET", kCcrButton},
+    {"CCR L", Press, "RESET", kCcrLeftResetButton},
     {"CABIN CHIME", Press, "PUSH", kCabinChimeButton},
-    {"FWD OUTFLOW VALVE", Hold, "OPEN|CLOSE", kOutflowValveForwardSwitchClicked},
-    {"AFT OUTFLOW VALVE", Hold, "OPEN|CLOSE", kOutflowValveAftSwitchClicked},
-    {"INDICATOR LIGHTS", Hold, "TEST", kAnnunOvhdTest},
-    {"DOME LIGHT", Select, "OFF|ON", kDomeKnob},
-    {"GROUND POWER", Select, "AWAY|CONNECTED", kExternalPower},
-    {"LANDING ALTITUDE", Select, "AUTO|MAN", kOhLdgAltitudeMode},
+    {"FWD OUTFLOW VALVE", Hold, "OPEN|CLOSE", kForwardOutflowValveClicked},
+    {"AFT OUTFLOW VALVE", Hold, "OPEN|CLOSE", kAftOutflowValveClicked},
+    {"INDICATOR LIGHTS", Hold, "TEST", kIndicatorLightsTestSwitch},
+    {"DOME LIGHT", Select, "OFF|ON", kDomeLightKnob},
+    {"GROUND POWER", Select, "AWAY|CONNECTED", kExternalPowerAvailable},
+    {"LANDING ALTITUDE", Select, "AUTO|MAN", kLandingAltitudeSelector},
 };
 
 constexpr Control kModeControlPanel[] = {
     {"SPEED KNOB", Press, "DECR|INCR", kSpeedKnobClicked},
-    {"SPEED INTERVENTION", Press, "PUSH", kSpdIntvKnob},
+    {"SPEED INTERVENTION", Press, "PUSH", kSpeedInterventionKnob},
     {"HEADING KNOB", Press, "LEFT|RIGHT", kHeadingKnobClicked},
-    {"BANK LIMIT", Select, "AUTO|10|15|20|25|30", kBnkLimitKnob},
-    {"V/S WHEEL", Press, "DOWN|UP", kVsTrimwheelClicked},
+    {"BANK LIMIT", Select, "AUTO|10|15|20|25|30", kBankLimitKnob},
+    {"V/S WHEEL", Press, "DOWN|UP", kVerticalSpeedWheelClicked},
     {"ALTITUDE KNOB", Press, "DECR|INCR", kAltitudeKnobClicked},
-    {"ALTITUDE STEP", Select, "AUTO|1000", kAltAutoKnob},
-    {"ALT INTERVENTION", Press, "PUSH", kAltIntvKnob},
+    {"ALTITUDE STEP", Select, "AUTO|1000", kAltitudeStepKnob},
+    {"ALT INTERVENTION", Press, "PUSH", kAltitudeInterventionKnob},
 };
 
 constexpr Control kGlareshield[] = {
-    {"DATALINK ACCEPT", Press, "ACPT", kLeftAcceptButton},
-    {"DATALINK CANCEL", Press, "CANC", kLeftCancelButton},
-    {"DATALINK REJECT", Press, "RJCT", kLeftRejectButton},
-    {"R FLIGHT DIRECTOR", Select, "OFF|ON", kFlightDirectors.right},
-    {"HUD SYMBOLS", Select, "FULL|DECLUTTER", kWheelLeftHudButton},
+    {"DATALINK ACCEPT", Press, "ACPT", kDatalinkAcceptButton},
+    {"DATALINK CANCEL", Press, "CANC", kDatalinkCancelButton},
+    {"DATALINK REJECT", Press, "RJCT", kDatalinkRejectButton},
+    {"R FLIGHT DIRECTOR", Select, "OFF|ON", kRightFlightDirectorSwitch},
+    {"HUD SYMBOLS", Select, "FULL|DECLUTTER", kHudSymbolsButton},
     {"CHECKLIST", Press, "OPEN", kOpenChecklist},
 };
 
 constexpr Control kForwardPanel[] = {
-    {"L AIR DATA / ATT", Select, "AUTO|ALTN", kMainAirdataAttSwitches.left},
-    {"R AIR DATA / ATT", Select, "AUTO|ALTN", kMainAirdataAttSwitches.right},
-    {"ALTERNATE GEAR", Select, "NORM|DOWN", kAltnGearExtend},
-    {"CREW OXYGEN", Hold, "TEST", kOxygenTestSwitch01},
-    {"EFB BRIGHTNESS", Press, "DIM|BRT", kEfbLeftDisplayButton},
+    {"L AIR DATA / ATT", Select, "AUTO|ALTN", kLeftAirDataAttitudeSwitch},
+    {"R AIR DATA / ATT", Select, "AUTO|ALTN", kRightAirDataAttitudeSwitch},
+    {"ALTERNATE GEAR", Select, "NORM|DOWN", kAlternateGearSwitch},
+    {"CREW OXYGEN", Hold, "TEST", kCrewOxygenTestSwitch},
+    {"EFB BRIGHTNESS", Press, "DIM|BRT", kLeftEfbDisplayButton},
 };
 
 constexpr Control kPedestal[] = {
-    {"TRANSPONDER", Select, "STBY|ALT OFF|XPDR|TA|TA/RA", kTransponderKnob},
-    {"IDENT", Press, "PUSH", kTransponderButton},
-    {"VOR / ADF AUDIO", Select, "OFF|ON", kLeftAudioVorReceiveKnob},
-    {"VOR / ADF SOURCE", Select, "VOR L|VOR R|ADF L|ADF R", kLeftAudioVorKnob},
-    {"APPROACH AUDIO", Select, "OFF|ON", kLeftAudioAppReceiveKnob},
-    {"APPROACH SOURCE", Select, "APP L|APP R|MKR", kLeftAudioAppKnob},
-    {"OBSERVER AUDIO", Select, "CAPT|NORM|F/O", kObsAudioSwitch},
-    {"DOOR ACCESS", Select, "UNLKD|AUTO|DENY", kFdDoorSwitch},
-    {"STABILIZER L2", Select, "NORM|CUTOUT", kThqStabNormL2},
-    {"STABILIZER R2", Select, "NORM|CUTOUT", kThqStabNormR2},
+    {"TRANSPONDER", Select, "STBY|ALT OFF|XPDR|TA|TA/RA", kTransponderModeKnob},
+    {"IDENT", Press, "PUSH", kTransponderIdentButton},
+    {"VOR / ADF AUDIO", Select, "OFF|ON", kVorAdfAudioKnob},
+    {"VOR / ADF SOURCE", Select, "VOR L|VOR R|ADF L|ADF R", kVorAdfSourceKnob},
+    {"APPROACH AUDIO", Select, "OFF|ON", kApproachAudioKnob},
+    {"APPROACH SOURCE", Select, "APP L|APP R|MKR", kApproachSourceKnob},
+    {"OBSERVER AUDIO", Select, "CAPT|NORM|F/O", kObserverAudioSwitch},
+    {"DOOR ACCESS", Select, "UNLKD|AUTO|DENY", kDoorAccessSwitch},
+    {"STABILIZER L2", Select, "NORM|CUTOUT", kStabiliserL2CutoutSwitch},
+    {"STABILIZER R2", Select, "NORM|CUTOUT", kStabiliserR2CutoutSwitch},
 };
 
 struct Group {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "interface/aircraft.h"
 #include "support/text.h"
 
 namespace k40::sim {
@@ -57,7 +56,7 @@ constexpr Placement kPlacements[] = {
     {"MFK_CAPT", 4102},
     {"MFK_FO", 4102},
     {"CAPT_EFB_PW", 4103},
-    {kControlpanel, 5013},
+    {kGroundServicePanel, 5013},
     {"TCP", 5014},
     {.gauge = "TCP", .window = 5014, .short_name = "tcp2", .parameter = "2"},
     {.gauge = "TCP", .window = 5014, .short_name = "tcp3", .parameter = "3"},

@@ -9,6 +9,9 @@
 
 namespace k40::sim {
 
+// The second module's ground-service and door panel, in a window of its own.
+inline constexpr char kGroundServicePanel[] = "ZX_CONTROLPANEL";
+
 // The gauges that the panel configuration places, and its 2D windows. All windows start closed.
 class Panel final : public Windows {
  public:

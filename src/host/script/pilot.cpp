@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "host/aircraft/commands.h"
+#include "host/cockpit/cdu_keypad_variables.h"
 #include "host/events/key_names.h"
 #include "host/gauges/deck_layout.h"
 #include "host/gauges/latin1.h"
 #include "host/gauges/mouse.h"
 #include "host/script/sim_values.h"
 #include "host/usage_error.h"
-#include "interface/cdu_keys.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"

@@ -1,5 +1,6 @@
 #include "host/window/views.h"
-#include "interface/aircraft.h"
+
+#include "host/gauges/panel.h"
 
 namespace k40::sim {
 namespace {
@@ -64,7 +65,7 @@ constexpr Slot kHeadUp[] = {
 };
 
 constexpr Slot kGroundServices[] = {
-    {kControlpanel, {200, 12, 680, 1020}},
+    {kGroundServicePanel, {200, 12, 680, 1020}},
     {"du2", {1000, 20, 652, 490}, Bezel},
     {"du3", {1000, 536, 652, 490}, Bezel},
 };

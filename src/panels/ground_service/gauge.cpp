@@ -195,7 +195,7 @@ void UpdateControlPanelGauge(Gauge&, Service service) {
 }  // namespace
 
 Gauge ControlPanelGauge() {
-  Gauge gauge = PanelGauge(kControlpanel, kFace, PaintPanel);
+  Gauge gauge = PanelGauge("ZX_CONTROLPANEL", kFace, PaintPanel);
   gauge.on_service = UpdateControlPanelGauge;
   gauge.mouse_rects = ClickBoxes();
   return gauge;

@@ -92,8 +92,8 @@ void OnApuFireHandle(Point, MouseFlags event) {
 void OnFireTestButton(Point, MouseFlags) { WriteNamed(kFireOhtestButton, 1); }
 
 void OnLampTestSwitch(Point, MouseFlags event) {
-  if (event == mouse::kLeftClick) WriteNamed(kAnnunOvhdTest, 1);
-  if (event == mouse::kLeftRelease) WriteNamed(kAnnunOvhdTest, 0);
+  if (event == mouse::kLeftClick) WriteNamed(kIndicatorLightsTestSwitch, 1);
+  if (event == mouse::kLeftRelease) WriteNamed(kIndicatorLightsTestSwitch, 0);
 }
 
 void DrawApuFireHandle(Canvas& canvas) {

@@ -136,11 +136,11 @@ void ExchangeSystemValues() {
   landing_gear.gear_door_c = ReadNamedInt(kCentreGearDoor);
   landing_gear.gear_door_r = ReadNamedInt(kGearDoors.right);
   flight_controls.flaps_load_relief = ReadNamedInt(kFlapsLoadRelief);
-  flight_controls.stab_norm = {ReadNamedInt(kThqStabNormL2), ReadNamedInt(kThqStabNormR2)};
+  flight_controls.stab_norm = {ReadNamedInt(kStabiliserL2CutoutSwitch), ReadNamedInt(kStabiliserR2CutoutSwitch)};
   efis[Side::Capt].airdata_att_switch = ReadNamedFlag(kMainAirdataAttSwitches.left);
   efis[Side::Fo].airdata_att_switch = ReadNamedFlag(kMainAirdataAttSwitches.right);
   cabin.fd_door_switch = ReadNamedInt(kFdDoorSwitch);
-  receivers.tcp1_nav_ctrl = ReadNamedFlag(kTcp1NavCtrl);
+  receivers.tcp1_nav_ctrl = ReadNamedFlag(kTuningPanelOwnsReceivers);
 }
 
 // The jettison and balance buttons are not copied: the poller keeps them, and minds their guards.
@@ -157,14 +157,14 @@ void CopyTcasAndAlertValues() {
   autoflight.zx_mach_status = ReadNamedFlag(kMachStatus);
   autoflight.zx_altitude_alert = ReadNamedInt(kAltitudeAlert);
   autoflight.at_disc = ReadNamedInt(kAtDisc);
-  air.zx_oh_ldg_alt_mode = ReadNamedInt(kOhLdgAltitudeMode);
+  air.zx_oh_ldg_alt_mode = ReadNamedInt(kLandingAltitudeSelector);
   flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
 }
 
 void CopyGpwsOverrides() {
-  callouts.gpws_flap_ovrd = ReadNamedFlag(kTcp1FlapOvrd);
-  callouts.gpws_gear_ovrd = ReadNamedFlag(kTcp1GearOvrd);
-  callouts.gpws_terr_ovrd = ReadNamedFlag(kTcp1TerrOvrd);
+  callouts.gpws_flap_ovrd = ReadNamedFlag(kGpwsFlapOverride);
+  callouts.gpws_gear_ovrd = ReadNamedFlag(kGpwsGearOverride);
+  callouts.gpws_terr_ovrd = ReadNamedFlag(kGpwsTerrainOverride);
 }
 
 }  // namespace k40::deck
