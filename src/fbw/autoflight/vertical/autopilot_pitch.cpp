@@ -124,7 +124,9 @@ void UpdateVerticalModes() {
   if (Flies(GlideSlope) && !RunAt(kFlyApproachPathSteps, FlyGlideSlope) && FramesAreLong()) WatchFlareHeights();
   if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
   if (AtStep(kCaptureGlideSlopeStep) || FramesAreLong()) CaptureGlideSlopeOrPath();
-  if (Flies(Flare)) RunAt(kFlyFlareSteps, FlyFlare);
+  // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on
+  // its steps alone the law would hold its last command over two frames, the last of them often into the runway.
+  if (Flies(Flare) && !RunAt(kFlyFlareSteps, FlyFlare) && FramesAreLong()) FlyFlare();
 }
 
 }  // namespace k40::fbw
