@@ -132,6 +132,10 @@ class SlotRingAverage {
   std::array<double, kStepsPerCycle> samples_{};
 };
 
+// Whether time runs faster than real time. Work done once or twice a cycle then waits that many times longer in
+// simulated time, and what must follow the flight as closely as at real time is done on every frame.
+inline bool TimeRunsFaster() { return StepLengthEach() > 1; }
+
 // Whether a frame covers more than an eighteenth of a simulated second. Then a height or a needle may cross a
 // threshold between two of the slots on which a mode is flown, and a transition that must come at its height is
 // watched for on every frame.

@@ -75,6 +75,10 @@ void FlyRollout() {
 
 bool Flies(LatMode mode) { return autoflight.ap_engaged && autoflight.lat_mode == mode; }
 
+// Looked for once a real second, which at a rate of time r is r seconds of flight: the course would be captured up
+// to that late, and the approach flown from there. When time runs faster it is looked for on every frame.
+bool IsApproachCourseCaptureDue() { return AtStep(kCaptureApproachCourseStep) || TimeRunsFaster(); }
+
 void StartLateralMode() {
   if (IsSetForTakeoff()) return SetLatMode(Toga);
   if (ReadHeightOverGroundFeet() <= 50) return;
@@ -115,11 +119,11 @@ void UpdateLateralModes() {
   if (Flies(TrkSel)) RunAt(kSteerRollSteps, FlyTrackSelect);
   if (autoflight.lat_armed == Lnav && AtStep(kCaptureLnavStep)) CaptureLnav();
   if (Flies(Lnav)) RunAt(kSteerRollSteps, FlyLnav);
-  if (autoflight.lat_armed == Loc && AtStep(kCaptureApproachCourseStep)) CaptureLocalizer();
+  if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer();
   if (Flies(Rollout)) FlyRollout();
   if (Flies(Toga)) RunAt(kHoldRollSteps, [] { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand); });
-  if (autoflight.lat_armed == Fac && AtStep(kCaptureApproachCourseStep)) CaptureFinalApproachCourse();
+  if (autoflight.lat_armed == Fac && IsApproachCourseCaptureDue()) CaptureFinalApproachCourse();
   if (Flies(Fac)) FlyFinalApproachCourse();
 }
 

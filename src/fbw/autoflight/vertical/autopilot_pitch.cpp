@@ -121,7 +121,15 @@ void UpdateVerticalModes() {
     if (Flies(Toga)) FlyToga();
   });
   if (AtStep(kCaptureVnavStep)) CaptureVnav();
-  if (Flies(GlideSlope) && !RunAt(kFlyApproachPathSteps, FlyGlideSlope) && FramesAreLong()) WatchFlareHeights();
+  // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
+  // 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time.
+  if (Flies(GlideSlope) && !RunAt(kFlyApproachPathSteps, FlyGlideSlope)) {
+    if (TimeRunsFaster()) {
+      FlyGlideSlope();
+    } else if (FramesAreLong()) {
+      WatchFlareHeights();
+    }
+  }
   if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
   if (AtStep(kCaptureGlideSlopeStep) || FramesAreLong()) CaptureGlideSlopeOrPath();
   // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on
