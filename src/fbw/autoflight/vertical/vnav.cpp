@@ -170,7 +170,9 @@ void DescendOnPath() {
 }
 
 void FollowPath() {
-  if (AtStep(kReadConstraintStep)) ReadConstraint();
+  // The level-off altitude changes at the top of descent: read once a real second, it would hold the aircraft level
+  // for up to 16 seconds of flight at 16x.
+  if (AtStep(kReadConstraintStep) || TimeRunsFaster()) ReadConstraint();
   CountSelectedAltitudeRest();
   SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;
