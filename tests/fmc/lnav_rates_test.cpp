@@ -43,8 +43,11 @@ class LnavAtRate : public FlightDeck {
     double largest_bank = 0;
     double nm_per_second = 0;
     double frame_nm = 0;  // flown in a frame
-    // Flown between the first and the last moment at which the autopilot may take up the new leg: the guidance runs
-    // up to 8/18 s apart, publishes its heading once a second, and the autopilot copies it twice a real second.
+    // Flown between two looks of the guidance at the waypoint: 8/18 s apart, or a frame when that is longer.
+    double look_nm = 0;
+    // Flown between the first and the last moment at which the autopilot may take up the new leg: the guidance looks
+    // at the waypoint as above and publishes its heading once a second; the autopilot copies it twice a real second,
+    // and on every frame when time runs faster.
     double uncertain_nm = 0;
   };
 
@@ -80,7 +83,10 @@ class LnavAtRate : public FlightDeck {
     const double nm_per_second = turns.nm_per_second = Get("sim.ground_speed") / 3600;
     turns.frame_nm = nm_per_second * rate / kTicksPerSecond;
     const double frame_s = rate / kTicksPerSecond;
-    turns.uncertain_nm = nm_per_second * (std::max(8.0 / kTicksPerSecond, frame_s) + std::max(1.0, frame_s) + rate / 2);
+    const double look_s = std::max(8.0 / kTicksPerSecond, frame_s);
+    const double copy_s = rate > 1 ? frame_s : rate / 2;
+    turns.look_nm = nm_per_second * look_s;
+    turns.uncertain_nm = nm_per_second * (look_s + std::max(1.0, frame_s) + copy_s);
     const int first_leg = deck::route.stpos;
     double last_leg_since = -1;
     int next_turn = 0;
@@ -115,7 +121,9 @@ class LnavAtRate : public FlightDeck {
 };
 
 TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
-  constexpr double kSteadyOffNm = 0.1;
+  constexpr double kSteadyOffNm = 0.05;
+  // The change distance follows the ground speed, which at the waypoint differs by a knot or so between two flights.
+  constexpr double kSpeedSpreadNm = 0.005;
   constexpr double kBankMarginDeg = 1;
   const Turns real_time = FlyTheTurns(1);
   EXPECT_LT(real_time.off_after_nm, kSteadyOffNm);
@@ -128,10 +136,9 @@ TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
   for (const auto& [rate, holds_bank] : kRates) {
     const Turns fast = FlyTheTurns(rate);
     for (int turn = 0; turn < std::ssize(kTurns); ++turn) {
-      // The leg changes early by no more than the autopilot's mean wait for it takes at the rate.
-      const double wait_nm = fast.nm_per_second * 0.25 * std::max(0.0, rate - 1);
+      // The waypoint changes at the same distance at every rate, found at the first look inside it.
       EXPECT_LE(std::abs(fast.leg_change_nm[turn] - real_time.leg_change_nm[turn]),
-                fast.frame_nm + real_time.frame_nm * 8 + wait_nm)
+                std::max(fast.look_nm, real_time.look_nm) + kSpeedSpreadNm)
           << "turn " << turn << " at " << rate << "x";
       const double within_nm = fast.frame_nm + (fast.uncertain_nm + real_time.uncertain_nm) / 2;
       EXPECT_NEAR(fast.turn_start_nm[turn], real_time.turn_start_nm[turn], within_nm)

@@ -97,8 +97,12 @@ void ReadAutothrottleArmSwitches() {
   if (!AutothrottleArmed()) SetAtMode(AtMode::Off);
 }
 
-void CopyGuidance() {
-  guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
+// The heading that the main module publishes changes at the waypoint. Taken on the two copy steps alone it would
+// wait up to half a real second, eight seconds of flight at 16x, and the turn with it: when time runs faster it is
+// taken on every frame, as the main module then publishes it.
+bool IsLnavHeadingCopyDue() { return AtStep(kCopyGuidanceSteps) || TimeRunsFaster(); }
+
+void CopyPathAndSpeed() {
   guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);
   guidance.vnav_fpa_kept = ReadNamed(kVnavFpa);
   guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
@@ -115,7 +119,8 @@ void UpdateEngagement() {
     WatchForDisconnect();
     ReadAutothrottleArmSwitches();
   }
-  if (AtStep(kCopyGuidanceSteps)) CopyGuidance();
+  if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
+  if (AtStep(kCopyGuidanceSteps)) CopyPathAndSpeed();
 }
 
 }  // namespace k40::fbw

@@ -54,14 +54,6 @@ double RollInDistance(double ground_speed) {
   return ground_speed * 0.001;
 }
 
-// The autopilot takes up a new heading when it next copies the guidance, twice a real second: on average a quarter of a
-// second after the waypoint changes, which the factors above allow for at real time. When time runs faster, that wait
-// covers the rate's multiple of the flight.
-double AutopilotWaitDistance(double ground_speed) {
-  constexpr double kMeanWaitS = 0.25;  // real
-  return ground_speed / 3600 * kMeanWaitS * std::max(0.0, sim_clock.sim_rate - 1);
-}
-
 }  // namespace
 
 double TurnRadiusAtGroundSpeed(double ground_speed) {
@@ -76,7 +68,7 @@ double TurnRadiusAtGroundSpeed(double ground_speed) {
 double WaypointChangeDistance(double angle, double radius_nm, double ground_speed) {
   const double to_tangent = radius_nm * TanDeg(std::min(angle, kSharpestTurnDeg) / 2);
   return to_tangent * FactorFor(kSpeedFactors, ground_speed) * FactorFor(kAngleFactors, angle) +
-         RollInDistance(ground_speed) + AutopilotWaitDistance(ground_speed);
+         RollInDistance(ground_speed);
 }
 
 void AnticipateTurn() {
