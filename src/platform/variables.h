@@ -23,14 +23,14 @@ struct VariableId {
 class NamedVariables {
  public:
   virtual void Register(std::string_view name) = 0;
-  // The value goes back to 0 and the name out of use; its number stays the name's.
+  // The value goes back to 0 and the name out of use. Its number is given up: used again, the name may have another.
   virtual void Unregister(std::string_view name) = 0;
   virtual double Get(std::string_view name) = 0;
   virtual void Set(std::string_view name, double value) = 0;
 
   // The number of a name, which reads and writes it as the name does without looking the name up again.
   virtual VariableId Check(std::string_view name) = 0;
-  // False, with nothing read or written, for a number that is not this host's.
+  // False, with nothing read or written, for a number that is not this host's, or was given up.
   virtual bool Read(VariableId id, double& value) = 0;
   virtual bool Write(VariableId id, double value) = 0;
 

@@ -71,8 +71,8 @@ TEST(VariableStore, KeepsEveryNameAnyCaseThroughGrowthAndRemoval) {
   EXPECT_EQ(all.at(long_name), -1);
 }
 
-// A module keeps the number that a host gave it for a name. With another host it asks again, and a name that was
-// given up and used again keeps its number, so that the module goes on reading what the name holds.
+// A module keeps the number that a host gave it for a name. With another host, or once the name was given up and
+// its number with it, it asks again, and goes on reading what the name holds.
 TEST(VariableStore, ANamedVariableReadsByItsNumberOnlyWhereThatNumberWasGiven) {
   sim::VariableStore first;
   sim::VariableStore second;
@@ -93,7 +93,11 @@ TEST(VariableStore, ANamedVariableReadsByItsNumberOnlyWhereThatNumberWasGiven) {
   EXPECT_EQ(second.Get("zx_test_shared"), 4);
   EXPECT_EQ(first.Get("zx_test_shared"), 8);
 
+  const VariableId before = second.Check("zx_test_shared");
   second.Unregister("zx_test_shared");
+  double value = -1;
+  EXPECT_FALSE(second.Read(before, value));
+  EXPECT_EQ(value, -1);
   EXPECT_FALSE(second.Exists("zx_test_shared"));
   EXPECT_EQ(shared.Read(), 0);
   EXPECT_TRUE(second.Exists("zx_test_shared"));

@@ -107,7 +107,11 @@ void VariableStore::Register(std::string_view name) { Get(name); }
 
 void VariableStore::Unregister(std::string_view name) {
   const std::scoped_lock lock(lock_);
-  if (const std::uint32_t* index = Lookup(name, CaselessHash{}(name))) values_[*index] = {.value = 0, .in_use = false};
+  std::uint32_t* index = Lookup(name, CaselessHash{}(name));
+  if (index == nullptr) return;
+  values_[*index].given_up = true;
+  *index = static_cast<std::uint32_t>(values_.size());
+  values_.push_back({.value = 0, .in_use = false});
 }
 
 double VariableStore::Get(std::string_view name) {
@@ -130,6 +134,7 @@ VariableId VariableStore::Check(std::string_view name) {
 bool VariableStore::Read(VariableId id, double& value) {
   if (id.host != serial_) return false;
   const std::scoped_lock lock(lock_);
+  if (values_[id.index].given_up) return false;
   value = InUse(id.index);
   return true;
 }
@@ -137,6 +142,7 @@ bool VariableStore::Read(VariableId id, double& value) {
 bool VariableStore::Write(VariableId id, double value) {
   if (id.host != serial_) return false;
   const std::scoped_lock lock(lock_);
+  if (values_[id.index].given_up) return false;
   InUse(id.index) = value;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/variables.h"
@@ -31,9 +32,10 @@ class VariableStore final : public NamedVariables {
   std::map<std::string, double> All();
 
  private:
-  // A name's number is the place of its value, which it keeps for as long as the store lives: the modules hold on to
-  // it. The names, looked up far less often, lie in an open-addressed table with one cache line an entry; longer
-  // names, which nothing in the cockpit uses, live in a map beside it.
+  // A name's number is the place of its value, which it keeps until it is unregistered: the modules hold on to it.
+  // A name unregistered gets a new place, so that, as on a host that hands out numbers afresh, a module that still
+  // holds the old number is refused and must ask again. The names, looked up far less often, lie in an open-addressed
+  // table with one cache line an entry; longer names, which nothing in the cockpit uses, live in a map beside it.
   static constexpr std::size_t kInlineName = 50;
   struct alignas(64) Entry {
     std::uint64_t hash = 0;  // 0 while free
@@ -44,7 +46,8 @@ class VariableStore final : public NamedVariables {
   };
   struct Value {
     double value = 0;
-    bool in_use = true;  // false once unregistered, until the name is used again
+    bool in_use = true;     // false once unregistered, until the name is used again
+    bool given_up = false;  // unregistered: its number is no longer the name's
   };
   struct CaselessHash {
     using is_transparent = void;
@@ -67,6 +70,9 @@ class VariableStore final : public NamedVariables {
 
   std::uint32_t Index(std::string_view name);
   const std::uint32_t* Lookup(std::string_view name, std::uint64_t hash) const;
+  std::uint32_t* Lookup(std::string_view name, std::uint64_t hash) {
+    return const_cast<std::uint32_t*>(std::as_const(*this).Lookup(name, hash));
+  }
   void Insert(const Entry& entry);
   double& InUse(std::uint32_t index);
 
