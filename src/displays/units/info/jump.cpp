@@ -1,6 +1,7 @@
 #include "displays/units/info/jump.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/atmosphere.h"
 #include "common/sim_requests.h"
@@ -24,6 +25,7 @@ constexpr double kLowestJumpFt = 100;
 constexpr double kShortJumpSpeedKt = 250;
 constexpr double kMeanDescentSpeedShare = 0.75;
 constexpr int kFrameSlotAfterJump = 7;
+constexpr double kLowestMach = 0.1;
 
 struct JumpTarget {
   LatLon pos;
@@ -41,6 +43,28 @@ void DropFirstHold() {
   holding.hold_entered = false;
   DeleteHold(1);
   holding.hold_leg = 0;
+}
+
+// A leg's speed in knots, as calibrated airspeed at `altitude_ft`. None for a leg that carries no speed, as the origin.
+std::optional<double> KnotsOf(const RouteLeg& leg, double altitude_ft) {
+  if (leg.ias_restr <= 0) return std::nullopt;
+  return CasCorrection(leg.ias_restr, altitude_ft);
+}
+
+// A leg's Mach number as calibrated airspeed, but never faster than its speed in knots, which holds below the
+// crossover altitude. A leg flown in knots alone carries a Mach number of 0.
+std::optional<double> MachOf(const RouteLeg& leg, double altitude_ft) {
+  const std::optional<double> knots = KnotsOf(leg, altitude_ft);
+  if (leg.mach_restr <= kLowestMach) return knots;
+  const double mach = CasFromMach(leg.mach_restr, altitude_ft);
+  return knots ? std::min(mach, *knots) : mach;
+}
+
+// The speed of the leg before the point, or when it carries none, of the leg that the aircraft then flies.
+using LegSpeed = std::optional<double> (*)(const RouteLeg&, double);
+double SpeedAtJumpKt(LegSpeed speed_of, const RouteLeg& before, const RouteLeg& ahead, double altitude_ft) {
+  if (const std::optional<double> speed = speed_of(before, altitude_ft)) return *speed;
+  return speed_of(ahead, altitude_ft).value_or(0);
 }
 
 double MeanSpeedOver(double distance_nm) {
@@ -100,14 +124,14 @@ int LegAfterTopOfDescent() {
 void JumpToTopOfClimb() {
   const int next = FindTocLegIndex();
   const double altitude = perf.cruise_alt;
-  JumpToTop({predictions.toc_pos, altitude, CasFromMach(ActiveLeg(next).mach_restr, altitude), next});
+  JumpToTop({predictions.toc_pos, altitude, MachOf(ActiveLeg(next), altitude).value_or(0), next});
 }
 
 void JumpToTopOfDescent() {
   const int next = LegAfterTopOfDescent();
   const double altitude = perf.cruise_alt;
   const RouteLeg& before = ActiveLeg(PreviousWaypoint(route.active_route_legs, next).value_or(0));
-  JumpToTop({predictions.tod_pos, altitude, CasCorrection(before.ias_restr, altitude), next, true});
+  JumpToTop({predictions.tod_pos, altitude, SpeedAtJumpKt(KnotsOf, before, ActiveLeg(next), altitude), next, true});
 }
 
 void JumpToLeg(int index) {
@@ -121,7 +145,7 @@ void JumpToLeg(int index) {
   const bool in_cruise = leg.alt == perf.cruise_alt;
   Jump({.pos = leg.pos,
         .altitude_ft = leg.alt,
-        .speed_kt = in_cruise ? CasFromMach(leg.mach_restr, leg.alt) : CasCorrection(leg.ias_restr, leg.alt),
+        .speed_kt = SpeedAtJumpKt(in_cruise ? MachOf : KnotsOf, leg, ActiveLeg(*next), leg.alt),
         .next_leg = *next,
         .past_toc = DistanceNm(origin, leg.pos) > DistanceNm(origin, predictions.toc_pos),
         .past_tod = predictions.tod_pos.lat != 0 &&
