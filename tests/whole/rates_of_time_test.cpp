@@ -5,11 +5,13 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "controls/state/cabin.h"
 #include "controls/state/electrical.h"
+#include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
@@ -219,5 +221,103 @@ TEST_F(RatesOfTime, FlowsKeepTheSimulatedMinuteAndCountsKeepTheFrames) {
     }
   }
 }
+
+// The four-times scenario's flight from its takeoff roll at the rates and on the slow hosts that users fly it, against
+// the same flight at real time: the speed limits after flaps up, the stabiliser trim in the cruise, and the crew
+// alerts, watched on every frame.
+struct Host {
+  double rate;
+  int frames_per_second;
+};
+constexpr Host kFasterOrSlower[] = {{4, 18}, {8, 18}, {16, 18}, {4, 9}, {4, 6}};
+
+constexpr double kAfterFlapsUpSeconds = 40;
+constexpr double kCruiseFt = 19000;
+constexpr double kLevelForSeconds = 120;
+
+class ScenarioAtRate : public FlightDeck {
+ protected:
+  struct Seen {
+    std::set<std::string> alerts;  // warnings and cautions
+    double flaps_up_at = -1;       // simulated seconds
+    double v_mo = 0;               // knots, 40 s after flaps up
+    double v_a = 0;
+    double level_at = -1;
+    double cruise_trim = 0;      // units, two minutes after levelling off
+    double cruise_cabin_ft = 0;  // at the same time
+    double hottest_brake = 0;    // the first wheel's indication, after the touchdown
+  };
+
+  Seen Fly(Host host) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight");
+    Run(Format("frames-per-second %d", host.frames_per_second));
+    Set("sim.rate", host.rate);
+    Seen seen;
+    bool flaps_out = false;
+    pilot().after_tick = [&] { Watch(seen, flaps_out); };
+    try {
+      Run("include parts/seattle-portland-climb.flight\ninclude parts/seattle-portland-arrival.flight\n"
+          "include parts/autoland.flight");
+    } catch (const std::exception& failed) {
+      ADD_FAILURE() << "at " << host.rate << "x and " << host.frames_per_second << " frames: " << failed.what();
+    }
+    pilot().after_tick = nullptr;
+    return seen;
+  }
+
+  void Watch(Seen& seen, bool& flaps_out) {
+    for (const auto* list : {&deck::crew_alerts.eicas_warnings, &deck::crew_alerts.eicas_cautions}) {
+      for (const deck::EicasMessage& message : *list) seen.alerts.insert(message.text);
+    }
+    const double now = Get("sim.seconds");
+    if (Get("sim.flap_detent") > 0) flaps_out = true;
+    if (flaps_out && seen.flaps_up_at < 0 && Get("sim.flap_detent") == 0 && !Get("sim.on_ground")) {
+      seen.flaps_up_at = now;
+    }
+    if (seen.flaps_up_at >= 0 && seen.v_mo == 0 && now - seen.flaps_up_at >= kAfterFlapsUpSeconds) {
+      seen.v_mo = Get("ZX_V_MO");
+      seen.v_a = Get("ZX_V_A");
+    }
+    if (seen.level_at < 0 && Get("sim.altitude") > kCruiseFt - 50) seen.level_at = now;
+    if (seen.level_at >= 0 && seen.cruise_trim == 0 && now - seen.level_at >= kLevelForSeconds) {
+      seen.cruise_trim = Get("elev_trim_ind");
+      seen.cruise_cabin_ft = Get("zx_cabin_alt");
+    }
+    if (seen.level_at >= 0 && Get("sim.on_ground")) {
+      seen.hottest_brake = std::max(seen.hottest_brake, Get("ZX_Brake_Temp1"));
+    }
+  }
+};
+
+TEST_F(ScenarioAtRate, KeepsTheSpeedLimitsTrimAndAlertsOfRealTime) {
+  const Seen real_time = Fly({1, kTicksPerSecond});
+  ASSERT_GT(real_time.v_mo, 0);
+  ASSERT_NE(real_time.cruise_trim, 0);
+  RecordProperty("v_mo_at_1x", Format("%.1f", real_time.v_mo));
+  RecordProperty("v_a_at_1x", Format("%.1f", real_time.v_a));
+  RecordProperty("trim_at_1x", Format("%.2f", real_time.cruise_trim));
+  RecordProperty("cabin_at_1x", Format("%.0f", real_time.cruise_cabin_ft));
+  RecordProperty("brake_at_1x", Format("%.2f", real_time.hottest_brake));
+  for (const Host host : kFasterOrSlower) {
+    const std::string name = Format("%gx at %d frames", host.rate, host.frames_per_second);
+    const Seen seen = Fly(host);
+    RecordProperty("v_mo at " + name, Format("%.1f", seen.v_mo));
+    RecordProperty("v_a at " + name, Format("%.1f", seen.v_a));
+    RecordProperty("trim at " + name, Format("%.2f", seen.cruise_trim));
+    RecordProperty("cabin at " + name, Format("%.0f", seen.cruise_cabin_ft));
+    RecordProperty("brake at " + name, Format("%.2f", seen.hottest_brake));
+    EXPECT_NEAR(seen.v_mo, real_time.v_mo, 5) << name;
+    EXPECT_NEAR(seen.v_a, real_time.v_a, 5) << name;
+    EXPECT_NEAR(seen.cruise_trim, real_time.cruise_trim, 0.3) << name;
+    EXPECT_NEAR(seen.cruise_cabin_ft, real_time.cruise_cabin_ft, 200) << name;
+    EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.2 * real_time.hottest_brake) << name;
+    for (const std::string& alert : seen.alerts)
+      EXPECT_TRUE(real_time.alerts.contains(alert)) << alert << " at " << name;
+  }
+}
+
 }  // namespace
 }  // namespace k40

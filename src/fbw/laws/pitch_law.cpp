@@ -42,7 +42,7 @@ double ProtectFromOverspeed(double airspeed) {
   double term = std::min((airspeed - envelope.v_max) * 0.2, 0.7);
   if (const double pitch = ReadPitchAttitude(); pitch < -10) term *= (pitch + 20) * 0.2;
   pitch_channel.speed_term = std::max(pitch_channel.speed_term, 0.0);
-  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += 1;
+  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += OverStep(1);
   return std::max(term, 0.0);
 }
 
@@ -98,7 +98,7 @@ struct TailStrikeLimit {
   double pitch_up;  // degrees
   double below_ft;
   double gain;
-  double decay;  // elevator a step
+  double decay;  // elevator in an eighteenth of a simulated second
 };
 constexpr TailStrikeLimit kTailStrikeLimits[] = {
     {8, 8.5, 15, 0.035, 400},
@@ -114,7 +114,7 @@ void UpdateGroundTerms(double height, const AirData& air) {
     if (pitch < -limit.pitch_up && height < limit.below_ft) {
       term = std::clamp((pitch - limit.pitch_up) * pilot.pilot_elevator * limit.gain, 0.0, 20000.0);
     } else {
-      term = term > 500 ? term - limit.decay : 0;
+      term = term > 500 ? std::max(term - OverStep(limit.decay), 0.0) : 0;
     }
   }
   if (height < kFlareTermBelowFt) {
@@ -123,7 +123,7 @@ void UpdateGroundTerms(double height, const AirData& air) {
   }
 }
 
-// Authority fades in after lift-off, and goes at once.
+// Authority fades in after lift-off, over 100 eighteenths of a simulated second, and goes at once.
 void UpdateLawAuthority(double height) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {
@@ -133,7 +133,7 @@ void UpdateLawAuthority(double height) {
   } else if (height > kAuthorityFromFt) {
     target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
   }
-  flight_computers.law_authority = std::min(flight_computers.law_authority + 0.01, target);
+  flight_computers.law_authority = std::min(flight_computers.law_authority + OverStep(0.01), target);
 }
 
 // The pull that a vertical bank would get, by altitude.

@@ -104,8 +104,23 @@ double v_min_prev = 140;
 double v_max_prev = 300;
 [[maybe_unused]] const bool kept = start_values.Keep(v_min_prev, v_max_prev);
 
+// Each smoothing step at real time takes 3 % of the way to the target, and at most 0.3 kt (0.5 kt for the maximum
+// speed); a step that stands for more simulated time takes as much as the steps at real time would in that time.
+constexpr double kCreepShare = 0.03;
+constexpr double kCreepKt = 0.3;
+constexpr double kMaxSpeedStepKt = 0.8;
+constexpr double kMaxSpeedCreepKt = 0.5;
+constexpr double kMaxSpeedSnapKt = 2;
+
 double CreepTowards(double target, double speed, double previous) {
-  return MoveToward(previous, speed + 0.03 * (target - speed), 0.3);
+  const double gap = target - speed;
+  return MoveToward(previous, speed + LagOverStep(kCreepShare * gap, gap), OverStep(kCreepKt));
+}
+
+double CreepMaxSpeed(double target, double speed, double previous) {
+  const double gap = target - speed;
+  const double step = std::min(OverStep(kMaxSpeedStepKt), std::abs(gap));
+  return MoveToward(previous, speed + std::copysign(step, gap), OverStep(kMaxSpeedCreepKt));
 }
 
 bool AtTakeoffThrust() {
@@ -123,11 +138,10 @@ void FollowTargets() {
   }
   envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd);
 
-  const double to_go = envelope.vmo_target - envelope.v_max;
-  if (std::abs(to_go) < 2) {
+  if (std::abs(envelope.vmo_target - envelope.v_max) < kMaxSpeedSnapKt) {
     envelope.v_max = envelope.vmo_target;
   } else {
-    envelope.v_max = v_max_prev = MoveToward(v_max_prev, envelope.v_max + std::copysign(0.8, to_go), 0.5);
+    envelope.v_max = v_max_prev = CreepMaxSpeed(envelope.vmo_target, envelope.v_max, v_max_prev);
   }
 }
 
@@ -138,12 +152,12 @@ void UpdateSpeedEnvelope() {
     ComputeTargets();
     WriteNamed(kVRef30, kVref30Kt);
   }
-  if (AtStep(kFollowSpeedLimitsSteps)) {
+  RunAt(kFollowSpeedLimitsSteps, [] {
     FollowTargets();
     WriteNamed(kVA, envelope.v_min);
     WriteNamed(kVS, envelope.stall_spd);
     WriteNamed(kVMo, envelope.v_max);
-  }
+  });
 }
 
 }  // namespace k40::fbw

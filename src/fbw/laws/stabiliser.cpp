@@ -15,8 +15,11 @@ constexpr double kFullTrimRadians = 1.1344630555555555;
 constexpr double kElevatorDeadBand = 200;
 constexpr double kFastTrimElevator = 8000;
 constexpr double kMaxTrimBank = 15;
-constexpr int kTrimDelaySeconds = 5;
+constexpr double kTrimDelaySeconds = 5;  // simulated
 constexpr double kTrimStop = 14000;
+// The trim's travel in an eighteenth of a simulated second, faster while the elevator is far out.
+constexpr double kTrimRate = 2;
+constexpr double kFastTrimRate = 10;
 
 double TrimUnits(double radians) {
   double near_zero = (radians + 1.03) * 12.1 - 8.1;
@@ -39,10 +42,12 @@ void UpdateAutoTrim() {
     law.trim_hold_secs = 0;
     return;
   }
-  if (AtStep(kCountTrimHoldStep)) ++law.trim_hold_secs;
+  // Counted once a cycle, as the simulated seconds that the cycle covers.
+  if (AtStep(kCountTrimHoldStep)) law.trim_hold_secs += CycleSeconds();
   if (law.trim_hold_secs <= kTrimDelaySeconds) return;
   const double direction = std::copysign(1.0, law.elev_out);
-  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * (load > kFastTrimElevator ? 10 : 2);
+  const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
+  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * OverStep(rate);
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 

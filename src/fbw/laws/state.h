@@ -61,7 +61,7 @@ struct PitchChannel {
   double flare_term = 0;
   double elev_out = 0;
   double trim_cmd = 0;
-  int trim_hold_secs = 0;
+  double trim_hold_secs = 0;  // simulated
 };
 inline PitchChannel pitch_channel;
 

@@ -1,5 +1,6 @@
 // One temperature for each main gear, from which its four wheels are shown.
 #include <algorithm>
+#include <cmath>
 
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
@@ -45,10 +46,13 @@ void UpdateBrake(Side side) {
   const double speed = ReadLongitudinalSpeedKnots();
   const double brake = ReadBrake(side);
   double& temperature = brake_temp[side];
+  // Worked out once a cycle, over the simulated seconds that it covers.
+  const double seconds = CycleSeconds();
   if (brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround()) {
-    temperature += speed * brake * kHeating;
+    temperature += speed * brake * kHeating * seconds;
   } else {
-    temperature -= (temperature - air) * Cooling(side);
+    const double share = seconds == 1 ? Cooling(side) : 1 - std::pow(1 - Cooling(side), seconds);
+    temperature -= (temperature - air) * share;
   }
   temperature = std::max(temperature, air);
 }

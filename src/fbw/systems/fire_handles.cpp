@@ -31,8 +31,8 @@ PerSide<EngineFireHandle> engine_handles = {
 };
 FireHandle apu_handle{kApuFireHandle, kApuFireHandleClicked};
 
-constexpr int kApuExtinguishSeconds = 8;
-int apu_fire_timer = 0;  // never cleared: a fire that the bottle has put out does not return
+constexpr double kApuExtinguishSeconds = 8;  // simulated
+double apu_fire_timer = 0;  // simulated seconds; never cleared: a fire that the bottle has put out does not return
 [[maybe_unused]] const bool kept = start_values.Keep(engine_handles, apu_handle, apu_fire_timer);
 
 // What a click has done to a handle.
@@ -83,7 +83,7 @@ void UpdateApuFire() {
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
     WriteNamed(kApuFire, 0);
   } else if (discharged) {
-    ++apu_fire_timer;
+    apu_fire_timer += CycleSeconds();
   }
 }
 

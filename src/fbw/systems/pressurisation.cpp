@@ -46,17 +46,19 @@ void DriveManually(OutflowValve& valve) {
   constexpr double kStep = 2;
   if (!IsManual(valve)) return;
   const double held = ReadNamed(valve.manual_switch);
-  if (held == kClose && valve.closure <= 100 - kStep) valve.closure += kStep;
-  if (held == kOpen && valve.closure >= kStep) valve.closure -= kStep;
+  // The valve's motor runs while the switch is held, kStep percent an eighteenth of a simulated second.
+  if (held == kClose) valve.closure = std::min(valve.closure + OverStep(kStep), 100.0);
+  if (held == kOpen) valve.closure = std::max(valve.closure - OverStep(kStep), 0.0);
 }
 
 void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; }
 
-// The limits are in feet a second.
+// The limits are in feet a simulated second; the cabin moves once a cycle, over the simulated time the cycle covers.
 void MoveCabin(double target, double most_down, double most_up) {
-  const double change = std::clamp(target - cabin_altitude, -most_down, most_up);
+  const double seconds = CycleSeconds();
+  const double change = std::clamp(target - cabin_altitude, -most_down * seconds, most_up * seconds);
   cabin_altitude += change;
-  cabin_rate = change * 60;
+  if (seconds > 0) cabin_rate = change / seconds * 60;
   cabin_dp_command = std::abs(ReadIndicatedAltitude() - cabin_altitude) * kPsiPerFoot;
 }
 
@@ -98,12 +100,13 @@ void FollowValves() {
 
 double RoundTo(double value, double step) { return std::floor(value / step + 0.5) * step; }
 
+// The pressure follows at 0.1 psi and the valves at 10 % a simulated second.
 void PublishCabin() {
-  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1);
+  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1 * CycleSeconds());
   WriteNamed(kCabinRate, RoundTo(cabin_rate, 10));
   WriteNamed(kCabinDifferentialPressure, cabin_dp);
   for (OutflowValve* valve : {&ofv_fwd, &ofv_aft}) {
-    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10);
+    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10 * CycleSeconds());
     WriteNamed(valve->percent_open, 100 - valve->position);
   }
   WriteNamed(kCabinAltitude, RoundTo(cabin_altitude, 100));
