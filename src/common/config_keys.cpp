@@ -1,6 +1,7 @@
 #include "common/config_keys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "common/config.h"
@@ -11,6 +12,7 @@
 #include "datalink/state.h"
 #include "fmc/performance_state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -30,7 +32,32 @@ ConfigKey Setting(std::string_view name, T Config::*member, Parse parse, Print p
           [=, start = Config{}.*member] { return OnlyIf(config.*member != start, print(config.*member)); }};
 }
 
-// The values that a key's use allows: a value beyond them keeps the start value.
+// A number is read whole, fraction and exponent too, up to the first character that cannot continue it; a value that
+// begins with no number (a word, "inf") reads as 0. A number too large to be held, such as 1e309, is none at all.
+std::optional<double> FileNumber(std::string_view value) {
+  std::string_view text = Trim(value);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return 0.0;
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error == std::errc::invalid_argument) return 0.0;  // a lone "." or "-."
+  if (error != std::errc{} || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+// For values that have been accepted, or that every number suits.
+double NumberOf(std::string_view value) { return FileNumber(value).value_or(0); }
+int WholeNumberOf(std::string_view value) { return Truncate(NumberOf(value)); }
+
+// Written with this many decimals; a value that rounds to zero is written without a sign.
+std::string Decimals(double number, int decimals) {
+  std::string text = Format("%.*f", decimals, number);
+  if (text.starts_with('-') && text.find_first_not_of("0.", 1) == text.npos) text.erase(0, 1);
+  return text;
+}
+
+// The values that a key's use allows: a value beyond them, or no number that can be held, keeps the start value.
 struct Span {
   double lowest;
   double highest;
@@ -42,31 +69,37 @@ ConfigKey Accepting(std::function<bool(Value)> accepts, ConfigKey key) {
   return key;
 }
 
-ConfigKey Within(Span span, auto parse, ConfigKey key) {
-  return Accepting([span, parse](Value value) { return span.Holds(parse(value)); }, std::move(key));
+double AsWritten(double number) { return number; }
+// A flag is the whole number 0 or 1; 2, say, is neither, and leaves the flag as it starts.
+double WholePart(double number) { return std::trunc(number); }
+
+// `held` turns the number of the file into the one whose span is checked.
+ConfigKey Within(Span span, double (*held)(double), ConfigKey key) {
+  return Accepting(
+      [span, held](Value value) {
+        const std::optional<double> number = FileNumber(value);
+        return number && span.Holds(held(*number));
+      },
+      std::move(key));
 }
 
 constexpr Span kFlag{0, 1};
-
-// A flag is the whole number 0 or 1; 2, say, is neither, and leaves the flag as it starts.
-double WholePart(Value value) { return std::trunc(LeadingNumber(value)); }
 
 ConfigKey Flag(std::string_view name, bool Config::*member) {
   return Within(
       kFlag, WholePart,
       Setting(
-          name, member, [](Value value) { return LeadingInt(value) == 1; }, [](bool on) { return on ? "1" : "0"; }));
+          name, member, [](Value value) { return WholeNumberOf(value) == 1; }, [](bool on) { return on ? "1" : "0"; }));
 }
 
 ConfigKey Number(std::string_view name, int Config::*member, Span span) {
-  return Within(span, LeadingNumber,
-                Setting(name, member, LeadingInt, [](int number) { return std::to_string(number); }));
+  return Within(span, AsWritten,
+                Setting(name, member, WholeNumberOf, [](int number) { return std::to_string(number); }));
 }
 
 ConfigKey Real(std::string_view name, double Config::*member, Span span, int decimals = 0) {
-  return Within(span, LeadingNumber, Setting(name, member, LeadingNumber, [decimals](double number) {
-                  return Format("%.*f", decimals, number);
-                }));
+  return Within(span, AsWritten,
+                Setting(name, member, NumberOf, [decimals](double number) { return Decimals(number, decimals); }));
 }
 
 constexpr Span kFeet{0, 60'000};
@@ -82,16 +115,16 @@ ConfigKey Text(std::string_view name, std::string Config::*member) {
 
 ConfigKey DistanceInFeet(std::string_view name, double Config::*member_nm) {
   constexpr Span kRunwayFeet{0, 20'000};
-  return Within(kRunwayFeet, LeadingNumber,
+  return Within(kRunwayFeet, AsWritten,
                 Setting(
-                    name, member_nm, [](Value value) { return LeadingNumber(value) / kFileFeetPerNm; },
-                    [](double nm) { return Format("%.0f", nm * kFileFeetPerNm); }));
+                    name, member_nm, [](Value value) { return NumberOf(value) / kFileFeetPerNm; },
+                    [](double nm) { return Decimals(nm * kFileFeetPerNm, 0); }));
 }
 
 // Saved only while it is above the floor.
 ConfigKey RaisedNumber(std::string_view name, int& number, int floor, Span span) {
-  return Within(span, LeadingNumber,
-                {name, [&number](Value value) { number = LeadingInt(value); },
+  return Within(span, AsWritten,
+                {name, [&number](Value value) { number = WholeNumberOf(value); },
                  [&number, floor] { return OnlyIf(number > floor, std::to_string(number)); }});
 }
 
@@ -115,13 +148,13 @@ ConfigKey ArmingFlag(std::string_view name, bool Config::*member, bool Config::*
 
 ConfigKey PhaseSpeed(std::string_view name, int& ias, int& default_ias) {
   constexpr Span kPhaseKnots{100, 400};
-  return Within(kPhaseKnots, LeadingNumber,
-                {name, [&ias, &default_ias](Value value) { ias = default_ias = LeadingInt(value); }});
+  return Within(kPhaseKnots, AsWritten,
+                {name, [&ias, &default_ias](Value value) { ias = default_ias = WholeNumberOf(value); }});
 }
 
 ConfigKey PhaseMach(std::string_view name, double& mach) {
   constexpr Span kMach{0.4, 0.95};
-  return Within(kMach, LeadingNumber, {name, [&mach](Value value) { mach = LeadingNumber(value); }});
+  return Within(kMach, AsWritten, {name, [&mach](Value value) { mach = NumberOf(value); }});
 }
 
 // "40, 133, 232"; a shorter list sets only the first components.
@@ -131,7 +164,7 @@ void ReadColour(Value value, ConfigColor& colour) {
   for (int* component : {&colour.red, &colour.green, &colour.blue}) {
     const std::string_view part = Field(parts, next++);
     if (part.empty()) return;
-    *component = std::clamp(LeadingInt(part), 0, 255);
+    *component = std::clamp(WholeNumberOf(part), 0, 255);
   }
 }
 
@@ -146,9 +179,18 @@ void ReadCabinAirTempUnit(Value value) { config.CabinAirTempUnit = value; }
 Change ChangedCabinAirTempUnit() { return OnlyIf(config.CabinAirTempUnit == "C", "C"); }
 bool NamesCabinAirTempUnit(Value value) { return value == "F" || value == "C"; }
 
-// People write 0 or 1, which also place the guard; a save writes the switch's own code.
+// People write 0 or 1, which also place the guard; a save writes the switch's own code, 4 or 7. No other number is a
+// position of the switch.
+bool NamesPfcSwitchPosition(Value value) {
+  const std::optional<double> number = FileNumber(value);
+  if (!number) return false;
+  const double code = std::trunc(*number);
+  return code == 0 || code == 1 || code == static_cast<int>(PfcSwitch::Disconnected) ||
+         code == static_cast<int>(PfcSwitch::Normal);
+}
+
 void ReadPfcSwitch(Value value) {
-  const int code = LeadingInt(value);
+  const int code = WholeNumberOf(value);
   if (code == 0 || code == 1) {
     flight_controls.pfc_switch = code == 1 ? PfcSwitch::Normal : PfcSwitch::Disconnected;
     flight_controls.pfc_safety_switch = code == 0;
@@ -162,10 +204,17 @@ Change ChangedPfcSwitch() {
   return OnlyIf(state != PfcSwitch::Normal, std::to_string(static_cast<int>(state)));
 }
 
-void ReadBattery(Value value) { electrical.battery_button = LeadingInt(value) != 0; }
+void ReadBattery(Value value) { electrical.battery_button = WholeNumberOf(value) != 0; }
 Change ChangedBattery() { return OnlyIf(!electrical.battery_button, "0"); }
 
-void ReadCostIndex(Value value) { perf.cost_index = Truncate(LeadingNumber(value)); }
+// The electrical system clears SystemsOn once the aircraft makes its own power; a save writes what the file asked for.
+bool systems_on_in_file = false;
+[[maybe_unused]] const bool kept = start_values.Keep(systems_on_in_file);
+
+void ReadSystemsOn(Value value) { config.SystemsOn = systems_on_in_file = WholeNumberOf(value) == 1; }
+Change ChangedSystemsOn() { return OnlyIf(systems_on_in_file, "1"); }
+
+void ReadCostIndex(Value value) { perf.cost_index = WholeNumberOf(value); }
 constexpr Span kCostIndices{0, 9999};
 Change ChangedCostIndex() { return OnlyIf(perf.cost_index != kNoCostIndex, std::to_string(perf.cost_index)); }
 
@@ -178,16 +227,16 @@ void ReadSnapshotDir(Value value) {
 }
 
 void ReadChartSource(Value value) {
-  const bool clip = LeadingInt(value) == static_cast<int>(ChartSource::ChartClip);
+  const bool clip = WholeNumberOf(value) == static_cast<int>(ChartSource::ChartClip);
   config.chart_source = clip ? ChartSource::ChartClip : ChartSource::Generated;
 }
 
 void ReadHostSimType(Value value) {
-  const auto type = static_cast<HostSimType>(LeadingInt(value));
+  const auto type = static_cast<HostSimType>(WholeNumberOf(value));
   module_state.host_sim_type = std::clamp(type, HostSimType::Standard, HostSimType::Professional);
 }
 
-void ReadHudPixelsPerDeg(Value value) { config.HUDPixelsPerDeg = LeadingInt(value); }
+void ReadHudPixelsPerDeg(Value value) { config.HUDPixelsPerDeg = WholeNumberOf(value); }
 constexpr Span kHudPixelsPerDeg{1, 100};
 
 }  // namespace
@@ -231,10 +280,10 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("PlayTakeoffCalloutSounds", &Config::PlayTakeoffCalloutSounds),
       Real("GaugeRefreshRate", &Config::GaugeRefreshRate, {1, 100}),
       Flag("RemoteCdu", &Config::RemoteCdu),
-      {"PfcSwitch", ReadPfcSwitch, ChangedPfcSwitch},
+      Accepting(NamesPfcSwitchPosition, {"PfcSwitch", ReadPfcSwitch, ChangedPfcSwitch}),
       RaisedNumber("DuLinesize", config.DuLinesize, 1, kLineWidth),
       Within(kFlag, WholePart, {"Battery", ReadBattery, ChangedBattery}),
-      Flag("SystemsOn", &Config::SystemsOn),
+      Within(kFlag, WholePart, {"SystemsOn", ReadSystemsOn, ChangedSystemsOn}),
       Flag("DiscATOnAPDisc", &Config::DiscATOnAPDisc),
       Flag("DiscPFCOnAPDisc", &Config::DiscPFCOnAPDisc),
       Flag("daytime_lightsplashes", &Config::daytime_lightsplashes),
@@ -244,7 +293,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("DisplayProgETE", &Config::DisplayProgETE),
       Number("AccelHt", &Config::AccelHt, {400, 9999}),
       Number("TransAlt", &Config::TransAlt, {0, 20'000}),
-      Within(kCostIndices, LeadingNumber, {"CostIndex", ReadCostIndex, ChangedCostIndex}),
+      Within(kCostIndices, AsWritten, {"CostIndex", ReadCostIndex, ChangedCostIndex}),
       Flag("SetSpdOffwhenAPMasterSetOff", &Config::SetSpdOffwhenAPMasterSetOff),
       Flag("ExcludeDisco", &Config::ExcludeDisco),
       Real("WxrBrt", &Config::WxrBrt, {0, 1}, 2),
@@ -284,6 +333,11 @@ std::span<const ConfigKey> SavedConfigKeys() {
   return kKeys;
 }
 
+const ConfigKey& SavedConfigKey(std::string_view name) {
+  const std::span<const ConfigKey> keys = SavedConfigKeys();
+  return *std::ranges::find(keys, name, &ConfigKey::name);
+}
+
 std::span<const ConfigKey> HandSetConfigKeys() {
   static const ConfigKey kKeys[] = {
       Flag("SavePanelStateonFlightSave", &Config::SavePanelStateonFlightSave),
@@ -304,7 +358,7 @@ std::span<const ConfigKey> HandSetConfigKeys() {
       Number("RealismMode", &Config::RealismMode, {0, 2}),
       Real("DescFpa", &Config::DescFpa, {0.1, 6}),
       Real("lnav_tracking_dist", &Config::lnav_tracking_dist, {0, 20}),
-      Within(kHudPixelsPerDeg, LeadingNumber, {"HUDPixelsPerDeg", ReadHudPixelsPerDeg}),
+      Within(kHudPixelsPerDeg, AsWritten, {"HUDPixelsPerDeg", ReadHudPixelsPerDeg}),
       Number("HUDPlaneSymbolPixels", &Config::HUDPlaneSymbolPixels, {0, 50}),
       Number("hud_horizon_pos", &Config::hud_horizon_pos, {-100, 100}),
       Flag("LnavDefAp", &Config::LnavDefAp),
@@ -324,8 +378,8 @@ std::span<const ConfigKey> HandSetConfigKeys() {
       Text("DuFont", &Config::DuFont),
       {"VatsimStatusUrl", [](Value value) { network_settings.VatsimStatusUrl = value; }},
       {"IvaoStatusUrl", [](Value value) { network_settings.IvaoStatusUrl = value; }},
-      Within({1, 600}, LeadingNumber,
-             {"NetworkTimeoutSecs", [](Value value) { network_settings.NetworkTimeoutSecs = LeadingNumber(value); }}),
+      Within({1, 600}, AsWritten,
+             {"NetworkTimeoutSecs", [](Value value) { network_settings.NetworkTimeoutSecs = NumberOf(value); }}),
       PhaseSpeed("ClimbIas", speeds.climb_ias, config.default_climb_ias),
       PhaseMach("ClimbMach", speeds.climb_mach),
       PhaseSpeed("DescentIas", speeds.descent_ias, config.default_descent_ias),

@@ -23,6 +23,8 @@ struct ConfigKey {
 
 // The keys that a save writes, in the order of the file.
 std::span<const ConfigKey> SavedConfigKeys();
+// One of them, by its exact name.
+const ConfigKey& SavedConfigKey(std::string_view name);
 
 // The keys that are only ever set by editing the file.
 std::span<const ConfigKey> HandSetConfigKeys();

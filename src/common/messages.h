@@ -79,6 +79,7 @@ enum class Message {
   PanelStateNotSaved,
   ConfigNotSaved,
   PlanNotLoaded,
+  ConfigNotRead,
 };
 
 inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";

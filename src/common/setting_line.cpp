@@ -6,11 +6,11 @@ namespace k40::deck {
 
 SettingLine ParseSettingLine(std::string_view line) {
   if (line.starts_with(';')) return {};
-  // Stars stand in for the blanks while the line is split; stored files may rely on a star reading as a blank.
-  std::string words = ReplaceAll(line, " ", "*");
-  if (const std::size_t equals = words.find('='); equals != words.npos) words[equals] = ' ';
-  const std::vector<std::string_view> fields = SplitWords(words);
-  return {std::string(Field(fields, 0)), ReplaceAll(Field(fields, 1), "*", " ")};
+  const std::size_t equals = line.find('=');
+  const std::string_view key = line.substr(0, equals);
+  const std::string_view value = equals == line.npos ? std::string_view() : line.substr(equals + 1);
+  // Stored files may rely on a star reading as a blank.
+  return {std::string(key), ReplaceAll(value, "*", " ")};
 }
 
 }  // namespace k40::deck

@@ -7,12 +7,16 @@
 #include "common/atmosphere.h"
 #include "common/config_keys.h"
 #include "common/display_kind.h"
+#include "common/messages.h"
 #include "common/setting_line.h"
 #include "controls/state.h"
 #include "core/settings/config_file.h"
 #include "core/state.h"
+#include "displays/units/state.h"
+#include "displays/units/window.h"
 #include "fixture/flight_deck.h"
 #include "fmc/performance_state.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -32,6 +36,19 @@ class Settings : public FlightDeck {
     EXPECT_TRUE(ConfigWrite());
     return FileText(kFile);
   }
+  // SAVE CONFIG, on the options page of the lower unit's right half.
+  void SaveOnInfoPage() {
+    display_units.du_lower_mode = *ContentOfLayout({DuFormat::Cdu, DuFormat::Info});
+    Frames(3);
+    Click("du5", kRightHalfClickOffset + 80.5, 10.5);
+    Click("du5", kRightHalfClickOffset + 230.5, 410.5);
+  }
+  // The titles and texts of the first officer's messages.
+  static std::string Messages() {
+    std::string text;
+    for (const FmcMessage& message : message_queues.fms_messages.right) text += message.key + "/" + message.text;
+    return text;
+  }
 };
 
 TEST(SettingLine, SplitsAtTheFirstEqualsSign) {
@@ -40,7 +57,11 @@ TEST(SettingLine, SplitsAtTheFirstEqualsSign) {
   } cases[] = {
       {"Key=My Plans", "Key", "My Plans"},
       {"Key=a*b=c", "Key", "a b=c"},
-      {"Key= 5\tnote", "Key", " 5"},
+      {"Key= 5\tnote", "Key", " 5\tnote"},
+      {"Key\t=1", "Key\t", "1"},
+      {"\tKey=1", "\tKey", "1"},
+      {"Key\t3", "Key\t3", ""},
+      {"=1", "", "1"},
       {"Battery", "Battery", ""},
       {";Key=1", "", ""},
       {"", "", ""},
@@ -142,6 +163,101 @@ TEST_F(Settings, AValueBeyondItsKeysUseKeepsTheStartValue) {
   config.TransAlt = 10000;
   EXPECT_THAT(Saved(), testing::AllOf(testing::HasSubstr("TransAlt=10000\n"),
                                       testing::Not(testing::HasSubstr("TransAlt=2147483647"))));
+}
+
+// A number is read whole, exponent and all, or its line is refused and a save keeps it as written. White space in or
+// before a key voids the line, whether blank or tab.
+TEST_F(Settings, EachValueIsReadWholeOrKeptAsWritten) {
+  const struct {
+    const char *line, *saved;
+  } cases[] = {
+      {"IrsAlignSecs=1e3", "IrsAlignSecs=1000\n"},
+      {"TransAlt=1.2e4", "TransAlt=12000\n"},
+      {"BatteryDrainSecs=5e2", "BatteryDrainSecs=500\n"},
+      {"EfbNiteChart=1e-1", ""},
+      {"DiscATOnAPDisc=.1e1", "DiscATOnAPDisc=1\n"},
+      {"IrsAlignSecs=5e", "IrsAlignSecs=5\n"},
+      {"TransAlt=1e309", "TransAlt=1e309\n"},
+      {"CostIndex=1e309", "CostIndex=1e309\n"},
+      {"DisplayUnitBrightness=1e309", "DisplayUnitBrightness=1e309\n"},
+      {"DisplayUnitBrightness=-1e309", "DisplayUnitBrightness=-1e309\n"},
+      {"TransAlt=1e308", "TransAlt=1e308\n"},
+      {"DisplayUnitBrightness=-0", "DisplayUnitBrightness=0.0\n"},
+      {"WxrBrt=-0.00", "WxrBrt=0.00\n"},
+      {"ZxPasFASeatedRwyDist=-0", "ZxPasFASeatedRwyDist=0\n"},
+      {"PfcSwitch=2", "PfcSwitch=2\n"},
+      {"PfcSwitch=-1", "PfcSwitch=-1\n"},
+      {"PfcSwitch=4", "PfcSwitch=4\n"},
+      {"PfcSwitch=7", ""},
+      {"IrsAlignSecs\t=111", "IrsAlignSecs\t=111\n"},
+      {"\tIrsAlignSecs=111", "\tIrsAlignSecs=111\n"},
+      {"IrsAlignSecs =111", "IrsAlignSecs =111\n"},
+      {"DUWxrDisplay\t3", "DUWxrDisplay\t3\n"},
+      {"IrsAlignSecs=\t111\t; two minutes", "IrsAlignSecs=111\n"},
+  };
+  for (const auto& [line, saved] : cases) {
+    start_values.Restore();
+    Read(line + std::string("\n"));
+    EXPECT_EQ(Saved(), saved) << line;
+  }
+}
+
+TEST_F(Settings, HandSetSpeedsAndTheSwitchReadTheirWholeNumbers) {
+  Read("ClimbIas=2.8e2\nCruiseMach=8.4e-1\n");
+  EXPECT_EQ(speeds.climb_ias, 280);
+  EXPECT_DOUBLE_EQ(speeds.cruise_mach, 0.84);
+  // A saved disconnected switch comes back with its guard closed; a number that is no position leaves it normal.
+  Read("PfcSwitch=4\n");
+  EXPECT_EQ(flight_controls.pfc_switch, PfcSwitch::Disconnected);
+  EXPECT_FALSE(flight_controls.pfc_safety_switch);
+  start_values.Restore();
+  Read("PfcSwitch=2\n");
+  EXPECT_EQ(flight_controls.pfc_switch, PfcSwitch::Normal);
+}
+
+// The settings followed by comments, to the size given.
+std::string PaddedSettings(std::string_view settings, std::size_t bytes) {
+  std::string text(settings);
+  const std::string comment = ";" + std::string(300, '-') + "\n";
+  while (text.size() < bytes) text += comment;
+  return text;
+}
+
+// A file too large to be read is not emptied by a save that could not know its lines.
+TEST_F(Settings, ASettingsFileTooLargeToReadIsLeftAsItIs) {
+  constexpr std::size_t kKilobyte = 1000;
+  const std::string settings = "IrsAlignSecs=111\nTransAlt=15000\n";
+  const std::string too_large = PaddedSettings(settings, 4200 * kKilobyte);
+  PutFile(kFile, too_large);
+  Start();
+  EXPECT_EQ(config.IrsAlignSecs, 10);
+  EXPECT_THAT(Messages(), testing::HasSubstr("CONFIG LOAD FAIL/zxk40.cfg TOO LARGE\n"));
+  config.WeightUnit = "KGS";
+  message_queues = {};
+  SaveOnInfoPage();
+  EXPECT_EQ(FileText(kFile), too_large);
+  EXPECT_THAT(Messages(), testing::HasSubstr("SAVE CONFIG FAIL/zxk40.cfg TOO LARGE\nNOT SAVED"));
+
+  simulator().Unload();
+  PutFile(kFile, PaddedSettings(settings, 4100 * kKilobyte));
+  Start();
+  EXPECT_EQ(config.IrsAlignSecs, 111);
+  EXPECT_EQ(config.TransAlt, 15000);
+  EXPECT_THAT(Messages(), testing::Not(testing::HasSubstr("CONFIG LOAD FAIL")));
+}
+
+// The electrical system clears SystemsOn once the engines power the aircraft; the user's line outlives that.
+TEST_F(Settings, SystemsOnOutlivesTheStartThatUsedIt) {
+  PutFile(kFile, "PanelState=READY.PNL\nSystemsOn=1\n");
+  Start();
+  ASSERT_TRUE(WaitUntil([] { return !config.SystemsOn; }, 30));
+  SaveOnInfoPage();
+  EXPECT_EQ(FileText(kFile), "SystemsOn=1\nPanelState=READY.PNL\n");
+
+  simulator().Unload();
+  StartCold();
+  Wait(5);
+  EXPECT_THAT(pilot().Texts("du1"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Settings, AFailedSaveIsReported) {

@@ -72,6 +72,27 @@ class ReadOnlyFolder {
   __user_cap_data_struct saved_[2] = {};
 };
 
+// A file that this thread may not read, as one of another user's would be.
+class UnreadableFile {
+ public:
+  explicit UnreadableFile(fs::path file) : file_(std::move(file)) {
+    fs::permissions(file_, fs::perms::none);
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~UnreadableFile() {
+    syscall(SYS_capset, &header_, saved_);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+ private:
+  fs::path file_;
+  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
 class Saves : public FlightDeck {
  public:
   void FlyRoute() {
@@ -161,6 +182,22 @@ INSTANTIATE_TEST_SUITE_P(EverySave, RefusedSaves,
                            return name +
                                   (std::get<1>(info.param) == Refusal::Full ? "OnAFullDisk" : "InAReadOnlyFolder");
                          });
+
+// A settings file that is there but cannot be read is not replaced by one that lacks its lines.
+TEST_F(Saves, AnUnreadableSettingsFileIsLeftAsItIs) {
+  constexpr char kConfigFile[] = "Veltrane/zxk40.cfg";
+  PutFile(kConfigFile, "IrsAlignSecs=111\n");
+  {
+    const UnreadableFile unreadable(PathOf(kConfigFile));
+    Start();
+    EXPECT_EQ(deck::config.IrsAlignSecs, 10);
+    EXPECT_THAT(Messages(), testing::HasSubstr("CONFIG LOAD FAIL/zxk40.cfg NOT READABLE\n"));
+    deck::config.WeightUnit = "KGS";
+    SaveConfigOnInfo();
+  }
+  EXPECT_EQ(FileText(kConfigFile), "IrsAlignSecs=111\n");
+  EXPECT_THAT(Messages(), testing::HasSubstr("SAVE CONFIG FAIL/zxk40.cfg NOT READABLE\nNOT SAVED"));
+}
 
 // A save killed at any moment leaves the old file or the new one, whole. The child saves two versions in turn until
 // it is killed.

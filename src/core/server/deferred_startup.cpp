@@ -7,6 +7,7 @@
 #include "common/flight_data.h"
 #include "common/messages.h"
 #include "common/remote_viewers.h"
+#include "common/settings_file.h"
 #include "common/sim_readers.h"
 #include "controls/actions/overhead.h"
 #include "controls/state.h"
@@ -134,6 +135,9 @@ void RunDeferredStartup() {
   SetUpPages();
   if (config.LoadPanelStateonAcLoad) RestorePanelState();
   if (navdata_cycle.navdata_out_of_date) PostFmcMessage(kBothCdus, Message::NavDataOutOfDate, "NAV DATA OUT OF DATE");
+  if (const ConfigFileRefusal refusal = ConfigFileRefused(); refusal != ConfigFileRefusal::None) {
+    PostFmcMessage(kBothCdus, Message::ConfigNotRead, std::string("zxk40.cfg ") + RefusalText(refusal));
+  }
   PublishAircraftType();
   if (config.SystemsOn) PowerUpSystems();
   TakeValuesFromCockpit();

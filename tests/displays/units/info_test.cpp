@@ -82,6 +82,39 @@ TEST_F(Info, OptionsActAtOnce) {
   EXPECT_DOUBLE_EQ(config.DisplayUnitBrightness, 0.9);
 }
 
+// A box takes what the file takes under its key: what it refuses stays in the scratchpad, and the setting as it was.
+TEST_F(Info, OptionBoxesTakeWhatTheFileTakes) {
+  const struct {
+    const char* entry;
+    int box_x, box_y;
+    int Config::*setting;
+    int taken;  // or the start value when refused
+    bool refused;
+  } cases[] = {
+      {"99999999", 20, 75, &Config::IrsAlignSecs, 10, true},     {"-5", 20, 75, &Config::IrsAlignSecs, 10, true},
+      {"1e309", 20, 75, &Config::IrsAlignSecs, 10, true},        {"3600", 20, 75, &Config::IrsAlignSecs, 3600, false},
+      {"6e2", 20, 75, &Config::IrsAlignSecs, 600, false},        {"20001", 20, 135, &Config::MinAptRwyLen, 0, true},
+      {"86401", 20, 165, &Config::BatteryDrainSecs, 1200, true},
+  };
+  Tap(80, 10);
+  for (const auto& [entry, x, y, setting, taken, refused] : cases) {
+    config.*setting = Config{}.*setting;
+    message_queues = {};
+    TapWith(entry, x, y);
+    EXPECT_EQ(config.*setting, taken) << entry;
+    EXPECT_EQ(cdus.right.scratchpad, refused ? entry : "") << entry;
+    const std::vector<FmcMessage>& told = message_queues.fms_messages.right;
+    EXPECT_EQ(told.empty() ? "" : told.back().key, refused ? "INVALID ENTRY" : "") << entry;
+  }
+  // Below 0 the terrain floor is 0; beyond what the file takes it is refused.
+  Tap(150, 38);
+  TapWith("-300", 20, 140);
+  EXPECT_EQ(config.TerrainFloor, 0);
+  TapWith("70000", 20, 140);
+  EXPECT_EQ(config.TerrainFloor, 0);
+  EXPECT_EQ(cdus.right.scratchpad, "70000");
+}
+
 TEST_F(Info, SaveConfigReportsWhatHappened) {
   Tap(80, 10);
   Tap(60, 38);

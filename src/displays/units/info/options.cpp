@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "cdu/state.h"
+#include "common/config_keys.h"
 #include "common/messages.h"
 #include "common/settings_file.h"
 #include "displays/units/info/pages.h"
@@ -49,12 +50,13 @@ struct UnitChoice {
   const char* value;
 };
 
-// A number that is taken from the scratchpad.
+// A number that is taken from the scratchpad, as the file would take it under its key.
 struct NumberBox {
   const char* label;
   int y;
   DuZone click;
   int Config::*number;
+  std::string_view key;
 };
 
 struct Callout {
@@ -91,9 +93,9 @@ constexpr Toggle kToggles[] = {
 };
 
 constexpr NumberBox kStartupNumbers[] = {
-    {"Irs Aligning Time (Secs)", 72, {6, 35, 68, 81}, &Config::IrsAlignSecs},
-    {"ND - Minimum Runway Length (FT) (Apts)", 132, {6, 37, 130, 142}, &Config::MinAptRwyLen},
-    {"Battery Drain Secs", 162, {6, 37, 160, 173}, &Config::BatteryDrainSecs},
+    {"Irs Aligning Time (Secs)", 72, {6, 35, 68, 81}, &Config::IrsAlignSecs, "IrsAlignSecs"},
+    {"ND - Minimum Runway Length (FT) (Apts)", 132, {6, 37, 130, 142}, &Config::MinAptRwyLen, "MinAptRwyLen"},
+    {"Battery Drain Secs", 162, {6, 37, 160, 173}, &Config::BatteryDrainSecs, "BatteryDrainSecs"},
 };
 
 constexpr FixedText kUnitLabels[] = {{"Weight Unit", {41, 167}}, {"Cabin Air Temp Unit", {41, 287}}};
@@ -183,15 +185,37 @@ void DrawDisplayValues(Canvas& canvas) {
   canvas.Text("Display Units brightness +/-", {66, 167}, InfoText());
 }
 
+// While the file could not be read, saving would lose what it holds.
+void DrawRefusedFile(Canvas& canvas) {
+  const ConfigFileRefusal refusal = ConfigFileRefused();
+  if (refusal == ConfigFileRefusal::None) return;
+  canvas.Text(Format("zxk40.cfg %s: NOT READ, NOT SAVED", RefusalText(refusal)), {4, 385}, InfoText(Amber()));
+}
+
 void Switch(const Toggle& toggle) {
   bool& flag = config.*toggle.flag;
   flag = !flag;
   if (flag && toggle.armed) config.*toggle.armed = true;
 }
 
+// A value that the file would refuse is refused here too, so that what a save writes reads back the same.
+void TakeEntryUnder(std::string_view key_name, std::string entry, Cdu& cdu) {
+  const ConfigKey& key = SavedConfigKey(key_name);
+  if (!key.Accepts(entry)) return PostFmcMessage(cdu.side, Message::InvalidEntry);
+  cdu.ClearEntry();
+  key.read(entry);
+}
+
+void TakeNumber(const NumberBox& box, Cdu& cdu) { TakeEntryUnder(box.key, cdu.scratchpad, cdu); }
+
+// Below 0 the floor is raised to 0.
+void TakeTerrainFloor(Cdu& cdu) {
+  TakeEntryUnder("TerrainFloor", LeadingNumber(cdu.scratchpad) < 0 ? "0" : cdu.scratchpad, cdu);
+}
+
 void ClickStartup(DuPoint point, Cdu& cdu) {
   for (const NumberBox& box : kStartupNumbers) {
-    if (box.click.Contains(point)) config.*box.number = LeadingInt(cdu.TakeEntry());
+    if (box.click.Contains(point)) TakeNumber(box, cdu);
   }
 }
 
@@ -219,7 +243,7 @@ void StepBrightness(double step) { config.DisplayUnitBrightness = std::clamp(Dis
 void ClickDisplayValues(DuPoint point, Cdu& cdu) {
   if (kFontSmaller.Contains(point)) StepFontSize(-1);
   if (kFontLarger.Contains(point)) StepFontSize(1);
-  if (kTerrainFloorBox.Contains(point)) config.TerrainFloor = std::max(0.0, LeadingNumber(cdu.TakeEntry()));
+  if (kTerrainFloorBox.Contains(point)) TakeTerrainFloor(cdu);
   if (kDimmer.Contains(point)) StepBrightness(-kBrightnessStep);
   if (kBrighter.Contains(point)) StepBrightness(kBrightnessStep);
 }
@@ -229,7 +253,9 @@ void SaveConfig(Side side) {
   const bool saved = SaveConfigFile();
   const bool unit_saved = SyncFuelConfigFile(FuelFileSync::RewriteUnit);
   if (saved && unit_saved) return PostFmcMessage(side, Message::ConfigSaved, "CONFIG SAVED");
-  PostFmcMessage(side, Message::ConfigNotSaved, "zxk40.cfg");
+  const ConfigFileRefusal refusal = ConfigFileRefused();
+  const std::string why = refusal == ConfigFileRefusal::None ? "" : std::string(" ") + RefusalText(refusal);
+  PostFmcMessage(side, Message::ConfigNotSaved, "zxk40.cfg" + why);
 }
 
 }  // namespace
@@ -250,6 +276,7 @@ void DrawInfoOptionsPage(Canvas& canvas, DuWindow window) {
     case Sounds: DrawCallouts(canvas, window); break;
     case Displays: DrawDisplayValues(canvas); break;
   }
+  DrawRefusedFile(canvas);
   DrawInfoScratchpad(canvas, window, 156);
   DrawInfoButton(canvas, window, kSaveButton);
 }
