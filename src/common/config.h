@@ -10,6 +10,7 @@ namespace k40::deck {
 
 inline constexpr double kDefaultRefreshRate = 18;
 inline constexpr int kLowestForecastAltitudeFt = 1000;  // a lower DescForecastAlt counts as none
+inline constexpr int kLargestNdFontAdjustment = 10;  // points, up or down, that the options page steps the map labels
 
 enum class ChartSource { Generated = 1, ChartClip = 2 };
 
@@ -103,7 +104,7 @@ struct Config {
   std::string display_font_name = "VeltraneK40DispL";  // the family that all display pages draw with
   int DuLinesize = 1;
   int NDArcLinesize = 1;
-  int NdFontSizeAdj = 0;
+  int NdFontSizeAdj = 0;  // points added to the map's label fonts
   bool FlightDirectorDualCue = true;
   ConfigColor PfdSkyColor{40, 133, 232};
   ConfigColor PFDGndColor{138, 82, 27};

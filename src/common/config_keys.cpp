@@ -251,7 +251,7 @@ std::span<const ConfigKey> SavedConfigKeys() {
       Flag("EfbNiteChart", &Config::EfbNiteChart),
       Flag("EfBFPlanOverlay", &Config::EfBFPlanOverlay),
       Flag("IncludeMissedApproach", &Config::IncludeMissedApproach),
-      Number("NdFontSizeAdj", &Config::NdFontSizeAdj, {-6, 6}),
+      Number("NdFontSizeAdj", &Config::NdFontSizeAdj, {-kLargestNdFontAdjustment, kLargestNdFontAdjustment}),
       Real("TerrainFloor", &Config::TerrainFloor, kFeet),
       Accepting(NamesWeightUnit, ReadBy(ReadWeightUnit, Text("WeightUnit", &Config::WeightUnit))),
       Flag("ArmPauseAtTod", &Config::ArmPauseAtTod),

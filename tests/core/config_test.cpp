@@ -76,7 +76,8 @@ TEST_F(Settings, ReadsEachKindOfValue) {
   Read(
       "irsalignsecs=4\r\nIrsAlignSecs= 5s\r\nTransAlt =6000\nBattery\nCostIndex=45.9\nClimbIas=270\nCruiseMach=.84\n"
       "PfdSkyColor=10, 20\nHUDPixelsPerDeg=22.5\nchart_source=0\nsimver=12\nVnavDescFPA=3\nDuFont=My Font\n"
-      "ArmPauseAtTod=0\nPauseAtTod=0\nPfcSwitch=0\nDescForecastAlt1=999\nDescForecastAlt2=24000\nDUWxrDisplay=12\n");
+      "ArmPauseAtTod=0\nPauseAtTod=0\nPfcSwitch=0\nDescForecastAlt1=999\nDescForecastAlt2=24000\nDUWxrDisplay=12\n"
+      "NdFontSizeAdj=-10\n");
   EXPECT_EQ(config.IrsAlignSecs, 5);
   EXPECT_EQ(config.TransAlt, 18000);
   EXPECT_FALSE(electrical.battery_button);
@@ -96,6 +97,7 @@ TEST_F(Settings, ReadsEachKindOfValue) {
   EXPECT_EQ(flight_controls.pfc_switch, PfcSwitch::Disconnected);
   EXPECT_TRUE(flight_controls.pfc_safety_switch);
   EXPECT_EQ(config.DUWxrDisplay, static_cast<int>(DisplayKind::CaptOutbVc));
+  EXPECT_EQ(config.NdFontSizeAdj, -10);  // the options page's smallest step
   const auto& [first_altitude, direction, speed] = descent_forecast.desc_forecast_winds[0];
   const auto& [second_altitude, direction2, speed2] = descent_forecast.desc_forecast_winds[1];
   EXPECT_EQ(first_altitude, 0);

@@ -21,7 +21,6 @@ using enum OptionsPage;
 OptionsPage info_options_page = Startup;
 [[maybe_unused]] const bool kept = start_values.Keep(info_options_page);
 
-constexpr int kLargestFontAdjustment = 10;
 constexpr double kBrightnessStep = 0.1;
 
 struct PageTab {
@@ -235,7 +234,7 @@ void ClickCallouts(DuPoint point) {
 }
 
 void StepFontSize(int step) {
-  config.NdFontSizeAdj = std::clamp(config.NdFontSizeAdj + step, -kLargestFontAdjustment, kLargestFontAdjustment);
+  config.NdFontSizeAdj = std::clamp(config.NdFontSizeAdj + step, -kLargestNdFontAdjustment, kLargestNdFontAdjustment);
 }
 
 void StepBrightness(double step) { config.DisplayUnitBrightness = std::clamp(DisplayBrightness() + step, 0.0, 1.0); }
