@@ -174,7 +174,7 @@ class DescentAtRate : public CruiseAtRate {
 
   static constexpr double kLevelFt = 6000;
   static constexpr double kDescentFpm = -2000;
-  static constexpr double kSinksThroughFt = 100;
+  static constexpr double kSinksThroughFt = 30;  // six times the 5 ft it sinks at 1x, 4 at 8x and 16x
 };
 
 TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
