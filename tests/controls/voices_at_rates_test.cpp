@@ -105,5 +105,16 @@ TEST_F(VoicesAtRate, AreThoseOfRealTime) {
   }
 }
 
+// A call may come this many feet above its height. At 0 the windows of 50 down to 10 hold no height at all, so those
+// heights are never called, however far a frame carries the aircraft past them.
+TEST_F(VoicesAtRate, HeightsWithoutAWindowAreNotCalled) {
+  Configure("GpwsAltCalloutAbove=0");
+  for (const double rate : {1.0, 4.0, 8.0, 16.0}) {
+    EXPECT_THAT(DescendIntoTheSea(rate).callouts,
+                ElementsAre("2500", "1000", "500", "400", "300", "Apprch Minimums", "Minimums", "200", "100"))
+        << rate << "x";
+  }
+}
+
 }  // namespace
 }  // namespace k40

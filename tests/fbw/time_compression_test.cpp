@@ -24,6 +24,7 @@ constexpr double kCruiseSeconds = 600;
 constexpr double kSettledAfterTurnSeconds = 90;
 constexpr double kLargestBank = 30;     // degrees, as at real time
 constexpr double kLevelOnALegBank = 3;  // degrees
+constexpr double kLevelWithinFt = 70;   // twice the 29 to 35 ft that the aircraft wander at 1x, 8x and 16x
 
 // The route from ELMAA: east to TCM, a right turn of 83 degrees to ALDER, and one of 30 degrees towards HELEN.
 constexpr LatLon kElmaa = {47.14804, -123.40955};
@@ -118,7 +119,7 @@ TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
 
   EXPECT_EQ(leg, 2) << "both turns flown";
   RecordProperty("altitude_off_ft", Format("%.0f", worst_altitude_ft));
-  EXPECT_LT(worst_altitude_ft, 100);
+  EXPECT_LT(worst_altitude_ft, kLevelWithinFt);
   // The turns bank no further than real time does, and the wings stay level on the legs between them.
   RecordProperty("largest_bank", Format("%.1f", largest_bank));
   EXPECT_LT(largest_bank, kLargestBank);
@@ -174,7 +175,7 @@ class DescentAtRate : public CruiseAtRate {
 
   static constexpr double kLevelFt = 6000;
   static constexpr double kDescentFpm = -2000;
-  static constexpr double kSinksThroughFt = 100;
+  static constexpr double kSinksThroughFt = 30;  // six times the 5 ft it sinks at 1x, 4 at 8x and 16x
 };
 
 TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {

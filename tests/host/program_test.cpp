@@ -13,6 +13,7 @@
 
 #include "fixture/flight_deck.h"
 #include "fixture/folders.h"
+#include "host/script/script.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -69,6 +70,28 @@ TEST_F(Program, AFailedExpectationSaysWhereWantedAndSeen) {
   EXPECT_EQ(outcome.output, "k40sim: test.flight:3: wanted sim.on_ground == 0, saw 1\n");
 }
 
+// A window in real seconds stretches with the rate of time, one in simulated seconds does not, and the two add up.
+TEST_F(Program, AWindowInRealSecondsIsTheRatesMultiple) {
+  const struct {
+    const char* within;
+    double rate;
+    int frames_per_second;
+    double simulated_s;  // worked out by hand
+  } cases[] = {
+      {"2", 16, 18, 2},           {"2 real", 1, 18, 2},     {"2 real", 16, 18, 32},  {"1 + 1 real", 1, 18, 2},
+      {"1 + 1 real", 16, 18, 17}, {"1 real + 3", 8, 9, 11}, {"1 + 1 real", 4, 6, 5},
+  };
+  Start();
+  for (const auto& [within, rate, frames_per_second, simulated_s] : cases) {
+    Run(Format("frames-per-second %d", frames_per_second));
+    Set("sim.rate", rate);
+    const double from = Get("sim.seconds");
+    EXPECT_THROW(Run(Format("expect sim.on_ground == 0 within %s", within)), sim::FailedExpectation) << within;
+    const double frame_s = rate / frames_per_second;
+    EXPECT_NEAR(Get("sim.seconds") - from, simulated_s, frame_s) << within << " at " << rate << "x";
+  }
+}
+
 TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
   const struct {
     const char* script;
@@ -84,6 +107,8 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"\nfly away", "", "test.flight:2: unknown script word \"fly\""},
       {"click du9 1 1", "", "test.flight:1: unknown gauge \"du9\""},
       {"wait 1x", "", "test.flight:1: the time must be a number, not \"1x\""},
+      {"expect sim.on_ground == 1 within 1 +", "", "test.flight:1: the time is missing"},
+      {"expect sim.on_ground == 1 within 1 real real", "", "test.flight:1: unexpected \"real\""},
       {"set sim.height 1", "", "unknown value sim.height"},
       {"event WARP", "", "unknown event \"WARP\""},
       {"expect ZX_No_Such_Lamp == 0", "", "test.flight:1: no one uses the variable \"ZX_No_Such_Lamp\""},

@@ -19,12 +19,17 @@ namespace k40 {
 namespace {
 
 constexpr double kSelectedFt = 2000;
-constexpr double kLevelsWithinFt = 150;
+constexpr double kLevelsWithinFt = 50;    // twice the 23 ft that it sinks below at 16x
 constexpr double kLargestBank = 30;       // degrees, as at real time
 constexpr double kLeastDescentFpm = 700;  // the frame's travel is reckoned on at least this
 constexpr int kGlideSlopeMode = 10;
 constexpr int kFlareMode = 11;
 constexpr int kIdleThrust = 4;
+// The firmest touchdown and the largest bank below 1500 ft on the localizer, at every rate: the demonstration and these
+// flights measure at most 210 ft a minute and 0.69 degrees from 1x to 16x, and the limits leave 90 ft a minute and
+// twice the bank over that.
+constexpr double kFirmestTouchdownFpm = 300;
+constexpr double kLargestBankOnTheLocalizer = 1.5;
 
 struct Moment {
   double radio_altitude_ft;
@@ -116,7 +121,7 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
   for (const double rate : {8.0, 16.0}) {
     const Flight& fast = flights[rate];
     RecordProperty(Format("touchdown_at_%gx_fpm", rate), Format("%.0f", fast.touchdown_fpm));
-    EXPECT_LT(fast.touchdown_fpm, 500) << rate << "x";
+    EXPECT_LT(fast.touchdown_fpm, kFirmestTouchdownFpm) << rate << "x";
 
     // Level below the glide slope, the capture comes where it comes at real time, where it is looked for once a
     // second.
@@ -132,8 +137,8 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
   }
 }
 
-// The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer, below 1500 ft
-// within a few degrees more at 16x, and the aircraft lands, its speedbrake comes out, and it stops on the runway.
+// The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer below 1500 ft as at
+// real time, and the aircraft lands, its speedbrake comes out, and it stops on the runway.
 class LandingAtRate : public CapturesAtRate, public testing::WithParamInterface<double> {};
 
 TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
@@ -142,7 +147,6 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
   constexpr int kRolloutMode = 8;
   constexpr int kFramesToSpeedbrake = 2;
   const double rate = GetParam();
-  const double bank_limit = rate > 8 ? 5 : 3;
   double largest_bank = 0;
   bool rolled_out = false;
   std::optional<double> speedbrake_out_kt;
@@ -172,8 +176,8 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
   RecordProperty("largest_bank_below_1500_ft", Format("%.2f", largest_bank));
   RecordProperty("touchdown_fpm", Format("%.0f", Get("sim.touchdown_rate")));
   EXPECT_EQ(Get("sim.rate"), rate);
-  EXPECT_LT(largest_bank, bank_limit);
-  EXPECT_LT(Get("sim.touchdown_rate"), 500);
+  EXPECT_LT(largest_bank, kLargestBankOnTheLocalizer);
+  EXPECT_LT(Get("sim.touchdown_rate"), kFirmestTouchdownFpm);
   EXPECT_TRUE(rolled_out);
   // The speedbrake comes out as the wheels touch, in the frame after at most, however long the frames.
   ASSERT_TRUE(speedbrake_out_kt);

@@ -24,6 +24,10 @@ namespace {
 constexpr double kRateFromFt = 10000;
 constexpr double kApproachBelowFt = 1500;
 constexpr double kHalfRunwayWidthFt = 75;
+// Measured at most 0.69 degrees below 1500 ft and 208 ft a minute on every aircraft at 1x, 2x and 4x: the limits leave
+// twice the bank and 90 ft a minute over that.
+constexpr double kLargestBankOnTheLocalizer = 1.5;
+constexpr double kFirmestTouchdownFpm = 300;
 
 using Flight = std::tuple<int, sim::EngineFamily, double>;
 
@@ -77,8 +81,8 @@ TEST_P(DemonstrationAtRate, LandsAsAtRealTime) {
   RecordProperty("largest_bank_below_1500_ft", Format("%.2f", seen.largest_bank));
   RecordProperty("touchdown_fpm", Format("%.0f", Get("sim.touchdown_rate")));
   EXPECT_TRUE(seen.rate_set);
-  EXPECT_LT(seen.largest_bank, 3);
-  EXPECT_LT(Get("sim.touchdown_rate"), 300);
+  EXPECT_LT(seen.largest_bank, kLargestBankOnTheLocalizer);
+  EXPECT_LT(Get("sim.touchdown_rate"), kFirmestTouchdownFpm);
   ASSERT_TRUE(seen.stopped_at);
   const auto [along, across] = PlaceOnRunway(*seen.stopped_at);
   RecordProperty("stopped_ft_along", Format("%.0f", along));

@@ -102,11 +102,20 @@ bool IsNearMinimums() {
   return height >= flight.decision_height && height <= flight.decision_height + kMarginFt;
 }
 
-// From 100 ft up a call may come a little late.
+// A height is called within a window of radio heights, open at both ends: from 100 ft up a call may come a little
+// late, and each may come up to the configured feet early. With none early, the windows of the lowest heights are
+// empty, and those heights are never called.
+template <int kHeightFt>
+constexpr double kWindowBottomFt = kHeightFt >= 100 ? kHeightFt - 10 : kHeightFt;
+
+template <int kHeightFt>
+double WindowTopFt() {
+  return kHeightFt + config.GpwsAltCalloutAbove;
+}
+
 template <int kHeightFt>
 bool IsPassing() {
-  constexpr double kLowest = kHeightFt >= 100 ? kHeightFt - 10 : kHeightFt;
-  return flight.radio_altitude > kLowest && flight.radio_altitude - kHeightFt < config.GpwsAltCalloutAbove;
+  return flight.radio_altitude > kWindowBottomFt<kHeightFt> && flight.radio_altitude < WindowTopFt<kHeightFt>();
 }
 
 // The heights of the frame before, for a call whose window lay between two frames, as when time runs fast.
@@ -116,9 +125,11 @@ struct HeightsBefore {
 };
 HeightsBefore before;
 
+// The descent since the frame before went through the window and has left it below.
 template <int kHeightFt>
 bool HasPassed() {
-  return before.radio_ft > kHeightFt && flight.radio_altitude <= kHeightFt;
+  constexpr double kBottom = kWindowBottomFt<kHeightFt>;
+  return kBottom < WindowTopFt<kHeightFt>() && before.radio_ft > kBottom && flight.radio_altitude <= kBottom;
 }
 
 bool HasPassedMinimums() {

@@ -88,12 +88,20 @@ void Pilot::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
-double Pilot::SecondsPerTick() { return Get("sim.rate") * simulator_.ticks_per_frame() / kTicksPerSecond; }
+double Pilot::RealSecondsPerFrame() const { return 1.0 * simulator_.ticks_per_frame() / kTicksPerSecond; }
 
-bool Pilot::WaitUntil(const std::function<bool()>& condition, double seconds) {
-  for (double left = seconds; !condition(); Frames(1)) {
-    if (left < SecondsPerTick() / 2) return false;
-    left -= SecondsPerTick();
+// A frame is taken from the simulated seconds while half of it is left there, then from the real ones.
+bool Pilot::WaitUntil(const std::function<bool()>& condition, Patience patience) {
+  for (; !condition(); Frames(1)) {
+    const double real_frame_s = RealSecondsPerFrame();
+    const double simulated_frame_s = Get("sim.rate") * real_frame_s;
+    if (patience.simulated_s >= simulated_frame_s / 2) {
+      patience.simulated_s -= simulated_frame_s;
+    } else if (patience.real_s >= real_frame_s / 2) {
+      patience.real_s -= real_frame_s;
+    } else {
+      return false;
+    }
   }
   return true;
 }

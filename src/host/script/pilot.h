@@ -9,6 +9,13 @@
 
 namespace k40::sim {
 
+// How long to wait for something: simulated seconds, which pass at the rate of time, then real seconds of the host's
+// clock, which the displays and voices keep. At 16x a real second is sixteen simulated ones.
+struct Patience {
+  double simulated_s = 0;
+  double real_s = 0;
+};
+
 // What a pilot can do and see: the verbs of scripts and tests. Unknown names throw UsageError. Texts are UTF-8 or
 // Latin-1 going in, and Latin-1 coming out.
 class Pilot {
@@ -21,7 +28,10 @@ class Pilot {
   void Frames(int count);
   void Wait(double seconds);
   // Runs until the condition holds, for this long at most.
-  bool WaitUntil(const std::function<bool()>& condition, double seconds);
+  bool WaitUntil(const std::function<bool()>& condition, double seconds) {
+    return WaitUntil(condition, Patience{seconds});
+  }
+  bool WaitUntil(const std::function<bool()>& condition, Patience patience);
 
   // These run the frames that they need to take effect.
   void Click(std::string_view gauge, Point at, MouseFlags button = mouse::kLeftClick);
@@ -45,7 +55,7 @@ class Pilot {
   void Shot(std::string_view gauge_or_deck, const std::string& file);
 
  private:
-  double SecondsPerTick();  // simulated
+  double RealSecondsPerFrame() const;
 
   Simulator& simulator_;
 };

@@ -70,11 +70,17 @@ class Line {
     return seconds;
   }
 
-  // The "within SECONDS" that may end an expectation.
-  double TakePatience() {
-    const double seconds = TakeIf("within") ? TakeSeconds() : 0;
+  // The "within SECONDS [real] [+ SECONDS [real]]..." that may end an expectation.
+  Patience TakePatience() {
+    Patience patience;
+    if (TakeIf("within")) {
+      do {
+        const double seconds = TakeSeconds();
+        (TakeIf("real") ? patience.real_s : patience.simulated_s) += seconds;
+      } while (TakeIf("+"));
+    }
     End();
-    return seconds;
+    return patience;
   }
 
   void End() const {
