@@ -12,7 +12,9 @@ if [[ " $* " =~ \ (--help|-h)\  ]]; then
   if [ -x "$project/build/k40sim" ]; then
     exec "$project/build/k40sim" --help
   fi
-  echo "k40sim is not built yet; its options are in docs/scripts.md."
+  # Not built yet: the options as docs/scripts.md gives them, which says what each does.
+  echo "k40sim's options (docs/scripts.md says what each does; the first build lists them in full):"
+  awk '/^```/ { if (shown++) exit; next } shown' "$project/docs/scripts.md"
   exit 0
 fi
 

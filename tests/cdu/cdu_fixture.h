@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +69,20 @@ class CduTest : public RouteTest, private Keyboard {
     EXPECT_EQ(Shows("INVALID ENTRY"), shown == nullptr) << entry;
     EXPECT_EQ(cdu().scratchpad, shown ? "" : entry) << entry;
     EXPECT_TRUE(shown == nullptr || Shows(shown)) << entry;
+  }
+
+  // The same for a table of entries on the sub-pages of one page, each opened first.
+  struct PageEntry {
+    int page;
+    CduKeyCode key;
+    const char* entry;
+    const char* shown;  // null: rejected
+  };
+  void ExpectEntries(std::span<const PageEntry> entries, const std::function<void(int page)>& open) {
+    for (const auto& [page, key, entry, shown] : entries) {
+      open(page);
+      ExpectEntry(entry, key, shown);
+    }
   }
 
   // The PC keyboard: holds just these keys down for one poll.

@@ -47,12 +47,7 @@ TEST_F(PerformancePages, TheGateGoesWithItsReferenceAirport) {
 }
 
 TEST_F(PerformancePages, TakeoffFieldsTakeWhatLiesInTheirRange) {
-  const struct {
-    int page;
-    CduKeyCode key;
-    const char* entry;
-    const char* shown;  // null: rejected
-  } cases[] = {
+  const PageEntry cases[] = {
       {1, L1, "15", "15\xB0"},      {1, L1, "10", nullptr},    {1, L1, "5,15", nullptr},  {1, L2, "100", nullptr},
       {1, L3, "7.9", nullptr},      {1, L3, "39", "39"},       {1, R1, "250", nullptr},   {1, R3, "269", "269"},
       {1, R4, "100", "100.0"},      {1, R4, "600.1", nullptr}, {2, R1, "399", nullptr},   {2, R3, "9999", "9999"},
@@ -60,10 +55,7 @@ TEST_F(PerformancePages, TakeoffFieldsTakeWhatLiesInTheirRange) {
       {2, L3, "90/8", "090\xB0/8"},
   };
   Open(CduPageId::TakeoffRef);
-  for (const auto& [page, key, entry, shown] : cases) {
-    cdu().takeoff_ref_page = page;
-    ExpectEntry(entry, key, shown);
-  }
+  ExpectEntries(cases, [&](int page) { cdu().takeoff_ref_page = page; });
 }
 
 TEST_F(PerformancePages, TheTakeoffWindIsSplitAlongAndAcrossTheRunway) {

@@ -23,12 +23,7 @@ class VnavPages : public CduTest {
 };
 
 TEST_F(VnavPages, FieldsTakeWhatLiesInTheirRange) {
-  const struct {
-    int page;
-    CduKeyCode key;
-    const char* entry;
-    const char* shown;  // null: rejected
-  } cases[] = {
+  const PageEntry cases[] = {
       {1, L1, "FL350", "FL350"},   {1, L1, "800", nullptr},     {1, R3, "800", nullptr},
       {1, R3, "50", " 5000"},      {1, L2, ".78", nullptr},     {1, L2, "501", nullptr},
       {1, L3, "80/5000", nullptr}, {1, L3, "230/8000", "8000"}, {1, L4, "250/999", nullptr},
@@ -37,10 +32,7 @@ TEST_F(VnavPages, FieldsTakeWhatLiesInTheirRange) {
       {2, L4, "1500", "1500"},     {3, L2, "/.39", nullptr},    {3, L2, "290/.80", "290/.800"},
       {3, L4, "210/4000", "210"},  {3, L5, "40", "40 NM"},
   };
-  for (const auto& [page, key, entry, shown] : cases) {
-    OpenVnav(page);
-    ExpectEntry(entry, key, shown);
-  }
+  ExpectEntries(cases, [&](int page) { OpenVnav(page); });
 }
 
 TEST_F(VnavPages, ShowTheEconomySpeedsAndLevelsOfTheWeight) {

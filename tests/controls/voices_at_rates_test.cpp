@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture/flight_deck.h"
+#include "fixture/autopilot_flight.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -21,7 +21,7 @@ using testing::ElementsAre;
 constexpr LatLon kOffshore = {47, -125};
 constexpr double kSinkFpm = 1500;
 
-class VoicesAtRate : public FlightDeck {
+class VoicesAtRate : public AutopilotFlight {
  protected:
   struct Alert {
     std::string name;
@@ -32,24 +32,10 @@ class VoicesAtRate : public FlightDeck {
     std::vector<std::string> callouts;
   };
 
-  void Press(KeyEvent key) {
-    Event(key);
-    Frames(3);
-  }
-
   // Flaps 5 at 165 kt, gear up, on autopilot at 1,500 ft a minute down from 3,500 ft.
   void StartTheDescent() {
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Set("at_armed_left", 1);
-    Set("at_armed_right", 1);
-    Event(FlipDirector);
-    PutInFlight(kOffshore, 3500, 90, 180);
-    Set("sim.mcp_altitude", 3500);
-    Set("sim.mcp_speed", 165);
-    Set("sim.mcp_heading", Get("sim.heading"));
-    for (const KeyEvent key : {ApOnKey, AltitudeHoldKey, HeadingSelectKey, AtKey}) Press(key);
+    StartReadyToFly();
+    Cruise(kOffshore, 3500, 90, 180, 165);
     for (int detent = 0; detent < 3; ++detent) Event("FLAPS_INCR");
     Wait(40);
     Set("sim.mcp_altitude", 0);

@@ -32,6 +32,16 @@ class CommFormat : public FlightDeck {
     cdus[side].scratchpad = text;
     Tap(x, y, side);
   }
+  // COMPANY, then the REMINDERS page.
+  void OpenReminders() {
+    Tap(230, 10);
+    Tap(40, 280);
+  }
+  // The point of the crossing reminder, in whole degrees north and west.
+  void EnterCrossing(const char* north, const char* west) {
+    Enter(north, 110, 240);
+    Enter(west, 110, 260);
+  }
   bool Arrives(const std::vector<DatalinkMessage>& list, int ticks = 2000) {
     for (; ticks > 0 && list.empty(); --ticks, std::this_thread::sleep_for(std::chrono::milliseconds(5))) Frames(1);
     return !list.empty();
@@ -74,12 +84,10 @@ TEST_F(CommFormat, TheFirstOfficerGetsTheWeatherOfHisOwnStations) {
 
 TEST_F(CommFormat, EachReminderIsLoggedAndNoneComesEarly) {
   PutInFlight({47, -122}, 5000, 0, 250);
-  Tap(230, 10);
-  Tap(40, 280);
+  OpenReminders();
   Enter("10000", 100, 300);
   Enter("LIGHTS", 200, 300);
-  Enter("48", 110, 240);
-  Enter("122", 110, 260);
+  EnterCrossing("48", "122");
   reminders.crew_reminders[kWaypointReminderSlot].waypoint_reached = true;
   Enter("SEA", 100, 220);
   Wait(4);
@@ -94,10 +102,8 @@ TEST_F(CommFormat, EachReminderIsLoggedAndNoneComesEarly) {
 // Flying away from the point leaves it behind as surely as passing it, but it has not been crossed.
 TEST_F(CommFormat, ACrossingReminderWaitsWhileTheAircraftFliesAwayFromThePoint) {
   PutInFlight({47, -122}, 5000, 180, 250);
-  Tap(230, 10);
-  Tap(40, 280);
-  Enter("48", 110, 240);
-  Enter("122", 110, 260);
+  OpenReminders();
+  EnterCrossing("48", "122");
   Wait(10);
   EXPECT_TRUE(messages.empty());
 }
@@ -107,8 +113,7 @@ TEST_F(CommFormat, ATimeReminderTakesOnlyFourCharacters) {
     const char* entry;
     const char* shown;
   } cases[] = {{"0930", "09:30"}, {"9:30", "09:30"}, {"AB12", "00:12"}, {"123", nullptr}, {"12345", nullptr}};
-  Tap(230, 10);
-  Tap(40, 280);
+  OpenReminders();
   for (const auto& [entry, shown] : cases) {
     Tap(160, 380);  // RESET
     Enter(entry, 100, 100);

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "fixture/flight_deck.h"
+#include "fixture/autopilot_flight.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -13,38 +13,17 @@ namespace k40 {
 
 // Both modules flying the stand-in's aircraft, once for each variant and engine family, on a host that draws its
 // frames 18 times a second, or fewer.
-class ClosedLoop : public FlightDeck, public testing::WithParamInterface<std::tuple<int, sim::EngineFamily, int>> {
+class ClosedLoop : public AutopilotFlight, public testing::WithParamInterface<std::tuple<int, sim::EngineFamily, int>> {
  protected:
   void SetUp() override {
     std::tie(options.variant, options.engines, options.frames_per_second) = GetParam();
-    Start();
-    Set("sim.frozen", 0);
-    Set("at_armed_left", 1);
-    Set("at_armed_right", 1);
-    Event(KeyEvent::FlipDirector);
+    StartReadyToFly();
   }
 
   // On the ground, where no load relief holds them back.
   void SetFlaps(int detents) {
     for (int detent = 0; detent < detents; ++detent) Event("FLAPS_INCR");
     Wait(detents > 2 ? 30 : 15);
-  }
-
-  // In the air on autopilot and autothrottle, holding what it was given.
-  void Cruise(LatLon position, double altitude_ft, double true_heading, double airspeed_kt) {
-    PutInFlight(position, altitude_ft, true_heading, airspeed_kt);
-    Set("sim.mcp_altitude", altitude_ft);
-    Set("sim.mcp_speed", airspeed_kt);
-    Set("sim.mcp_heading", Get("sim.heading"));
-    Press(KeyEvent::ApOnKey);
-    Press(KeyEvent::AltitudeHoldKey);
-    Press(KeyEvent::HeadingSelectKey);
-    Press(KeyEvent::AtKey);
-  }
-
-  void Press(KeyEvent key) {
-    Event(key);
-    Frames(3);
   }
 
   testing::AssertionResult Reaches(std::string_view name, double value, double seconds) {

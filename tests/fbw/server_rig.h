@@ -36,23 +36,28 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
   std::string EvaluateText(std::string_view) override { return {}; }
 
   void Register(std::string_view name) override { variables.try_emplace(ToLower(name)); }
-  void Unregister(std::string_view name) override { variables.erase(ToLower(name)); }
+  // As the stand-in does, the name's number is given up with it, and the name gets another when it is used again.
+  void Unregister(std::string_view name) override {
+    const std::string lower = ToLower(name);
+    variables.erase(lower);
+    if (auto known = Numbered(lower); known != numbered_.end()) known->given_up = true;
+  }
   double Get(std::string_view name) override { return variables[ToLower(name)]; }
   void Set(std::string_view name, double value) override { variables[ToLower(name)] = value; }
   VariableId Check(std::string_view name) override {
     const std::string lower = ToLower(name);
-    auto known = std::ranges::find(numbered_, lower);
-    if (known == numbered_.end()) known = numbered_.insert(numbered_.end(), lower);
+    auto known = Numbered(lower);
+    if (known == numbered_.end()) known = numbered_.insert(numbered_.end(), {.name = lower});
     return {.host = serial_, .index = static_cast<std::uint32_t>(known - numbered_.begin())};
   }
   bool Read(VariableId id, double& value) override {
-    if (id.host != serial_) return false;
-    value = variables[numbered_[id.index]];
+    if (!IsLive(id)) return false;
+    value = variables[numbered_[id.index].name];
     return true;
   }
   bool Write(VariableId id, double value) override {
-    if (id.host != serial_) return false;
-    variables[numbered_[id.index]] = value;
+    if (!IsLive(id)) return false;
+    variables[numbered_[id.index].name] = value;
     return true;
   }
   void Publish(std::string_view, const void*) override {}
@@ -83,8 +88,19 @@ class BenchHost final : public Aircraft, public NamedVariables, public KeyEvents
     BenchHost& bench;
   };
 
+  struct Number {
+    std::string name;  // lower case
+    bool given_up = false;
+  };
+  std::vector<Number>::iterator Numbered(std::string_view lower) {
+    return std::ranges::find_if(numbered_, [&](const Number& n) { return !n.given_up && n.name == lower; });
+  }
+  bool IsLive(VariableId id) const {
+    return id.host == serial_ && id.index < numbered_.size() && !numbered_[id.index].given_up;
+  }
+
   const std::uint32_t serial_ = NumberAHost();
-  std::vector<std::string> numbered_;  // lower-case names by number
+  std::vector<Number> numbered_;  // by number
 };
 
 // Starts parked at sea level, in real time, with all hydraulics up.

@@ -12,6 +12,12 @@ class Thrust : public AutoflightRig {
     Seconds(2);
     return ReadNamed("ZX_FADEC_Green_Line");
   }
+  // Level at 250 kt and 21,000 ft with the directors on, and 30,000 ft selected.
+  void CruiseBelowTheSelectedLevel() {
+    Set(Token::DirectorOn, 1);
+    Fly(250, 21000);
+    SelectAltitude(30000);
+  }
 };
 
 TEST_F(Thrust, TakeoffRatingFollowsDerateAntiIceAndVariant) {
@@ -90,9 +96,7 @@ TEST_F(Thrust, LimitModeFollowsTheFlight) {
 // A level change from cruise with an engine running down climbs on the continuous limit, beyond the next automatic
 // pass.
 TEST_F(Thrust, LevelChangeFromCruiseWithAWeakEngineTakesTheContinuousLimit) {
-  Set(Token::DirectorOn, 1);
-  Fly(250, 21000);
-  SelectAltitude(30000);
+  CruiseBelowTheSelectedLevel();
   Press(VertMode::Alt);
   EXPECT_EQ(ReadNamed("zx_thrust_limit"), 4);
   Set(Token::Fan2, 18);
@@ -103,9 +107,7 @@ TEST_F(Thrust, LevelChangeFromCruiseWithAWeakEngineTakesTheContinuousLimit) {
 
 // In a level-change climb the director keeps the climb limit; what the engines get is what the display is told.
 TEST_F(Thrust, LevelChangeClimbKeepsThePublishedLimitAndTheEnginesOnTheClimbLimit) {
-  Set(Token::DirectorOn, 1);
-  Fly(250, 21000);
-  SelectAltitude(30000);
+  CruiseBelowTheSelectedLevel();
   Press(VertMode::FlchSpd);
   for (int choice = 1; choice <= 2; ++choice) {
     WriteNamed("zx_thrust_limit", 4);  // CRZ chosen on the CDU

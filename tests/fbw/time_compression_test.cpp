@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "closed_loop.h"
+#include "fixture/mcchord_turns.h"
 #include "host/world/earth.h"
 #include "route/state.h"
 #include "support/numbers.h"
@@ -18,28 +19,15 @@ namespace {
 
 using enum KeyEvent;
 
-constexpr double kCruiseFt = 10000;
-constexpr double kCruiseKt = 250;
 constexpr double kCruiseSeconds = 600;
 constexpr double kSettledAfterTurnSeconds = 90;
 constexpr double kLargestBank = 30;     // degrees, as at real time
 constexpr double kLevelOnALegBank = 3;  // degrees
 constexpr double kLevelWithinFt = 70;   // twice the 29 to 35 ft that the aircraft wander at 1x, 8x and 16x
 
-// The route from ELMAA: east to TCM, a right turn of 83 degrees to ALDER, and one of 30 degrees towards HELEN.
-constexpr LatLon kElmaa = {47.14804, -123.40955};
-constexpr LatLon kMcChord = {47.14767, -122.47503};
-constexpr LatLon kAlder = {46.82156, -122.41422};
-constexpr LatLon kHelen = {46.23062, -122.77860};
-
-double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
-  const double angle = sim::TrueBearing(from, here) - sim::TrueBearing(from, to);
-  return sim::DistanceNm(from, here) * SinDeg(angle);
-}
-
 using Flight = std::tuple<std::tuple<int, sim::EngineFamily, int>, double>;
 
-class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Flight> {
+class CruiseAtRate : public McChordTurns, public testing::WithParamInterface<Flight> {
  protected:
   struct Leg {
     LatLon from;
@@ -52,39 +40,13 @@ class CruiseAtRate : public FlightDeck, public testing::WithParamInterface<Fligh
 
   void SetUp() override {
     std::tie(options.variant, options.engines, options.frames_per_second) = std::get<0>(GetParam());
-    Start();
-    Set("sim.frozen", 0);
-    Set("at_armed_left", 1);
-    Set("at_armed_right", 1);
-    Event(FlipDirector);
-  }
-
-  void Press(KeyEvent key) {
-    Event(key);
-    Frames(3);
-  }
-
-  // Level on the leg to McChord, 20 NM before it, on autopilot and autothrottle in LNAV.
-  void JoinTheRoute() {
-    Cdu("RTE KSEA 1L KPDX 1R NEXT ELMAA 1R TCM 2R ALDER 3R HELEN 4R 6R EXEC");
-    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 20);
-    PutInFlight(start, kCruiseFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
-    Set("sim.mcp_altitude", kCruiseFt);
-    Set("sim.mcp_speed", kCruiseKt);
-    Set("sim.mcp_heading", Get("sim.heading"));
-    Press(ApOnKey);
-    Press(AltitudeHoldKey);
-    Press(HeadingSelectKey);
-    Press(AtKey);
-    Cdu("LEGS TCM 1L EXEC");
-    Press(LnavKey);
-    Wait(5);
+    StartReadyToFly();
   }
 };
 
 TEST_P(CruiseAtRate, HoldsItsLevelAndItsLegsThroughTheTurns) {
   const double rate = std::get<1>(GetParam());
-  ASSERT_NO_FATAL_FAILURE(JoinTheRoute());
+  ASSERT_NO_FATAL_FAILURE(JoinTheRoute(20));
   ASSERT_EQ(Get("ap_lat_mode"), 6) << "LNAV";
   std::vector<Leg> legs = {
       {{Get("sim.latitude"), Get("sim.longitude")}, kMcChord}, {kMcChord, kAlder}, {kAlder, kHelen}};
@@ -147,14 +109,7 @@ class DescentAtRate : public CruiseAtRate {
     constexpr double kWatchedSeconds = 5 * 60;
     constexpr double kAltitudeHoldMode = 1;
     const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 20);
-    PutInFlight(start, kFromFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
-    Set("sim.mcp_altitude", kFromFt);
-    Set("sim.mcp_speed", kCruiseKt);
-    Set("sim.mcp_heading", Get("sim.heading"));
-    Press(ApOnKey);
-    Press(AltitudeHoldKey);
-    Press(HeadingSelectKey);
-    Press(AtKey);
+    Cruise(start, kFromFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
     Wait(10);
     Set("sim.mcp_altitude", kLevelFt);
     Wait(5);
@@ -183,10 +138,7 @@ TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
   const Capture real_time = DescendOnVerticalSpeed(1);
   ASSERT_GT(real_time.altitude_ft, 0);
   Restart();
-  Set("sim.frozen", 0);
-  Set("at_armed_left", 1);
-  Set("at_armed_right", 1);
-  Event(FlipDirector);
+  MakeReadyToFly();
   const Capture fast = DescendOnVerticalSpeed(rate);
   ASSERT_GT(fast.altitude_ft, 0) << "ALT at " << rate << "x";
   const double frame_ft = -kDescentFpm / 60 * rate / kTicksPerSecond;
@@ -218,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(, CruiseAtRate, testing::Combine(EveryAircraft(), testi
 
 // From the brake release on 16L with flaps 5 and TO/GA to 145 kt: the autothrottle sets the thrust in as many
 // simulated seconds at every rate, so the aircraft takes as long, and as much runway, as at real time.
-class TakeoffAtRate : public FlightDeck, public testing::WithParamInterface<double> {
+class TakeoffAtRate : public AutopilotFlight, public testing::WithParamInterface<double> {
  protected:
   struct Roll {
     double seconds = 0;
@@ -228,10 +180,7 @@ class TakeoffAtRate : public FlightDeck, public testing::WithParamInterface<doub
   Roll RollTo145Kt(double rate) {
     constexpr double kRotateKt = 145;
     Start();
-    Set("sim.frozen", 0);
-    Set("at_armed_left", 1);
-    Set("at_armed_right", 1);
-    Event(FlipDirector);
+    MakeReadyToFly();
     Run("event FLAPS_INCR\nevent FLAPS_INCR\nexpect sim.flap_angle == 5 within 30\nevent PARKING_BRAKES");
     Set("sim.rate", rate);
     const LatLon start = {Get("sim.latitude"), Get("sim.longitude")};

@@ -35,6 +35,11 @@ inline RouteLeg WithSpeed(RouteLeg leg, double speed) {
   return leg;
 }
 
+inline RouteLeg InMissedApproach(RouteLeg leg) {
+  leg.via = kViaMissedApproach;
+  return leg;
+}
+
 // Makes `legs` the active route, with the aircraft at the origin flying to leg 1.
 inline void ActivateRoute(RouteLegs legs) {
   route.active_route_legs = route.modified_route_legs = std::move(legs);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fixture/flight_deck.h"
+#include "fixture/mcchord_turns.h"
 #include "host/world/earth.h"
 #include "route/state.h"
 #include "support/numbers.h"
@@ -16,24 +16,12 @@ namespace {
 
 using enum KeyEvent;
 
-constexpr double kCruiseFt = 10000;
-constexpr double kCruiseKt = 250;
 constexpr double kSettleSeconds = 60;
 constexpr double kTurnedDeg = 2;
 
-// From ELMAA east to TCM, where the route turns 83 degrees right to ALDER, and 30 degrees right there to HELEN.
-constexpr LatLon kElmaa = {47.14804, -123.40955};
-constexpr LatLon kMcChord = {47.14767, -122.47503};
-constexpr LatLon kAlder = {46.82156, -122.41422};
-constexpr LatLon kHelen = {46.23062, -122.77860};
 constexpr LatLon kTurns[] = {kMcChord, kAlder};
 
-double CrossTrackNm(LatLon from, LatLon to, LatLon here) {
-  const double angle = sim::TrueBearing(from, here) - sim::TrueBearing(from, to);
-  return sim::DistanceNm(from, here) * SinDeg(angle);
-}
-
-class LnavAtRate : public FlightDeck {
+class LnavAtRate : public McChordTurns {
  protected:
   struct Turns {
     // Before each waypoint, where the next leg became the active one, and where the heading left the inbound course.
@@ -51,33 +39,10 @@ class LnavAtRate : public FlightDeck {
     double uncertain_nm = 0;
   };
 
-  void Press(KeyEvent key) {
-    Event(key);
-    Frames(3);
-  }
-
-  // On autopilot in LNAV, level at 10,000 ft, 12 NM before TCM.
-  void JoinTheRoute() {
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Set("at_armed_left", 1);
-    Set("at_armed_right", 1);
-    Event(FlipDirector);
-    Cdu("RTE KSEA 1L KPDX 1R NEXT ELMAA 1R TCM 2R ALDER 3R HELEN 4R 6R EXEC");
-    const LatLon start = sim::Travel(kMcChord, sim::TrueBearing(kMcChord, kElmaa), 12);
-    PutInFlight(start, kCruiseFt, sim::TrueBearing(start, kMcChord), kCruiseKt);
-    Set("sim.mcp_altitude", kCruiseFt);
-    Set("sim.mcp_speed", kCruiseKt);
-    Set("sim.mcp_heading", Get("sim.heading"));
-    for (const KeyEvent key : {ApOnKey, AltitudeHoldKey, HeadingSelectKey, AtKey}) Press(key);
-    Cdu("LEGS TCM 1L EXEC");
-    Press(LnavKey);
-    Wait(5);
-  }
-
   Turns FlyTheTurns(double rate) {
-    JoinTheRoute();
+    // On autopilot in LNAV, level at 10,000 ft, 12 NM before TCM.
+    StartReadyToFly();
+    JoinTheRoute(12);
     Set("sim.rate", rate);
     Turns turns;
     const double nm_per_second = turns.nm_per_second = Get("sim.ground_speed") / 3600;

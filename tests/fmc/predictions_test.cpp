@@ -82,8 +82,7 @@ TEST_F(RoutePredictions, TheDescentKeepsToWindowsAndNeverRaisesASpeedConstraint)
   window.alt_below = 14000;
   RouteLeg runway = WithAltitude(Waypoint("RW09", 400), AltitudeRule::At, 50);
   runway.appr_wpt_type = "MAP";
-  RouteLeg missed = Waypoint("MISS", 410);
-  missed.via = kViaMissedApproach;
+  const RouteLeg missed = InMissedApproach(Waypoint("MISS", 410));
   Predict({Waypoint("ORIG", 0), WithSpeed(Waypoint("CRZ", 200), 290), WithSpeed(Waypoint("SLOW", 310), 260),
            WithAltitude(Waypoint("ABOVE", 320), AltitudeRule::AtOrAbove, 9000), window,
            WithAltitude(Waypoint("FAF", 390), AltitudeRule::At, 3000), runway, missed, Waypoint("DEST", 400)});

@@ -67,8 +67,7 @@ TEST(ActiveLegGeometry, CrossTrackKeepsItsSideHalfwayAlongAnOceanLeg) {
 }
 
 TEST(RouteDistances, PassOverDiscontinuitiesAndTheMissedApproach) {
-  RouteLeg missed = Waypoint("MISS", 300, 50);
-  missed.via = kViaMissedApproach;
+  const RouteLeg missed = InMissedApproach(Waypoint("MISS", 300, 50));
   ActivateRoute({Waypoint("ORIG", 0), Waypoint("A", 50), DiscontinuityLeg(), WithSpeed(Waypoint("B", 150), 280), missed,
                  Waypoint("DEST", 250)});
   predictions.toc_pos = At(30);
@@ -93,8 +92,7 @@ TEST(RouteDistances, PassOverDiscontinuitiesAndTheMissedApproach) {
 // The tops and the destination leave the missed approach out, the next speed constraint is looked for through it, and
 // the step point no further than it.
 TEST(RouteDistances, OnlyTheSpeedConstraintIsLookedForThroughTheMissedApproach) {
-  RouteLeg missed = Waypoint("MISS", 300, 50);
-  missed.via = kViaMissedApproach;
+  const RouteLeg missed = InMissedApproach(Waypoint("MISS", 300, 50));
   ActivateRoute(
       {Waypoint("ORIG", 0), Waypoint("A", 50), Waypoint("B", 150), missed, WithSpeed(Waypoint("DEST", 250), 160)});
   predictions.toc_pos = At(30);

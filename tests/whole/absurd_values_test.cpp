@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -31,6 +32,14 @@ constexpr const char* kTrafficValues[] = {"traffic1_distance", "traffic1_bearing
                                           "traffic1_heading",  "traffic1_speed",   "traffic1_vertical_speed"};
 
 bool WasTyped(std::string_view) { return false; }
+
+constexpr LatLon kOverTacoma = {47.2, -122.4};
+
+// Level at 280 kt.
+void FlyLevel(FlightDeck& deck, LatLon position = kOverTacoma, double altitude_ft = 12000, double true_heading = 180) {
+  deck.Start();
+  deck.PutInFlight(position, altitude_ft, true_heading, 280);
+}
 
 class AbsurdValues : public FlightDeck, public testing::WithParamInterface<double> {
  protected:
@@ -96,8 +105,7 @@ TEST_F(FlightDeck, AReadoutOfAnAbsurdHostValueKeepsItsField) {
       {"altitude", [](Plane a) { a.motion.altitude_ft = 1e308; }},
       {"vertical speed", [](Plane a) { a.motion.climb_fpm = -1e308; }},
   };
-  Start();
-  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  FlyLevel(*this);
   Wait(1);
   const sim::AircraftState sound = simulator().aircraft.With([](const sim::AircraftState& a) { return a; });
   for (const auto& [what, report] : kReports) {
@@ -195,6 +203,17 @@ std::string NameOf(const MisreportingHost::Reading& reading) {
 // A value to report, and which third of the readings to sweep with it, so that each share stays short under the
 // sanitizers.
 constexpr int kShares = 3;
+// Level at 280 kt, with the aircraft's readings through a host that gives them truly until a test has it misreport one.
+std::unique_ptr<MisreportingHost> FlyOnAMisreportingHost(FlightDeck& deck, LatLon position = kOverTacoma,
+                                                         double altitude_ft = 12000, double true_heading = 180) {
+  FlyLevel(deck, position, altitude_ft, true_heading);
+  sim::Simulator& simulator = deck.simulator();
+  auto host = std::make_unique<MisreportingHost>(simulator.aircraft, simulator.traffic, simulator.relief);
+  simulator.services.aircraft = host.get();
+  deck.Wait(2);
+  return host;
+}
+
 class AHostThatMisreports : public FlightDeck, public testing::WithParamInterface<std::tuple<double, int>> {};
 
 // Whatever a host reports for anything that the modules read, in flight beside other traffic and with a route on the
@@ -251,12 +270,7 @@ std::string FlagLetters(FlightDeck& deck, std::string_view gauge) {
 // A host that gives no number for the airspeed, the altitude or the climb rate has the PFD show that tape's or scale's
 // flag in its place, and not a figure that looks right; once the host gives one again, the tape is back.
 TEST_F(FlightDeck, APfdShowsTheFlagOfAnAirDataReadingThatTheHostLacks) {
-  Start();
-  PutInFlight({47.2, -122.4}, 12000, 180, 280);
-  sim::Simulator& simulator = this->simulator();
-  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
-  simulator.services.aircraft = &host;
-  Wait(2);
+  const auto host = FlyOnAMisreportingHost(*this);
   ASSERT_EQ(FlagLetters(*this, "du1"), "");
   const std::pair<MisreportingHost::Reading, const char*> kLacking[] = {
       {Token::PanelAirspeed, "SPD"},
@@ -264,10 +278,10 @@ TEST_F(FlightDeck, APfdShowsTheFlagOfAnAirDataReadingThatTheHostLacks) {
       {Token::ClimbRateScaled, "VERT"},
   };
   for (const auto& [reading, flag] : kLacking) {
-    host.Misreport(reading, std::numeric_limits<double>::quiet_NaN());
+    host->Misreport(reading, std::numeric_limits<double>::quiet_NaN());
     Wait(1);
     EXPECT_EQ(FlagLetters(*this, "du1"), flag);
-    host.ReportTruly();
+    host->ReportTruly();
     Wait(1);
     EXPECT_EQ(FlagLetters(*this, "du1"), "") << flag;
   }
@@ -335,12 +349,7 @@ TEST_F(FlightDeck, AnUntrueHostReadingRaisesTheFlagOfEachInstrumentThatShowsIt) 
       {Token::ClimbRateScaled, 40000 * kFpm, kClimbFlags},
       {Token::ClimbRateScaled, -15000 * kFpm, {}},
   };
-  Start();
-  PutInFlight({47.2, -122.4}, 12000, 180, 280);
-  sim::Simulator& simulator = this->simulator();
-  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
-  simulator.services.aircraft = &host;
-  Wait(2);
+  const auto host = FlyOnAMisreportingHost(*this);
   std::map<std::string, int> sound;  // by gauge and flag
   const auto key = [](std::string_view gauge, std::string_view flag) {
     return Format("%s %s", gauge.data(), flag.data());
@@ -348,7 +357,7 @@ TEST_F(FlightDeck, AnUntrueHostReadingRaisesTheFlagOfEachInstrumentThatShowsIt) 
   for (const auto& [gauge, flag] : kEveryFlag) sound[key(gauge, flag)] = FlagsShown(*this, gauge, flag);
   ASSERT_EQ(sound[key("hud", "HDG")], 1);  // the selected heading's
   for (const Case& report : kCases) {
-    host.Misreport(report.reading, report.value);
+    host->Misreport(report.reading, report.value);
     Wait(1);
     const std::string what = Format("%s reported as %g", NameOf(report.reading).c_str(), report.value);
     for (const auto& [gauge, flag] : kEveryFlag) {
@@ -358,7 +367,7 @@ TEST_F(FlightDeck, AnUntrueHostReadingRaisesTheFlagOfEachInstrumentThatShowsIt) 
       EXPECT_EQ(FlagsShown(*this, gauge, flag), sound[key(gauge, flag)] + raised)
           << what << ": " << gauge << " " << flag;
     }
-    host.ReportTruly();
+    host->ReportTruly();
     Wait(1);
     for (const auto& [gauge, flag] : kEveryFlag) {
       EXPECT_EQ(FlagsShown(*this, gauge, flag), sound[key(gauge, flag)])
@@ -377,8 +386,7 @@ TEST_F(FlightDeck, AnAttitudeOrHeadingThatIsNoNumberIsFlaggedOnEveryDisplay) {
       {"bank", [](Plane a) { a.motion.bank = kNaN; }, kAttitudeFlags},
       {"heading", [](Plane a) { a.motion.heading = kNaN; }, kHeadingFlags},
   };
-  Start();
-  PutInFlight({47.2, -122.4}, 12000, 180, 280);
+  FlyLevel(*this);
   Wait(1);
   const sim::AircraftState sound = simulator().aircraft.With([](const sim::AircraftState& a) { return a; });
   for (const auto& [what, state, flags] : kStates) {
@@ -401,12 +409,7 @@ TEST_F(FlightDeck, AnAttitudeOrHeadingThatIsNoNumberIsFlaggedOnEveryDisplay) {
 // The Mach readout of a host that gives no true Mach is blank, and a steep but true climb rate shows on the head-up
 // display no more than the PFD's readout can.
 TEST_F(FlightDeck, TheReadoutsOfAnUntrueMachAndASteepClimbShowNoMoreThanCanBeTrue) {
-  Start();
-  PutInFlight({39.8, -104.7}, 35000, 90, 280);  // about Mach .83
-  sim::Simulator& simulator = this->simulator();
-  MisreportingHost host(simulator.aircraft, simulator.traffic, simulator.relief);
-  simulator.services.aircraft = &host;
-  Wait(2);
+  const auto host = FlyOnAMisreportingHost(*this, {39.8, -104.7}, 35000, 90);  // about Mach .83
   const auto mach_shown = [&](std::string_view gauge) {
     for (const sim::DrawnText& drawn : pilot().Texts(gauge)) {
       if (drawn.text.size() == 4 && drawn.text[0] == '.' && drawn.text[1] == '8') return true;
@@ -414,17 +417,17 @@ TEST_F(FlightDeck, TheReadoutsOfAnUntrueMachAndASteepClimbShowNoMoreThanCanBeTru
     return false;
   };
   ASSERT_TRUE(mach_shown("du1") && mach_shown("hud"));
-  host.Misreport(Token::MachScaled, 1e308);
+  host->Misreport(Token::MachScaled, 1e308);
   Wait(1);
   EXPECT_FALSE(mach_shown("du1"));
   EXPECT_FALSE(mach_shown("hud"));
   EXPECT_FALSE(Shows("du1", "10.000"));
   EXPECT_FALSE(Shows("hud", "10.000"));
-  host.ReportTruly();
+  host->ReportTruly();
   Wait(1);
   EXPECT_TRUE(mach_shown("du1") && mach_shown("hud"));
 
-  host.Misreport(Token::ClimbRateScaled, -15000 * 1.30048);
+  host->Misreport(Token::ClimbRateScaled, -15000 * 1.30048);
   Wait(1);
   EXPECT_TRUE(Shows("hud", "-9900VS"));
   EXPECT_TRUE(Shows("du1", "9900"));

@@ -197,6 +197,17 @@ class InDarkWindow : public InWindow {
   void SetUp() override { Open(true); }
 };
 
+// As the README tells a new pilot: with nothing touched, the unpowered parking brake holds for some thirty seconds
+// after the window opens, the modules having started before it, and then lets go.
+TEST_F(InDarkWindow, TheUnpoweredParkingBrakeLetsGoSomeThirtySecondsAfterTheWindowOpens) {
+  constexpr double kHeldSeconds = 30;
+  constexpr double kWithinSeconds = 2;
+  const double opened = Get("sim.seconds");
+  ASSERT_EQ(Get("sim.parking_brake"), 1);
+  ASSERT_TRUE(WaitUntil([&] { return Get("sim.parking_brake") == 0; }, kHeldSeconds + kWithinSeconds));
+  EXPECT_NEAR(Get("sim.seconds") - opened, kHeldSeconds, kWithinSeconds);
+}
+
 // As the README has a new pilot do it: the pedestal's knob to START, and the fuel switch to RUN at once. The knob
 // stays where it was put, so the second engine takes it back through NORM.
 TEST_F(InDarkWindow, StartsBothEnginesByThePedestalKnobAndTheFuelSwitches) {

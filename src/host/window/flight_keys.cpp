@@ -63,7 +63,7 @@ constexpr KeyHelp kHelp[] = {
     {"L", "landing lights"},
     {"T, Shift+T", "TO/GA; autothrottle disconnect"},
     {"Z", "autopilot disconnect (twice to silence)"},
-    {"-, =", "simulation rate"},
+    {"-, =", "time slower, faster: from ¼x to 16x"},
 };
 
 }  // namespace
