@@ -13,6 +13,10 @@ namespace {
 constexpr int kStartUpSeconds = 11;  // by then the battery switch has taken the aircraft's position
 constexpr int kVirtualCockpitView = 2;
 
+UsageError UnknownFrameRate(std::string_view text) {
+  return UsageError("a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"" + std::string(text) + "\"");
+}
+
 std::string FlightFile(const Options& options) {
   return "Flights\\" + (!options.flight.empty() ? options.flight : options.cold ? "Cold.flt" : "Ready.flt");
 }
@@ -129,9 +133,16 @@ void Simulator::HoldModules(std::span<const Module> modules, const std::function
   modules.front().linkage->hold([](void* context) { (*static_cast<std::function<void()>*>(context))(); }, &rest);
 }
 
+int ReadFrameRate(std::string_view text) {
+  for (const int frames : kHostFrameRates) {
+    if (text == std::to_string(frames)) return frames;
+  }
+  throw UnknownFrameRate(text);
+}
+
 void Simulator::SetFramesPerSecond(int frames) {
   if (std::ranges::find(kHostFrameRates, frames) == std::end(kHostFrameRates))
-    throw UsageError("a host draws 18, 9, 6, 3, 2 or 1 frames a second, not " + std::to_string(frames));
+    throw UnknownFrameRate(std::to_string(frames));
   ticks_per_frame_ = kTicksPerSecond / frames;
 }
 

@@ -55,8 +55,10 @@ TEST_F(Program, RunsEveryKindOfLine) {
       expect sim.seconds > 20 within 15
       print sim.wind_speed
       print "Wind {sim.wind_speed} kt, {sim.on_ground} on the ground"
+      frames-per-second 6
+      wait 1
       texts du5)",
-                              "--variant 10 --engines morland --at KPDX");
+                              "--variant 10 --engines morland --at KPDX --frames-per-second 9");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("sim.wind_speed = 25\n"));
   EXPECT_THAT(outcome.output, HasSubstr("\nWind 25 kt, 1 on the ground\n"));
@@ -89,6 +91,15 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"expect ZX_No_Such_Lamp == 0", "", "test.flight:1: no one uses the variable \"ZX_No_Such_Lamp\""},
       {"print \"At {sim.hieght} ft\"", "", "test.flight:1: unknown value sim.hieght"},
       {"include test.flight", "", "without end"},
+      // The frame rate takes the same values on the command line and in a script, and a refusal lists them.
+      {"", "--frames-per-second 1e9",
+       "--frames-per-second: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"1e9\""},
+      {"", "--frames-per-second 18.5", "18, 9, 6, 3, 2 or 1 frames a second, not \"18.5\""},
+      {"", "--frames-per-second text", "18, 9, 6, 3, 2 or 1 frames a second, not \"text\""},
+      {"", "--frames-per-second 0", "18, 9, 6, 3, 2 or 1 frames a second, not \"0\""},
+      {"frames-per-second 18.9", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"18.9\""},
+      {"frames-per-second 2.5", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"2.5\""},
+      {"frames-per-second 0x12", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"0x12\""},
   };
   for (const auto& [script, arguments, complaint] : cases) {
     const Outcome outcome = Fly(script, arguments);
