@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "host/aircraft/airframe.h"
+#include "host/aircraft/installed_panel.h"
 #include "host/cockpit/gauges.h"
 #include "host/services/operating_system.h"
 #include "host/usage_error.h"
+#include "support/text.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -49,6 +52,7 @@ Simulator::Simulator(const Options& options)
                .weather_radar = &storms,
                .traffic = &traffic} {
   SetFramesPerSecond(options.frames_per_second);
+  root_ = options.root;
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   if (options.meter_host_calls) metered_services_ = std::make_unique<MeteredServices>(services, host_calls_);
@@ -72,7 +76,9 @@ void Simulator::Load(std::vector<Module> modules) {
     for (Gauge& gauge : module.linkage->gauges()) gauges.push_back(std::move(gauge));
   }
   events.Deliver();
-  panel.Install(gauges);
+  const std::string title = aircraft.With([](const AircraftState& state) { return TitleOf(state); });
+  panel.Install(gauges, EqualsIgnoringCase(InstalledPanel(root_, title), "hires") ? Textures::HighResolution
+                                                                                  : Textures::Standard);
   events.Announce("Sim", {.data = 1});
   events.Announce("SimStart");
   events.Deliver();

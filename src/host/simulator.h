@@ -112,6 +112,7 @@ class Simulator {
   void ServeModules(bool metered);
   void HoldModules(std::span<const Module> modules, const std::function<void()>& work);
 
+  std::string root_;
   std::vector<Module> modules_;
   int ticks_per_frame_ = 1;
   double modules_seconds_ = 0;
