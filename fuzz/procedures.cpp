@@ -3,6 +3,7 @@
 #include "efb/charts/items.h"
 #include "navdata/airports.h"
 #include "navdata/database.h"
+#include "route/procedures/fmc_airports.h"
 #include "scratch_root.h"
 
 namespace k40::deck {

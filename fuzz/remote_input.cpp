@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "common/remote_viewers.h"
-#include "displays/units/clicks/external_input.h"
+#include "controls/actions/external_input.h"
 #include "platform/shared_memory.h"
 #include "scratch_root.h"
 

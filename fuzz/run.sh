@@ -8,28 +8,8 @@ source tools/common.sh
 
 seconds=${1:-5}
 shift || true
-navdata=assets/root/Veltrane/ZXK40/Navdata
-
-# target | longest input in bytes | seed files, as patterns separated by ";"
-targets=(
-  "aircraft_cfg|4096|assets/root/SimObjects/Airplanes/*/Aircraft.cfg"
-  "airport_xml|65536|$navdata/APT Data/*.xml"
-  "airport_analysis|4096|$navdata/Airport_Analysis-*.txt"
-  "configuration|4096|assets/root/Veltrane/zxk40.cfg;$navdata/navs.txt"
-  "frequency_memory|512|fuzz/seeds/frequency_memory/*"
-  "fuel_file|512|fuzz/seeds/fuel_file/*"
-  "host_plan|4096|fuzz/seeds/host_plan/*"
-  "navdata|8192|$navdata/ints.txt;$navdata/awys.txt;$navdata/apts.txt;$navdata/navs.txt;$navdata/landmarks.txt"
-  "network|4096|fuzz/seeds/network/*"
-  "panel_state|4096|assets/root/Veltrane/ZXK40/PanelStates/*"
-  "parking|2048|$navdata/Parking.txt"
-  "passenger_data|4096|$navdata/ZXK40_Pax_Data.csv"
-  "procedures|16384|$navdata/sids.txt;$navdata/stars.txt;$navdata/apps.txt;$navdata/apt_additional_info.txt;$navdata/aptcomms.txt"
-  "remote_input|20|fuzz/seeds/remote_input/*"
-  "route_file|4096|assets/root/Veltrane/ZXK40/FlightPlans/*"
-  "wave|1024|fuzz/seeds/wave/*"
-  "weather_add_on|2048|fuzz/seeds/weather_add_on/*"
-)
+# target|longest input in bytes|seed files, as patterns separated by ";"
+mapfile -t targets < <(grep -Ev '^(#|$)' fuzz/targets.txt)
 
 wanted=("$@")
 chosen=()

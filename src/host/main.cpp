@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "host/fly_in_window.h"
 #include "host/measurement.h"
@@ -47,6 +48,7 @@ struct Request {
 std::optional<Request> ReadCommandLine(int argc, char** argv) {
   Request request;
   std::string engines = "arvon";
+  std::string frames_per_second = std::to_string(request.options.frames_per_second);
   CLI::App app("The K40 flight deck in its stand-in simulator.", "k40sim");
   app.add_option("--root", request.options.root, "The simulator root to work in")->check(CLI::ExistingDirectory);
   app.add_option("--variant", request.options.variant, "K40-8, -9 or -10")->check(CLI::IsMember({8, 9, 10}));
@@ -55,9 +57,10 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
   app.add_flag("--cold", request.options.cold, "Start cold and dark");
   app.add_flag("--headless", request.headless, "Open no window, and run as fast as possible");
   app.add_option("--script", request.script, "A script to run after start-up")->check(CLI::ExistingFile);
-  app.add_option("--frames-per-second", request.options.frames_per_second,
-                 "The host's frames a second: a busy host draws fewer, and its tick moves on by those it missed")
-      ->check(CLI::IsMember(std::vector<int>(std::begin(kHostFrameRates), std::end(kHostFrameRates))))
+  app.add_option("--frames-per-second", frames_per_second,
+                 "The host's frames a second, 18, 9, 6, 3, 2 or 1: a busy host draws fewer, and its tick moves on by "
+                 "those it missed")
+      ->type_name("N")
       ->capture_default_str();
   try {
     app.parse(argc, argv);
@@ -68,6 +71,11 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
     throw UsageError(error.what());
   }
   request.options.engines = engines == "arvon" ? EngineFamily::Arvon : EngineFamily::Morland;
+  try {
+    request.options.frames_per_second = ReadFrameRate(frames_per_second);
+  } catch (const UsageError& error) {
+    throw UsageError(std::string("--frames-per-second: ") + error.what());
+  }
   if (!request.options.root.empty())
     request.options.root = PathText(std::filesystem::absolute(NativePath(request.options.root)));
   return request;

@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "host/aircraft/airframe.h"
+#include "host/aircraft/installed_panel.h"
 #include "host/cockpit/gauges.h"
 #include "host/services/operating_system.h"
 #include "host/usage_error.h"
+#include "support/text.h"
 #include "support/units.h"
 
 namespace k40::sim {
@@ -12,6 +15,10 @@ namespace {
 
 constexpr int kStartUpSeconds = 11;  // by then the battery switch has taken the aircraft's position
 constexpr int kVirtualCockpitView = 2;
+
+UsageError UnknownFrameRate(std::string_view text) {
+  return UsageError("a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"" + std::string(text) + "\"");
+}
 
 std::string FlightFile(const Options& options) {
   return "Flights\\" + (!options.flight.empty() ? options.flight : options.cold ? "Cold.flt" : "Ready.flt");
@@ -45,6 +52,7 @@ Simulator::Simulator(const Options& options)
                .weather_radar = &storms,
                .traffic = &traffic} {
   SetFramesPerSecond(options.frames_per_second);
+  root_ = options.root;
   services.gps_plan = &gps_plan;
   services.runways_in_use = &traffic_runways;
   if (options.meter_host_calls) metered_services_ = std::make_unique<MeteredServices>(services, host_calls_);
@@ -68,7 +76,9 @@ void Simulator::Load(std::vector<Module> modules) {
     for (Gauge& gauge : module.linkage->gauges()) gauges.push_back(std::move(gauge));
   }
   events.Deliver();
-  panel.Install(gauges);
+  const std::string title = aircraft.With([](const AircraftState& state) { return TitleOf(state); });
+  panel.Install(gauges, EqualsIgnoringCase(InstalledPanel(root_, title), "hires") ? Textures::HighResolution
+                                                                                  : Textures::Standard);
   events.Announce("Sim", {.data = 1});
   events.Announce("SimStart");
   events.Deliver();
@@ -129,9 +139,16 @@ void Simulator::HoldModules(std::span<const Module> modules, const std::function
   modules.front().linkage->hold([](void* context) { (*static_cast<std::function<void()>*>(context))(); }, &rest);
 }
 
+int ReadFrameRate(std::string_view text) {
+  for (const int frames : kHostFrameRates) {
+    if (text == std::to_string(frames)) return frames;
+  }
+  throw UnknownFrameRate(text);
+}
+
 void Simulator::SetFramesPerSecond(int frames) {
   if (std::ranges::find(kHostFrameRates, frames) == std::end(kHostFrameRates))
-    throw UsageError("a host draws 18, 9, 6, 3, 2 or 1 frames a second, not " + std::to_string(frames));
+    throw UnknownFrameRate(std::to_string(frames));
   ticks_per_frame_ = kTicksPerSecond / frames;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/aircraft/simulated_aircraft.h"
@@ -46,6 +47,10 @@ struct Options {
 
 // The frame rates of a host that keeps up, and of one that falls behind, each an even share of its eighteen ticks.
 inline constexpr int kHostFrameRates[] = {18, 9, 6, 3, 2, 1};
+
+// A frame rate as the command line and a script give it: one of kHostFrameRates as a whole number, in decimals.
+// Anything else throws a UsageError that lists the rates.
+int ReadFrameRate(std::string_view text);
 
 // The whole stand-in: the aircraft, the services of src/platform, and the modules that use them.
 class Simulator {
@@ -107,6 +112,7 @@ class Simulator {
   void ServeModules(bool metered);
   void HoldModules(std::span<const Module> modules, const std::function<void()>& work);
 
+  std::string root_;
   std::vector<Module> modules_;
   int ticks_per_frame_ = 1;
   double modules_seconds_ = 0;

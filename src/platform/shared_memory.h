@@ -24,7 +24,9 @@ class SharedEvent {
   virtual bool Take() = 0;  // never waits
 };
 
-// Objects that other programs of the same user open by name. Both calls give null on failure.
+// Objects that other programs of the same user open by name. Both calls give null on failure. A block is made with
+// the bytes asked for; one that another program made first keeps the size that it was made with, and `Bytes` of it
+// has that length.
 class SharedMemory {
  public:
   virtual std::unique_ptr<SharedBlock> OpenBlock(std::string_view name, std::size_t bytes) = 0;

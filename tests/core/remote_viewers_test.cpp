@@ -8,7 +8,9 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "cdu/state.h"
 #include "common/flight_data.h"
@@ -132,19 +134,33 @@ TEST_F(RemoteViewer, OutlivesAViewerThatCutsItsObjectsShort) {
   ASSERT_TRUE(ViewerSends({0, 0, 21, 0, 0}));
   EXPECT_TRUE(TakeRemoteInput());
 }
-// Viewers know a picture's layout by the length of its object alone, so one made beforehand at the high-resolution
-// size is given the size of the pictures that it will hold.
-TEST_F(RemoteViewer, AnObjectMadeBeforehandAtAnotherSizeGetsTheSizeOfThePicture) {
+// Like a named mapping, an object that a viewer made beforehand keeps the length it was made with, and viewers know a
+// picture's layout by that length alone: so no picture of another size goes into it. One that its maker has given no
+// length yet gets the picture's.
+TEST_F(RemoteViewer, AnObjectMadeBeforehandKeepsItsLengthAndGetsOnlyPicturesOfIt) {
+  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
   const std::string name = std::string("/").append(std::getenv("K40_SHARED_PREFIX")).append("ZXK40_CDU_CONTENTS");
-  const int viewer = shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-  ASSERT_GE(viewer, 0);
-  ASSERT_EQ(ftruncate(viewer, 2648000), 0);
-  Start();
-  struct stat status {};
-  ASSERT_EQ(fstat(viewer, &status), 0);
-  EXPECT_EQ(status.st_size, 662000);
-  close(viewer);
-  shm_unlink(name.c_str());
+  const struct {
+    off_t made;
+    off_t kept;
+    bool pictures;
+  } cases[] = {{2648000, 2648000, false}, {0, 662000, true}};
+  for (const auto& [made, kept, pictures] : cases) {
+    const int viewer = shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    ASSERT_GE(viewer, 0);
+    ASSERT_EQ(ftruncate(viewer, made), 0);
+    Start();
+    Frames(18);
+    struct stat status {};
+    ASSERT_EQ(fstat(viewer, &status), 0);
+    EXPECT_EQ(status.st_size, kept) << made;
+    EXPECT_EQ(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"), pictures) << made;
+    std::vector<char> bytes(static_cast<std::size_t>(kept));
+    ASSERT_EQ(pread(viewer, bytes.data(), bytes.size(), 0), kept);
+    EXPECT_EQ(std::ranges::count(bytes, 0) != kept, pictures) << made;
+    close(viewer);
+    shm_unlink(name.c_str());
+  }
 }
 #endif
 
@@ -154,8 +170,8 @@ TEST_F(RemoteViewer, GetsNothingWhenSwitchedOff) {
   EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
 }
 
-// The aircraft's high-resolution panel asks for pictures four times the size, unless the configuration keeps them
-// small. The stand-in's displays are the small size, and a picture of another size than its block is never sent.
+// The aircraft's high-resolution panel draws the displays at twice their width and height, and asks for pictures of
+// that size, unless the configuration keeps the blocks small: then the pictures fit no block, and none is sent.
 class HighResolutionPanel : public RemoteViewer {
  protected:
   void SetUp() override {
@@ -164,19 +180,28 @@ class HighResolutionPanel : public RemoteViewer {
   }
 };
 
-TEST_F(HighResolutionPanel, WantsLargePictures) {
+TEST_F(HighResolutionPanel, SendsLargePictures) {
+  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
+  Start();
+  ASSERT_TRUE(airframe.hires_textures);
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
+  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
+  for (const auto& [name, bytes] :
+       {std::pair("Global\\ZXK40_CDU_CONTENTS", 2648000U), std::pair("Global\\ZXK40_EFB_CONTENTS", 1705200U)}) {
+    EXPECT_TRUE(AsViewer([name, bytes](SharedMemory& memory) {
+      const auto block = memory.OpenBlock(name, 1);
+      const auto [darkest, brightest] = std::ranges::minmax(block->Bytes());
+      return block->Bytes().size() == bytes && darkest < brightest;
+    })) << name;
+  }
+}
+
+TEST_F(HighResolutionPanel, SendsNoPictureWhenTheBlocksAreConfiguredSmall) {
+  Configure("RemoteCduHires=0");
   Start();
   ASSERT_TRUE(airframe.hires_textures);
   EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
   EXPECT_FALSE(ViewerIsSignalled("Global\\ZXK40_EFB_OUTPUTCHANGED_EVENT"));
-}
-
-TEST_F(HighResolutionPanel, KeepsSmallPicturesWhenConfiguredTo) {
-  K40_NEEDS_PIXELS();  // a picture is sent only once it is copied out
-  Configure("RemoteCduHires=0");
-  Start();
-  ASSERT_TRUE(airframe.hires_textures);
-  EXPECT_TRUE(ViewerIsSignalled("Global\\ZXK40_CDU_OUTPUTCHANGED_EVENT"));
 }
 
 }  // namespace

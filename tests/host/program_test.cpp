@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include "fixture/flight_deck.h"
@@ -56,8 +59,10 @@ TEST_F(Program, RunsEveryKindOfLine) {
       expect sim.seconds > 20 within 15
       print sim.wind_speed
       print "Wind {sim.wind_speed} kt, {sim.on_ground} on the ground"
+      frames-per-second 6
+      wait 1
       texts du5)",
-                              "--variant 10 --engines morland --at KPDX");
+                              "--variant 10 --engines morland --at KPDX --frames-per-second 9");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("sim.wind_speed = 25\n"));
   EXPECT_THAT(outcome.output, HasSubstr("\nWind 25 kt, 1 on the ground\n"));
@@ -114,6 +119,15 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"expect ZX_No_Such_Lamp == 0", "", "test.flight:1: no one uses the variable \"ZX_No_Such_Lamp\""},
       {"print \"At {sim.hieght} ft\"", "", "test.flight:1: unknown value sim.hieght"},
       {"include test.flight", "", "without end"},
+      // The frame rate takes the same values on the command line and in a script, and a refusal lists them.
+      {"", "--frames-per-second 1e9",
+       "--frames-per-second: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"1e9\""},
+      {"", "--frames-per-second 18.5", "18, 9, 6, 3, 2 or 1 frames a second, not \"18.5\""},
+      {"", "--frames-per-second text", "18, 9, 6, 3, 2 or 1 frames a second, not \"text\""},
+      {"", "--frames-per-second 0", "18, 9, 6, 3, 2 or 1 frames a second, not \"0\""},
+      {"frames-per-second 18.9", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"18.9\""},
+      {"frames-per-second 2.5", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"2.5\""},
+      {"frames-per-second 0x12", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"0x12\""},
   };
   for (const auto& [script, arguments, complaint] : cases) {
     const Outcome outcome = Fly(script, arguments);
@@ -151,18 +165,21 @@ TEST_F(Program, ModulesExportTwoRecordsAndNeedOnlyTheRuntimes) {
   }
 }
 
-// Runs that serve remote viewers, as a flight in the window does, for as long as they are let.
+// Runs that serve remote viewers, as a flight in the window does, for as long as they are let. In the folder, on a
+// copy of the built root unless told another.
 class ServingRun {
  public:
-  ServingRun(const std::string& root, const std::string& prefix) : pid_(fork()) {
+  ServingRun(const std::string& folder, const std::string& prefix, const char* root = nullptr) : pid_(fork()) {
     if (pid_ != 0) return;
-    const int log = open((root + "/run" + std::to_string(getpid()) + ".log").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int log = open((folder + "/run" + std::to_string(getpid()) + ".log").c_str(), O_WRONLY | O_CREAT, 0600);
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     setenv("K40_RENDER_THREADS", "free", 1);
     setenv("K40_SHARED_PREFIX", prefix.c_str(), 1);
     const std::string program = test::BuildFolder() + "/k40sim";
-    if (chdir(root.c_str()) == 0)
+    if (chdir(folder.c_str()) == 0 && root)
+      execl(program.c_str(), program.c_str(), "--headless", "--script", "long.flight", "--root", root, nullptr);
+    if (chdir(folder.c_str()) == 0)
       execl(program.c_str(), program.c_str(), "--headless", "--script", "long.flight", nullptr);
     _exit(127);
   }
@@ -223,6 +240,55 @@ TEST_F(Program, TheObjectsForViewersLastUntilTheLastRunThatUsesThemEnds) {
     if (entry.path().filename().string().starts_with(prefix)) left.push_back(entry.path().filename().string());
   }
   EXPECT_THAT(left, testing::IsEmpty()) << "the last run out removes them all";
+}
+
+std::optional<std::size_t> LengthOf(const std::string& path) {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(path, error);
+  return error ? std::nullopt : std::optional(static_cast<std::size_t>(bytes));
+}
+
+bool HoldsAPicture(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::any_of(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), [](char c) { return c; });
+}
+
+// Runs on one prefix share its objects at the size of whichever made them, as named mappings are shared: a run at
+// another resolution never resizes them under the first, nor sends pictures that don't fit them, and the first's
+// pictures go on reaching the viewers. Each run's own flight is at the resolution of its aircraft's panel.
+TEST_F(Program, RunsOfTwoResolutionsOnOnePrefixKeepTheFirstRunsObjects) {
+  PutFile("long.flight", "wait 360000\n");
+  PutFile("SimObjects/Airplanes/Veltrane K40/Aircraft.cfg",
+          "[fltsim.0]\ntitle=Veltrane K40-8 Arvon\nsim=zxk40-8\nmodel=ge\npanel=hires\natc_parking_codes=VLT\n");
+  constexpr std::chrono::seconds kStartUp{120};
+  const struct {
+    const char* first_root;  // null: the built root, whose panel is the standard one
+    const char* second_root;
+    std::size_t picture_bytes;
+  } cases[] = {{".", nullptr, 2648000}, {nullptr, ".", 662000}};
+  for (const auto& [first_root, second_root, picture_bytes] : cases) {
+    const std::string prefix = Format("test%d_%zu_", getpid(), picture_bytes);
+    const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
+    ServingRun first(options.root, prefix, first_root);
+    ASSERT_TRUE(Within(kStartUp, [&] { return first.Uses(picture) && HoldsAPicture(picture); })) << picture_bytes;
+    EXPECT_EQ(LengthOf(picture), picture_bytes);
+
+    ServingRun second(options.root, prefix, second_root);
+    ASSERT_TRUE(Within(kStartUp, [&] { return second.Uses(picture); })) << picture_bytes;
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // some twenty frames of the second run
+    EXPECT_EQ(LengthOf(picture), picture_bytes) << "no object changes its size under the first run";
+    EXPECT_EQ(LengthOf("/dev/shm/" + prefix + "ZXK40_EFB_CONTENTS"), picture_bytes * 1705200 / 2648000);
+
+    EXPECT_EQ(first.Stop(SIGTERM), 128 + SIGTERM);
+    // The second run's pictures are of another size, so what the viewer sees now is the last of the first run's.
+    std::ifstream before(picture, std::ios::binary);
+    const std::string last_of_first{std::istreambuf_iterator<char>(before), std::istreambuf_iterator<char>()};
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::ifstream after(picture, std::ios::binary);
+    EXPECT_TRUE(std::equal(last_of_first.begin(), last_of_first.end(), std::istreambuf_iterator<char>(after)))
+        << "the second run wrote a picture that does not fit the object";
+    EXPECT_EQ(second.Stop(SIGTERM), 128 + SIGTERM);
+  }
 }
 
 }  // namespace

@@ -137,6 +137,25 @@ TEST_F(FlightDeck, SharedObjectsAreForTheirOwnerOnlyAndEventsResetThemselves) {
 #endif
 }
 
+// As a named mapping that exists is opened at the size it was made with, so is an object made before at another size,
+// whichever size is asked for; and it keeps that size. Windows tells a mapping's size only to the page.
+TEST_F(FlightDeck, ABlockOnAnObjectMadeBeforeHasTheSizeItWasMadeWith) {
+  StartHostOnly();
+  constexpr std::size_t kPage = 4096;
+  for (const auto& [made, asked] :
+       {std::pair<std::size_t, std::size_t>(2648000, 662000), std::pair<std::size_t, std::size_t>(662000, 2648000)}) {
+    const std::string name = Format("Global\\SIZED_%zu", made);
+    const auto maker = host->shared_memory->OpenBlock(name, made);
+    const auto later = host->shared_memory->OpenBlock(name, asked);
+    ASSERT_TRUE(maker && later) << made;
+    EXPECT_GE(later->Bytes().size(), made);
+    EXPECT_LT(later->Bytes().size(), made + kPage);
+    EXPECT_EQ(maker->Bytes().size(), made) << "the maker's block keeps its size";
+    later->Bytes()[made - 1] = 9;
+    EXPECT_EQ(maker->Bytes()[made - 1], 9) << "both are the one object";
+  }
+}
+
 // A viewer may cut a POSIX object short at any moment, even while a picture is being written into it. A Windows
 // mapping keeps its size.
 #ifndef _WIN32

@@ -8,8 +8,10 @@ namespace k40::sim {
 namespace {
 
 constexpr int kMainWindow = 0;
+constexpr int kHighResolutionScale = 2;
 
-// In the order in which they are served. The remote viewers take a picture only at the two sizes given here.
+// In the order in which they are served. The remote viewers take a picture only at the two sizes given here, or at
+// twice their width and height with the high-resolution textures.
 constexpr Placement kPlacements[] = {
     {.gauge = "SERVER", .parameter = "2D"},
     {"FBW_SERVER"},
@@ -66,12 +68,20 @@ constexpr Placement kPlacements[] = {
     {"MCP", 8884},
 };
 
+Placement Textured(Placement placement, Textures textures) {
+  if (textures == Textures::HighResolution && placement.window == kInCockpit) {
+    placement.surface.width *= kHighResolutionScale;
+    placement.surface.height *= kHighResolutionScale;
+  }
+  return placement;
+}
+
 }  // namespace
 
-void Panel::Install(const std::vector<Gauge>& gauges) {
+void Panel::Install(const std::vector<Gauge>& gauges, Textures textures) {
   for (const Placement& placement : kPlacements) {
     const auto gauge = std::ranges::find(gauges, placement.gauge, &Gauge::name);
-    if (gauge != gauges.end()) gauges_.emplace_back(*gauge, placement);
+    if (gauge != gauges.end()) gauges_.emplace_back(*gauge, Textured(placement, textures));
   }
   using enum Service;
   ServeAll({ConnectToWindow, PreInstall, PostInstall, PreInitialize, PostInitialize});

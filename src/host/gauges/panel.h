@@ -12,11 +12,15 @@ namespace k40::sim {
 // The second module's ground-service and door panel, in a window of its own.
 inline constexpr char kGroundServicePanel[] = "ZX_CONTROLPANEL";
 
+// The cockpit's texture set, as the aircraft's entry names it ("panel=hires" for the high-resolution one).
+enum class Textures { Standard, HighResolution };
+
 // The gauges that the panel configuration places, and its 2D windows. All windows start closed.
 class Panel final : public Windows {
  public:
-  // Places, connects, installs and initialises those of the modules' gauges that the configuration names.
-  void Install(const std::vector<Gauge>& gauges);
+  // Places, connects, installs and initialises those of the modules' gauges that the configuration names. The
+  // high-resolution textures give each display in the cockpit that has a size of its own twice its width and height.
+  void Install(const std::vector<Gauge>& gauges, Textures textures = Textures::Standard);
   void Remove();
 
   // A display in a closed window is passed over; every other gauge is served each frame.

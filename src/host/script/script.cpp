@@ -201,7 +201,7 @@ class Interpreter {
     }
   }
 
-  void FramesPerSecond(Line& line) { simulator_.SetFramesPerSecond(Truncate(line.TakeNumber("the frames"))); }
+  void FramesPerSecond(Line& line) { simulator_.SetFramesPerSecond(ReadFrameRate(line.Take("the frames"))); }
 
   void Event(Line& line) {
     const std::string name = line.Take("the event");

@@ -8,7 +8,8 @@ namespace k40::sim {
 
 // The system's named shared memory, under the names that the modules ask for. On Windows "Global\NAME" is the named
 // file mapping of that name, or "Local\NAME" where the program may not make global ones, and goes with its last user;
-// elsewhere it is the POSIX shared memory object "/NAME", open to its owner only and of the block's size exactly.
+// elsewhere it is the POSIX shared memory object "/NAME", open to its owner only. Either way the object has the size
+// that its maker gave it, and a block opened on one made before has that size, whatever size it asked for.
 // There too a name lives while anyone uses it: each user holds a shared lock on the object, and the last to close it
 // removes the name, unless the name has been given to another object since. An event is such an object
 // of four bytes, 1 while it is signalled. The environment variable K40_SHARED_PREFIX goes in front of NAME, which keeps

@@ -13,14 +13,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace k40::sim {
 namespace {
 
-// A viewer may cut an object short while we use it: one built for another resolution does, and so does one that opens
-// it with O_TRUNC. The pages past the new end then fault with SIGBUS. A fault inside one of our mappings puts private
-// memory in the mapping's place, so that the access that faulted, and any after it, go there instead; `Bytes` maps
-// the object again once it has its size back. Only what the handler reads lives here, in plain atomics.
+// A viewer may cut an object short while we use it: one that opens it with O_TRUNC does, and so may one built for
+// another resolution. The pages past the new end then fault with SIGBUS. A fault inside one of our mappings puts
+// private memory in the mapping's place, so that the access that faulted, and any after it, go there instead; `Bytes`
+// maps the object again once it has its size back. Only what the handler reads lives here, in plain atomics.
 struct GuardedRange {
   std::atomic<std::uintptr_t> begin = 0;
   std::atomic<std::size_t> bytes = 0;
@@ -165,13 +166,17 @@ std::string ObjectName(std::string_view name) {
   return std::string("/").append(prefix ? prefix : "").append(name.substr(name.rfind('\\') + 1));
 }
 
-// Another user may have made an object of this name first, to read or to feed it. A viewer of ours may have made it
-// too, at a size of its own choosing; since viewers tell a picture's layout by the length of its object, that length
-// is set to the block's.
-bool MakeReady(int file, std::size_t bytes) {
+// The length of the object, as its maker chose it: like a Windows named mapping, one that another user made first, to
+// read or to feed it, keeps its length whatever a later user asks for, so that no one cuts it short or stretches it
+// under those who use it. Only one that has no length yet (its maker has not given it one) gets the one asked for.
+// Nothing for an object that is not ours alone.
+std::optional<std::size_t> MakeReady(int file, std::size_t bytes) {
   struct stat status {};
-  if (fstat(file, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO))) return false;
-  return static_cast<std::size_t>(status.st_size) == bytes || ftruncate(file, static_cast<off_t>(bytes)) == 0;
+  if (fstat(file, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)))
+    return std::nullopt;
+  if (status.st_size > 0) return static_cast<std::size_t>(status.st_size);
+  if (ftruncate(file, static_cast<off_t>(bytes)) != 0) return std::nullopt;
+  return bytes;
 }
 
 // The object of that name, made unless another user has it, and locked as in use. One that its last user removed
@@ -198,8 +203,8 @@ std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name
   bool created = false;
   const int file = OpenInUse(object, created);
   if (file < 0) return nullptr;
-  void* memory =
-      MakeReady(file, bytes) ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0) : MAP_FAILED;
+  const std::optional<std::size_t> length = MakeReady(file, bytes);
+  void* memory = length ? mmap(nullptr, *length, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0) : MAP_FAILED;
   if (memory == MAP_FAILED) {
     // One that was there before is another's to remove.
     if (created) {
@@ -210,7 +215,7 @@ std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name
     return nullptr;
   }
   GuardAgainstBusErrors();
-  return std::make_unique<Mapping>(file, std::span(static_cast<std::uint8_t*>(memory), bytes), Guard(memory, bytes),
+  return std::make_unique<Mapping>(file, std::span(static_cast<std::uint8_t*>(memory), *length), Guard(memory, *length),
                                    object);
 }
 

@@ -47,6 +47,17 @@ std::wstring MappingName(std::string_view name, bool global) {
   return NativePath(full).native();
 }
 
+// The length of a view of a whole mapping that another program made first: the system tells it only to the page, so
+// one that rounds to the page as the length asked for is taken to be of that length.
+std::size_t LengthOfMadeBefore(void* view, std::size_t asked) {
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(view, &region, sizeof region) == 0) return asked;
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  const std::size_t page = system.dwPageSize;
+  return (asked + page - 1) / page * page == region.RegionSize ? asked : region.RegionSize;
+}
+
 }  // namespace
 
 std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
@@ -58,13 +69,16 @@ std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name
     if (mapping) break;
   }
   if (!mapping) return nullptr;
-  // Fails for a mapping that another program made smaller than asked.
-  void* memory = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, bytes);
+  // A mapping that another program made first keeps the size it was made with, whatever is asked for here; it is
+  // mapped whole.
+  const bool made_before = GetLastError() == ERROR_ALREADY_EXISTS;
+  void* memory = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, made_before ? 0 : bytes);
   if (!memory) {
     CloseHandle(mapping);
     return nullptr;
   }
-  return std::make_unique<Mapping>(mapping, std::span(static_cast<std::uint8_t*>(memory), bytes));
+  const std::size_t length = made_before ? LengthOfMadeBefore(memory, bytes) : bytes;
+  return std::make_unique<Mapping>(mapping, std::span(static_cast<std::uint8_t*>(memory), length));
 }
 
 std::unique_ptr<SharedEvent> SystemSharedMemory::OpenEvent(std::string_view name) {
