@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -71,6 +72,7 @@ class Steps {
 
   constexpr bool Has(int step) const { return (mask_ >> step & 1) != 0; }
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
+  constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed.
   int PassedInFrame() const {
     int passed = 0;
@@ -140,5 +142,31 @@ inline bool TimeRunsFaster() { return StepLengthEach() > 1; }
 // threshold between two of the slots on which a mode is flown, and a transition that must come at its height is
 // watched for on every frame.
 inline bool FramesAreLong() { return schedule.step_length > 1; }
+
+// A work with its steps, and the frames between them on which it also runs: those for which `every_frame` holds. The
+// works and their rules are listed in fbw/cycle.h.
+struct Paced {
+  Steps steps;
+  bool (*every_frame)();
+};
+
+// Whether the work is due in this frame: at one of its steps, or on every frame while its rule holds.
+inline bool IsDue(const Paced& work) { return AtStep(work.steps) || work.every_frame(); }
+// Whether the work is due in this frame only by its rule, the frame passing none of its steps.
+inline bool IsDueBetweenSteps(const Paced& work) { return !AtStep(work.steps) && work.every_frame(); }
+
+// Runs a law on every frame while its rule holds, or else at its steps as RunAt does. Flown on every frame, it takes
+// the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each frame, so
+// that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns whether it
+// ran.
+template <typename Work>
+bool RunPaced(const Paced& law, Work&& work) {
+  if (!law.every_frame()) return RunAt(law.steps, work);
+  const double frame_length = schedule.step_length;
+  schedule.step_length = frame_length * law.steps.Count() / kStepsPerCycle;
+  work();
+  schedule.step_length = frame_length;
+  return true;
+}
 
 }  // namespace k40::fbw
