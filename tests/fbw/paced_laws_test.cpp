@@ -1,5 +1,5 @@
-// Laws flown on every frame when time runs faster, past their steps, sum and damp by the simulated second as they do
-// at their steps at real time.
+// Laws flown on every frame when time runs faster or frames are long, past their steps, sum and damp by the simulated
+// second as they do at their steps at real time.
 
 #include <cmath>
 
@@ -22,9 +22,9 @@ struct Host {
   int frames_per_second;
 };
 
-class GlideSlopeAtRate : public AutoflightRig, public testing::WithParamInterface<Host> {
+class ApproachLawAtRate : public AutoflightRig, public testing::WithParamInterface<Host> {
  protected:
-  GlideSlopeAtRate() {
+  ApproachLawAtRate() {
     Fly(140, kShortFinalFt);
     SetGroundSpeed(140);
     autoflight.ap_engaged = true;
@@ -46,23 +46,40 @@ class GlideSlopeAtRate : public AutoflightRig, public testing::WithParamInterfac
   void SetNeedle(double needle) { Set(Token::Nav1VerticalNeedle, needle); }
 };
 
-// With the descent 100 ft/min short of the target, the sum takes the error at each of the law's six steps a second:
-// 600 ft/min a simulated second, at any rate and on any host.
-TEST_P(GlideSlopeAtRate, SumsTheRateErrorSixTimesASimulatedSecond) {
+// A law flown with its rate of descent 100 ft/min short of its target: the sum takes the error at each of its steps,
+// six a second on the glide slope and nine in the flare, as many a simulated second at any rate and on any host.
+struct SummingLaw {
+  const char* name;
+  double height_ft;
+  double steps_a_second;
+  double target_fpm;  // the flare's; the glide slope's is read from its first frame
+};
+constexpr SummingLaw kSummingLaws[] = {
+    {"glide_slope", kShortFinalFt, 6, 0},
+    {"flare", 4, 9, -50},
+};
+
+TEST_P(ApproachLawAtRate, SumsTheRateErrorAtEachOfItsSteps) {
   const Host host = GetParam();
-  Frame(host);
-  SetVerticalSpeed(vertical.vs_tgt - kRateErrorFpm);
-  vertical.vs_integ = 0;
-  double simulated = 0;
-  for (; simulated < kWatchedSeconds - 1e-9; simulated += FrameSeconds(host)) Frame(host);
-  const double per_second = vertical.vs_integ / simulated;
-  RecordProperty(Format("vs_integ_%gx_%dfps", host.rate, host.frames_per_second), Format("%.0f", per_second));
-  EXPECT_NEAR(per_second, 6 * kRateErrorFpm, 0.05 * 6 * -kRateErrorFpm);
+  for (const SummingLaw& law : kSummingLaws) {
+    SetHeight(law.height_ft);
+    Set(Token::WheelsOnGround, 0);  // the flare's few feet are above the wheels' height on the ground
+    autoflight.vert_mode = law.target_fpm == 0 ? VertMode::GlideSlope : VertMode::Flare;
+    Frame(host);
+    SetVerticalSpeed((law.target_fpm == 0 ? vertical.vs_tgt : law.target_fpm) - kRateErrorFpm);
+    vertical.vs_integ = 0;
+    double simulated = 0;
+    for (; simulated < kWatchedSeconds - 1e-9; simulated += FrameSeconds(host)) Frame(host);
+    const double per_second = vertical.vs_integ / simulated;
+    RecordProperty(Format("%s_sum_%gx_%dfps", law.name, host.rate, host.frames_per_second), Format("%.0f", per_second));
+    const double expected = law.steps_a_second * kRateErrorFpm;
+    EXPECT_NEAR(per_second, expected, 0.05 * std::abs(expected)) << law.name;
+  }
 }
 
 // A needle that moves steadily is damped by its change over a law's step, a sixth of a simulated second: the target
 // rate of descent stands 1.5 times that change off the path's.
-TEST_P(GlideSlopeAtRate, DampsTheNeedleByItsChangeOverAStep) {
+TEST_P(ApproachLawAtRate, DampsTheNeedleByItsChangeOverAStep) {
   const Host host = GetParam();
   double needle = 0;
   double simulated = 0;
@@ -77,7 +94,7 @@ TEST_P(GlideSlopeAtRate, DampsTheNeedleByItsChangeOverAStep) {
   EXPECT_NEAR(rate_term, 1.5 * kNeedlePerSecond / 6, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GlideSlopeAtRate,
+INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,
                          testing::Values(Host{1, 18}, Host{1, 6}, Host{4, 18}, Host{16, 18}, Host{4, 6}),
                          [](const auto& info) {
                            return Format("At%gxOn%dFrames", info.param.rate, info.param.frames_per_second);
