@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -132,6 +133,39 @@ class SlotRingAverage {
   }
 
   std::array<double, kStepsPerCycle> samples_{};
+};
+
+// The least and the most of a value that each frame gives, over the frames of the last cycle. What a law works out in
+// a frame is held over the next, whose length no frame knows: on a host whose frames change from one to the next, a
+// command worked out in a short frame may be held over a long one, and a law that a long frame would carry too far
+// takes the longest of the host's recent frames.
+class SlotRingExtremes {
+ public:
+  // Stores the frame's value for the steps that it passed.
+  void Add(double sample) {
+    for (int back = 0; back < StepsInFrame(); ++back)
+      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+  }
+  // Of the steps stored so far; the sample given when none is.
+  double Least(double sample) const {
+    double least = sample;
+    for (const double stored : samples_)
+      if (!std::isnan(stored)) least = std::min(least, stored);
+    return least;
+  }
+  double Most(double sample) const {
+    double most = sample;
+    for (const double stored : samples_)
+      if (!std::isnan(stored)) most = std::max(most, stored);
+    return most;
+  }
+
+ private:
+  std::array<double, kStepsPerCycle> samples_ = [] {
+    std::array<double, kStepsPerCycle> none{};
+    none.fill(std::numeric_limits<double>::quiet_NaN());
+    return none;
+  }();
 };
 
 // Whether time runs faster than real time. Work done once or twice a cycle then waits that many times longer in

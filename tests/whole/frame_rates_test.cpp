@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "support/numbers.h"
@@ -17,16 +18,25 @@ constexpr double kSpeedKt = 250;
 constexpr double kWatchedSeconds = 600;  // simulated
 constexpr int kAltHoldMode = 1;
 constexpr int kHeadingHoldMode = 2;
-constexpr int kChurnFrameRates[] = {18, 1, 9, 2, 6, 3};
+
+// Frame rates that a host draws in turn, one frame each.
+struct Churn {
+  const char* name;
+  std::vector<int> frame_rates;
+};
+const Churn kChurns[] = {
+    {"Cycling", {18, 1, 9, 2, 6, 3}}, {"Stalling", {18, 1}},  // every other frame a stall of a real second
+};
 
 struct Held {
   double heading_off = 0;   // degrees from the heading held at the start, largest either way
   double altitude_off = 0;  // feet from the level
   double largest_bank = 0;
-  bool modes_kept = true;  // ALT HOLD, HDG HOLD and the autothrottle on throughout
+  double last_minute_bank = 0;  // the largest in the last simulated minute
+  bool modes_kept = true;       // ALT HOLD, HDG HOLD and the autothrottle on throughout
 };
 
-class FrameRateChurn : public FlightDeck {
+class FrameRateChurn : public FlightDeck, public testing::WithParamInterface<Churn> {
  protected:
   // Level at 10,000 ft on ALT HOLD and HDG HOLD with the autothrottle holding 250 kt, then at 4x.
   void LevelOnHolds() {
@@ -40,18 +50,21 @@ class FrameRateChurn : public FlightDeck {
     ASSERT_EQ(Get("ap_lat_mode"), kHeadingHoldMode);
   }
 
-  // Runs the watched time, frame by frame, setting the host's frame rate before each from `rate_for_frame`.
-  template <typename RateForFrame>
-  Held Watch(RateForFrame rate_for_frame) {
+  // Runs the watched time, frame by frame, the host's frame rate changing before each.
+  Held WatchTheChurn() {
+    constexpr double kLastMinuteFrom = kWatchedSeconds - 60;
+    const std::vector<int>& frame_rates = GetParam().frame_rates;
     Held held;
     const double heading = Get("sim.heading");
     const double start = Get("sim.seconds");
     for (int frame = 0; Get("sim.seconds") - start < kWatchedSeconds; ++frame) {
-      simulator().SetFramesPerSecond(rate_for_frame(frame));
+      simulator().SetFramesPerSecond(frame_rates[frame % frame_rates.size()]);
       Frames(1);
       held.heading_off = std::max(held.heading_off, std::abs(Wrap180(Get("sim.heading") - heading)));
       held.altitude_off = std::max(held.altitude_off, std::abs(Get("sim.altitude") - kLevelFt));
       held.largest_bank = std::max(held.largest_bank, std::abs(Get("sim.bank")));
+      if (Get("sim.seconds") - start > kLastMinuteFrom)
+        held.last_minute_bank = std::max(held.last_minute_bank, std::abs(Get("sim.bank")));
       held.modes_kept = held.modes_kept && Get("ap_vert_mode") == kAltHoldMode &&
                         Get("ap_lat_mode") == kHeadingHoldMode && Get("at_mode") != 0;
     }
@@ -66,16 +79,32 @@ class FrameRateChurn : public FlightDeck {
   }
 };
 
-// Level at 10,000 ft on ALT HOLD and HDG HOLD at 4x, the host drawing 18, 1, 9, 2, 6 and 3 frames a second in turn.
-TEST_F(FrameRateChurn, HoldsHeadingAndAltitudeAsAtASteadyRate) {
+// Level at 10,000 ft on ALT HOLD and HDG HOLD at 4x, the host drawing 18, 1, 9, 2, 6 and 3 frames a second in turn, or
+// 18 and 1.
+TEST_P(FrameRateChurn, HoldsHeadingAndAltitudeAsAtASteadyRate) {
   LevelOnHolds();
-  const Held churn = Watch([](int frame) { return kChurnFrameRates[frame % std::size(kChurnFrameRates)]; });
+  const Held churn = WatchTheChurn();
   Record("churn", churn);
   EXPECT_LT(churn.heading_off, 2);
   EXPECT_LT(churn.altitude_off, 100);
   EXPECT_TRUE(churn.modes_kept);
   EXPECT_NEAR(Get("sim.airspeed"), kSpeedKt, 10);
 }
+
+// Rolled to 10 degrees at the start of the churn, as by a gust: the autopilot levels the wings and keeps the altitude,
+// as at a steady rate.
+TEST_P(FrameRateChurn, RecoversFromAnUpsetAsAtASteadyRate) {
+  LevelOnHolds();
+  Set("sim.bank", 10);
+  const Held churn = WatchTheChurn();
+  Record("upset", churn);
+  EXPECT_LT(churn.altitude_off, 100);
+  EXPECT_LT(churn.last_minute_bank, 1);
+  EXPECT_TRUE(churn.modes_kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrameRateChurn, testing::ValuesIn(kChurns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Hands off in a bank of 15 degrees below 20,000 ft, the bank hold rolls the wings back towards
 // level up to four times real time, on any host, and is off at faster rates.

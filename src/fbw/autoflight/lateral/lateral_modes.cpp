@@ -112,6 +112,7 @@ void DirectPilot(LatMode mode) {
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateLateralModes() {
+  lateral.frame_lengths.Add(schedule.step_length);  // for the roll servo, which holds its aileron over the next
   if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
   if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
   if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);
