@@ -6,7 +6,8 @@ namespace k40::deck {
 
 // Work paced by frame slots, which at real time leave at most `longest_gap_s` between two runs. When the host runs
 // faster, each frame covers more of the flight, and the work runs on more frames than its slots so that no more
-// simulated time passes between two runs than at real time: every frame once a frame is as long as that gap.
+// simulated time passes between two runs than at real time: every frame once a frame is as long as that gap. The
+// works so paced, and their slots, stand in common/cycle.h.
 struct SimulatedPace {
   double longest_gap_s;
   double since_run_s = 0;

@@ -130,6 +130,26 @@ inline constexpr Steps kChocksSlipStep                 = Steps::Drawn("..x......
 inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x.....x.....x");
 // clang-format on
 
+// The works that also follow the flight between their steps. When time runs faster, a step stands for more than an
+// eighteenth of a simulated second, and work done once or a few times a cycle would wait that many times longer in
+// simulated time than at real time. When frames are long, a frame covers more than an eighteenth, and a height or a
+// needle may cross a threshold between two of the steps that watch for it.
+// clang-format off
+inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
+inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
+inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law
+inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
+inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};
+inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
+inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
+inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+// clang-format on
+
+// The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate.
+inline constexpr double kFastestBankHoldRate = 4;
+inline bool HoldsBankHandsOff() { return StepLengthEach() <= kFastestBankHoldRate; }
+
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -71,6 +73,7 @@ class Steps {
 
   constexpr bool Has(int step) const { return (mask_ >> step & 1) != 0; }
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
+  constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed.
   int PassedInFrame() const {
     int passed = 0;
@@ -132,6 +135,39 @@ class SlotRingAverage {
   std::array<double, kStepsPerCycle> samples_{};
 };
 
+// The least and the most of a value that each frame gives, over the frames of the last cycle. What a law works out in
+// a frame is held over the next, whose length no frame knows: on a host whose frames change from one to the next, a
+// command worked out in a short frame may be held over a long one, and a law that a long frame would carry too far
+// takes the longest of the host's recent frames.
+class SlotRingExtremes {
+ public:
+  // Stores the frame's value for the steps that it passed.
+  void Add(double sample) {
+    for (int back = 0; back < StepsInFrame(); ++back)
+      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+  }
+  // Of the steps stored so far; the sample given when none is.
+  double Least(double sample) const {
+    double least = sample;
+    for (const double stored : samples_)
+      if (!std::isnan(stored)) least = std::min(least, stored);
+    return least;
+  }
+  double Most(double sample) const {
+    double most = sample;
+    for (const double stored : samples_)
+      if (!std::isnan(stored)) most = std::max(most, stored);
+    return most;
+  }
+
+ private:
+  std::array<double, kStepsPerCycle> samples_ = [] {
+    std::array<double, kStepsPerCycle> none{};
+    none.fill(std::numeric_limits<double>::quiet_NaN());
+    return none;
+  }();
+};
+
 // Whether time runs faster than real time. Work done once or twice a cycle then waits that many times longer in
 // simulated time, and what must follow the flight as closely as at real time is done on every frame.
 inline bool TimeRunsFaster() { return StepLengthEach() > 1; }
@@ -140,5 +176,31 @@ inline bool TimeRunsFaster() { return StepLengthEach() > 1; }
 // threshold between two of the slots on which a mode is flown, and a transition that must come at its height is
 // watched for on every frame.
 inline bool FramesAreLong() { return schedule.step_length > 1; }
+
+// A work with its steps, and the frames between them on which it also runs: those for which `every_frame` holds. The
+// works and their rules are listed in fbw/cycle.h.
+struct Paced {
+  Steps steps;
+  bool (*every_frame)();
+};
+
+// Whether the work is due in this frame: at one of its steps, or on every frame while its rule holds.
+inline bool IsDue(const Paced& work) { return AtStep(work.steps) || work.every_frame(); }
+// Whether the work is due in this frame only by its rule, the frame passing none of its steps.
+inline bool IsDueBetweenSteps(const Paced& work) { return !AtStep(work.steps) && work.every_frame(); }
+
+// Runs a law on every frame while its rule holds, or else at its steps as RunAt does. Flown on every frame, it takes
+// the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each frame, so
+// that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns whether it
+// ran.
+template <typename Work>
+bool RunPaced(const Paced& law, Work&& work) {
+  if (!law.every_frame()) return RunAt(law.steps, work);
+  const double frame_length = schedule.step_length;
+  schedule.step_length = frame_length * law.steps.Count() / kStepsPerCycle;
+  work();
+  schedule.step_length = frame_length;
+  return true;
+}
 
 }  // namespace k40::fbw

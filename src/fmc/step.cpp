@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/config.h"
+#include "common/cycle.h"
 #include "common/simulated_pace.h"
 #include "controls/state/sounds.h"
 #include "fmc/distances.h"
@@ -85,11 +86,10 @@ void WatchRoute() {
 }
 
 // Three times a second at real time, on slots 8, 4 and 6 frames apart; as often in simulated time at any faster rate.
-SimulatedPace guidance_pace{.longest_gap_s = 8.0 / kTicksPerSecond};
+SimulatedPace guidance_pace{.longest_gap_s = kGuidanceLongestGapS};
 [[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
 
 bool IsGuidanceDue() {
-  constexpr std::array kGuidanceSlots = {0, 8, 12};
   return guidance_pace.IsDue(AnySlotPassed(kGuidanceSlots) || CountPassed(frames.frame_counter_36, 0, 36));
 }
 

@@ -1,6 +1,7 @@
 #include "controls/systems/outputs.h"
 
 #include "common/config.h"
+#include "common/cycle.h"
 #include "common/flight_data.h"
 #include "common/remote_viewers.h"
 #include "common/simulated_pace.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int kMainPanelWindow = 0;
 constexpr int kSlowOutputsFrame = 22;  // of 54
-constexpr int kCockpitPassSlot = 5;    // of 18
-constexpr int kFlightPassSlot = 11;
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
 // Every frame.
@@ -113,15 +112,15 @@ void RunFlightPass() {
 
 // The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
-SimulatedPace guidance_targets_pace{.longest_gap_s = 1};
-SimulatedPace path_values_pace{.longest_gap_s = 1};
+SimulatedPace guidance_targets_pace{.longest_gap_s = kGuidanceTargetsLongestGapS};
+SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
 [[maybe_unused]] const bool paces_kept =
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
 
 // Three passes, each once a second on a slot of its own.
 void UpdateAircraftSystems() {
-  const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(0));
-  if (SlotPassed(0)) {
+  const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  if (SlotPassed(kPowerAndAutoflightSlot)) {
     RunPowerAndAutoflightPass();
   } else if (targets_due) {
     PublishGuidanceTargets();

@@ -100,7 +100,7 @@ void ReadAutothrottleArmSwitches() {
 // The heading that the main module publishes changes at the waypoint. Taken on the two copy steps alone it would
 // wait up to half a real second, eight seconds of flight at 16x, and the turn with it: when time runs faster it is
 // taken on every frame, as the main module then publishes it.
-bool IsLnavHeadingCopyDue() { return AtStep(kCopyGuidanceSteps) || TimeRunsFaster(); }
+bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
 
 void CopyPathAndSpeed() {
   guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);

@@ -90,7 +90,8 @@ struct LateralLaws {
   double hdg_hold_tgt = 0;
   double bank_cmd = 0;
   double prev_heading = 0;
-  int roll_servo_slot = 0;  // the step at which the roll servo last ran
+  int roll_servo_slot = 0;         // the step at which the roll servo last ran
+  SlotRingExtremes frame_lengths;  // eighteenths of a simulated second
   double loc_dev_integral = 0;
   double loc_dev_prev = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
@@ -42,7 +43,7 @@ double AileronEffectiveness(const Hydraulics& healthy) {
 // Holds a moderate bank while the wheel is centred.
 void UpdateSpiralStability(double bank) {
   const double airspeed = ReadIndicatedAirspeed();
-  const bool time_compressed = schedule.step_length > 4;
+  const bool time_compressed = !HoldsBankHandsOff();
   const bool hands_off = !autoflight.ap_engaged && std::abs(pilot.pilot_aileron) < 20;
   const bool moderate_bank = std::abs(bank) > 5 && std::abs(bank) < 30;
   if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {

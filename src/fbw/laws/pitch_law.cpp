@@ -61,7 +61,9 @@ double ManualPitchTarget(double airspeed) {
 }
 
 // Elevator for a degree a second: negative, as nose up is. It falls with speed and height, and when frames come
-// seldom. The pitch rate is measured over the frame's simulated length, so one gain serves every rate of time.
+// seldom: by the slowest frame rate of the last second, since the elevator worked out after a short frame is held over
+// the next, which may be long. The pitch rate is measured over the frame's simulated length, so one gain serves every
+// rate of time.
 double PitchGain(const AirData& air) {
   constexpr double kFullGain = 13000;
   constexpr double kLeastGain = 2500;
@@ -71,7 +73,9 @@ double PitchGain(const AirData& air) {
   const double divisor = above_high_ft < 0 ? speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * 1.6;
   // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
   const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, kLeastGain, kFullGain);
-  return -gain * std::clamp(host_state.frame_rate / 15, 1.0 / 3, 1.0);
+  pitch_channel.frame_rates.Add(host_state.frame_rate);
+  const double frame_rate = pitch_channel.frame_rates.Least(host_state.frame_rate);
+  return -gain * std::clamp(frame_rate / 15, 1.0 / 3, 1.0);
 }
 
 double CombinePitchErrors() {

@@ -61,7 +61,8 @@ struct PitchChannel {
   double flare_term = 0;
   double elev_out = 0;
   double trim_cmd = 0;
-  double trim_hold_secs = 0;  // simulated
+  double trim_hold_secs = 0;     // simulated
+  SlotRingExtremes frame_rates;  // the host's, as its frame events give them
 };
 inline PitchChannel pitch_channel;
 

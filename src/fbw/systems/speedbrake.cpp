@@ -72,11 +72,11 @@ void StowAfterGoAround() {
 // eight seconds apart, as long as the roll from the touchdown to the speed below which nothing deploys.
 void UpdateAutomaticSpeedbrake() {
   if (!flight_computers.pfc_normal) return;
-  if (AtStep(kWatchSpeedbrakeSteps)) {
+  if (AtStep(kDeploySpeedbrakeOnGround.steps)) {
     StowArmedSpeedbrakeInFlight();
     if (IsOnGround()) UpdateOnGround();
     StowAfterGoAround();
-  } else if (FramesAreLong() && IsOnGround()) {
+  } else if (IsDueBetweenSteps(kDeploySpeedbrakeOnGround) && IsOnGround()) {
     UpdateOnGround();
   }
 }

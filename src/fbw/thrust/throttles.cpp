@@ -193,7 +193,7 @@ void UpdateThrottles() {
   const AtMode& mode = autoflight.at_mode_int;
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
-  if (holds_speed && !AtStep(kHoldSpeedSteps) && FramesAreLong() && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
+  if (holds_speed && IsDueBetweenSteps(kRetardAtItsHeight) && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
   if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
   if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);

@@ -77,7 +77,7 @@ bool Flies(LatMode mode) { return autoflight.ap_engaged && autoflight.lat_mode =
 
 // Looked for once a real second, which at a rate of time r is r seconds of flight: the course would be captured up
 // to that late, and the approach flown from there. When time runs faster it is looked for on every frame.
-bool IsApproachCourseCaptureDue() { return AtStep(kCaptureApproachCourseStep) || TimeRunsFaster(); }
+bool IsApproachCourseCaptureDue() { return IsDue(kCaptureApproachCourse); }
 
 void StartLateralMode() {
   if (IsSetForTakeoff()) return SetLatMode(Toga);
@@ -112,6 +112,7 @@ void DirectPilot(LatMode mode) {
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateLateralModes() {
+  lateral.frame_lengths.Add(schedule.step_length);  // for the roll servo, which holds its aileron over the next
   if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
   if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
   if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);

@@ -37,14 +37,16 @@ double SteerBank(double present, double target, const SteeringGains& gains) {
   return lateral.bank_cmd = LimitMagnitude(2 * steer_error + gains.damping * heading_step, limit);
 }
 
-// Simulated seconds since the roll servo last ran: the aileron it sets is held until it runs again. A lateral mode
-// flies at least every third step, so a longer gap means that the servo has only now taken over.
-double SecondsSinceLastServo() {
+// Simulated seconds for which the aileron that the roll servo sets now is held: as long as since it last ran, or the
+// longest of the host's recent frames if that is longer, since the next frame may be as long. A lateral mode flies at
+// least every third step, so a longer gap means that the servo has only now taken over.
+double SecondsTheServoHolds() {
   constexpr int kLongestServoGap = 3;  // steps, or a slow host's frame if that is longer
   const int steps = (schedule.tick_slot - lateral.roll_servo_slot + kStepsPerCycle) % kStepsPerCycle;
   lateral.roll_servo_slot = schedule.tick_slot;
   const bool flying = steps >= 1 && steps <= std::max(kLongestServoGap, StepsInFrame());
-  return (flying ? steps : 1) * StepLengthEach() / kStepsPerCycle;
+  const double since_last = (flying ? steps : 1) * StepLengthEach();
+  return std::max(since_last, lateral.frame_lengths.Most(StepLengthEach() * StepsInFrame())) / kStepsPerCycle;
 }
 
 // The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than part of its error
@@ -54,7 +56,7 @@ double HeldAileronGain(double gain) {
   constexpr double kFullAileronDegreesPerSecond = 14;
   constexpr double kMostOfTheErrorARun = 0.3;
   const double degrees_per_second_per_degree = gain / kFullAxis * kFullAileronDegreesPerSecond;
-  const double share_a_run = degrees_per_second_per_degree * SecondsSinceLastServo();
+  const double share_a_run = degrees_per_second_per_degree * SecondsTheServoHolds();
   return gain * std::min(1.0, kMostOfTheErrorARun / share_a_run);
 }
 

@@ -123,18 +123,14 @@ void UpdateVerticalModes() {
   if (AtStep(kCaptureVnavStep)) CaptureVnav();
   // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
   // 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time.
-  if (Flies(GlideSlope) && !RunAt(kFlyApproachPathSteps, FlyGlideSlope)) {
-    if (TimeRunsFaster()) {
-      FlyGlideSlope();
-    } else if (FramesAreLong()) {
-      WatchFlareHeights();
-    }
+  if (Flies(GlideSlope) && !RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) {
+    WatchFlareHeights();
   }
   if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
-  if (AtStep(kCaptureGlideSlopeStep) || FramesAreLong()) CaptureGlideSlopeOrPath();
+  if (IsDue(kCaptureGlideSlope)) CaptureGlideSlopeOrPath();
   // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on
   // its steps alone the law would hold its last command over two frames, the last of them often into the runway.
-  if (Flies(Flare) && !RunAt(kFlyFlareSteps, FlyFlare) && FramesAreLong()) FlyFlare();
+  if (Flies(Flare)) RunPaced(kFlyFlare, FlyFlare);
 }
 
 }  // namespace k40::fbw

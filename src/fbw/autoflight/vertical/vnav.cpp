@@ -172,7 +172,7 @@ void DescendOnPath() {
 void FollowPath() {
   // The level-off altitude changes at the top of descent: read once a real second, it would hold the aircraft level
   // for up to 16 seconds of flight at 16x.
-  if (AtStep(kReadConstraintStep) || TimeRunsFaster()) ReadConstraint();
+  if (IsDue(kReadConstraint)) ReadConstraint();
   CountSelectedAltitudeRest();
   SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;

@@ -1,0 +1,27 @@
+// The main module's cycle: the slots of its 18 at which its passes run, and the works that also run between their
+// slots when time runs faster, each with the longest simulated time that may pass between two of its runs: as long as
+// its slots leave at real time (common/simulated_pace.h).
+#pragma once
+
+#include <array>
+
+#include "support/units.h"
+
+namespace k40::deck {
+
+// clang-format off
+// The aircraft systems, once a second each
+inline constexpr int kPowerAndAutoflightSlot              = 0;
+inline constexpr int kCockpitPassSlot                     = 5;
+inline constexpr int kFlightPassSlot                      = 11;
+
+// The route's guidance, three times a second
+inline constexpr std::array kGuidanceSlots                = {0, 8, 12};
+
+// Between their slots when time runs faster
+inline constexpr double kGuidanceLongestGapS              = 8.0 / kTicksPerSecond;
+inline constexpr double kGuidanceTargetsLongestGapS       = 1;  // to the second module, with the first pass
+inline constexpr double kPathValuesLongestGapS            = 1;  // with the flight pass
+// clang-format on
+
+}  // namespace k40::deck

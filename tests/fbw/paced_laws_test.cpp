@@ -1,0 +1,104 @@
+// Laws flown on every frame when time runs faster or frames are long, past their steps, sum and damp by the simulated
+// second as they do at their steps at real time.
+
+#include <cmath>
+
+#include "autoflight_rig.h"
+#include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/vertical_modes.h"
+#include "support/text.h"
+
+namespace k40::fbw {
+namespace {
+
+constexpr double kShortFinalFt = 200;  // the glide slope law then trims a rate of descent
+constexpr double kWatchedSeconds = 3;  // simulated
+constexpr double kRateErrorFpm = -100;
+constexpr double kNeedlePerSecond = 6;  // simulated
+
+struct Host {
+  double rate;
+  int frames_per_second;
+};
+
+class ApproachLawAtRate : public AutoflightRig, public testing::WithParamInterface<Host> {
+ protected:
+  ApproachLawAtRate() {
+    Fly(140, kShortFinalFt);
+    SetGroundSpeed(140);
+    autoflight.ap_engaged = true;
+    autoflight.vert_mode = VertMode::GlideSlope;
+    autoflight.lat_mode = LatMode::Loc;
+  }
+
+  // A frame of the host at the rate: its ticks, and the steps that it passes, as the server counts them.
+  void Frame(const Host& host) {
+    const int ticks = kStepsPerCycle / host.frames_per_second;
+    schedule.steps_passed = ticks;
+    schedule.step_length = ticks * host.rate;
+    schedule.step_length_each = host.rate;
+    schedule.tick_slot = (schedule.tick_slot + ticks) % kStepsPerCycle;
+    UpdateVerticalModes();
+  }
+  static double FrameSeconds(const Host& host) { return host.rate / host.frames_per_second; }
+
+  void SetNeedle(double needle) { Set(Token::Nav1VerticalNeedle, needle); }
+};
+
+// A law flown with its rate of descent 100 ft/min short of its target: the sum takes the error at each of its steps,
+// six a second on the glide slope and nine in the flare, as many a simulated second at any rate and on any host.
+struct SummingLaw {
+  const char* name;
+  double height_ft;
+  double steps_a_second;
+  double target_fpm;  // the flare's; the glide slope's is read from its first frame
+};
+constexpr SummingLaw kSummingLaws[] = {
+    {"glide_slope", kShortFinalFt, 6, 0},
+    {"flare", 4, 9, -50},
+};
+
+TEST_P(ApproachLawAtRate, SumsTheRateErrorAtEachOfItsSteps) {
+  const Host host = GetParam();
+  for (const SummingLaw& law : kSummingLaws) {
+    SetHeight(law.height_ft);
+    Set(Token::WheelsOnGround, 0);  // the flare's few feet are above the wheels' height on the ground
+    autoflight.vert_mode = law.target_fpm == 0 ? VertMode::GlideSlope : VertMode::Flare;
+    Frame(host);
+    SetVerticalSpeed((law.target_fpm == 0 ? vertical.vs_tgt : law.target_fpm) - kRateErrorFpm);
+    vertical.vs_integ = 0;
+    double simulated = 0;
+    for (; simulated < kWatchedSeconds - 1e-9; simulated += FrameSeconds(host)) Frame(host);
+    const double per_second = vertical.vs_integ / simulated;
+    RecordProperty(Format("%s_sum_%gx_%dfps", law.name, host.rate, host.frames_per_second), Format("%.0f", per_second));
+    const double expected = law.steps_a_second * kRateErrorFpm;
+    EXPECT_NEAR(per_second, expected, 0.05 * std::abs(expected)) << law.name;
+  }
+}
+
+// A needle that moves steadily is damped by its change over a law's step, a sixth of a simulated second: the target
+// rate of descent stands 1.5 times that change off the path's.
+TEST_P(ApproachLawAtRate, DampsTheNeedleByItsChangeOverAStep) {
+  const Host host = GetParam();
+  double needle = 0;
+  double simulated = 0;
+  while (simulated < kWatchedSeconds) {
+    simulated += FrameSeconds(host);
+    needle = kNeedlePerSecond * simulated;
+    SetNeedle(needle);
+    Frame(host);
+  }
+  const double rate_term = VerticalSpeedOnPath(-3.3 - vertical.gs_dev_prev * 0.01) - vertical.vs_tgt;
+  RecordProperty(Format("needle_term_%gx_%dfps", host.rate, host.frames_per_second), Format("%.2f", rate_term));
+  EXPECT_NEAR(rate_term, 1.5 * kNeedlePerSecond / 6, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,
+                         testing::Values(Host{1, 18}, Host{1, 6}, Host{4, 18}, Host{16, 18}, Host{4, 6}),
+                         [](const auto& info) {
+                           return Format("At%gxOn%dFrames", info.param.rate, info.param.frames_per_second);
+                         });
+
+}  // namespace
+}  // namespace k40::fbw
