@@ -97,6 +97,27 @@ TEST_F(FbwServer, ACycleStaysARealSecondOnAHostThatDrawsFewerFrames) {
   EXPECT_EQ(schedule.settle_seconds - settled, 10);
 }
 
+// The paused host still serves the gauges on every frame, but no step passes: the work of the step on which the pause
+// began is not done again on each of its frames, and the counts of seconds stand.
+TEST_F(FbwServer, APausePassesNoStep) {
+  Start();
+  Wait(1);
+  const int step = schedule.tick_slot;
+  const int started = schedule.startup_seconds;
+  Set("sim.paused", 1);
+  for (int frame = 0; frame < 3 * 18; ++frame) {
+    Frames(1);
+    EXPECT_EQ(schedule.tick_slot, step);
+    EXPECT_FALSE(AtStep(Steps::Drawn("xxxxxxxxxxxxxxxxxx")));
+    EXPECT_EQ(schedule.step_length, 0);
+  }
+  EXPECT_EQ(schedule.startup_seconds, started);
+  Set("sim.paused", 0);
+  Frames(18);
+  EXPECT_EQ(schedule.tick_slot, step);
+  EXPECT_EQ(schedule.startup_seconds, started + 1);
+}
+
 TEST_F(FbwServer, InputsReachTheAircraftOnlyThroughTheServer) {
   Start();
   Event("GEAR_UP");
