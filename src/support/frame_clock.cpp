@@ -26,9 +26,6 @@ FrameTime FrameClock::Advance(double tick_counter, double rate, bool paused) {
   frame.ticks = TicksBetween(last, tick_counter, last_seen);
   frame.seconds = frame.Eighteenths() / kTicksPerSecond;
   frame.real_seconds = double(frame.ticks) / kTicksPerSecond;
-  ticks_into_second_ += frame.ticks;
-  frame.crew_second = ticks_into_second_ >= kTicksPerSecond;
-  ticks_into_second_ %= kTicksPerSecond;
   return frame;
 }
 

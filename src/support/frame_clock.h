@@ -13,11 +13,10 @@ namespace k40 {
 inline constexpr int kLongestFrameTicks = kTicksPerSecond;
 
 struct FrameTime {
-  int ticks = 0;             // of the host's counter that the frame covers; 0 while paused
-  double rate = 1;           // of time, as the host reports it: 1 at real time, 16 at its fastest
-  double seconds = 0;        // simulated: what the aircraft flew in the frame; 0 while paused
-  double real_seconds = 0;   // of the user's own time; 0 while paused
-  bool crew_second = false;  // a real second of running time ended in the frame, as the crew's clocks count it
+  int ticks = 0;            // of the host's counter that the frame covers; 0 while paused
+  double rate = 1;          // of time, as the host reports it: 1 at real time, 16 at its fastest
+  double seconds = 0;       // simulated: what the aircraft flew in the frame; 0 while paused
+  double real_seconds = 0;  // of the user's own time, which the crew's clocks and voices keep; 0 while paused
 
   bool Paused() const { return ticks == 0; }
   // Eighteenths of a simulated second in the frame.
@@ -35,7 +34,6 @@ class FrameClock {
  private:
   double last_counter_ = 0;
   bool counter_seen_ = false;
-  int ticks_into_second_ = 0;  // of running time since the crew's last second
 };
 
 }  // namespace k40

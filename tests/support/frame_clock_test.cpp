@@ -34,20 +34,5 @@ TEST(FrameClock, AFrameCoversTheTicksTheCounterMovedAndNoneWhilePaused) {
   }
 }
 
-// The crew's second ends once each 18 ticks of running time, however the frames fall, and never while paused.
-TEST(FrameClock, TheCrewsSecondEndsEveryEighteenTicksOfRunningTime) {
-  for (const int ticks_per_frame : {1, 2, 3, 6, 9, 18}) {
-    FrameClock clock;
-    double counter = 100;
-    clock.Advance(counter, 1);
-    int seconds = 0;
-    for (int tick = 0; tick < 5 * 18; tick += ticks_per_frame) {
-      seconds += clock.Advance(counter += ticks_per_frame, 4).crew_second;
-      EXPECT_FALSE(clock.Advance(counter, 4).crew_second);
-    }
-    EXPECT_EQ(seconds, 5) << ticks_per_frame << " ticks a frame";
-  }
-}
-
 }  // namespace
 }  // namespace k40

@@ -14,10 +14,15 @@ namespace k40::deck {
 namespace {
 
 constexpr double kPresetDecisionHeightFt = 200;
+// The longest frame that the laws fly as it comes, in simulated seconds: 16x at 18 frames a second, 8x at 9, 1x at 1.
+constexpr double kLongestFlownFrameS = 1 + 1e-9;
+// Frames in a row longer than that before time is brought back: one alone is a stall, not the host's pace.
+constexpr int kLongFramesBeforeSlowing = 2;
 
 bool dh_preset_done = false;
 std::optional<KeyEvent> last_dh_step;
-[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step);
+int long_frames = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step, long_frames);
 
 void Pause() {
   if (!module_state.sim_paused) SendKeyEvent(KeyEvent::FreezeTime);
@@ -45,6 +50,17 @@ void StopNearDestination() {
   progress.dest_pause_done = ReturnToNormalRate();
 }
 
+// A host on a busy machine at a fast rate of time gives frames of several simulated seconds, longer than the laws
+// fly in one step. Time is then brought back a halving at a time, through the host's own rate key as at the top of
+// descent, to the fastest rate at which a frame is a simulated second at most. The crew may raise it again; it comes
+// back again while the frames stay that long.
+void BringTimeBackOnLongFrames() {
+  long_frames = sim_clock.frame_seconds > kLongestFlownFrameS ? long_frames + 1 : 0;
+  if (long_frames < kLongFramesBeforeSlowing) return;
+  SendKeyEvent(KeyEvent::TimeSlower);
+  long_frames = 0;
+}
+
 void ReleaseSpeedHoldWithAutopilot() {
   const bool master_on = ReadToken(Token::HostApOn) != 0;
   if (host_ap.ap_master_prev && !master_on) SendKeyEvent(KeyEvent::HostSpeedOff);
@@ -68,6 +84,7 @@ void SendHostCommands() {
   if (config.RealismMode == 1) ReleaseSpeedHoldWithAutopilot();
   StopAtTopOfDescent();
   StopNearDestination();
+  BringTimeBackOnLongFrames();
   if (!dh_preset_done) PresetDecisionHeight();
 }
 
