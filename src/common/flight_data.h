@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/frame_clock.h"
 #include "support/lat_lon.h"
 #include "support/side.h"
 
@@ -129,12 +130,16 @@ struct SimClock {
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
   double sim_rate = 1;
+  // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way.
+  FrameTime frame;
   // Simulated seconds since the last frame: the host tick's advance, a real eighteenth of a second each, times the
-  // rate. A host that falls behind moves its tick on by two or three; a pause leaves it at 0.
+  // rate. A host that falls behind moves its tick on by several; a pause leaves it at 0.
   double frame_seconds = 0;
 
   // What this frame took of the user's own time.
-  double FrameRealSeconds() const { return sim_rate > 0 ? frame_seconds / sim_rate : 0; }
+  double FrameRealSeconds() const { return frame.real_seconds; }
+  // Whether the aircraft's time moved in this frame: nothing that stands for it moves while the host is paused.
+  bool TimeMoved() const { return !frame.Paused(); }
 
   // The captain's chronometer.
   int et_minutes = 0;
@@ -143,9 +148,9 @@ struct SimClock {
 inline SimClock sim_clock;
 
 inline constexpr int kFrameSlots = 18;
-// A frame of a host that falls behind moves the cycles on by six ticks at most, as at three frames a second: a stall
-// or a long load counts as no more.
-inline constexpr int kMostSlotsInFrame = 6;
+// A frame of a host that falls behind moves the cycles on by a real second of ticks at most, as at one frame a
+// second: a stall or a long load counts as no more.
+inline constexpr int kMostSlotsInFrame = kLongestFrameTicks;
 
 // The module's time slicers. Each moves on by the host's ticks, 18 a real second, so that a cycle stays a real second
 // on a host that draws fewer frames; a frame that moves on by several does the work of each slot it passed, once.
@@ -153,7 +158,7 @@ struct FrameCounters {
   int display_frame_slot = 0;  // 0..17; key handlers set it (mostly to 14) to bring slot 0 forward
   int frame_counter_36 = 0;    // 0..35
   int output_cycle_54 = 0;     // 1..54
-  int slots_in_frame = 1;      // how far the cycles moved on in this frame; 1 while the host's tick stands still
+  int slots_in_frame = 1;      // how far the cycles moved on in this frame; 0 while the host's tick stands still
   std::uint32_t slots_on_the_way = 0;  // of the 18, those the frame passed before the one it stands on
   int wpt_log_cycle = 0;               // counts while the waypoint-turn log is on
   int navdata_warning_steps = 0;       // up to 2500; the start-up notices show below 2400
@@ -162,9 +167,11 @@ struct FrameCounters {
 };
 inline FrameCounters frames;
 
-// Whether this frame passed `slot` of the 18, or stands on it. A handler that moves the slot brings its new one into
-// the frame in place of the one the frame stood on; the slots passed on the way stay passed.
+// Whether this frame passed `slot` of the 18, or came to stand on it. A handler that moves the slot brings its new one
+// into the frame in place of the one the frame stood on; the slots passed on the way stay passed. A paused frame
+// passes none, so that the work of a slot is not done again on every frame of a pause.
 inline bool SlotPassed(int slot) {
+  if (frames.slots_in_frame == 0) return false;
   return slot == frames.display_frame_slot || (frames.slots_on_the_way >> slot & 1) != 0;
 }
 // Whether the frame passed any of `slots`.

@@ -1,8 +1,9 @@
 // The server spreads its work over a cycle of 18 steps, one for each of the host's ticks: a cycle is one real second
 // at any frame rate. A host that keeps up draws a frame a tick; a slower one moves its tick on by several, and the
 // frame passes as many steps, whose work it does once. A frame covers the ticks that the host's clock moved since the
-// last, each r eighteenths of a simulated second at a rate of time r, and the laws that follow the aircraft take
-// their changes, sums and lags over that much time.
+// last (support/frame_clock.h), each r eighteenths of a simulated second at a rate of time r, and the laws that follow
+// the aircraft take their changes, sums and lags over that much time. A paused host's frame passes no step: the
+// blocks that run on every frame still do, over no time, and those of a step wait for the host to go on.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "support/frame_clock.h"
 #include "support/units.h"
 
 namespace k40::fbw {
@@ -22,11 +24,10 @@ namespace k40::fbw {
 inline constexpr int kStepsPerCycle = kTicksPerSecond;
 
 struct Schedule {
-  // 0..17, the last step passed; it stays, and that step's work repeats, while the tick stands still
-  int tick_slot = 0;
+  int tick_slot = 0;     // 0..17, the last step passed; it stays while the tick stands still
   int steps_passed = 1;  // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
   double last_tick_value = 0;
-  bool tick_seen = false;   // a frame has read the tick, so the next can measure how far it moved
+  FrameTime frame;          // this frame as the host's clock gives it
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
   double step_length = 1;   // eighteenths of a simulated second in this frame; 0 while the host's clock stands still
@@ -37,6 +38,7 @@ inline Schedule schedule;
 // Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
 inline bool ClockMoved() { return schedule.step_length > 0; }
 // The steps that this frame's work stands for: those it passed, or the one it stays on while the tick stands still.
+// What is kept a step at a time (a ring of samples) is kept in that one.
 inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
 // Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
 inline double StepLengthEach() { return schedule.step_length_each; }
@@ -74,10 +76,10 @@ class Steps {
   constexpr bool Has(int step) const { return (mask_ >> step & 1) != 0; }
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
   constexpr int Count() const { return std::popcount(mask_); }
-  // How many of these steps the frame passed.
+  // How many of these steps the frame passed: none while paused.
   int PassedInFrame() const {
     int passed = 0;
-    for (int back = 0; back < StepsInFrame(); ++back)
+    for (int back = 0; back < schedule.steps_passed; ++back)
       passed += Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle);
     return passed;
   }
@@ -87,8 +89,11 @@ class Steps {
   std::uint32_t mask_;
 };
 
-// Whether the frame passed any of `steps`, or stays on one of them.
+// Whether the frame passed any of `steps`.
 inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
+// How many of `steps` the frame passed: what a count kept at those steps adds. A frame of a slow host may pass two of
+// the steps of a block that runs several times a cycle.
+inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
 // Runs `work` once when the frame passed any of `steps`, over the time of all that it passed: a law flown at every
 // other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it passed

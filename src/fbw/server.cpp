@@ -11,6 +11,7 @@
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/smoothing.h"
 #include "fbw/cockpit_glue.h"
+#include "fbw/host_link.h"
 #include "fbw/host_patch.h"
 #include "fbw/inputs/flight_controls.h"
 #include "fbw/inputs/thrust_levers.h"
@@ -36,38 +37,24 @@
 #include "interface/pedestal.h"
 #include "panels/frequency_memory.h"
 #include "platform/aircraft.h"
+#include "support/frame_clock.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
 
-// A frame covers what the host's clock moved since the last: each of the host's ticks is an eighteenth of a real
-// second, and r eighteenths of a simulated second at a rate of time r. A paused host's tick, or that of a host
-// drawing several frames a tick, stands still, and nothing that follows the aircraft moves. The first frame, which
-// has no tick before it, and a counter that went back (a reload) count as one tick. A slow host's frame counts as
-// kLongestFrameTicks at most, and so does a leap of the tick (a stall, a long load or a reposition): a law that took
-// seconds in one step would overshoot wildly.
-constexpr int kLongestFrameTicks = 6;  // a host at three frames a second
+FrameClock host_clock;
+[[maybe_unused]] const bool clock_kept = start_values.Keep(host_clock);
 
-int TicksThisFrame(double tick) {
-  const double advance = tick - schedule.last_tick_value;
-  if (!std::exchange(schedule.tick_seen, true) || advance < 0) return 1;
-  // Bounded before it is rounded: a leap beyond what a long holds (32 bits on some hosts) would round to nonsense.
-  return static_cast<int>(std::lround(std::min(advance, double{kLongestFrameTicks})));
-}
-
-// The schedule moves on by the ticks of the frame, so that a cycle stays one real second on a slow host too, and the
-// frame does the work of every step it passed.
+// The schedule moves on by the ticks of the frame (support/frame_clock.h), so that a cycle stays one real second on a
+// slow host too, and the frame does the work of every step it passed. A paused frame passes none.
 void AdvanceStep() {
-  const double rate = ReadSimulationRate();
-  const double tick = ReadTickCounter();
-  const int ticks = TicksThisFrame(tick);
-  schedule.step_length = ticks * (rate > 0 ? rate : 1);
-  const bool moved = tick != schedule.last_tick_value;
-  schedule.steps_passed = moved ? std::max(ticks, 1) : 0;
-  schedule.step_length_each = schedule.step_length / StepsInFrame();
-  if (!moved) return;
-  schedule.last_tick_value = tick;
+  const FrameTime frame = host_clock.Advance(ReadTickCounter(), ReadSimulationRate(), host_state.host_paused != 0);
+  schedule.frame = frame;
+  schedule.step_length = frame.Eighteenths();
+  schedule.steps_passed = frame.ticks;
+  schedule.step_length_each = frame.Paused() ? 0 : frame.rate;
+  schedule.last_tick_value = ReadTickCounter();
   schedule.tick_slot = (schedule.tick_slot + schedule.steps_passed) % kStepsPerCycle;
 }
 

@@ -10,6 +10,7 @@
 #include "common/cycle.h"
 #include "common/simulated_pace.h"
 #include "controls/state/sounds.h"
+#include "core/state.h"
 #include "fmc/distances.h"
 #include "fmc/lnav/holding.h"
 #include "fmc/lnav/leg_geometry.h"
@@ -24,6 +25,7 @@
 #include "fmc/vnav/guidance.h"
 #include "fmc/vnav/phases.h"
 #include "platform/aircraft.h"
+#include "support/frame_clock.h"
 #include "support/start_values.h"
 #include "support/units.h"
 
@@ -34,40 +36,24 @@ constexpr int kMostWarningSteps = 2500;
 constexpr int kRequestedGuidanceSlot = 8;
 constexpr double kTurnLogMinSpeedKt = 100;
 
-double prev_host_tick = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(prev_host_tick);
-
-// The host's tick count stands still while it is paused, and moves on by more than one a frame when the host falls
-// behind. The first step after the module starts, and one after the host has set its count back, count as one tick.
-// A frame counts as kMostSlotsInFrame ticks at most, as in the second module: a leap of the count (a stall, a long
-// load, a host that misreports it) would otherwise be taken for minutes of flight in one frame.
-double TicksSinceLastStep() {
-  const double host_tick = ReadToken(Token::TickCount);
-  const double last = std::exchange(prev_host_tick, host_tick);
-  if (host_tick == last) return 0;
-  return last == 0 || host_tick < last ? 1 : std::min(host_tick - last, double{kMostSlotsInFrame});
-}
+FrameClock host_clock;
+[[maybe_unused]] const bool kept = start_values.Keep(host_clock);
 
 // The start-up notices and the turn log count frames; the cycles move on by the ticks passed, so that each stays a
-// real second long, or two or three, on a host that draws fewer frames.
-void AdvanceFrameCounters(double ticks) {
+// real second long on a host that draws fewer frames. A paused frame moves none of them and passes no slot.
+void AdvanceFrameCounters(const FrameTime& frame) {
+  const int slots = std::min(frame.ticks, kMostSlotsInFrame);
+  frames.slots_in_frame = slots;
+  frames.slots_on_the_way = 0;
+  if (slots == 0) return;
   if (config.LogWptTurnData) ++frames.wpt_log_cycle;
   frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + 1, kMostWarningSteps);
   frames.sound_warning_steps = std::min(frames.sound_warning_steps + 1, kMostWarningSteps);
-  const int slots = std::clamp(static_cast<int>(std::lround(ticks)), 1, kMostSlotsInFrame);
-  frames.slots_in_frame = slots;
-  frames.slots_on_the_way = 0;
   for (int on_the_way = 1; on_the_way < slots; ++on_the_way)
     frames.slots_on_the_way |= std::uint32_t{1} << (frames.display_frame_slot + on_the_way) % kFrameSlots;
   frames.display_frame_slot = (frames.display_frame_slot + slots) % kFrameSlots;
   frames.frame_counter_36 = (frames.frame_counter_36 + slots) % 36;
   frames.output_cycle_54 = (frames.output_cycle_54 + slots - 1) % 54 + 1;
-}
-
-// While the host's tick stands still the frame stays on its slot, whose work repeats as on the host.
-void StayOnSlot() {
-  frames.slots_in_frame = 1;
-  frames.slots_on_the_way = 0;
 }
 
 void CountDownCalloutHoldoffs() {
@@ -106,13 +92,10 @@ void RunGuidance() {
 bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
   SampleMcpSelections();
-  const double ticks = TicksSinceLastStep();
-  SampleFrameLength(ticks);
-  if (ticks == 0) {
-    StayOnSlot();
-    return false;
-  }
-  AdvanceFrameCounters(ticks);
+  const FrameTime frame = host_clock.Advance(ReadToken(Token::TickCount), ReadSimRate(), module_state.sim_paused);
+  SampleFrameLength(frame);
+  AdvanceFrameCounters(frame);
+  if (frame.Paused()) return false;
   SampleAircraft();
 
   if (HasActiveLeg()) WatchRoute();

@@ -4,6 +4,7 @@
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
+#include "fbw/sounds/sound_effects.h"
 #include "fixture/flight_deck.h"
 #include "interface/ccr_reset.h"
 
@@ -95,6 +96,31 @@ TEST_F(FbwServer, ACycleStaysARealSecondOnAHostThatDrawsFewerFrames) {
   Frames(6 * 10 - 1);
   EXPECT_EQ(schedule.tick_slot, step);
   EXPECT_EQ(schedule.settle_seconds - settled, 10);
+}
+
+// The paused host still serves the gauges on every frame, but no step passes: the work of the step on which the pause
+// began is not done again on each of its frames, and the counts of seconds stand. The flight deck falls silent at once.
+TEST_F(FbwServer, APausePassesNoStep) {
+  constexpr double kInaudible = -5000;
+  Start();
+  Wait(1);
+  ASSERT_NE(sound_volumes.master_sound_volume, sound_volumes.rat_apu_volume);
+  const int step = schedule.tick_slot;
+  const int started = schedule.startup_seconds;
+  Set("sim.paused", 1);
+  for (int frame = 0; frame < 3 * 18; ++frame) {
+    Frames(1);
+    EXPECT_EQ(schedule.tick_slot, step);
+    EXPECT_FALSE(AtStep(Steps::Drawn("xxxxxxxxxxxxxxxxxx")));
+    EXPECT_EQ(schedule.step_length, 0);
+    EXPECT_EQ(sound_volumes.master_sound_volume, kInaudible);
+    EXPECT_EQ(sound_volumes.rat_apu_volume, kInaudible);
+  }
+  EXPECT_EQ(schedule.startup_seconds, started);
+  Set("sim.paused", 0);
+  Frames(18);
+  EXPECT_EQ(schedule.tick_slot, step);
+  EXPECT_EQ(schedule.startup_seconds, started + 1);
 }
 
 TEST_F(FbwServer, InputsReachTheAircraftOnlyThroughTheServer) {

@@ -62,11 +62,11 @@ TEST_F(FlightManagementStep, AFrameLastsWhatTheHostsClockMoved) {
 }
 
 // Over six real seconds, each slot of the second's cycle is passed six times, the two-second work comes three times
-// and the three-second work twice, whether the host draws a frame a tick or one every two, three or six.
+// and the three-second work twice, whether the host draws a frame a tick or one every two, three, six, nine or 18.
 TEST_F(FlightManagementStep, ACycleStaysARealSecondOnASlowHost) {
   constexpr int kSlowOutputsFrame = 22;
   constexpr int kTicks = 6 * 18;
-  for (const int ticks_per_frame : {1, 2, 3, 6}) {
+  for (const int ticks_per_frame : {1, 2, 3, 6, 9, 18}) {
     plane.Tick();
     std::array<int, kFrameSlots> passes{};
     int every_two_seconds = 0;
@@ -85,11 +85,22 @@ TEST_F(FlightManagementStep, ACycleStaysARealSecondOnASlowHost) {
   }
 }
 
-TEST_F(FlightManagementStep, AStallPassesSixSlotsAndAKeyMovesOnlyTheSlotItStandsOn) {
+// A leap of the tick counts as a real second, as at one frame a second, and no more.
+TEST_F(FlightManagementStep, AStallCountsARealSecond) {
+  plane.Tick();
+  const int counter_before = frames.frame_counter_36;
+  plane.tokens[Token::TickCount] += 40;
+  UpdateFlightManagement();
+  EXPECT_EQ(frames.frame_counter_36, (counter_before + 18) % 36);
+  EXPECT_DOUBLE_EQ(sim_clock.frame_seconds, 1);
+  for (int slot = 0; slot < kFrameSlots; ++slot) EXPECT_TRUE(SlotPassed(slot)) << slot;
+}
+
+TEST_F(FlightManagementStep, AKeyMovesOnlyTheSlotTheFrameStandsOnAndAPausedFramePassesNone) {
   plane.Tick();
   const int before = frames.display_frame_slot;
   const auto slot_after = [&](int ticks) { return (before + ticks) % kFrameSlots; };
-  plane.tokens[Token::TickCount] += 40;
+  plane.tokens[Token::TickCount] += 6;
   UpdateFlightManagement();
   EXPECT_EQ(frames.display_frame_slot, slot_after(6));
   for (int ticks = 1; ticks <= 6; ++ticks) EXPECT_TRUE(SlotPassed(slot_after(ticks))) << ticks;
@@ -102,11 +113,16 @@ TEST_F(FlightManagementStep, AStallPassesSixSlotsAndAKeyMovesOnlyTheSlotItStands
   EXPECT_TRUE(SlotPassed(slot_after(5)));
   EXPECT_FALSE(SlotPassed(slot_after(6)));
 
-  // While the host is paused the frame stays on its slot alone.
-  UpdateFlightManagement();
-  EXPECT_EQ(frames.display_frame_slot, key_slot);
-  EXPECT_TRUE(SlotPassed(key_slot));
-  EXPECT_FALSE(SlotPassed(slot_after(5)));
+  // While the host is paused the frame passes no slot, not even the one it stands on, and the counters stand.
+  const int counter = frames.frame_counter_36;
+  for (int frame = 0; frame < 3; ++frame) {
+    UpdateFlightManagement();
+    EXPECT_EQ(frames.display_frame_slot, key_slot);
+    EXPECT_EQ(frames.frame_counter_36, counter);
+    for (int slot = 0; slot < kFrameSlots; ++slot) EXPECT_FALSE(SlotPassed(slot)) << slot;
+    EXPECT_FALSE(CountPassed(frames.frame_counter_36, counter, 36));
+    EXPECT_EQ(sim_clock.frame_seconds, 0);
+  }
 }
 
 TEST_F(FlightManagementStep, SolvesTheWindTriangleOnlyInFlight) {

@@ -31,7 +31,19 @@ constexpr int kMainPanelWindow = 0;
 constexpr int kSlowOutputsFrame = 22;  // of 54
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
-// Every frame.
+// The systems that run on the aircraft's time, a step each frame in which it moved. A paused host still calls its
+// gauges, and its frames must not start an engine, turn the APU, drain the battery or align the IRS.
+void RunSystemsOverFrame() {
+  if (!sim_clock.TimeMoved()) return;
+  RunStartSequences();
+  ChargeBattery();
+  AlignInertialReferences();
+  RunFuelPumps();
+  RunApu();
+  RunHydraulics();
+}
+
+// Every frame. The flashes, the mode boxes and the key lamps keep to the crew's eyes, and go on while paused.
 void UpdateCockpitSystems() {
   glareshield.main_panel_visible = host->windows->IsVisible(kMainPanelWindow);
   PublishCrossTrack();
@@ -40,12 +52,7 @@ void UpdateCockpitSystems() {
   SweepWeatherRadar();
   // None on the tick that asks the host for a radar picture and lays it out.
   ContinueTerrainSampling(SlotPassed(kCockpitPassSlot) && FeedsWeatherRadarNext());
-  RunStartSequences();
-  ChargeBattery();
-  AlignInertialReferences();
-  RunFuelPumps();
-  RunApu();
-  RunHydraulics();
+  RunSystemsOverFrame();
   CopyGuidanceAndSurfaces();
   TuneNavigationReceivers();
   FollowAutopilotEngagement();

@@ -1,5 +1,6 @@
 #include "fbw/inputs/flight_controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
@@ -97,7 +98,7 @@ void OnTrimSwitch(FbwClientEventId event) {
 }
 
 void CountDownTrimSound() {
-  if (AtStep(kCountDownTrimSoundSteps) && trim_sound_holdoff > 0) --trim_sound_holdoff;
+  trim_sound_holdoff = std::max(trim_sound_holdoff - TimesAtStep(kCountDownTrimSoundSteps), 0);
 }
 
 void EndLastTrimSoundCount() {

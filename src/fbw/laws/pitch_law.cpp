@@ -19,6 +19,7 @@ constexpr double kProtectionAuthority = 0.8;  // the envelope is protected above
 constexpr double kSteepBank = 30;
 constexpr double kFullAuthorityFt = 300;
 constexpr double kAuthorityFromFt = 50;
+constexpr double kAuthorityPerEighteenth = 0.01;  // of a simulated second: full authority from none in 5.5 s
 constexpr double kFlareTermBelowFt = 18;
 constexpr double kLeastSentChange = 10;
 
@@ -127,7 +128,9 @@ void UpdateGroundTerms(double height, const AirData& air) {
   }
 }
 
-// Authority fades in after lift-off, over 100 eighteenths of a simulated second, and goes at once.
+// Authority fades in after lift-off and after a pause, and goes at once. It fades in over simulated time: at 16x a
+// hundred frames of weakened laws and no auto-trim would be a minute and a half of flight, long enough for the
+// altitude hold to climb thousands of feet after a pause of a single frame.
 void UpdateLawAuthority(double height) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {
@@ -137,7 +140,7 @@ void UpdateLawAuthority(double height) {
   } else if (height > kAuthorityFromFt) {
     target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
   }
-  flight_computers.law_authority = std::min(flight_computers.law_authority + OverStep(0.01), target);
+  flight_computers.law_authority = std::min(flight_computers.law_authority + OverStep(kAuthorityPerEighteenth), target);
 }
 
 // The pull that a vertical bank would get, by altitude.

@@ -66,8 +66,9 @@ void UpdateViewPosition() {
   if (const auto eye = ReadHostViewPosition()) PublishEyeOffset(*eye);
 }
 
+// A pause silences the flight deck at once: its frames pass no step, so they are not left to the steps.
 void UpdateViewVolumes() {
-  if (!AtStep(kSetViewVolumesSteps)) return;
+  if (!AtStep(kSetViewVolumesSteps) && !host_state.host_paused) return;
   const bool audible = host_state.host_sound_on && !host_state.host_paused;
   const bool in_cockpit = host_state.view_code == kVirtualCockpitView;
   const double inside = audible && in_cockpit ? 0 : kInaudible;

@@ -14,10 +14,16 @@ namespace k40::deck {
 namespace {
 
 constexpr double kPresetDecisionHeightFt = 200;
+// The longest frame that the laws fly as it comes, in simulated seconds: 16x at 18 frames a second, 8x at 9, 1x at 1.
+constexpr double kLongestFlownFrameS = 1 + 1e-9;
+// Real seconds within which a second long frame follows the one before when long frames are the host's pace: one
+// alone is a stall, but a host that stalls every other frame flies no better than one that is slow on every frame.
+constexpr double kLongFramesApartS = 4;
 
 bool dh_preset_done = false;
 std::optional<KeyEvent> last_dh_step;
-[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step);
+double since_long_frame_s = kLongFramesApartS + 1;  // real seconds; beyond kLongFramesApartS, no long frame counts
+[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step, since_long_frame_s);
 
 void Pause() {
   if (!module_state.sim_paused) SendKeyEvent(KeyEvent::FreezeTime);
@@ -45,6 +51,23 @@ void StopNearDestination() {
   progress.dest_pause_done = ReturnToNormalRate();
 }
 
+// A host on a busy machine at a fast rate of time gives frames of several simulated seconds, longer than the laws
+// fly in one step. Time is then brought back a halving at a time, through the host's own rate key as at the top of
+// descent, to the fastest rate at which a frame is a simulated second at most. The crew may raise it again; it comes
+// back again while the frames stay that long.
+void BringTimeBackOnLongFrames() {
+  if (sim_clock.frame_seconds <= kLongestFlownFrameS) {
+    since_long_frame_s += sim_clock.FrameRealSeconds();
+    return;
+  }
+  const bool at_the_hosts_pace = since_long_frame_s <= kLongFramesApartS;
+  since_long_frame_s = 0;
+  if (!at_the_hosts_pace) return;
+  SendKeyEvent(KeyEvent::TimeSlower);
+  // The halved rate comes with the next frame: only long frames at that rate halve it again.
+  since_long_frame_s = kLongFramesApartS + 1;
+}
+
 void ReleaseSpeedHoldWithAutopilot() {
   const bool master_on = ReadToken(Token::HostApOn) != 0;
   if (host_ap.ap_master_prev && !master_on) SendKeyEvent(KeyEvent::HostSpeedOff);
@@ -68,6 +91,7 @@ void SendHostCommands() {
   if (config.RealismMode == 1) ReleaseSpeedHoldWithAutopilot();
   StopAtTopOfDescent();
   StopNearDestination();
+  BringTimeBackOnLongFrames();
   if (!dh_preset_done) PresetDecisionHeight();
 }
 

@@ -220,10 +220,15 @@ void SampleHeading() {
 
 }  // namespace
 
-void SampleFrameLength(double ticks_passed) {
+double ReadSimRate() {
   const bool scaled_rate = module_state.host_sim_type != HostSimType::Older;
-  sim_clock.sim_rate = ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
-  sim_clock.frame_seconds = ticks_passed * sim_clock.sim_rate / kTicksPerSecond;
+  return ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
+}
+
+void SampleFrameLength(const FrameTime& frame) {
+  sim_clock.frame = frame;
+  sim_clock.sim_rate = frame.rate;
+  sim_clock.frame_seconds = frame.seconds;
 }
 
 void SampleAttitudeAndSpeeds() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "support/frame_clock.h"
+
 namespace k40::deck {
 
 // Speeds, altitude and attitude. These are taken on every frame, so that the displays move while time stands still.
 void SampleAttitudeAndSpeeds();
 
-// The rate of time and the simulated length of this frame, from the host ticks that have passed since the last. On
-// every frame, paused or not.
-void SampleFrameLength(double ticks_passed);
+// The rate of time as the host reports it: 1 at real time.
+double ReadSimRate();
+
+// The rate of time and the length of this frame, simulated and real. On every frame, paused or not.
+void SampleFrameLength(const FrameTime& frame);
 
 // The MCP's selected altitude, speed, Mach and vertical speed, also taken on every frame: the host applies a knob's
 // click while paused, and the window shows it at once.

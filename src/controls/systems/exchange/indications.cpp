@@ -88,6 +88,8 @@ double airspeed_history_mean = 0;
 void PredictAirspeed() {
   auto& history = smoothed_airspeed_history;
   speed_cues.smoothed_airspeed = ReadNamed(kAirspeedSmooth);
+  // While paused the trend stands as it was.
+  if (frames.slots_in_frame == 0) return;
   // The history holds a second of ticks: a frame that passed several slots fills each of them.
   for (int slot = 0; slot < kFrameSlots; ++slot)
     if (SlotPassed(slot)) history.at(slot) = speed_cues.smoothed_airspeed;

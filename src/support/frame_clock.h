@@ -1,0 +1,39 @@
+// The host's time as a frame of either module sees it. The host counts 18 ticks a real second; a frame covers the
+// ticks that its counter moved since the last frame, each an eighteenth of a real second and `rate` eighteenths of a
+// simulated one. A host that draws fewer frames moves the counter on by several; a paused host leaves it standing,
+// and its frames cover no time at all.
+#pragma once
+
+#include "support/units.h"
+
+namespace k40 {
+
+// A frame counts a real second of ticks at most, as at one frame a second: a leap of the counter (a stall, a long
+// load, a reposition, a host that misreports it) would otherwise be taken for minutes of flight in one frame.
+inline constexpr int kLongestFrameTicks = kTicksPerSecond;
+
+struct FrameTime {
+  int ticks = 0;            // of the host's counter that the frame covers; 0 while paused
+  double rate = 1;          // of time, as the host reports it: 1 at real time, 16 at its fastest
+  double seconds = 0;       // simulated: what the aircraft flew in the frame; 0 while paused
+  double real_seconds = 0;  // of the user's own time, which the crew's clocks and voices keep; 0 while paused
+
+  bool Paused() const { return ticks == 0; }
+  // Eighteenths of a simulated second in the frame.
+  double Eighteenths() const { return ticks * rate; }
+};
+
+class FrameClock {
+ public:
+  // Reads the frame from the host's counter and rate. A frame while the host says it is paused covers no time even
+  // if its counter moved, so that the frame after a pause covers the time that passed, not what the pause stood.
+  FrameTime Advance(double tick_counter, double rate, bool paused = false);
+  // The module starts again: the next frame counts as one tick.
+  void Restart() { *this = {}; }
+
+ private:
+  double last_counter_ = 0;
+  bool counter_seen_ = false;
+};
+
+}  // namespace k40
