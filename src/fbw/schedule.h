@@ -2,14 +2,16 @@
 // at any frame rate. A host that keeps up draws a frame a tick; a slower one moves its tick on by several, and the
 // frame passes as many steps, whose work it does once. A frame covers the ticks that the host's clock moved since the
 // last (support/frame_clock.h), each r eighteenths of a simulated second at a rate of time r, and the laws that follow
-// the aircraft take their changes, sums and lags over that much time. A paused host's frame passes no step: the
-// blocks that run on every frame still do, over no time, and those of a step wait for the host to go on.
+// the aircraft take their changes, sums and lags over that much time, each over the span that it is handed. A paused
+// host's frame passes no step: the blocks that run on every frame still do, over no time, and those of a step wait for
+// the host to go on.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -45,17 +47,31 @@ inline double StepLengthEach() { return schedule.step_length_each; }
 // The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
 // and 0 while the clock stands still.
 inline double CycleSeconds() { return StepLengthEach(); }
-// A change over the step, as the change that the same rate makes in an eighteenth of a simulated second; none when
-// the clock stood still.
-inline double PerEighteenth(double change) { return ClockMoved() ? change / schedule.step_length : 0; }
-// What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the step.
-inline double OverStep(double per_eighteenth) { return per_eighteenth * schedule.step_length; }
-// How far a lag goes in the step towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
-// simulated second.
-inline double LagOverStep(double per_eighteenth, double gap) {
-  if (schedule.step_length == 1 || gap == 0) return per_eighteenth;
-  return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), schedule.step_length));
-}
+
+// The simulated time that a run of a law stands for, in eighteenths of a simulated second: the frame's, or that of the
+// steps a law's run covers. Every law, filter and sum that follows the aircraft is handed one, and takes its changes
+// over it.
+struct Span {
+  double eighteenths;  // 0 while the host's clock stands still
+
+  // Whether the run covers any time: a rate measured over none is none.
+  bool Moved() const { return eighteenths > 0; }
+  // A change over the run, as the change that the same rate makes in an eighteenth of a simulated second; none when
+  // the clock stood still.
+  double PerEighteenth(double change) const { return Moved() ? change / eighteenths : 0; }
+  // What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the run.
+  double OverStep(double per_eighteenth) const { return per_eighteenth * eighteenths; }
+  // How far a lag goes in the run towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
+  // simulated second.
+  double LagOverStep(double per_eighteenth, double gap) const {
+    if (eighteenths == 1 || gap == 0) return per_eighteenth;
+    return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), eighteenths));
+  }
+};
+
+// The whole of this frame's time, for what runs on every frame. Work that runs at its steps takes the span that RunAt
+// or RunPaced hands it instead.
+inline Span ThisFrame() { return {schedule.step_length}; }
 
 // A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
 // steps are named by their work in fbw/cycle.h.
@@ -95,17 +111,14 @@ inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
 // the steps of a block that runs several times a cycle.
 inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
-// Runs `work` once when the frame passed any of `steps`, over the time of all that it passed: a law flown at every
-// other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it passed
-// one, as it does at every frame of a host that keeps up. Returns whether it ran.
-template <typename Work>
+// Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
+// every other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it
+// passed one, as it does at every frame of a host that keeps up. Returns whether it ran.
+template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();
   if (passed == 0) return false;
-  const double frame_length = schedule.step_length;
-  schedule.step_length = StepLengthEach() * passed;
-  work();
-  schedule.step_length = frame_length;
+  work(Span{StepLengthEach() * passed});
   return true;
 }
 
@@ -194,17 +207,14 @@ inline bool IsDue(const Paced& work) { return AtStep(work.steps) || work.every_f
 // Whether the work is due in this frame only by its rule, the frame passing none of its steps.
 inline bool IsDueBetweenSteps(const Paced& work) { return !AtStep(work.steps) && work.every_frame(); }
 
-// Runs a law on every frame while its rule holds, or else at its steps as RunAt does. Flown on every frame, it takes
-// the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each frame, so
-// that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns whether it
-// ran.
-template <typename Work>
+// Runs a law on every frame while its rule holds, or else at its steps as RunAt does. Flown on every frame, it is
+// handed the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each
+// frame, so that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns
+// whether it ran.
+template <std::invocable<Span> Work>
 bool RunPaced(const Paced& law, Work&& work) {
   if (!law.every_frame()) return RunAt(law.steps, work);
-  const double frame_length = schedule.step_length;
-  schedule.step_length = frame_length * law.steps.Count() / kStepsPerCycle;
-  work();
-  schedule.step_length = frame_length;
+  work(Span{schedule.step_length * law.steps.Count() / kStepsPerCycle});
   return true;
 }
 

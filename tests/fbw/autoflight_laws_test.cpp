@@ -10,17 +10,20 @@ namespace {
 
 using AutoflightLaws = AutoflightRig;
 
+// The worked values are those of one run at real time.
+constexpr Span kAnEighteenth{1};
+
 TEST_F(AutoflightLaws, RollServoIsLimitedAndLaggedByAirspeed) {
   Fly(200, 3000);
   Set(Token::BankLeft, 10);
-  EXPECT_DOUBLE_EQ(BankToRollCommand(0), -7500 * 0.2);
+  EXPECT_DOUBLE_EQ(BankToRollCommand(0, kAnEighteenth), -7500 * 0.2);
 
   Fly(250, 3000);
   Set(Token::HeadingMag, 1);
   lateral.prev_heading = 359;
-  EXPECT_DOUBLE_EQ(HeadingToFdBank(358), 2 * 3 + 10 * 2);
+  EXPECT_DOUBLE_EQ(HeadingToFdBank(358, kAnEighteenth), 2 * 3 + 10 * 2);
   Fly(160, 3000);
-  EXPECT_EQ(HeadingToFdBank(300), 20);
+  EXPECT_EQ(HeadingToFdBank(300, kAnEighteenth), 20);
 }
 
 // Above 400 kt true the track law banks less, and from just above it its servo is softer.
@@ -38,7 +41,8 @@ TEST_F(AutoflightLaws, TrackLawBanksAndSteersLessAboveFourHundredKnotsTrue) {
     Set(Token::TrackMagRad, Radians(100 + c.track_error));
     lateral.prev_heading = 0;
     autoflight.ap_roll_cmd = 0;
-    EXPECT_NEAR(TrackToRollCommand(100), c.aileron, 1e-6) << c.true_kt << " kt, " << c.track_error << " degrees";
+    EXPECT_NEAR(TrackToRollCommand(100, kAnEighteenth), c.aileron, 1e-6)
+        << c.true_kt << " kt, " << c.track_error << " degrees";
     EXPECT_NEAR(lateral.bank_cmd, c.bank, 1e-9) << c.true_kt << " kt, " << c.track_error << " degrees";
   }
 }
@@ -46,16 +50,16 @@ TEST_F(AutoflightLaws, TrackLawBanksAndSteersLessAboveFourHundredKnotsTrue) {
 TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
   Fly(220, 30000);
   vertical.vs_err_prev = 1000;
-  EXPECT_DOUBLE_EQ(VerticalSpeedToPitchCommand(1000), 0.175375);
+  EXPECT_DOUBLE_EQ(VerticalSpeedToPitchCommand(1000, kAnEighteenth), 0.175375);
 
   Fly(220, 5000);
   SetVerticalSpeed(700);
   EXPECT_NEAR(AirspeedToPitchCommand(250), (0.48 * 25 + 0.0019 * 125) * -0.13 / 2, 1e-9);
 
   mcp.altsel_timer = 3;
-  EXPECT_NEAR(AltitudeToVerticalSpeedCommand(6000), 700, 1e-9);
+  EXPECT_NEAR(AltitudeToVerticalSpeedCommand(6000, kAnEighteenth), 700, 1e-9);
   SetVerticalSpeed(0);
-  EXPECT_DOUBLE_EQ(AltitudeToVerticalSpeedCommand(5060), 60 + 0.022 * 120);
+  EXPECT_DOUBLE_EQ(AltitudeToVerticalSpeedCommand(5060, kAnEighteenth), 60 + 0.022 * 120);
 
   Fly(150, 1000);
   Set(Token::StaticTemp, 10);
@@ -64,8 +68,8 @@ TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
 
 TEST_F(AutoflightLaws, NothingDividesByZero) {
   host_state.frame_sim_speed = 0.5;
-  EXPECT_TRUE(std::isfinite(AltitudeToVerticalSpeedCommand(0)));
-  EXPECT_TRUE(std::isfinite(TrackToRollCommand(90)));
+  EXPECT_TRUE(std::isfinite(AltitudeToVerticalSpeedCommand(0, kAnEighteenth)));
+  EXPECT_TRUE(std::isfinite(TrackToRollCommand(90, kAnEighteenth)));
   EXPECT_EQ(AirspeedOfMach(0.8), 250);
   mcp.fpa_select = true;
   EngageAt(250, 3000);

@@ -40,9 +40,10 @@ void UpdateControlLaws() {
     return;
   }
   if (host_state.host_paused || IsSlewActive()) return;
-  UpdatePitchLaw();
-  UpdateAutoTrim();
-  UpdateRollAndYawLaws();
+  const Span frame = ThisFrame();  // the laws fly on every frame, over its time
+  UpdatePitchLaw(frame);
+  UpdateAutoTrim(frame);
+  UpdateRollAndYawLaws(frame);
 }
 
 void PublishCockpitControls() {

@@ -41,7 +41,7 @@ double AileronEffectiveness(const Hydraulics& healthy) {
 }
 
 // Holds a moderate bank while the wheel is centred.
-void UpdateSpiralStability(double bank) {
+void UpdateSpiralStability(double bank, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const bool time_compressed = !HoldsBankHandsOff();
   const bool hands_off = !autoflight.ap_engaged && std::abs(pilot.pilot_aileron) < 20;
@@ -49,7 +49,7 @@ void UpdateSpiralStability(double bank) {
   if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {
     const double rate = roll_channel.roll_rate.rate;
     if (std::abs(rate) > 0.005)
-      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + OverStep(rate * 30), 2000);
+      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + span.OverStep(rate * 30), 2000);
   } else if (airspeed > 95 || time_compressed) {
     roll_channel.roll_integ = 0;
   }
@@ -75,13 +75,13 @@ double YawInput() {
   return Degrees(ReadSideslipAngle());
 }
 
-void UpdateYawDamper() {
+void UpdateYawDamper(Span span) {
   YawChannel& law = yaw_channel;
   const double error = pilot.yaw_target - law.yaw_input_hist.AddOverASecond(YawInput());
   const bool on_ground = IsOnGround();
   if (on_ground && !autoflight.ap_engaged) return;
-  const double change = PerEighteenth(error - law.yaw_err_prev);
-  law.yaw_integ = LimitMagnitude(law.yaw_integ + OverStep(law.yaw_err_prev), 50);
+  const double change = span.PerEighteenth(error - law.yaw_err_prev);
+  law.yaw_integ = LimitMagnitude(law.yaw_integ + span.OverStep(law.yaw_err_prev), 50);
   law.yaw_err_prev = error;
   const double fade = std::min(ReadHeightOverGroundFeet() / kFullYawDampingFt, 1.0);
   const double command = on_ground ? 25 * change + 0.03 * LimitMagnitude(error, 4)
@@ -90,10 +90,10 @@ void UpdateYawDamper() {
 }
 
 // The autopilot's command, or the wheel with spiral stability and bank protection.
-void UpdateRollLaw(const Hydraulics& healthy) {
+void UpdateRollLaw(const Hydraulics& healthy, Span span) {
   const double bank = ReadBankAngle();
-  roll_channel.roll_rate.Update(bank);
-  UpdateSpiralStability(bank);
+  roll_channel.roll_rate.Update(bank, span);
+  UpdateSpiralStability(bank, span);
   const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
   if (AutopilotFliesRoll()) {
     SendAileron(autoflight.ap_roll_cmd, healthy);
@@ -104,8 +104,8 @@ void UpdateRollLaw(const Hydraulics& healthy) {
 }
 
 // The pedals and the yaw damper, which also steers an automatic rollout.
-void UpdateYawLaw(const Hydraulics& healthy) {
-  UpdateYawDamper();
+void UpdateYawLaw(const Hydraulics& healthy, Span span) {
+  UpdateYawDamper(span);
   if (!healthy.left && !healthy.centre && !healthy.right) return;
   const double authority = flight_computers.law_authority;
   const double position = (1 - 0.9 * authority) * pilot.pilot_rudder + authority * yaw_channel.yaw_damper_cmd;
@@ -120,10 +120,10 @@ void UpdateYawLaw(const Hydraulics& healthy) {
 }  // namespace
 
 // The pressures do not change within the frame, so that both laws see one reading.
-void UpdateRollAndYawLaws() {
+void UpdateRollAndYawLaws(Span span) {
   const Hydraulics healthy = ReadHealthyHydraulics();
-  UpdateRollLaw(healthy);
-  UpdateYawLaw(healthy);
+  UpdateRollLaw(healthy, span);
+  UpdateYawLaw(healthy, span);
 }
 
 }  // namespace k40::fbw

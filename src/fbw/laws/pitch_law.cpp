@@ -39,24 +39,24 @@ void UpdateSpeedStability(double airspeed) {
 }
 
 // Raises the nose, less and less from 10 to 20 degrees nose up, and stops the trim from fighting it.
-double ProtectFromOverspeed(double airspeed) {
+double ProtectFromOverspeed(double airspeed, Span span) {
   double term = std::min((airspeed - envelope.v_max) * 0.2, 0.7);
   if (const double pitch = ReadPitchAttitude(); pitch < -10) term *= (pitch + 20) * 0.2;
   pitch_channel.speed_term = std::max(pitch_channel.speed_term, 0.0);
-  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += OverStep(1);
+  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += span.OverStep(1);
   return std::max(term, 0.0);
 }
 
-double ProtectEnvelope(double airspeed) {
+double ProtectEnvelope(double airspeed, Span span) {
   if (flight_computers.law_authority <= kProtectionAuthority) return 0;
   if (airspeed < envelope.v_min) return (airspeed - envelope.v_min) * 0.2;
-  if (airspeed > envelope.v_max) return ProtectFromOverspeed(airspeed);
+  if (airspeed > envelope.v_max) return ProtectFromOverspeed(airspeed, span);
   return 0;
 }
 
-double ManualPitchTarget(double airspeed) {
+double ManualPitchTarget(double airspeed, Span span) {
   UpdateSpeedStability(airspeed);
-  pitch_channel.envelope_term = ProtectEnvelope(airspeed);
+  pitch_channel.envelope_term = ProtectEnvelope(airspeed, span);
   const double steep_turn_term = std::max(pitch_channel.bank_abs - kSteepBank, 0.0) * 0.1 * (360 - airspeed) / 160;
   return pitch_channel.speed_term + pilot.stick_pitch_command - steep_turn_term + pitch_channel.envelope_term;
 }
@@ -86,15 +86,15 @@ double CombinePitchErrors() {
   return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
 }
 
-void FlyPitchTarget(const AirData& air) {
+void FlyPitchTarget(const AirData& air, Span span) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
-  law.pitch_integ = LimitMagnitude((OverStep(error) + law.pitch_integ) * authority, 50);
-  law.pitch_derr = LimitMagnitude(PerEighteenth(error - law.pitch_err), 0.04);
+  law.pitch_integ = LimitMagnitude((span.OverStep(error) + law.pitch_integ) * authority, 50);
+  law.pitch_derr = LimitMagnitude(span.PerEighteenth(error - law.pitch_err), 0.04);
   law.pitch_err = error;
   const double command =
-      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), OverStep(std::abs(error) * 400));
+      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), span.OverStep(std::abs(error) * 400));
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
@@ -111,7 +111,7 @@ constexpr TailStrikeLimit kTailStrikeLimits[] = {
     {10, 6.8, 16, 0.052, 350},
 };
 
-void UpdateGroundTerms(double height, const AirData& air) {
+void UpdateGroundTerms(double height, const AirData& air, Span span) {
   const double pitch = ReadPitchAttitude();
   double& term = pitch_channel.tailstrike_term;
   for (const TailStrikeLimit& limit : kTailStrikeLimits) {
@@ -119,7 +119,7 @@ void UpdateGroundTerms(double height, const AirData& air) {
     if (pitch < -limit.pitch_up && height < limit.below_ft) {
       term = std::clamp((pitch - limit.pitch_up) * pilot.pilot_elevator * limit.gain, 0.0, 20000.0);
     } else {
-      term = term > 500 ? std::max(term - OverStep(limit.decay), 0.0) : 0;
+      term = term > 500 ? std::max(term - span.OverStep(limit.decay), 0.0) : 0;
     }
   }
   if (height < kFlareTermBelowFt) {
@@ -131,7 +131,7 @@ void UpdateGroundTerms(double height, const AirData& air) {
 // Authority fades in after lift-off and after a pause, and goes at once. It fades in over simulated time: at 16x a
 // hundred frames of weakened laws and no auto-trim would be a minute and a half of flight, long enough for the
 // altitude hold to climb thousands of feet after a pause of a single frame.
-void UpdateLawAuthority(double height) {
+void UpdateLawAuthority(double height, Span span) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {
     target = 1;
@@ -140,7 +140,8 @@ void UpdateLawAuthority(double height) {
   } else if (height > kAuthorityFromFt) {
     target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
   }
-  flight_computers.law_authority = std::min(flight_computers.law_authority + OverStep(kAuthorityPerEighteenth), target);
+  flight_computers.law_authority =
+      std::min(flight_computers.law_authority + span.OverStep(kAuthorityPerEighteenth), target);
 }
 
 // The pull that a vertical bank would get, by altitude.
@@ -178,20 +179,20 @@ void SendElevator(double position) {
 }  // namespace
 
 // Nothing before the elevator is sent moves the aircraft, so that the law reads its air data once.
-void UpdatePitchLaw() {
+void UpdatePitchLaw(Span span) {
   PitchChannel& law = pitch_channel;
   const AirData air = {.airspeed_kt = ReadIndicatedAirspeed(), .altitude_ft = ReadIndicatedAltitude()};
-  law.pitch_rate.Update(ReadPitchAttitude());
-  const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt);
-  law.pitch_target = MoveToward(law.pitch_target, target, OverStep(0.39));
+  law.pitch_rate.Update(ReadPitchAttitude(), span);
+  const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
+  law.pitch_target = MoveToward(law.pitch_target, target, span.OverStep(0.39));
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {
-    FlyPitchTarget(air);
+    FlyPitchTarget(air, span);
   }
   const double height = ReadHeightOverGroundFeet();
-  UpdateGroundTerms(height, air);
-  UpdateLawAuthority(height);
+  UpdateGroundTerms(height, air, span);
+  UpdateLawAuthority(height, span);
   law.bank_abs = std::abs(ReadBankAngle());
   SendElevator(ElevatorPosition(height, air.altitude_ft));
 }

@@ -112,15 +112,15 @@ constexpr double kMaxSpeedStepKt = 0.8;
 constexpr double kMaxSpeedCreepKt = 0.5;
 constexpr double kMaxSpeedSnapKt = 2;
 
-double CreepTowards(double target, double speed, double previous) {
+double CreepTowards(double target, double speed, double previous, Span span) {
   const double gap = target - speed;
-  return MoveToward(previous, speed + LagOverStep(kCreepShare * gap, gap), OverStep(kCreepKt));
+  return MoveToward(previous, speed + span.LagOverStep(kCreepShare * gap, gap), span.OverStep(kCreepKt));
 }
 
-double CreepMaxSpeed(double target, double speed, double previous) {
+double CreepMaxSpeed(double target, double speed, double previous, Span span) {
   const double gap = target - speed;
-  const double step = std::min(OverStep(kMaxSpeedStepKt), std::abs(gap));
-  return MoveToward(previous, speed + std::copysign(step, gap), OverStep(kMaxSpeedCreepKt));
+  const double step = std::min(span.OverStep(kMaxSpeedStepKt), std::abs(gap));
+  return MoveToward(previous, speed + std::copysign(step, gap), span.OverStep(kMaxSpeedCreepKt));
 }
 
 bool AtTakeoffThrust() {
@@ -130,18 +130,18 @@ bool AtTakeoffThrust() {
          std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kAboveN1;
 }
 
-void FollowTargets() {
+void FollowTargets(Span span) {
   if (AtTakeoffThrust()) {
     envelope.v_min = envelope.stall_spd;
   } else {
-    envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev);
+    envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, span);
   }
-  envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd);
+  envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
 
   if (std::abs(envelope.vmo_target - envelope.v_max) < kMaxSpeedSnapKt) {
     envelope.v_max = envelope.vmo_target;
   } else {
-    envelope.v_max = v_max_prev = CreepMaxSpeed(envelope.vmo_target, envelope.v_max, v_max_prev);
+    envelope.v_max = v_max_prev = CreepMaxSpeed(envelope.vmo_target, envelope.v_max, v_max_prev, span);
   }
 }
 
@@ -152,8 +152,8 @@ void UpdateSpeedEnvelope() {
     ComputeTargets();
     WriteNamed(kVRef30, kVref30Kt);
   }
-  RunAt(kFollowSpeedLimitsSteps, [] {
-    FollowTargets();
+  RunAt(kFollowSpeedLimitsSteps, [](Span span) {
+    FollowTargets(span);
     WriteNamed(kVA, envelope.v_min);
     WriteNamed(kVS, envelope.stall_spd);
     WriteNamed(kVMo, envelope.v_max);

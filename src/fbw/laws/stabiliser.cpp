@@ -31,7 +31,7 @@ double TrimUnits(double radians) {
 
 void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
 
-void UpdateAutoTrim() {
+void UpdateAutoTrim(Span span) {
   PitchChannel& law = pitch_channel;
   if (flight_computers.law_authority != 1) {
     if (AtStep(kFollowStabiliserStep)) FollowStabiliser();
@@ -47,7 +47,7 @@ void UpdateAutoTrim() {
   if (law.trim_hold_secs <= kTrimDelaySeconds) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
-  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * OverStep(rate);
+  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * span.OverStep(rate);
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 

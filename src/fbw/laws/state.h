@@ -37,10 +37,10 @@ struct RateFilter {
   double previous = 0;
   double rate = 0;
 
-  // A frame in which the clock stood still leaves the measure as it was.
-  double Update(double attitude) {
-    if (!ClockMoved()) return rate;
-    rate = (history.AddOverASecond(PerEighteenth(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
+  // A run over no time leaves the measure as it was.
+  double Update(double attitude, Span span) {
+    if (!span.Moved()) return rate;
+    rate = (history.AddOverASecond(span.PerEighteenth(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
     previous = attitude;
     return rate;
   }

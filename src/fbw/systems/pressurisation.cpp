@@ -40,15 +40,15 @@ double cabin_dp = 0;
 bool IsManual(const OutflowValve& valve) { return ReadNamed(valve.auto_button) == 0; }
 bool IsPackOn() { return ReadNamed(kAcLeftPackButton) == 1 || ReadNamed(kAcRightPackButton) == 1; }
 
-void DriveManually(OutflowValve& valve) {
+void DriveManually(OutflowValve& valve, Span span) {
   constexpr int kOpen = 1;
   constexpr int kClose = 2;
   constexpr double kStep = 2;
   if (!IsManual(valve)) return;
   const double held = ReadNamed(valve.manual_switch);
   // The valve's motor runs while the switch is held, kStep percent an eighteenth of a simulated second.
-  if (held == kClose) valve.closure = std::min(valve.closure + OverStep(kStep), 100.0);
-  if (held == kOpen) valve.closure = std::max(valve.closure - OverStep(kStep), 0.0);
+  if (held == kClose) valve.closure = std::min(valve.closure + span.OverStep(kStep), 100.0);
+  if (held == kOpen) valve.closure = std::max(valve.closure - span.OverStep(kStep), 0.0);
 }
 
 void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; }
@@ -115,8 +115,9 @@ void PublishCabin() {
 }  // namespace
 
 void UpdatePressurisation() {
-  DriveManually(ofv_aft);
-  DriveManually(ofv_fwd);
+  const Span frame = ThisFrame();
+  DriveManually(ofv_aft, frame);
+  DriveManually(ofv_fwd, frame);
   if (!AtStep(kPressuriseStep)) return;
   if (!IsManual(ofv_fwd) && !IsManual(ofv_aft)) {
     ControlAutomatically();

@@ -41,16 +41,16 @@ void UpdateCommandedN1(Side engine, bool second_family) {
 void MoveLever(double& lever, double change) { lever = std::clamp(lever + change, 0.0, kFullAxis); }
 
 // The limiter works with the K40-8's rating on every variant.
-void UpdateMaximumLever(bool second_family) {
+void UpdateMaximumLever(bool second_family, Span span) {
   const double n1 = CommandedN1({.second_family = second_family}, throttles.mean_lever / kFullAxis,
                                 engine_model.inv_delta, ReadMach());
-  MoveLever(engine_model.max_lever_limit, OverStep(thrust_limits.amber_line - n1));
+  MoveLever(engine_model.max_lever_limit, span.OverStep(thrust_limits.amber_line - n1));
 }
 
-void UpdateReferenceLever(bool second_family) {
+void UpdateReferenceLever(bool second_family, Span span) {
   const double n1 = N1AtLever(engine_model.thrust_ref_lever, second_family);
   MoveLever(engine_model.thrust_ref_lever,
-            LeverTowardN1(engine_model.thrust_ref_lever, thrust_limits.green_n1 - n1, 80));
+            LeverTowardN1(engine_model.thrust_ref_lever, thrust_limits.green_n1 - n1, 80, span));
 }
 
 // Percent of commanded N1 for each lever unit, near `lever`.
@@ -63,12 +63,12 @@ double N1PerLeverUnit(double lever) {
 
 }  // namespace
 
-double LeverTowardN1(double lever, double n1_to_go, double gain) {
+double LeverTowardN1(double lever, double n1_to_go, double gain, Span span) {
   const double move = gain * n1_to_go;
-  if (schedule.step_length == 1 || n1_to_go == 0) return move;
+  if (span.eighteenths == 1 || n1_to_go == 0) return move;
   const double slope = N1PerLeverUnit(lever);
-  if (slope <= 0) return OverStep(move);
-  return LagOverStep(move, n1_to_go / slope);
+  if (slope <= 0) return span.OverStep(move);
+  return span.LagOverStep(move, n1_to_go / slope);
 }
 
 bool HasSecondEngineFamily() { return ReadNamed(kEngineTypeRr) == 1; }
@@ -94,8 +94,8 @@ void UpdateEngineModel() {
   // Each engine in turn; a slow host's frame may pass the steps of both.
   if (AtStep(kCommandLeftN1Steps)) UpdateCommandedN1(Side::Left, second_family);
   if (AtStep(kCommandRightN1Steps)) UpdateCommandedN1(Side::Right, second_family);
-  RunAt(kLimitLeverSteps, [second_family] { UpdateMaximumLever(second_family); });
-  RunAt(kReferenceLeverStep, [second_family] { UpdateReferenceLever(second_family); });
+  RunAt(kLimitLeverSteps, [second_family](Span span) { UpdateMaximumLever(second_family, span); });
+  RunAt(kReferenceLeverStep, [second_family](Span span) { UpdateReferenceLever(second_family, span); });
 }
 
 }  // namespace k40::fbw

@@ -91,30 +91,30 @@ SpeedGains ScheduledSpeedGains(double spd_err) {
   return {5, 0.0005, 60};
 }
 
-double AtSpeedServo() {
+double AtSpeedServo(Span span) {
   const double spd_err = SpeedError();
   const auto side = OnlyArmedSide();
   throttles.mean_lever =
       side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + OverStep(spd_err), 12000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(spd_err), 12000);
   const SpeedGains gains = ScheduledSpeedGains(spd_err);
   // Each term moves the lever, so each is taken over the step.
-  const double lever = throttles.mean_lever + OverStep(gains.error * spd_err) +
-                       OverStep(gains.integral * vertical.spd_integ) - OverStep(gains.trend * ReadSpeedTrend()) -
-                       OverStep(2.7 * ReadBankAngle());
+  const double lever = throttles.mean_lever + span.OverStep(gains.error * spd_err) +
+                       span.OverStep(gains.integral * vertical.spd_integ) -
+                       span.OverStep(gains.trend * ReadSpeedTrend()) - span.OverStep(2.7 * ReadBankAngle());
   return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
 }
 
 bool RetardsAtThisHeight() { return ReadHeightOverGroundFeet() <= kRetardFt; }
 
-void HoldSpeed() {
+void HoldSpeed(Span span) {
   if (mcp.mach_select) return SetAtMode(AtMode::Mach);
   if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
   throttles.at_spd_tgt = std::min(envelope.v_max - 2, ReadAutopilotAirspeedLock());
-  if (!host_state.host_paused) SendThrottle(AtSpeedServo());
+  if (!host_state.host_paused) SendThrottle(AtSpeedServo(span));
 }
 
-void HoldMach() {
+void HoldMach(Span span) {
   if (!mcp.mach_select && !InVnav()) return SetAtMode(AtMode::Spd);
   if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
   const bool managed = InVnav() && !mcp.spd_intv;
@@ -123,7 +123,7 @@ void HoldMach() {
   const double mach = managed ? guidance.vnav_spd_kept : ReadAutopilotMachLock();
   throttles.at_spd_tgt = std::min(AirspeedOfMach(mach), envelope.v_max - 2);
   SelectSpeed(throttles.at_spd_tgt);
-  SendThrottle(AtSpeedServo());
+  SendThrottle(AtSpeedServo(span));
 }
 
 void EnterHold() {
@@ -131,32 +131,32 @@ void EnterHold() {
   throttles.hold_release_armed = true;
 }
 
-void RetardToIdle() {
+void RetardToIdle(Span span) {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  const double step = OverStep(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
+  const double step = span.OverStep(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
   SendThrottle(throttles.at_cmd > kAtIdleBelow ? throttles.at_cmd - step : 0);
 }
 
-void RetardForDescent() {
+void RetardForDescent(Span span) {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - OverStep(250));
+  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - span.OverStep(250));
   if (!IsOnGround()) EnterHold();
   SendThrottle(0);
 }
 
 // Far from the target the lever follows the commanded N1, which does not lag; near it, the engine's own.
-std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain, double far_gain) {
+std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain, double far_gain, Span span) {
   const double error = target_n1 - ReadEngineCorrectedN1(engine);
   if (std::abs(error) <= kN1Reached) return std::nullopt;
   const double lever = ReadThrustLever(engine);
-  if (std::abs(error) < kN1Near) return lever + LeverTowardN1(lever, error, near_gain);
-  return lever + LeverTowardN1(lever, target_n1 - engine_model.cmd_n1[engine], far_gain);
+  if (std::abs(error) < kN1Near) return lever + LeverTowardN1(lever, error, near_gain, span);
+  return lever + LeverTowardN1(lever, target_n1 - engine_model.cmd_n1[engine], far_gain, span);
 }
 
-void DriveToGreenLine(double near_gain, double far_gain) {
+void DriveToGreenLine(double near_gain, double far_gain, Span span) {
   if (ReadHeightOverGroundFeet() < kOnRunwayFt && ReadIndicatedAirspeed() > kHoldAboveKt) EnterHold();
   const Side engine = OnlyArmedSide().value_or(Side::Right);
-  if (const auto lever = LeverForN1(engine, thrust_limits.green_n1, near_gain, far_gain)) SendThrottle(*lever);
+  if (const auto lever = LeverForN1(engine, thrust_limits.green_n1, near_gain, far_gain, span)) SendThrottle(*lever);
 }
 
 void CallThrustSet() {
@@ -166,17 +166,19 @@ void CallThrustSet() {
   PlayEffect(SoundEffect::PmThrustSet);
 }
 
-void SetReferenceThrust() {
-  DriveToGreenLine(20, ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4);
+void SetReferenceThrust(Span span) {
+  DriveToGreenLine(20, ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4, span);
   CallThrustSet();
 }
 
-void SetClimbThrust() {
-  DriveToGreenLine(ReadIndicatedAirspeed() < kHoldAboveKt ? 40 : 20, ReadHeightOverGroundFeet() < kOnRunwayFt ? 15 : 4);
+void SetClimbThrust(Span span) {
+  DriveToGreenLine(ReadIndicatedAirspeed() < kHoldAboveKt ? 40 : 20, ReadHeightOverGroundFeet() < kOnRunwayFt ? 15 : 4,
+                   span);
 }
 
-void HoldEightyPercent() {
-  if (const auto lever = LeverForN1(Side::Left, 80, 10, 8)) SendKeyEvent(KeyEvent::PutBothLevers, Truncate(*lever));
+void HoldEightyPercent(Span span) {
+  if (const auto lever = LeverForN1(Side::Left, 80, 10, 8, span))
+    SendKeyEvent(KeyEvent::PutBothLevers, Truncate(*lever));
 }
 
 // A rejected takeoff ends HOLD.

@@ -32,11 +32,12 @@ constexpr TrackingGains kDirector = {kNeedleStop, 300, 0.001, 70};
 SlotRingAverage loc_dev_history;
 [[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
-double BankForNeedle(double needle, const TrackingGains& gains) {
+double BankForNeedle(double needle, const TrackingGains& gains, Span span) {
   const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddOverASecond(needle), gains.mean_limit);
-  const double loc_dev_rate = PerEighteenth(loc_dev_avg - lateral.loc_dev_prev);
+  const double loc_dev_rate = span.PerEighteenth(loc_dev_avg - lateral.loc_dev_prev);
   lateral.loc_dev_prev = loc_dev_avg;
-  lateral.loc_dev_integral = LimitMagnitude(lateral.loc_dev_integral + OverStep(loc_dev_avg), gains.integral_limit);
+  lateral.loc_dev_integral =
+      LimitMagnitude(lateral.loc_dev_integral + span.OverStep(loc_dev_avg), gains.integral_limit);
   return -gains.integral * lateral.loc_dev_integral - (0.13 * loc_dev_avg + gains.rate * loc_dev_rate);
 }
 
@@ -81,11 +82,11 @@ void EndLateralMode() {
   SetLatArmed(LatMode::None);
 }
 
-void TrackLocalizer(double needle) {
-  const double bank = BankForNeedle(needle, kAutopilotLoc);
+void TrackLocalizer(double needle, Span span) {
+  const double bank = BankForNeedle(needle, kAutopilotLoc, span);
   const double off_nose = ReadNav1RelativeBearing();
   const bool steep_enough = (bank < 0 && off_nose < -20 && needle > 0) || (bank > 0 && off_nose > 20 && needle < 0);
-  BankToRollCommand(CommandApproachBank(steep_enough ? 0 : bank));
+  BankToRollCommand(CommandApproachBank(steep_enough ? 0 : bank), span);
 }
 
 bool HasFinalApproachCourse(double needle_limit) {
@@ -104,7 +105,7 @@ void CaptureLocalizer() {
   if (Capture(LatMode::Loc)) SendKeyEvent(KeyEvent::DialHeading, Truncate(ReadNav1Course()));
 }
 
-void FlyLocalizer() {
+void FlyLocalizer(Span span) {
   if (IsOnGround()) {
     SetLatMode(LatMode::Rollout);
     return SetLatArmed(LatMode::None);
@@ -112,36 +113,36 @@ void FlyLocalizer() {
   const double needle = ReadNav1LocalizerNeedle();
   if (ReadNav1SignalStrength() > kTrackingSignal && (std::abs(needle) < kNeedleStop || IsStationAhead())) {
     if (ReadHeightOverGroundFeet() < kRolloutArmsBelowFt) SetLatArmed(LatMode::Rollout);
-    if (std::abs(needle) < kNeedleAlive) return TrackLocalizer(needle);
-    TrackToRollCommand(BearingToStation() + std::copysign(kInterceptDegrees, needle));
+    if (std::abs(needle) < kNeedleAlive) return TrackLocalizer(needle, span);
+    TrackToRollCommand(BearingToStation() + std::copysign(kInterceptDegrees, needle), span);
   } else {
     LoseLocalizer();
   }
   lateral.loc_dev_integral = 0;
 }
 
-void DirectLocalizer() {
+void DirectLocalizer(Span span) {
   if (IsOnGround()) {
     if (ReadLongitudinalSpeedKnots() < 60) EndLateralMode();
     return;
   }
   if (ReadNav1SignalStrength() <= kTrackingSignal || !IsWithinReach(kNeedleStop)) return LoseLocalizer();
   if (autoflight.lat_armed == LatMode::Rollout) SetLatArmed(LatMode::None);
-  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ReadNav1LocalizerNeedle(), kDirector));
+  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ReadNav1LocalizerNeedle(), kDirector, span));
 }
 
 void CaptureFinalApproachCourse() {
   if (HasFinalApproachCourse(kNeedleAlive)) Capture(LatMode::Fac);
 }
 
-void FlyFinalApproachCourse() {
+void FlyFinalApproachCourse(Span span) {
   if (!HasFinalApproachCourse(kNeedleStop)) {
     SetEnvelopeProtection(false);
     return RevertToTrackSelect();
   }
   const double fac_course_error = Wrap180(ian.dest_rwy_fac - ReadMagneticTrack());
   BankToRollCommand(
-      CommandApproachBank(2.5 * BankForNeedle(ian.ian_fac_needle, kAutopilotFac) - 0.4 * fac_course_error));
+      CommandApproachBank(2.5 * BankForNeedle(ian.ian_fac_needle, kAutopilotFac, span) - 0.4 * fac_course_error), span);
 
   // There is no automatic landing from this approach: the protection's caution tells the pilot to take over.
   const double height = ReadHeightOverGroundFeet();
@@ -149,10 +150,10 @@ void FlyFinalApproachCourse() {
   if (height < 10) SetEnvelopeProtection(false);
 }
 
-void DirectFinalApproachCourse() {
+void DirectFinalApproachCourse(Span span) {
   if (ReadHeightOverGroundFeet() <= 50) return EndLateralMode();
   if (!HasFinalApproachCourse(kNeedleStop)) return RevertToTrackSelect();
-  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ian.ian_fac_needle, kDirector));
+  director.fd_bank_cmd = CommandApproachBank(BankForNeedle(ian.ian_fac_needle, kDirector, span));
 }
 
 }  // namespace k40::fbw

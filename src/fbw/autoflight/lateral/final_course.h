@@ -2,14 +2,16 @@
 // version and "Direct" that of the flight director alone.
 #pragma once
 
+#include "fbw/schedule.h"
+
 namespace k40::fbw {
 
 void CaptureLocalizer();
-void FlyLocalizer();
-void DirectLocalizer();
+void FlyLocalizer(Span span);
+void DirectLocalizer(Span span);
 
 void CaptureFinalApproachCourse();
-void FlyFinalApproachCourse();
-void DirectFinalApproachCourse();
+void FlyFinalApproachCourse(Span span);
+void DirectFinalApproachCourse(Span span);
 
 }  // namespace k40::fbw

@@ -24,34 +24,34 @@ bool FollowHeadingTrackSelector() {
 }
 
 // The direction to hold is the one at which the wings come level.
-void RollLevelAndHold(double level_within, double present, double (*hold)(double)) {
+void RollLevelAndHold(double level_within, double present, double (*hold)(double, Span), Span span) {
   if (std::abs(ReadBankAngle()) > level_within) {
-    BankToRollCommand(0);
+    BankToRollCommand(0, span);
     lateral.hdg_hold_tgt = present;
   } else {
-    hold(lateral.hdg_hold_tgt);
+    hold(lateral.hdg_hold_tgt, span);
   }
 }
 
-void FlyAttitude() {
+void FlyAttitude(Span span) {
   if (std::abs(ReadBankAngle()) <= kHoldsBankBeyond) return SetLatMode(HdgHold);
-  BankToRollCommand(lateral.bank_cmd);
+  BankToRollCommand(lateral.bank_cmd, span);
 }
 
-void FlyHeadingHold() {
-  if (!FollowHeadingTrackSelector()) RollLevelAndHold(2, ReadPlaneHeading(), HeadingToRollCommand);
+void FlyHeadingHold(Span span) {
+  if (!FollowHeadingTrackSelector()) RollLevelAndHold(2, ReadPlaneHeading(), HeadingToRollCommand, span);
 }
 
-void FlyTrackHold() {
-  if (!FollowHeadingTrackSelector()) RollLevelAndHold(2, ReadMagneticTrack(), TrackToRollCommand);
+void FlyTrackHold(Span span) {
+  if (!FollowHeadingTrackSelector()) RollLevelAndHold(2, ReadMagneticTrack(), TrackToRollCommand, span);
 }
 
-void FlyHeadingSelect() {
-  if (!FollowHeadingTrackSelector()) HeadingToRollCommand(ReadAutopilotHeadingLock());
+void FlyHeadingSelect(Span span) {
+  if (!FollowHeadingTrackSelector()) HeadingToRollCommand(ReadAutopilotHeadingLock(), span);
 }
 
-void FlyTrackSelect() {
-  if (!FollowHeadingTrackSelector()) TrackToRollCommand(ReadAutopilotHeadingLock());
+void FlyTrackSelect(Span span) {
+  if (!FollowHeadingTrackSelector()) TrackToRollCommand(ReadAutopilotHeadingLock(), span);
 }
 
 void CaptureLnav() {
@@ -61,9 +61,9 @@ void CaptureLnav() {
   SetLatArmed(None);
 }
 
-void FlyLnav() {
+void FlyLnav(Span span) {
   if (guidance.lnav_hdg_kept == kNoGuidance) return SetLatMode(None);
-  TrackToRollCommand(guidance.lnav_hdg_kept);
+  TrackToRollCommand(guidance.lnav_hdg_kept, span);
 }
 
 // The rudder steers; this only watches for the end.
@@ -91,19 +91,19 @@ void StartLateralMode() {
   }
 }
 
-void DirectPilot(LatMode mode) {
+void DirectPilot(LatMode mode, Span span) {
   double& bar = director.fd_bank_cmd;
   switch (mode) {
-    case HdgHold: bar = HeadingToFdBank(lateral.hdg_hold_tgt); break;
-    case HdgSel: bar = HeadingToFdBank(ReadAutopilotHeadingLock()); break;
-    case TrkHold: bar = TrackToFdBank(lateral.hdg_hold_tgt); break;
-    case TrkSel: bar = TrackToFdBank(ReadAutopilotHeadingLock()); break;
+    case HdgHold: bar = HeadingToFdBank(lateral.hdg_hold_tgt, span); break;
+    case HdgSel: bar = HeadingToFdBank(ReadAutopilotHeadingLock(), span); break;
+    case TrkHold: bar = TrackToFdBank(lateral.hdg_hold_tgt, span); break;
+    case TrkSel: bar = TrackToFdBank(ReadAutopilotHeadingLock(), span); break;
     case Lnav:
       if (guidance.lnav_hdg_kept == kNoGuidance) return SetLatMode(None);
-      bar = TrackToFdBank(guidance.lnav_hdg_kept);
+      bar = TrackToFdBank(guidance.lnav_hdg_kept, span);
       break;
-    case Loc: DirectLocalizer(); break;
-    case Fac: DirectFinalApproachCourse(); break;
+    case Loc: DirectLocalizer(span); break;
+    case Fac: DirectFinalApproachCourse(span); break;
     default: break;
   }
 }
@@ -112,7 +112,9 @@ void DirectPilot(LatMode mode) {
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateLateralModes() {
-  lateral.frame_lengths.Add(schedule.step_length);  // for the roll servo, which holds its aileron over the next
+  // The localizer and the final approach course are flown on every frame, over its time.
+  const Span frame = ThisFrame();
+  lateral.frame_lengths.Add(frame.eighteenths);  // for the roll servo, which holds its aileron over the next
   if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
   if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
   if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);
@@ -121,11 +123,13 @@ void UpdateLateralModes() {
   if (autoflight.lat_armed == Lnav && AtStep(kCaptureLnavStep)) CaptureLnav();
   if (Flies(Lnav)) RunAt(kSteerRollSteps, FlyLnav);
   if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
-  if (Flies(Loc)) FlyLocalizer();
+  if (Flies(Loc)) FlyLocalizer(frame);
   if (Flies(Rollout)) FlyRollout();
-  if (Flies(Toga)) RunAt(kHoldRollSteps, [] { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand); });
+  if (Flies(Toga)) {
+    RunAt(kHoldRollSteps, [](Span span) { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand, span); });
+  }
   if (autoflight.lat_armed == Fac && IsApproachCourseCaptureDue()) CaptureFinalApproachCourse();
-  if (Flies(Fac)) FlyFinalApproachCourse();
+  if (Flies(Fac)) FlyFinalApproachCourse(frame);
 }
 
 void UpdateBankBar() {
@@ -141,7 +145,7 @@ void UpdateBankBar() {
   } else if (autoflight.ap_engaged) {
     director.fd_bank_cmd = ReadBankAngle();
   } else {
-    DirectPilot(mode);
+    DirectPilot(mode, ThisFrame());
   }
 }
 

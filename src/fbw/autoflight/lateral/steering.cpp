@@ -26,9 +26,9 @@ struct SteeringGains {
 
 double Damping(double speed, double fast_damping) { return speed > kFastAboveKt ? fast_damping : kSlowDamping; }
 
-double SteerBank(double present, double target, const SteeringGains& gains) {
+double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
   const double steer_error = Wrap180(present - target);
-  const double heading_step = PerEighteenth(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
+  const double heading_step = span.PerEighteenth(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
   lateral.prev_heading = ReadPlaneHeading();
 
   const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
@@ -61,14 +61,14 @@ double HeldAileronGain(double gain) {
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
-double RollServo(double bank, double gain, double authority_at_100_kt) {
+double RollServo(double bank, double gain, double authority_at_100_kt, Span span) {
   constexpr double kNoLagKt = 40;
   const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
   const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
   const double roll_servo_raw =
       LimitMagnitude(HeldAileronGain(gain) * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
   const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
-  return autoflight.ap_roll_cmd += LagOverStep(gap * kNoLagKt / airspeed, gap);
+  return autoflight.ap_roll_cmd += span.LagOverStep(gap * kNoLagKt / airspeed, gap);
 }
 
 double LimitNearGround(double bank_limit) {
@@ -77,25 +77,27 @@ double LimitNearGround(double bank_limit) {
 
 }  // namespace
 
-double HeadingToRollCommand(double heading) {
+double HeadingToRollCommand(double heading, Span span) {
   const double present = ReadNamed(kHeadingReferenceButton) == 1 ? ReadPlaneHeading() : ReadTrueHeading();
-  return RollServo(SteerBank(present, heading, {Damping(ReadIndicatedAirspeed(), 5), kUnlimited, 19}), 800, 13000);
+  return RollServo(SteerBank(present, heading, {Damping(ReadIndicatedAirspeed(), 5), kUnlimited, 19}, span), 800, 13000,
+                   span);
 }
 
-double TrackToRollCommand(double track) {
+double TrackToRollCommand(double track, Span span) {
   const double true_airspeed = ReadTrueAirspeed();
   const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
-  return RollServo(SteerBank(ReadMagneticTrack(), track, gains), true_airspeed > 400 ? 600 : 900, 12500 / 1.1);
+  return RollServo(SteerBank(ReadMagneticTrack(), track, gains, span), true_airspeed > 400 ? 600 : 900, 12500 / 1.1,
+                   span);
 }
 
-double BankToRollCommand(double bank) { return RollServo(bank, 900, 15000); }
+double BankToRollCommand(double bank, Span span) { return RollServo(bank, 900, 15000, span); }
 
-double HeadingToFdBank(double heading) {
-  return SteerBank(ReadPlaneHeading(), heading, {Damping(ReadIndicatedAirspeed(), 10), LimitNearGround(30), 20});
+double HeadingToFdBank(double heading, Span span) {
+  return SteerBank(ReadPlaneHeading(), heading, {Damping(ReadIndicatedAirspeed(), 10), LimitNearGround(30), 20}, span);
 }
 
-double TrackToFdBank(double track) {
-  return SteerBank(ReadMagneticTrack(), track, {Damping(ReadIndicatedAirspeed(), 5), 25, 20});
+double TrackToFdBank(double track, Span span) {
+  return SteerBank(ReadMagneticTrack(), track, {Damping(ReadIndicatedAirspeed(), 5), 25, 20}, span);
 }
 
 }  // namespace k40::fbw

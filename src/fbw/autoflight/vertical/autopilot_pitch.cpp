@@ -19,7 +19,9 @@ namespace {
 
 using enum VertMode;
 
-void FlyRate(double feet_per_minute) { autoflight.pitch_cmd = VerticalSpeedToPitchCommand(feet_per_minute); }
+void FlyRate(double feet_per_minute, Span span) {
+  autoflight.pitch_cmd = VerticalSpeedToPitchCommand(feet_per_minute, span);
+}
 void FlySpeed(double knots) { autoflight.pitch_cmd = AirspeedToPitchCommand(knots); }
 
 void HoldSpeedOnThrust() {
@@ -34,19 +36,19 @@ void RecoverSpeed() {
   if (airspeed > envelope.v_min + 2 && airspeed < envelope.v_max - 8) SetEnvelopeProtection(false);
 }
 
-void FlyAltitude() {
+void FlyAltitude(Span span) {
   HoldSpeedOnThrust();
   WatchSpeedEnvelope();
   if (autoflight.env_prot) {
     RecoverSpeed();
   } else {
-    FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock()));
+    FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), span);
   }
   if (AtStep(kShowRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 // Beyond a speed limit the selected rate gives way, but a climb stays a climb and a descent a descent.
-void FlyProtectedRate(double selected) {
+void FlyProtectedRate(double selected, Span span) {
   constexpr double kLeastRate = 100;
   const double airspeed = ReadIndicatedAirspeed();
   double& rate = vertical.vs_tgt;
@@ -58,13 +60,13 @@ void FlyProtectedRate(double selected) {
     if (selected < -kLeastRate) rate = std::min(rate, -kLeastRate);
   } else {
     SetEnvelopeProtection(false);
-    return FlyRate(selected);
+    return FlyRate(selected, span);
   }
   ProtectIfSettled();
-  FlyRate(rate);
+  FlyRate(rate, span);
 }
 
-void FlyVerticalSpeed() {
+void FlyVerticalSpeed(Span span) {
   CountSelectedAltitudeRest();
   if (mcp.fpa_select) {
     const double angle = Degrees(std::atan(DivideOr(vertical.vs_tgt, ReadGroundSpeedFpm(), 0)));
@@ -74,11 +76,11 @@ void FlyVerticalSpeed() {
     CaptureSelectedAltitude(ReadVerticalSpeedFpm());
   } else {
     HoldSpeedOnThrust();
-    FlyProtectedRate(ReadAutopilotVerticalHold());
+    FlyProtectedRate(ReadAutopilotVerticalHold(), span);
   }
 }
 
-void FlyFlightPathAngle() {
+void FlyFlightPathAngle(Span span) {
   CountSelectedAltitudeRest();
   if (!mcp.fpa_select) {
     SetVertMode(VerticalSpeed);
@@ -88,7 +90,7 @@ void FlyFlightPathAngle() {
     HoldSpeedOnThrust();
     vertical.vs_tgt = VerticalSpeedOnPath(mcp.fpa_tgt);
     ShowVerticalSpeedTarget();
-    FlyRate(ReadAutopilotVerticalHold());
+    FlyRate(ReadAutopilotVerticalHold(), span);
   }
 }
 
@@ -112,10 +114,10 @@ void UpdateVerticalModes() {
   if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
     SetSpeedIntervention(false);
   }
-  RunAt(kFlyPitchModesSteps, [] {
-    if (Flies(Alt)) FlyAltitude();
-    if (Flies(VerticalSpeed)) FlyVerticalSpeed();
-    if (Flies(Fpa)) FlyFlightPathAngle();
+  RunAt(kFlyPitchModesSteps, [](Span span) {
+    if (Flies(Alt)) FlyAltitude(span);
+    if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
+    if (Flies(Fpa)) FlyFlightPathAngle(span);
     if (Flies(FlchSpd)) FlyLevelChange();
     if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav();
     if (Flies(Toga)) FlyToga();

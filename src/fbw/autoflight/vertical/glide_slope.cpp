@@ -20,19 +20,21 @@ constexpr double kShortFinalFt = 350;
 constexpr double kFlareFt = 80;
 constexpr double kGlidePathEndsFt = 50;
 
-double NeedleRate(double needle) { return PerEighteenth(needle - std::exchange(vertical.gs_dev_prev, needle)); }
+double NeedleRate(double needle, Span span) {
+  return span.PerEighteenth(needle - std::exchange(vertical.gs_dev_prev, needle));
+}
 
 // It neither climbs to the path nor dives for it.
-double NeedleCommand(double needle) {
-  const double command = needle * -0.008 - NeedleRate(needle) * 0.8;
+double NeedleCommand(double needle, Span span) {
+  const double command = needle * -0.008 - NeedleRate(needle, span) * 0.8;
   const double vs = ReadVerticalSpeedFpm();
   return (vs > -100 && command > 0) || (vs < -2000 && command < 0) ? 0 : command;
 }
 
 // Close to the transmitter the needle is too lively to follow: it only trims a rate of descent.
-double ShortFinalCommand(double needle) {
-  vertical.vs_tgt = VerticalSpeedOnPath(-3.3 - needle * 0.01) - NeedleRate(needle) * 1.5;
-  return VerticalSpeedToPitchCommand(vertical.vs_tgt);
+double ShortFinalCommand(double needle, Span span) {
+  vertical.vs_tgt = VerticalSpeedOnPath(-3.3 - needle * 0.01) - NeedleRate(needle, span) * 1.5;
+  return VerticalSpeedToPitchCommand(vertical.vs_tgt, span);
 }
 
 void Activate(VertMode mode) {
@@ -62,15 +64,15 @@ void CaptureGlideSlopeOrPath() {
   }
 }
 
-void FlyGlideSlope() {
+void FlyGlideSlope(Span span) {
   if (AutothrottleArmed()) ReturnToSpeedMode();
   if (ian.fmc_ian_appr) SetVertMode(GlidePath);
   const double height = ReadHeightOverGroundFeet();
   if (height > kShortFinalFt) {
     ArmFlare(height);
-    autoflight.pitch_cmd = LimitMagnitude(NeedleCommand(ReadNav1GlideslopeNeedle()), 0.6);
+    autoflight.pitch_cmd = LimitMagnitude(NeedleCommand(ReadNav1GlideslopeNeedle(), span), 0.6);
   } else if (height > kFlareFt) {
-    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle());
+    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle(), span);
   } else {
     Activate(Flare);
   }
@@ -84,26 +86,26 @@ void WatchFlareHeights() {
   if (height > kShortFinalFt) ArmFlare(height);
 }
 
-void DirectGlideSlope() {
+void DirectGlideSlope(Span span) {
   SetEnvelopeProtection(false);
   const double height = ReadHeightOverGroundFeet();
   if (height > kShortFinalFt) {
     DisarmFlare();
-    autoflight.pitch_cmd = NeedleCommand(ReadNav1GlideslopeNeedle());
+    autoflight.pitch_cmd = NeedleCommand(ReadNav1GlideslopeNeedle(), span);
   } else if (height > 5) {
-    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle());
+    autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle(), span);
   } else {
     Activate(None);
   }
 }
 
-void FlyGlidePath() {
+void FlyGlidePath(Span span) {
   if (!ian.fmc_ian_appr) return;
   if (AutothrottleArmed()) ReturnToSpeedMode();
   const double height = ReadHeightOverGroundFeet();
   if (height > kGlidePathEndsFt) {
     DisarmFlare();
-    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle);
+    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle, span);
     if (height < kFlareFt && !std::exchange(autoflight.no_autoland_called, true)) PlayEffect(SoundEffect::PfNoAutoland);
   } else if (height > 10) {
     autoflight.pitch_cmd = 0;
@@ -114,17 +116,17 @@ void FlyGlidePath() {
   }
 }
 
-void DirectGlidePath() {
+void DirectGlidePath(Span span) {
   const double height = ReadHeightOverGroundFeet();
   if (height > kGlidePathEndsFt) {
-    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle);
+    autoflight.pitch_cmd = NeedleCommand(ian.ian_gp_needle, span);
   } else if (height <= 10) {
     Activate(None);
     SetEnvelopeProtection(false);
   }
 }
 
-void FlyFlare() {
+void FlyFlare(Span span) {
   constexpr double kGentleSinkFpm = -90;
   const double height = ReadHeightOverGroundFeet();
   const double vs = ReadVerticalSpeedFpm();
@@ -135,7 +137,7 @@ void FlyFlare() {
   } else if (height > 5 && vs < kGentleSinkFpm) {
     autoflight.pitch_cmd = nose_up <= 3 ? 0.5 : 0.3;
   } else if (height > 3 && vs > kGentleSinkFpm) {
-    autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-50);
+    autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-50, span);
   } else if (nose_up > 0) {
     autoflight.pitch_cmd = -0.4;
   }

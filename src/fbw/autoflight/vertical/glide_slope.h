@@ -2,18 +2,20 @@
 // command in `pitch_cmd`.
 #pragma once
 
+#include "fbw/schedule.h"
+
 namespace k40::fbw {
 
 void CaptureGlideSlopeOrPath();
 
-void FlyGlideSlope();
+void FlyGlideSlope(Span span);
 void WatchFlareHeights();
-void DirectGlideSlope();
+void DirectGlideSlope(Span span);
 
-void FlyGlidePath();
-void DirectGlidePath();
+void FlyGlidePath(Span span);
+void DirectGlidePath(Span span);
 
 // Down to the end of the rollout, where the autopilot disconnects.
-void FlyFlare();
+void FlyFlare(Span span);
 
 }  // namespace k40::fbw

@@ -43,13 +43,13 @@ void StartVerticalMode() {
   }
 }
 
-void ShowAltitude() {
+void ShowAltitude(Span span) {
   ReturnToSpeedMode();
   if (autoflight.ap_engaged) {
     director.fd_pitch_tgt = PitchForRate(vertical.vs_tgt, 0.0018);
     return;
   }
-  const double pitch = PitchForRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock()), 0.0018);
+  const double pitch = PitchForRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), 0.0018);
   director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, 0.1);
 }
 
@@ -94,14 +94,14 @@ void ShowVnav() {
   FollowVnav();
 }
 
-void ShowGlideSlope() {
+void ShowGlideSlope(Span span) {
   if (autoflight.ap_engaged) return ShowCommand(1);
-  DirectGlideSlope();
+  DirectGlideSlope(span);
   ShowCommand(2.5);
 }
 
-void ShowFlare() {
-  if (!autoflight.ap_engaged) autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-110);
+void ShowFlare(Span span) {
+  if (!autoflight.ap_engaged) autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-110, span);
   ShowCommand(1.7);
 }
 
@@ -119,9 +119,9 @@ void ShowToga() {
   director.fd_pitch_tgt = LimitMagnitude(TogaPitchTarget(TogaSpeed()), 25);
 }
 
-void ShowGlidePath() {
+void ShowGlidePath(Span span) {
   if (autoflight.ap_engaged) return ShowCommand(0.5);
-  DirectGlidePath();
+  DirectGlidePath(span);
   ShowCommand(2.5);
 }
 
@@ -130,16 +130,17 @@ void ShowGlidePath() {
 // A mode that hands over to one further down is shown in the same step.
 void UpdatePitchBar() {
   const VertMode& mode = autoflight.vert_mode;
+  const Span frame = ThisFrame();  // the bar is shown on every frame
   if (mode == None) StartVerticalMode();
-  if (mode == Alt) ShowAltitude();
+  if (mode == Alt) ShowAltitude(frame);
   if (mode == VerticalSpeed) ShowVerticalSpeed();
   if (mode == Fpa) ShowFlightPathAngle();
   if (mode == FlchSpd) ShowLevelChange();
   if (InVnav()) ShowVnav();
-  if (mode == GlideSlope) ShowGlideSlope();
-  if (mode == Flare) ShowFlare();
+  if (mode == GlideSlope) ShowGlideSlope(frame);
+  if (mode == Flare) ShowFlare(frame);
   if (mode == Toga) ShowToga();
-  if (mode == GlidePath) ShowGlidePath();
+  if (mode == GlidePath) ShowGlidePath(frame);
 }
 
 }  // namespace k40::fbw

@@ -75,9 +75,9 @@ double HoldDamping() {
   return rate < 8 ? 0.09 : 0.12;
 }
 
-double HoldRate(double alt_err) {
+double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
-  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + OverStep(2 * alt_err), 1200);
+  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverStep(2 * alt_err), 1200);
   return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
 }
 
@@ -120,11 +120,11 @@ double V2Correction() {
 
 }  // namespace
 
-double VerticalSpeedToPitchCommand(double feet_per_minute) {
+double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
   const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
-  const double vs_err_change = PerEighteenth(vs_err - vertical.vs_err_prev);
+  const double vs_err_change = span.PerEighteenth(vs_err - vertical.vs_err_prev);
   vertical.vs_err_prev = vs_err;
-  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + OverStep(vs_err), 8000);
+  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverStep(vs_err), 8000);
   const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
   const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
@@ -140,13 +140,13 @@ double AirspeedToPitchCommand(double knots) {
   return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
 }
 
-double AltitudeToVerticalSpeedCommand(double feet) {
+double AltitudeToVerticalSpeedCommand(double feet, Span span) {
   const double alt_err = feet - ReadIndicatedAltitude();
   if (std::abs(alt_err) >= kCaptureWithinFt || !SelectedAltitudeHasRested()) {
     return vertical.vs_tgt = ReferenceHoldRate(alt_err);
   }
   vertical.alt_hold_ref = ReadIndicatedAltitude();
-  return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err);
+  return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err, span);
 }
 
 double TogaPitchTarget(double knots) {

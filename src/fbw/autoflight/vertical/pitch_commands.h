@@ -1,15 +1,17 @@
 // The vertical control laws. A pitch command is a rate in degrees a second, nose up positive; the integrals and rates
-// act per call.
+// act over the span each call is handed.
 #pragma once
+
+#include "fbw/schedule.h"
 
 namespace k40::fbw {
 
-double VerticalSpeedToPitchCommand(double feet_per_minute);
+double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
 double AirspeedToPitchCommand(double knots);
 
 // The vertical speed that captures or holds the altitude, also left in `vs_tgt`. While the target is far away or has
 // just been changed, it holds `alt_hold_ref` instead.
-double AltitudeToVerticalSpeedCommand(double feet);
+double AltitudeToVerticalSpeedCommand(double feet, Span span);
 
 // The pitch attitude for the flight director's bar that flies this speed, nose up negative.
 double TogaPitchTarget(double knots);

@@ -104,25 +104,26 @@ bool ProtectSpeed(const SpeedRecovery& margins) {
   return true;
 }
 
-void HoldLevel() {
+void HoldLevel(Span span) {
   if (ProtectSpeed({2, 2, 2})) return;
   const double altitude = ReadIndicatedAltitude();
   const double selected = ReadAutopilotAltitudeLock();
   const double constraint = guidance.cross_at_elev_kept;
   const bool at_constraint = std::abs(altitude - constraint) < 1800 && std::abs(altitude - selected) > 1800;
-  Command(VerticalSpeedToPitchCommand(AltitudeToVerticalSpeedCommand(at_constraint ? constraint : selected)));
+  Command(
+      VerticalSpeedToPitchCommand(AltitudeToVerticalSpeedCommand(at_constraint ? constraint : selected, span), span));
   if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 // Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
 // the allowance over it. Beyond that it turns round, and the descent shallows until the speed is back.
-double PathCorrection(const PathGains& gains) {
+double PathCorrection(const PathGains& gains, Span span) {
   constexpr double kAllowanceOverSelectedKt = 7;
   const double deviation = guidance.vnav_vert_dev_kept;
   // The sum and the change are taken over the run's simulated length: at 16x a run covers sixteen times the time, and
   // the deviation moves sixteen times as far between two copies of it.
-  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + OverStep(deviation), gains.integral_limit);
-  const double vpath_dev_rate = PerEighteenth(deviation - std::exchange(vpath_dev_prev, deviation));
+  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + span.OverStep(deviation), gains.integral_limit);
+  const double vpath_dev_rate = span.PerEighteenth(deviation - std::exchange(vpath_dev_prev, deviation));
   const double limit = std::min(envelope.v_max, ReadAutopilotAirspeedLock() + kAllowanceOverSelectedKt);
   const double speed_margin = limit - ReadIndicatedAirspeed();
   if (deviation > 0 && speed_margin < 13) {
@@ -153,23 +154,23 @@ double SpeedLimitTerm() {
   return excess_kt * layer->fpm_per_knot * (1 - thrust);
 }
 
-void DescendOnPath() {
+void DescendOnPath(Span span) {
   if (ProtectSpeed({5, 0, 8})) return;
   const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
   double rate = 0;
   if (guidance.vnav_fpa_kept != kNoGuidance) {
-    rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains) + SpeedLimitTerm();
+    rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains, span) + SpeedLimitTerm();
   }
   vertical.vs_tgt = std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
   if (ReadIndicatedAirspeed() >= envelope.v_max - 2) {
     CommandSpeed(envelope.v_max - 2);
   } else {
-    Command(VerticalSpeedToPitchCommand(vertical.vs_tgt));
+    Command(VerticalSpeedToPitchCommand(vertical.vs_tgt, span));
   }
   if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
-void FollowPath() {
+void FollowPath(Span span) {
   // The level-off altitude changes at the top of descent: read once a real second, it would hold the aircraft level
   // for up to 16 seconds of flight at 16x.
   if (IsDue(kReadConstraint)) ReadConstraint();
@@ -179,10 +180,10 @@ void FollowPath() {
   const double to_go = DistanceToLevelOff();
   const bool moved_away = to_go > closest_level_off_ft + kTargetMovedAwayFt;
   closest_level_off_ft = std::min(closest_level_off_ft, to_go);
-  if (std::abs(to_go) < vertical.alt_capture_band) return HoldLevel();
-  if (to_go < -vertical.alt_capture_band) return DescendOnPath();
-  if (!moved_away) return HoldLevel();
-  if (autoflight.at_disc_int) return Command(VerticalSpeedToPitchCommand(0));
+  if (std::abs(to_go) < vertical.alt_capture_band) return HoldLevel(span);
+  if (to_go < -vertical.alt_capture_band) return DescendOnPath(span);
+  if (!moved_away) return HoldLevel(span);
+  if (autoflight.at_disc_int) return Command(VerticalSpeedToPitchCommand(0, span));
   SetVertMode(VertMode::VnavSpd);
 }
 
