@@ -4,6 +4,7 @@
 // and its frames cover no time at all.
 #pragma once
 
+#include "support/clocks.h"
 #include "support/units.h"
 
 namespace k40 {
@@ -19,6 +20,8 @@ struct FrameTime {
   double real_seconds = 0;  // of the user's own time, which the crew's clocks and voices keep; 0 while paused
 
   bool Paused() const { return ticks == 0; }
+  SimSeconds Simulated() const { return SimSeconds(seconds); }
+  RealSeconds Real() const { return RealSeconds(real_seconds); }
   // Eighteenths of a simulated second in the frame.
   double Eighteenths() const { return ticks * rate; }
 };
