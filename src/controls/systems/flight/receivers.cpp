@@ -24,12 +24,12 @@ constexpr Side kSecondReceiver = Side::Right;
 constexpr int kMostIlsAttempts = 11;
 constexpr int kRetuneFrames = 72;
 constexpr std::size_t kLongestIdent = 19;
-constexpr double kAutoTuneSeconds = 30;
+constexpr SimSeconds kAutoTuneSeconds{30};
 constexpr double kRescanNm = 10;
 
 Side vor_alternate_target = Side::Left;
 int vor_retune_counter = 0;
-double last_autotune_time = 0;
+SimSeconds last_autotune_time;  // of the host's simulation time
 [[maybe_unused]] const bool kept = start_values.Keep(vor_alternate_target, vor_retune_counter, last_autotune_time);
 
 bool Holds(Side receiver, int frequency) { return ReadNavFrequency(receiver) == frequency; }
@@ -111,7 +111,7 @@ void TuneNavigationReceivers() {
 
 void ChooseVorStations() {
   const bool requested = std::exchange(receivers.autotune_request, false);
-  if (!requested && ReadSimTime() - last_autotune_time <= kAutoTuneSeconds) return;
+  if (!requested && SimSeconds(ReadSimTime()) - last_autotune_time <= kAutoTuneSeconds) return;
   const bool automatic =
       vor_tuning.left.tune_mode == VorTuneMode::Auto || vor_tuning.right.tune_mode == VorTuneMode::Auto;
   if (requested || (automatic && HasLeftLastScanBehind())) {
@@ -120,7 +120,7 @@ void ChooseVorStations() {
     VorForActiveLeg(HasActiveRoute() ? VorSearch::AlongActiveLeg : VorSearch::AlongHeading);
     AutoTuneVorFrequencies();
   }
-  last_autotune_time = ReadSimTime();
+  last_autotune_time = SimSeconds(ReadSimTime());
   nearby.map_navaids.scan_pos = kNeverScanned;
 }
 
