@@ -67,7 +67,7 @@ std::vector<Flight> MakeFlights() {
   return flights;
 }
 
-// The pilot of the scenario, and what the row's pilot and host do besides, watched after every frame.
+// Follows the flight after every frame, and does what the row's pilot or host does besides the scenario's lines.
 class Watch {
  public:
   Watch(test::Rig& rig, const Flight& flight, Flown& flown) : rig_(rig), flight_(flight), flown_(flown) {

@@ -104,11 +104,11 @@ std::optional<double> LargestBank(const Row& row) {
   return largest;
 }
 
-// A sample a simulated second at most, from the brake release to the touchdown.
-std::vector<Sample> InFlight(const Flown& flown) {
+// A sample a simulated second at most, from the brake release to the touchdown, or to the standstill.
+std::vector<Sample> OnceASecond(const Flown& flown, bool rollout = false) {
   std::vector<Sample> taken;
   for (const Sample& s : flown.samples) {
-    if (s.phase == Phase::Rollout) break;
+    if (s.phase == Phase::Rollout && !rollout) break;
     if (taken.empty() || s.seconds >= taken.back().seconds + kMatchingSeconds) taken.push_back(s);
   }
   return taken;
@@ -116,7 +116,7 @@ std::vector<Sample> InFlight(const Flown& flown) {
 
 // Matched by simulated time from the brake release, as long as both are in the air or rolling for the takeoff.
 std::optional<double> AltitudeFromRealTime(const Row& row) {
-  const std::vector<Sample> flight = InFlight(row.flown), reference = InFlight(row.real_time);
+  const std::vector<Sample> flight = OnceASecond(row.flown), reference = OnceASecond(row.real_time);
   if (flight.empty() || reference.size() < 2) return std::nullopt;
   double largest = 0;
   for (const Sample& s : flight) {
@@ -130,9 +130,10 @@ std::optional<double> AltitudeFromRealTime(const Row& row) {
   return largest;
 }
 
-// The distance from the 1x flight's path over the ground, near the same time, to the touchdown.
+// The distance from the 1x flight's path over the ground near the same time, up to the touchdown. That path runs on
+// down the runway, so that a touchdown further along is not taken for a departure.
 std::optional<double> TrackFromRealTime(const Row& row) {
-  const std::vector<Sample> flight = InFlight(row.flown), reference = InFlight(row.real_time);
+  const std::vector<Sample> flight = OnceASecond(row.flown), reference = OnceASecond(row.real_time, true);
   if (flight.empty() || reference.size() < 2) return std::nullopt;
   double largest = 0;
   for (const Sample& s : flight) {
