@@ -206,6 +206,37 @@ TEST_F(PausesAndRateChanges, TheBarsStandWhilePausedAndTheFlightGoesOn) {
   EXPECT_EQ(first_apart, paused.end()) << Difference(*first_apart, unpaused[first_apart - paused.begin()]);
 }
 
+// On LNAV and VNAV along a route, paused for a minute at 1x and for ten real seconds at 16x: the same flight, frame for
+// frame, as without the pause.
+TEST_F(PausesAndRateChanges, FollowsItsRouteAfterAPauseAsWithout) {
+  for (const double rate : {1.0, 16.0}) {
+    const auto fly = [&](int paused_frames) {
+      StartReadyToFly();
+      Cdu("RTE KSEA 1L KPDX 1R NEXT ALDER 1R BTG 2R 6R EXEC");
+      Cdu("INIT_REF 6L 3L 150 1R 80 2R EXEC");
+      Cruise({47.35, -122.3}, 5000, 195, 250);
+      Set("sim.mcp_altitude", 15000);
+      Press(LnavKey);
+      Press(VnavKey);
+      Set("sim.rate", rate);
+      Wait(20 * rate);
+      PauseFor(paused_frames);
+      std::vector<Sample> samples;
+      for (int frame = 0; frame < 120 * kTicksPerSecond / rate; ++frame) {
+        Frames(1);
+        samples.push_back(Now());
+      }
+      EXPECT_EQ(Get("ap_lat_mode"), 6) << rate << "x";
+      return samples;
+    };
+    const std::vector<Sample> unpaused = fly(0);
+    const std::vector<Sample> paused = fly(rate == 1 ? 60 * kTicksPerSecond : kTenRealSeconds);
+    const auto [first_apart, _] = std::ranges::mismatch(paused, unpaused);
+    EXPECT_EQ(first_apart, paused.end()) << rate
+                                         << "x: " << Difference(*first_apart, unpaused[first_apart - paused.begin()]);
+  }
+}
+
 // A host that pauses for a frame once a real second, through a 110 degree turn on HDG SEL, SPD and ALT at 10,000 ft,
 // then a climb on FLCH: flown as without the pauses, frame for frame.
 TEST_F(PausesAndRateChanges, TurnsAndClimbsThroughAPauseEverySecond) {
