@@ -47,11 +47,11 @@ struct Landing {
   double touchdown_fpm = 0;
   double along_ft = 0;          // past the threshold
   double across_ft = 0;         // right of the centreline
-  std::vector<Sample> samples;  // from the coupling to the touchdown, one a frame in which time moved
+  std::vector<Sample> samples;  // from the coupling to a standstill, one a frame in which time moved
   bool paused = false;          // whether the pause came
 };
 
-enum class Moment { GlideSlopeCapture, LocalizerTurn, At500Ft, Flare };
+enum class Moment { GlideSlopeCapture, LocalizerTurn, At500Ft, Flare, Rollout };
 
 class PausesAndRateChanges : public AutopilotFlight {
  protected:
@@ -100,15 +100,19 @@ class PausesAndRateChanges : public AutopilotFlight {
     Press(ApproachKey);
     Set("sim.rate", rate);
     Landing landing;
+    bool landed = false;
     pilot().after_tick = [&] {
-      if (Get("sim.on_ground") == 0) landing.samples.push_back(Now());
+      landing.samples.push_back(Now());
+      if (!landed && Get("sim.on_ground") == 1) {
+        landed = true;
+        landing.touchdown_fpm = Get("sim.touchdown_rate");
+        std::tie(landing.along_ft, landing.across_ft) = PlaceOnRunway();
+      }
       if (each_frame) each_frame(landing);
     };
-    const bool landed = WaitUntil([&] { return Get("sim.on_ground") == 1; }, 600);
+    const bool stopped = WaitUntil([&] { return landed && Get("sim.ground_speed") == 0; }, 700);
     pilot().after_tick = nullptr;
-    EXPECT_TRUE(landed) << rate << "x";
-    landing.touchdown_fpm = Get("sim.touchdown_rate");
-    std::tie(landing.along_ft, landing.across_ft) = PlaceOnRunway();
+    EXPECT_TRUE(stopped) << rate << "x";
     return landing;
   }
 
@@ -118,6 +122,7 @@ class PausesAndRateChanges : public AutopilotFlight {
       case Moment::LocalizerTurn: return std::abs(Get("sim.bank")) > 5;
       case Moment::At500Ft: return Get("sim.radio_altitude") < 500;
       case Moment::Flare: return Get("ap_vert_mode") == kFlareMode;
+      case Moment::Rollout: return Get("sim.on_ground") == 1 && Get("sim.ground_speed") < 100;
     }
     return false;
   }
@@ -137,17 +142,19 @@ const char* NameOf(Moment moment) {
     case Moment::LocalizerTurn: return "localizer_turn";
     case Moment::At500Ft: return "500_ft";
     case Moment::Flare: return "flare";
+    case Moment::Rollout: return "rollout";
   }
   return "";
 }
 
 // Paused for a frame, and for ten real seconds, at each moment: the same aircraft, frame for frame, as without the
-// pause, and so the same touchdown.
+// pause to a standstill on the runway, and so the same touchdown.
 TEST_F(PausesAndRateChanges, AnApproachFliesOnAsIfThereHadBeenNoPause) {
   for (const double rate : {1.0, 4.0, 16.0}) {
     const Landing unpaused = Fly(rate, nullptr);
     RecordProperty(Format("touchdown_at_%gx_fpm", rate), Format("%.0f", unpaused.touchdown_fpm));
-    for (const Moment moment : {Moment::GlideSlopeCapture, Moment::LocalizerTurn, Moment::At500Ft, Moment::Flare}) {
+    for (const Moment moment :
+         {Moment::GlideSlopeCapture, Moment::LocalizerTurn, Moment::At500Ft, Moment::Flare, Moment::Rollout}) {
       for (const int frames : {1, kTenRealSeconds}) {
         const std::string what = Format("%s_%d_frames_at_%gx", NameOf(moment), frames, rate);
         const Landing paused = FlyPausing(rate, moment, frames);
