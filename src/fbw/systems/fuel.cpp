@@ -95,7 +95,8 @@ struct Flow {
 
 // A flow into the tanks over `seconds` of simulated time.
 void MoveFuelOver(Flow flow, double seconds) {
-  if (host_state.host_paused || seconds <= 0) return;
+  const bool moves = flow.centre != 0 || flow.left != 0 || flow.right != 0;
+  if (host_state.host_paused || seconds <= 0 || !moves) return;
   const auto after = [seconds](double gallons, double rate) { return std::max(0.0, gallons + rate * seconds); };
   SetFuelTankGallons(after(ReadFuelTankCenterGallons(), flow.centre), after(ReadFuelTankLeftMainGallons(), flow.left),
                      after(ReadFuelTankRightMainGallons(), flow.right));
