@@ -131,6 +131,7 @@ struct Save {
   std::function<void(Saves&)> prepare;
   std::function<void(Saves&)> save;
   const char* told;  // in the CDU's message, or empty where the crew is not told
+  std::string_view previous = kPrevious;
 };
 enum class Refusal { ReadOnly, Full };
 
@@ -141,8 +142,9 @@ const Save kSaves[] = {
      "PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"},
     {"configuration", "Veltrane/zxk40.cfg", [](Saves&) { deck::config.WeightUnit = "KGS"; }, &Saves::SaveConfigOnInfo,
      "SAVE CONFIG FAIL/zxk40.cfg\nNOT SAVED"},
-    // On a full disk the configuration fails first, and is the one named.
-    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo, "SAVE CONFIG FAIL/"},
+    // A fuel file holds at least one of its keys, or it is not rewritten at all.
+    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo,
+     "SAVE CONFIG FAIL/zxk40_fuel.cfg\nNOT SAVED", "; the previous file, which must survive\nCenter=500\n"},
     // The memory keeps the frequency, and its Part asks for no message.
     {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, ""},
 };
@@ -151,7 +153,7 @@ class RefusedSaves : public Saves, public testing::WithParamInterface<std::tuple
 
 TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
   const auto& [save, refusal] = GetParam();
-  PutFile(save.file, kPrevious);
+  PutFile(save.file, save.previous);
   Start();
   if (save.prepare) save.prepare(*this);
   message_queues = {};
@@ -163,7 +165,7 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
     if (refusal == Refusal::Full) full.emplace();
     save.save(*this);
   }
-  EXPECT_EQ(FileText(save.file), kPrevious);
+  EXPECT_EQ(FileText(save.file), save.previous);
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
     EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
   }
@@ -171,7 +173,7 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
 
   // The same save goes through once the folder takes it.
   save.save(*this);
-  EXPECT_NE(FileText(save.file), kPrevious);
+  EXPECT_NE(FileText(save.file), save.previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, RefusedSaves,

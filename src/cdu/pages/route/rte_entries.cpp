@@ -134,7 +134,9 @@ void EnterCompanyRoute(Cdu& cdu) {
   const bool was_active = HasActiveRoute();
   const bool found = name != names.end() && FileExists(PlanLoadingPath(*name));
   if (!found) return RejectEntry(cdu, Message::CompanyRouteNotFound, "NOT IN DATABASE");
-  if (!LoadFlightPlanFile(*name)) return PostFmcMessage(cdu.side, Message::PlanNotLoaded, *name);
+  if (const PlanLoad load = LoadFlightPlanFile(*name); !load.loaded) {
+    return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(*name));
+  }
   route.co_route = cdu.TakeEntry();
   route.fms_fpln_active = was_active ? RouteState::Modified : RouteState::Entered;
   RebuildRouteSegments();
