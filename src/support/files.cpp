@@ -30,7 +30,7 @@ std::vector<std::string> SortedNames(const fs::path& folder, bool files_only) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
     std::error_code unreadable;
-    if (!files_only || it->is_regular_file(unreadable)) names.push_back(PathText(it->path().filename()));
+    if (!files_only || !it->is_directory(unreadable)) names.push_back(PathText(it->path().filename()));
   }
   std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(ToUpper(name), name); });
   return names;
@@ -148,7 +148,8 @@ bool IsPlainFileName(std::string_view name) {
 
 bool FileExists(std::string_view path) {
   std::error_code error;
-  return fs::is_regular_file(RealNativePath(path), error);
+  const fs::path real = RealNativePath(path);
+  return fs::exists(fs::symlink_status(real, error)) && !fs::is_directory(real, error);
 }
 
 std::optional<std::int64_t> FileWriteTime(std::string_view path) {
@@ -187,7 +188,7 @@ const char* FaultText(FileFault fault) {
     case FileFault::Unreadable: return "NOT READABLE";
     case FileFault::NotText: return "NOT 8-BIT TEXT";
     case FileFault::CutOff: return "CUT OFF";
-    case FileFault::Empty: return "NOTHING TO LOAD";
+    case FileFault::Empty: return "EMPTY";
   }
   return "";
 }

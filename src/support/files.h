@@ -20,6 +20,8 @@ std::string ProductPath(std::string_view relative);
 // Whether a name that came from the crew or from a file stays inside the folder it is joined to.
 bool IsPlainFileName(std::string_view name);
 
+// Whether there is something by that name other than a folder: a file, or what stands in a file's place, so that a
+// load can say why it cannot be read.
 bool FileExists(std::string_view path);
 std::optional<std::int64_t> FileWriteTime(std::string_view path);  // seconds since 1970 UTC
 
@@ -72,7 +74,8 @@ struct FileOutcome {
 bool AppendToFile(std::string_view path, std::string_view contents);
 bool RemoveFile(std::string_view path);
 
-// Sorted names, ignoring case. `ListFiles` leaves out folders, and names without the suffix (in any case).
+// Sorted names, ignoring case. `ListFiles` leaves out folders, and names without the suffix (in any case); it keeps
+// pipes, devices and links to nothing, which a load then refuses with its reason.
 std::vector<std::string> ListFolder(std::string_view folder);
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix = "");
 

@@ -1,0 +1,229 @@
+// Every stored file, spoiled in each way that a user's disk can hold it: the load changes nothing of the aircraft or
+// its route, the crew is told which file and why, and no save or start-up rewrites it.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "common/config.h"
+#include "common/messages.h"
+#include "core/panel_state.h"
+#include "displays/units/state.h"
+#include "displays/units/window.h"
+#include "fixture/flight_deck.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+namespace fs = std::filesystem;
+using deck::message_queues;
+
+constexpr std::uint64_t kMegabyte = 1 << 20;
+
+enum class Spoilt { Empty, Binary, Utf16, Utf16WithoutMark, CutOff, TooLarge, BrokenLink, LinkToDevice, Pipe, Folder };
+
+const char* NameOf(Spoilt spoilt) {
+  constexpr const char* kNames[] = {"Empty",  "Binary",   "Utf16",      "Utf16WithoutMark",
+                                    "CutOff", "TooLarge", "BrokenLink", "LinkToDevice",
+                                    "Pipe",   "Folder"};
+  return kNames[static_cast<int>(spoilt)];
+}
+
+// What the crew is told of each.
+const char* ReasonFor(Spoilt spoilt) {
+  switch (spoilt) {
+    case Spoilt::Empty: return "EMPTY";
+    case Spoilt::Binary:
+    case Spoilt::Utf16:
+    case Spoilt::Utf16WithoutMark: return "NOT 8-BIT TEXT";
+    case Spoilt::CutOff: return "CUT OFF";
+    case Spoilt::TooLarge: return "TOO LARGE";
+    case Spoilt::BrokenLink: return "BROKEN LINK";
+    case Spoilt::LinkToDevice:
+    case Spoilt::Pipe:
+    case Spoilt::Folder: return "NOT A FILE";
+  }
+  return "";
+}
+
+std::string Utf16(std::string_view text) {
+  std::string wide;
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
+// The good file spoilt. Each good file would change the aircraft if it were read, so that a reader that takes the
+// part before a fault is caught.
+void Spoil(const fs::path& path, const std::string& good, std::uint64_t limit, Spoilt spoilt) {
+  fs::create_directories(path.parent_path());
+  fs::remove_all(path);
+  const auto write = [&](std::string_view text) {
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  };
+  switch (spoilt) {
+    case Spoilt::Empty: return write("");
+    case Spoilt::Binary: return write(good + std::string("\0\x01\x7f\xff\0\n", 6));
+    case Spoilt::Utf16: return write("\xFF\xFE" + Utf16(good));
+    case Spoilt::Utf16WithoutMark: return write(Utf16(good));
+    case Spoilt::CutOff: {
+      // Three characters into the last line: inside its key.
+      const std::size_t last_line = good.find_last_of('\n', good.size() - 2) + 1;
+      return write(good.substr(0, last_line + 3));
+    }
+    case Spoilt::TooLarge: {
+      std::string text = good;
+      while (text.size() <= limit) text += ";" + std::string(1000, '-') + "\n";
+      return write(text);
+    }
+    case Spoilt::BrokenLink: return fs::create_symlink(path.parent_path() / "gone", path);
+    case Spoilt::LinkToDevice: return fs::create_symlink("/dev/zero", path);
+    case Spoilt::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); return;
+    case Spoilt::Folder: fs::create_directories(path / "in the way"); return;
+  }
+}
+
+// What stands on the disk by that name, to be compared byte for byte.
+std::string OnDisk(const fs::path& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+  if (fs::is_fifo(status)) return "pipe";
+  if (fs::is_directory(status)) return "folder";
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class BadFiles : public FlightDeck {
+ public:
+  // The whole state that a panel state keeps: switches, displays, modes and the route.
+  std::string Aircraft() {
+    deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Silent, "AIRCRAFT NOW");
+    return FileText("Veltrane/ZXK40/PanelStates/AIRCRAFT NOW.PNL") + "WeightUnit=" + deck::config.WeightUnit +
+           Format("\nIrsAlignSecs=%d\n", deck::config.IrsAlignSecs) +
+           Format("fuel=%.0f %.0f %.0f\n", Get("sim.fuel_left"), Get("sim.fuel_right"), Get("sim.fuel_center"));
+  }
+  void FlyRoute() {
+    Cdu("RTE KSEAKSFO 3R 6R EXEC");
+    ASSERT_TRUE(Shows("du5", "ACT"));
+  }
+  void SaveConfigOnInfo() {
+    deck::display_units.du_lower_mode = *deck::ContentOfLayout({deck::DuFormat::Cdu, deck::DuFormat::Info});
+    Frames(3);
+    Click("du5", deck::kRightHalfClickOffset + 80.5, 10.5);
+    Click("du5", deck::kRightHalfClickOffset + 230.5, 410.5);
+  }
+  static std::string TakeMessages() {
+    std::string text;
+    for (const Side side : kSides) {
+      for (const deck::FmcMessage& message : std::exchange(message_queues.fms_messages[side], {})) {
+        text += message.key + "/" + message.text + "|";
+      }
+    }
+    return text;
+  }
+};
+
+struct StoredFile {
+  const char* what;
+  const char* file;  // under the root
+  std::string good;
+  std::uint64_t limit;
+  const char* told;  // the message's title and the file's name, before the reason
+  // Read at start-up; else loaded on the flight deck after the route KSEA-KSFO is flown.
+  std::function<void(BadFiles&)> load;
+  const char* save_told;  // SAVE CONFIG's message before the reason, where the file is one that it rewrites
+};
+
+const StoredFile kFiles[] = {
+    {"settings", "Veltrane/zxk40.cfg", "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n", 4 * kMegabyte,
+     "CONFIG LOAD FAIL/zxk40.cfg ", nullptr, "SAVE CONFIG FAIL/zxk40.cfg "},
+    {"start-up panel state", "Veltrane/ZXK40/PanelStates/IN.PNL", "preset=1\nirs_l_knob=0\npack_l_button=0\n",
+     4 * kMegabyte, "PANEL STATE LOAD FAIL/IN.PNL\nFILE ", nullptr, nullptr},
+    {"panel state", "Veltrane/ZXK40/PanelStates/IN.PNL", "preset=1\nFPLN=KSEA,47.449,-122.309,APT\npack_l_button=0\n",
+     4 * kMegabyte, "PANEL STATE LOAD FAIL/IN.PNL\nFILE ", [](BadFiles&) { deck::PanelStateLoad(true, "IN.PNL"); },
+     nullptr},
+    {"company route", "Veltrane/ZXK40/FlightPlans/BAD.RTE",
+     "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n", 4 * kMegabyte,
+     "FLIGHT PLAN LOAD FAIL/BAD.RTE\n", [](BadFiles& deck) { deck.Cdu("RTE BAD 3R"); }, nullptr},
+    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg",
+     "; from my tool\n[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=100\n", kMegabyte,
+     "FUEL FILE LOAD FAIL/zxk40_fuel.cfg\n", nullptr, "SAVE CONFIG FAIL/zxk40_fuel.cfg\n"},
+};
+
+void PrintTo(const StoredFile& file, std::ostream* out) { *out << file.what; }
+void PrintTo(Spoilt spoilt, std::ostream* out) { *out << NameOf(spoilt); }
+
+class EachBadFile : public BadFiles, public testing::WithParamInterface<std::tuple<StoredFile, Spoilt>> {
+ protected:
+  // Without the spoilt file. The start-up panel state is the one that the settings name.
+  void StartWithout(const StoredFile& file) {
+    const std::string settings = "Veltrane/zxk40.cfg";
+    if (file.file == settings) {
+      fs::remove(PathOf(settings));
+    } else {
+      PutFile(settings, file.what == std::string("start-up panel state") ? "PanelState=IN.PNL\n" : "");
+    }
+    Start();
+  }
+};
+
+TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
+  const auto& [file, spoilt] = GetParam();
+  const fs::path path = PathOf(file.file);
+  const bool at_start_up = !file.load;
+
+  // What the aircraft is without the file at start-up, or before the load.
+  if (!at_start_up) Spoil(path, file.good, file.limit, spoilt);
+  StartWithout(file);
+  if (!at_start_up) FlyRoute();
+  const std::string before = Aircraft();
+
+  if (at_start_up) {
+    simulator().Unload();
+    Spoil(path, file.good, file.limit, spoilt);
+    message_queues = {};
+    Start();
+  } else {
+    message_queues = {};
+    file.load(*this);
+  }
+  const std::string spoilt_file = OnDisk(path);
+  const std::string told = TakeMessages();
+  // A folder is no stored plan at all, and is not listed as one.
+  const bool unlisted = file.what == std::string("company route") && spoilt == Spoilt::Folder;
+  const std::string reason =
+      file.what == std::string("company route") && spoilt == Spoilt::Empty ? "NO LEGS" : ReasonFor(spoilt);
+  EXPECT_THAT(told, testing::HasSubstr(unlisted ? "COMPANY ROUTE NOT FOUND" : file.told + reason));
+  EXPECT_EQ(Aircraft(), before);
+
+  if (file.save_told) {
+    deck::config.IrsAlignSecs = 20;
+    SaveConfigOnInfo();
+    EXPECT_THAT(TakeMessages(), testing::HasSubstr(file.save_told + reason));
+  }
+  EXPECT_EQ(OnDisk(path), spoilt_file);
+}
+
+std::vector<std::tuple<StoredFile, Spoilt>> Cases() {
+  std::vector<std::tuple<StoredFile, Spoilt>> cases;
+  for (const StoredFile& file : kFiles) {
+    for (int spoilt = 0; spoilt <= static_cast<int>(Spoilt::Folder); ++spoilt) {
+      // An empty settings file is what a save writes while every setting has its start value.
+      if (file.what == std::string("settings") && spoilt == static_cast<int>(Spoilt::Empty)) continue;
+      cases.emplace_back(file, static_cast<Spoilt>(spoilt));
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredFile, EachBadFile, testing::ValuesIn(Cases()), [](const auto& info) {
+  std::string name = std::get<0>(info.param).what;
+  std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
+  return name + NameOf(std::get<1>(info.param));
+});
+
+}  // namespace
+}  // namespace k40
