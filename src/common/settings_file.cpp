@@ -1,6 +1,7 @@
 #include "common/settings_file.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/config_keys.h"
 #include "common/setting_line.h"
@@ -64,7 +65,7 @@ bool KeepsLine(const SettingLine& line) {
 }
 
 // What a save would otherwise lose, in the order of the file.
-std::string UsersLines(const std::vector<std::string>& lines) {
+std::string UsersLines(std::span<const std::string> lines) {
   std::string text;
   for (const std::string& line : lines) {
     if (KeepsLine(ParseSettingLine(line))) text += line + "\n";
@@ -109,7 +110,12 @@ FileOutcome SaveConfigFile() {
   // Read again: the user may have edited the file since the start.
   const ConfigLines read = ReadConfigLines();
   if (read.fault != FileFault::None) return {.done = false, .why = read.fault};
-  const std::string text = ChangedSettings() + UsersLines(read.lines);
+  // The comments that head the file stay at its head, before the settings; the user's other lines follow them.
+  const auto heading_end = std::ranges::find_if(read.lines, [](const std::string& line) {
+    return !line.starts_with(';') && !Trim(line).empty();
+  });
+  const std::string text = UsersLines(std::span(read.lines.begin(), heading_end)) + ChangedSettings() +
+                           UsersLines(std::span(heading_end, read.lines.end()));
   const std::vector<std::string_view> written = SplitLines(text);
   if (IsTooLarge({written.begin(), written.end()})) return {.done = false, .why = FileFault::TooLarge};
   return {.done = SaveFile(ConfigPath(), text)};

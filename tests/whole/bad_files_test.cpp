@@ -225,5 +225,65 @@ INSTANTIATE_TEST_SUITE_P(EveryStoredFile, EachBadFile, testing::ValuesIn(Cases()
   return name + NameOf(std::get<1>(info.param));
 });
 
+constexpr char kSettings[] = "Veltrane/zxk40.cfg";
+
+// A save adds its settings to the user's lines; a file that was read with a change is read again after the save.
+TEST_F(BadFiles, ASettingsFileAtItsLimitKeepsAChangeThroughASaveAndARestart) {
+  for (const std::uint64_t size : {4 * kMegabyte - 1, 4 * kMegabyte}) {
+    std::string users;
+    for (int line = 0; users.size() < size; ++line) users += Format("MyTool%07d=1\n", line);
+    users.resize(size - 1);
+    users.back() = '\n';
+    PutFile(kSettings, users);
+    Start();
+    EXPECT_THAT(TakeMessages(), testing::Not(testing::HasSubstr("CONFIG LOAD FAIL")));
+    deck::config.WeightUnit = "KGS";
+    SaveConfigOnInfo();
+    EXPECT_THAT(TakeMessages(), testing::HasSubstr("SAVE CONFIG/CONFIG SAVED"));
+    EXPECT_EQ(FileText(kSettings), "WeightUnit=KGS\n" + users) << size;
+
+    simulator().Unload();
+    Start();
+    EXPECT_EQ(deck::config.WeightUnit, "KGS") << size;
+    EXPECT_THAT(TakeMessages(), testing::Not(testing::HasSubstr("CONFIG LOAD FAIL")));
+    simulator().Unload();
+  }
+}
+
+// The fuel file's unit is adopted at start-up, which saves the settings and rewrites the fuel file: each keeps what
+// the user put there.
+TEST_F(BadFiles, TheStartThatAdoptsTheFuelUnitKeepsTheUsersLines) {
+  const std::string sample = FileText(kSettings);
+  ASSERT_TRUE(sample.starts_with(";") && sample.ends_with("\nPanelState=READY.PNL\n"));
+  PutFile("AppData/Veltrane/zxk40_fuel.cfg",
+          "; from my tool\n[Config]\nUnits=1\nTool=x\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n");
+  Start();
+  EXPECT_EQ(deck::config.WeightUnit, "KGS");
+  const std::string comments = sample.substr(0, sample.find("PanelState"));
+  EXPECT_EQ(FileText(kSettings), comments + "WeightUnit=KGS\nPanelState=READY.PNL\n");
+  EXPECT_EQ(FileText("AppData/Veltrane/zxk40_fuel.cfg"),
+            "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n; from my tool\nTool=x\n");
+}
+
+TEST_F(BadFiles, SavesGoThroughALinkAndLeaveAPipeAlone) {
+  PutFile("Mine/settings.cfg", "; mine\nIrsAlignSecs=111\n");
+  fs::remove(PathOf(kSettings));
+  fs::create_symlink("../Mine/settings.cfg", PathOf(kSettings));
+  const fs::path pipe = PathOf("Veltrane/ZXK40/PanelStates/OURS.PNL");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  Start();
+  EXPECT_EQ(deck::config.IrsAlignSecs, 111);
+  deck::config.WeightUnit = "KGS";
+  SaveConfigOnInfo();
+  EXPECT_EQ(OnDisk(PathOf(kSettings)), "link to ../Mine/settings.cfg");
+  EXPECT_EQ(FileText("Mine/settings.cfg"), "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n");
+  EXPECT_FALSE(fs::exists(PathOf("Veltrane/zxk40.cfg.new")));
+
+  TakeMessages();
+  deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Manual, "OURS");
+  EXPECT_THAT(TakeMessages(), testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"));
+  EXPECT_EQ(OnDisk(pipe), "pipe");
+}
+
 }  // namespace
 }  // namespace k40
