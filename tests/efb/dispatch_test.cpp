@@ -140,6 +140,41 @@ TEST_F(Dispatch, MainTankSlidersMoveTogetherAndOverruleAnEntry) {
   EXPECT_THAT(Tanks(), Pointwise(DoubleNear(0.1), {37421.6, 0.0, 37421.6}));
 }
 
+// Statistics that cannot be read whole make no proposal, and the page says why.
+TEST_F(Dispatch, PassengerStatisticsThatCannotBeReadChangeNothing) {
+  const std::string file = "Veltrane/ZXK40/Navdata/ZXK40_Pax_Data.csv";
+  const std::string sample = FileText(file);
+  const std::string two_rows = sample.substr(0, sample.find('\n', sample.find('\n') + 1) + 1);
+  std::string wide = "\xFF\xFE";
+  for (const char c : two_rows) wide += std::string{c, '\0'};
+  Open();
+  Cdu("RTE KSEAKPDX 3R 6R EXEC");
+  Tap(kAgent);
+  const double proposed = load_agent.pax_load_factor;
+  Tap(kAgent);
+  ASSERT_EQ(efb_dispatch.get_pax_flag, LoadAgentState::Idle);
+
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "EMPTY"},
+      {two_rows + std::string("\0\x01\xff\n", 4), "NOT 8-BIT TEXT"},
+      {wide, "NOT 8-BIT TEXT"},
+      {two_rows + "90000,,,8", "CUT OFF"},
+  };
+  for (const auto& [table, reason] : cases) {
+    PutFile(file, table);
+    load_agent.pax_load_factor = proposed;
+    Tap(kAgent);
+    EXPECT_TRUE(ShowsAll(kBag, {"ZXK40_Pax_Data.csv", reason}));
+    EXPECT_FALSE(Shows(kBag, "% PLF"));
+    EXPECT_EQ(efb_dispatch.get_pax_flag, LoadAgentState::Idle);
+    EXPECT_EQ(load_agent.pax_load_factor, proposed);
+  }
+  PutFile(file, sample);
+  Tap(kAgent);
+  EXPECT_TRUE(Shows(kBag, "% PLF"));
+  EXPECT_FALSE(Shows(kBag, "ZXK40_Pax_Data.csv"));
+}
+
 TEST_F(Dispatch, LoadAgentProposesPayloadAndBlockFuel) {
   Open();
   EXPECT_FALSE(Shows(kBag, "ZX LOAD AGENT"));
