@@ -56,8 +56,8 @@ void TakePlanFigures(const StoredPlan& plan) {
 }  // namespace
 
 bool SaveFlightPlanFile(const std::string& name) {
-  return IsPlainFileName(name) &&
-         SaveFile(PlanSavingPath(name), FormatPlanText(route.active_route_legs, perf.cruise_alt, perf.cost_index));
+  const std::string text = FormatPlanText(route.active_route_legs, perf.cruise_alt, perf.cost_index);
+  return IsPlainFileName(name) && text.size() <= kLargestPlanFile && SaveFile(PlanSavingPath(name), text);
 }
 
 PlanLoad LoadFlightPlanFile(const std::string& name) {

@@ -44,8 +44,11 @@ fs::path ChildIgnoringCase(const fs::path& folder, const fs::path& name) {
   return folder / name;
 }
 
+// Only into a plain file, or a new one: a pipe in its place would hold the writer up until something read it.
 bool Write(const fs::path& path, std::string_view contents, std::ios::openmode mode) {
   std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
   fs::create_directories(path.parent_path(), error);
   std::ofstream file(path, std::ios::binary | mode);
   file.write(contents.data(), static_cast<std::streamsize>(contents.size()));

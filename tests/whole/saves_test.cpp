@@ -15,6 +15,7 @@
 #include "cdu/state.h"
 #include "common/config.h"
 #include "common/messages.h"
+#include "core/panel_state.h"
 #include "displays/units/state.h"
 #include "displays/units/window.h"
 #include "fixture/flight_deck.h"
@@ -199,6 +200,21 @@ TEST_F(Saves, AnUnreadableSettingsFileIsLeftAsItIs) {
   }
   EXPECT_EQ(FileText(kConfigFile), "IrsAlignSecs=111\n");
   EXPECT_THAT(Messages(), testing::HasSubstr("SAVE CONFIG FAIL/zxk40.cfg NOT READABLE\nNOT SAVED"));
+}
+
+// A panel state that the list shows but that may not be read is named with its reason, and the route stays.
+TEST_F(Saves, AnUnreadablePanelStateIsRefusedWithItsReason) {
+  constexpr char kPanelState[] = "Veltrane/ZXK40/PanelStates/IN.PNL";
+  PutFile(kPanelState, "pack_l_button=0\n");
+  Start();
+  FlyRoute();
+  message_queues = {};
+  {
+    const UnreadableFile unreadable(PathOf(kPanelState));
+    deck::PanelStateLoad(true, "IN.PNL");
+  }
+  EXPECT_THAT(Messages(), testing::HasSubstr("PANEL STATE LOAD FAIL/IN.PNL\nFILE NOT READABLE"));
+  EXPECT_TRUE(Shows("du5", "ACT"));
 }
 
 // A save killed at any moment leaves the old file or the new one, whole. The child saves two versions in turn until

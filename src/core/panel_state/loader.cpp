@@ -25,8 +25,7 @@ namespace k40::deck {
 namespace {
 
 constexpr double kSamePlaceNm = 2;
-constexpr std::uint64_t kLargestPanelState = 4 * kMegabyte;  // a full route and every switch are some hundred kilobytes
-constexpr char kRouteSection[] = "[FLTPLN]";                 // the saved route, and the flight along it
+constexpr char kRouteSection[] = "[FLTPLN]";  // the saved route, and the flight along it
 
 using Settings = std::vector<SettingLine>;
 
