@@ -175,12 +175,6 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::ui
   return std::vector<std::string>(lines.begin(), lines.end());
 }
 
-bool IsLargerThan(std::string_view path, std::uint64_t bytes) {
-  std::error_code error;
-  const auto size = fs::file_size(RealNativePath(path), error);
-  return !error && size > bytes;
-}
-
 const char* FaultText(FileFault fault) {
   switch (fault) {
     case FileFault::None: break;

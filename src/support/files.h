@@ -32,11 +32,9 @@ std::optional<std::int64_t> FileWriteTime(std::string_view path);  // seconds si
 inline constexpr std::uint64_t kMegabyte = 1 << 20;
 std::optional<std::string> ReadFile(std::string_view path, std::uint64_t most_bytes);
 std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::uint64_t most_bytes);
-// Whether the file is there and larger than that, to tell the crew why it was refused.
-bool IsLargerThan(std::string_view path, std::uint64_t bytes);
 
-// Why a file that the crew or the user keeps could not be taken. The last three are the reader's own judgement of
-// the text: this layer finds only that it is no 8-bit text.
+// Why a file that the crew or the user keeps could not be taken. The last two are the reader's own judgement of the
+// text; this layer finds only that it is no 8-bit text.
 enum class FileFault {
   None,
   Missing,
@@ -57,8 +55,8 @@ struct StoredText {
 };
 // The whole of a stored text file, or why not.
 StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes);
-// Whether a text of `Key=value` lines ends in a line that was cut before its `=`: the last line lacks its end, and is
-// neither a comment nor a section header.
+// Whether a text of `Key=value` lines ends in a line that was cut before its `=` or its value: the last line lacks its
+// end, and is neither a comment nor a section header.
 bool EndsInCutKeyLine(std::string_view text);
 
 // What a load or a save of a stored file did: `done`, or not and why. `why` is None where a write itself failed.

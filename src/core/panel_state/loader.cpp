@@ -34,10 +34,10 @@ struct PanelFile {
   FileFault fault = FileFault::None;
 };
 
-// Whether any line names a key of the panel state.
+// Whether any line names a key of the panel state, or marks it as a preset.
 bool HasKnownKey(const Settings& settings) {
   SavedRoute saved;
-  std::set<std::string> names;
+  std::set<std::string> names = {"PRESET"};
   for (const PanelSection& section : PanelStateSections(saved)) {
     for (const PanelKey& key : section.keys) names.insert(ToUpper(key.name));
   }
