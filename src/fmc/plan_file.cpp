@@ -37,7 +37,7 @@ PlanRead ReadPlan(const std::string& name) {
   StoredPlan plan = ParsePlanText(file.text);
   if (!config.IncludeMissedApproach)
     std::erase_if(plan.legs, [](const RouteLeg& leg) { return leg.IsMissedApproach(); });
-  if (Count(plan.legs) < 2) return {.why = plan.legs.empty() ? "NO LEGS" : "ONE LEG ONLY"};
+  if (plan.legs.empty()) return {.why = "NO LEGS"};
   if (Count(plan.legs) > kMostLegs) return {.why = Format("OVER %d LEGS", kMostLegs)};
   if (!ArePlausibleLegs(plan.legs)) return {.why = "LEG OFF THE EARTH"};
   return {.plan = std::move(plan)};

@@ -84,10 +84,11 @@ bool IsText(std::string_view text) {
 
 // Reads at most one byte more than allowed, so that a file that grew since its size was taken is refused too.
 #ifdef _WIN32
-std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t most_bytes) {
+std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) return std::nullopt;
   std::string contents;
+  contents.reserve(size + 1);
   char block[1 << 14];
   while (contents.size() <= most_bytes && file.read(block, sizeof block).gcount() > 0) {
     contents.append(block, static_cast<std::size_t>(file.gcount()));
@@ -97,12 +98,12 @@ std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t most_b
 }
 #else
 // Opened without waiting, so that a pipe put in the file's place since its kind was looked at holds nothing up.
-std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t most_bytes) {
+std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
   const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return std::nullopt;
   struct stat kind {};
   std::optional<std::string> contents;
-  if (fstat(file, &kind) == 0 && S_ISREG(kind.st_mode)) contents.emplace();
+  if (fstat(file, &kind) == 0 && S_ISREG(kind.st_mode)) contents.emplace().reserve(size + 1);
   char block[1 << 14];
   while (contents && contents->size() <= most_bytes) {
     const ssize_t got = read(file, block, sizeof block);
@@ -127,7 +128,7 @@ StoredText ReadWhole(const fs::path& path, std::uint64_t most_bytes) {
   const auto size = fs::file_size(path, error);
   if (error) return {.fault = FileFault::Unreadable};
   if (size > most_bytes) return {.fault = FileFault::TooLarge};
-  std::optional<std::string> contents = ReadOpened(path, most_bytes);
+  std::optional<std::string> contents = ReadOpened(path, size, most_bytes);
   if (!contents) return {.fault = FileFault::Unreadable};
   if (contents->size() > most_bytes) return {.fault = FileFault::TooLarge};
   return {.text = std::move(*contents)};
