@@ -133,24 +133,48 @@ struct StoredFile {
   std::uint64_t limit;
   const char* told;  // the message's title and the file's name, before the reason
   // Read at start-up; else loaded on the flight deck after the route KSEA-KSFO is flown.
-  std::function<void(BadFiles&)> load;
-  const char* save_told;  // SAVE CONFIG's message before the reason, where the file is one that it rewrites
+  std::function<void(BadFiles&)> load = nullptr;
+  const char* save_told = nullptr;     // SAVE CONFIG's message before the reason, where it rewrites the file
+  const char* settings = "";           // the settings file to start with, where this is not that file
+  const char* empty_reason = "EMPTY";  // nothing where an empty file is a good one
+  const char* folder_told = nullptr;   // where a folder is not taken for the file at all
 };
 
 const StoredFile kFiles[] = {
-    {"settings", "Veltrane/zxk40.cfg", "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n", 4 * kMegabyte,
-     "CONFIG LOAD FAIL/zxk40.cfg ", nullptr, "SAVE CONFIG FAIL/zxk40.cfg "},
-    {"start-up panel state", "Veltrane/ZXK40/PanelStates/IN.PNL", "preset=1\nirs_l_knob=0\npack_l_button=0\n",
-     4 * kMegabyte, "PANEL STATE LOAD FAIL/IN.PNL\nFILE ", nullptr, nullptr},
-    {"panel state", "Veltrane/ZXK40/PanelStates/IN.PNL", "preset=1\nFPLN=KSEA,47.449,-122.309,APT\npack_l_button=0\n",
-     4 * kMegabyte, "PANEL STATE LOAD FAIL/IN.PNL\nFILE ", [](BadFiles&) { deck::PanelStateLoad(true, "IN.PNL"); },
-     nullptr},
-    {"company route", "Veltrane/ZXK40/FlightPlans/BAD.RTE",
-     "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n", 4 * kMegabyte,
-     "FLIGHT PLAN LOAD FAIL/BAD.RTE\n", [](BadFiles& deck) { deck.Cdu("RTE BAD 3R"); }, nullptr},
-    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg",
-     "; from my tool\n[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=100\n", kMegabyte,
-     "FUEL FILE LOAD FAIL/zxk40_fuel.cfg\n", nullptr, "SAVE CONFIG FAIL/zxk40_fuel.cfg\n"},
+    {.what = "settings",
+     .file = "Veltrane/zxk40.cfg",
+     .good = "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n",
+     .limit = 4 * kMegabyte,
+     .told = "CONFIG LOAD FAIL/zxk40.cfg ",
+     .save_told = "SAVE CONFIG FAIL/zxk40.cfg ",
+     .settings = nullptr,
+     .empty_reason = nullptr},  // what a save writes while every setting has its start value
+    {.what = "start-up panel state",
+     .file = "Veltrane/ZXK40/PanelStates/IN.PNL",
+     .good = "preset=1\nirs_l_knob=0\npack_l_button=0\n",
+     .limit = 4 * kMegabyte,
+     .told = "PANEL STATE LOAD FAIL/IN.PNL\nFILE ",
+     .settings = "PanelState=IN.PNL\n"},
+    {.what = "panel state",
+     .file = "Veltrane/ZXK40/PanelStates/IN.PNL",
+     .good = "preset=1\nFPLN=KSEA,47.449,-122.309,APT\npack_l_button=0\n",
+     .limit = 4 * kMegabyte,
+     .told = "PANEL STATE LOAD FAIL/IN.PNL\nFILE ",
+     .load = [](BadFiles&) { deck::PanelStateLoad(true, "IN.PNL"); }},
+    {.what = "company route",
+     .file = "Veltrane/ZXK40/FlightPlans/BAD.RTE",
+     .good = "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n",
+     .limit = 4 * kMegabyte,
+     .told = "FLIGHT PLAN LOAD FAIL/BAD.RTE\n",
+     .load = [](BadFiles& deck) { deck.Cdu("RTE BAD 3R"); },
+     .empty_reason = "NO LEGS",
+     .folder_told = "COMPANY ROUTE NOT FOUND"},  // a folder is no stored plan, and is not listed as one
+    {.what = "fuel file",
+     .file = "AppData/Veltrane/zxk40_fuel.cfg",
+     .good = "; from my tool\n[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=100\n",
+     .limit = kMegabyte,
+     .told = "FUEL FILE LOAD FAIL/zxk40_fuel.cfg\n",
+     .save_told = "SAVE CONFIG FAIL/zxk40_fuel.cfg\n"},
 };
 
 void PrintTo(const StoredFile& file, std::ostream* out) { *out << file.what; }
@@ -158,13 +182,12 @@ void PrintTo(Spoilt spoilt, std::ostream* out) { *out << NameOf(spoilt); }
 
 class EachBadFile : public BadFiles, public testing::WithParamInterface<std::tuple<StoredFile, Spoilt>> {
  protected:
-  // Without the spoilt file. The start-up panel state is the one that the settings name.
+  // Without the spoilt file.
   void StartWithout(const StoredFile& file) {
-    const std::string settings = "Veltrane/zxk40.cfg";
-    if (file.file == settings) {
-      fs::remove(PathOf(settings));
+    if (file.settings) {
+      PutFile("Veltrane/zxk40.cfg", file.settings);
     } else {
-      PutFile(settings, file.what == std::string("start-up panel state") ? "PanelState=IN.PNL\n" : "");
+      fs::remove(PathOf(file.file));
     }
     Start();
   }
@@ -192,11 +215,9 @@ TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
   }
   const std::string spoilt_file = OnDisk(path);
   const std::string told = TakeMessages();
-  // A folder is no stored plan at all, and is not listed as one.
-  const bool unlisted = file.what == std::string("company route") && spoilt == Spoilt::Folder;
-  const std::string reason =
-      file.what == std::string("company route") && spoilt == Spoilt::Empty ? "NO LEGS" : ReasonFor(spoilt);
-  EXPECT_THAT(told, testing::HasSubstr(unlisted ? "COMPANY ROUTE NOT FOUND" : file.told + reason));
+  const std::string reason = spoilt == Spoilt::Empty ? file.empty_reason : ReasonFor(spoilt);
+  const bool unlisted = spoilt == Spoilt::Folder && file.folder_told;
+  EXPECT_THAT(told, testing::HasSubstr(unlisted ? file.folder_told : file.told + reason));
   EXPECT_EQ(Aircraft(), before);
 
   if (file.save_told) {
@@ -211,8 +232,7 @@ std::vector<std::tuple<StoredFile, Spoilt>> Cases() {
   std::vector<std::tuple<StoredFile, Spoilt>> cases;
   for (const StoredFile& file : kFiles) {
     for (int spoilt = 0; spoilt <= static_cast<int>(Spoilt::Folder); ++spoilt) {
-      // An empty settings file is what a save writes while every setting has its start value.
-      if (file.what == std::string("settings") && spoilt == static_cast<int>(Spoilt::Empty)) continue;
+      if (!file.empty_reason && spoilt == static_cast<int>(Spoilt::Empty)) continue;
       cases.emplace_back(file, static_cast<Spoilt>(spoilt));
     }
   }
