@@ -152,6 +152,11 @@ bool IsPlainFileName(std::string_view name) {
 
 bool FileExists(std::string_view path) {
   std::error_code error;
+  return fs::is_regular_file(RealNativePath(path), error);
+}
+
+bool HoldsFileOrStandIn(std::string_view path) {
+  std::error_code error;
   const fs::path real = RealNativePath(path);
   return fs::exists(fs::symlink_status(real, error)) && !fs::is_directory(real, error);
 }

@@ -20,9 +20,10 @@ std::string ProductPath(std::string_view relative);
 // Whether a name that came from the crew or from a file stays inside the folder it is joined to.
 bool IsPlainFileName(std::string_view name);
 
+bool FileExists(std::string_view path);  // a plain file, or a link to one
 // Whether there is something by that name other than a folder: a file, or what stands in a file's place, so that a
 // load can say why it cannot be read.
-bool FileExists(std::string_view path);
+bool HoldsFileOrStandIn(std::string_view path);
 std::optional<std::int64_t> FileWriteTime(std::string_view path);  // seconds since 1970 UTC
 
 // Each reader gives the size that no real file of its kind comes near. A larger file is damaged, or not what its name
