@@ -111,9 +111,8 @@ FileOutcome SaveConfigFile() {
   const ConfigLines read = ReadConfigLines();
   if (read.fault != FileFault::None) return {.done = false, .why = read.fault};
   // The comments that head the file stay at its head, before the settings; the user's other lines follow them.
-  const auto heading_end = std::ranges::find_if(read.lines, [](const std::string& line) {
-    return !line.starts_with(';') && !Trim(line).empty();
-  });
+  const auto heading_end = std::ranges::find_if(
+      read.lines, [](const std::string& line) { return !line.starts_with(';') && !Trim(line).empty(); });
   const std::string text = UsersLines(std::span(read.lines.begin(), heading_end)) + ChangedSettings() +
                            UsersLines(std::span(heading_end, read.lines.end()));
   const std::vector<std::string_view> written = SplitLines(text);

@@ -1,7 +1,9 @@
 // Every stored file, spoiled in each way that a user's disk can hold it: the load changes nothing of the aircraft or
 // its route, the crew is told which file and why, and no save or start-up rewrites it.
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -56,13 +58,21 @@ std::string Utf16(std::string_view text) {
   return wide;
 }
 
-// The good file spoilt. Each good file would change the aircraft if it were read, so that a reader that takes the
-// part before a fault is caught.
-void Spoil(const fs::path& path, const std::string& good, std::uint64_t limit, Spoilt spoilt) {
+// A link in a file's place, or why this system cannot make one: Windows lets only some users make them.
+std::string MakeLink(const fs::path& to, const fs::path& path) {
+  std::error_code error;
+  fs::create_symlink(to, path, error);
+  return error ? "no links here: " + error.message() : "";
+}
+
+// The good file spoilt, or what this system lacks to spoil it so. Each good file would change the aircraft if it
+// were read, so that a reader that takes the part before a fault is caught.
+std::string Spoil(const fs::path& path, const std::string& good, std::uint64_t limit, Spoilt spoilt) {
   fs::create_directories(path.parent_path());
   fs::remove_all(path);
   const auto write = [&](std::string_view text) {
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    return "";
   };
   switch (spoilt) {
     case Spoilt::Empty: return write("");
@@ -79,11 +89,17 @@ void Spoil(const fs::path& path, const std::string& good, std::uint64_t limit, S
       while (text.size() <= limit) text += ";" + std::string(1000, '-') + "\n";
       return write(text);
     }
-    case Spoilt::BrokenLink: return fs::create_symlink(path.parent_path() / "gone", path);
-    case Spoilt::LinkToDevice: return fs::create_symlink("/dev/zero", path);
-    case Spoilt::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); return;
-    case Spoilt::Folder: fs::create_directories(path / "in the way"); return;
+    case Spoilt::BrokenLink: return MakeLink(path.parent_path() / "gone", path);
+#ifdef _WIN32
+    case Spoilt::LinkToDevice: return "no device files here";
+    case Spoilt::Pipe: return "no named pipes among the files here";
+#else
+    case Spoilt::LinkToDevice: return MakeLink("/dev/zero", path);
+    case Spoilt::Pipe: return mkfifo(path.c_str(), 0600) == 0 ? "" : "no pipe made";
+#endif
+    case Spoilt::Folder: fs::create_directories(path / "in the way"); return "";
   }
+  return "";
 }
 
 // What stands on the disk by that name, to be compared byte for byte.
@@ -199,14 +215,18 @@ TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
   const bool at_start_up = !file.load;
 
   // What the aircraft is without the file at start-up, or before the load.
-  if (!at_start_up) Spoil(path, file.good, file.limit, spoilt);
+  if (!at_start_up) {
+    if (const std::string lacking = Spoil(path, file.good, file.limit, spoilt); !lacking.empty())
+      GTEST_SKIP() << lacking;
+  }
   StartWithout(file);
   if (!at_start_up) FlyRoute();
   const std::string before = Aircraft();
 
   if (at_start_up) {
     simulator().Unload();
-    Spoil(path, file.good, file.limit, spoilt);
+    if (const std::string lacking = Spoil(path, file.good, file.limit, spoilt); !lacking.empty())
+      GTEST_SKIP() << lacking;
     message_queues = {};
     Start();
   } else {
@@ -285,24 +305,36 @@ TEST_F(BadFiles, TheStartThatAdoptsTheFuelUnitKeepsTheUsersLines) {
             "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n; from my tool\nTool=x\n");
 }
 
-TEST_F(BadFiles, SavesGoThroughALinkAndLeaveAPipeAlone) {
+TEST_F(BadFiles, ASaveGoesThroughALinkToTheFileItNames) {
   PutFile("Mine/settings.cfg", "; mine\nIrsAlignSecs=111\n");
   fs::remove(PathOf(kSettings));
-  fs::create_symlink("../Mine/settings.cfg", PathOf(kSettings));
-  const fs::path pipe = PathOf("Veltrane/ZXK40/PanelStates/OURS.PNL");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  if (const std::string lacking = MakeLink("../Mine/settings.cfg", PathOf(kSettings)); !lacking.empty()) {
+    GTEST_SKIP() << lacking;
+  }
   Start();
   EXPECT_EQ(deck::config.IrsAlignSecs, 111);
   deck::config.WeightUnit = "KGS";
   SaveConfigOnInfo();
+  EXPECT_THAT(TakeMessages(), testing::HasSubstr("SAVE CONFIG/CONFIG SAVED"));
   EXPECT_EQ(OnDisk(PathOf(kSettings)), "link to ../Mine/settings.cfg");
   EXPECT_EQ(FileText("Mine/settings.cfg"), "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n");
   EXPECT_FALSE(fs::exists(PathOf("Veltrane/zxk40.cfg.new")));
+  EXPECT_FALSE(fs::exists(PathOf("Mine/settings.cfg.new")));
+}
 
+// A pipe would hold a writer up until something read it.
+TEST_F(BadFiles, ASaveLeavesAPipeInTheFilesPlaceAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes among the files here";
+#else
+  const fs::path pipe = PathOf("Veltrane/ZXK40/PanelStates/OURS.PNL");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  Start();
   TakeMessages();
   deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Manual, "OURS");
   EXPECT_THAT(TakeMessages(), testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"));
   EXPECT_EQ(OnDisk(pipe), "pipe");
+#endif
 }
 
 }  // namespace

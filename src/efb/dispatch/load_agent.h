@@ -4,8 +4,6 @@
 
 #include "support/files.h"
 
-#include <string>
-
 // The load agent proposes a payload from passenger statistics, and fuel from the route's predictions.
 namespace k40::deck {
 
