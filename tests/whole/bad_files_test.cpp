@@ -114,13 +114,15 @@ std::string OnDisk(const fs::path& path) {
 
 class BadFiles : public FlightDeck {
  public:
+  using FlightDeck::Shows;
   // The whole state that a panel state keeps: switches, displays, modes and the route.
   std::string Aircraft() {
     deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Silent, "AIRCRAFT NOW");
     return FileText("Veltrane/ZXK40/PanelStates/AIRCRAFT NOW.PNL") + "WeightUnit=" + deck::config.WeightUnit +
-           Format("\nIrsAlignSecs=%d\n", deck::config.IrsAlignSecs) +
-           Format("fuel=%.0f %.0f %.0f\n", Get("sim.fuel_left"), Get("sim.fuel_right"), Get("sim.fuel_center"));
+           Format("\nIrsAlignSecs=%d\n", deck::config.IrsAlignSecs);
   }
+  // Pounds, which the running engines draw on while the test goes on.
+  std::vector<double> Tanks() { return {Get("sim.fuel_left"), Get("sim.fuel_right"), Get("sim.fuel_center")}; }
   void FlyRoute() {
     Cdu("RTE KSEAKSFO 3R 6R EXEC");
     ASSERT_TRUE(Shows("du5", "ACT"));
@@ -153,7 +155,7 @@ struct StoredFile {
   const char* save_told = nullptr;     // SAVE CONFIG's message before the reason, where it rewrites the file
   const char* settings = "";           // the settings file to start with, where this is not that file
   const char* empty_reason = "EMPTY";  // nothing where an empty file is a good one
-  const char* folder_told = nullptr;   // where a folder is not taken for the file at all
+  const char* folder_told = nullptr;   // where a folder is not taken for the file at all; empty where nothing is said
 };
 
 const StoredFile kFiles[] = {
@@ -185,6 +187,19 @@ const StoredFile kFiles[] = {
      .load = [](BadFiles& deck) { deck.Cdu("RTE BAD 3R"); },
      .empty_reason = "NO LEGS",
      .folder_told = "COMPANY ROUTE NOT FOUND"},  // a folder is no stored plan, and is not listed as one
+    {.what = "flight plan",
+     .file = "Veltrane/ZXK40/FlightPlans/BAD.RTE",
+     .good = "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n",
+     .limit = 4 * kMegabyte,
+     .told = "FLIGHT PLAN LOAD FAIL/BAD.RTE\n",
+     .load =
+         [](BadFiles& deck) {
+           deck.Cdu("INIT_REF 6L 2R");
+           if (deck.Shows("du5", "< BAD.RTE")) deck.Cdu("1L");
+           deck.Cdu("RTE");
+         },
+     .empty_reason = "NO LEGS",
+     .folder_told = ""},  // not listed, so that nothing can be picked
     {.what = "fuel file",
      .file = "AppData/Veltrane/zxk40_fuel.cfg",
      .good = "; from my tool\n[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=100\n",
@@ -222,6 +237,7 @@ TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
   StartWithout(file);
   if (!at_start_up) FlyRoute();
   const std::string before = Aircraft();
+  const std::vector<double> tanks_before = Tanks();
 
   if (at_start_up) {
     simulator().Unload();
@@ -237,8 +253,13 @@ TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
   const std::string told = TakeMessages();
   const std::string reason = spoilt == Spoilt::Empty ? file.empty_reason : ReasonFor(spoilt);
   const bool unlisted = spoilt == Spoilt::Folder && file.folder_told;
-  EXPECT_THAT(told, testing::HasSubstr(unlisted ? file.folder_told : file.told + reason));
+  if (unlisted && !*file.folder_told) {
+    EXPECT_EQ(told, "");
+  } else {
+    EXPECT_THAT(told, testing::HasSubstr(unlisted ? file.folder_told : file.told + reason));
+  }
   EXPECT_EQ(Aircraft(), before);
+  EXPECT_THAT(Tanks(), testing::Pointwise(testing::DoubleNear(50), tanks_before));
 
   if (file.save_told) {
     deck::config.IrsAlignSecs = 20;
