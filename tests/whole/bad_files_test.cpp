@@ -15,6 +15,7 @@
 #include "displays/units/state.h"
 #include "displays/units/window.h"
 #include "fixture/flight_deck.h"
+#include "route/plans/stored_files.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -127,6 +128,14 @@ class BadFiles : public FlightDeck {
     Cdu("RTE KSEAKSFO 3R 6R EXEC");
     ASSERT_TRUE(Shows("du5", "ACT"));
   }
+  // Opens a list of stored files, picks the file where it is listed on the first page, and goes back to the route.
+  void PickOnTheCdu(std::string_view keys, const std::vector<std::string>& names, std::string_view file) {
+    Cdu(keys);
+    const auto listed = std::ranges::find(names, file);
+    const int row = static_cast<int>(listed - names.begin()) + 1;
+    if (listed != names.end() && row <= 6) Cdu(Format("%dL", row));
+    Cdu("RTE");
+  }
   void SaveConfigOnInfo() {
     deck::display_units.du_lower_mode = *deck::ContentOfLayout({deck::DuFormat::Cdu, deck::DuFormat::Info});
     Frames(3);
@@ -178,7 +187,9 @@ const StoredFile kFiles[] = {
      .good = "preset=1\nFPLN=KSEA,47.449,-122.309,APT\npack_l_button=0\n",
      .limit = 4 * kMegabyte,
      .told = "PANEL STATE LOAD FAIL/IN.PNL\nFILE ",
-     .load = [](BadFiles&) { deck::PanelStateLoad(true, "IN.PNL"); }},
+     .load =
+         [](BadFiles& deck) { deck.PickOnTheCdu("INIT_REF 6L 4R", deck::stored_files.panel_state_names, "IN.PNL"); },
+     .folder_told = ""},
     {.what = "company route",
      .file = "Veltrane/ZXK40/FlightPlans/BAD.RTE",
      .good = "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n",
@@ -193,11 +204,7 @@ const StoredFile kFiles[] = {
      .limit = 4 * kMegabyte,
      .told = "FLIGHT PLAN LOAD FAIL/BAD.RTE\n",
      .load =
-         [](BadFiles& deck) {
-           deck.Cdu("INIT_REF 6L 2R");
-           if (deck.Shows("du5", "< BAD.RTE")) deck.Cdu("1L");
-           deck.Cdu("RTE");
-         },
+         [](BadFiles& deck) { deck.PickOnTheCdu("INIT_REF 6L 2R", deck::stored_files.stored_plan_names, "BAD.RTE"); },
      .empty_reason = "NO LEGS",
      .folder_told = ""},  // not listed, so that nothing can be picked
     {.what = "fuel file",
