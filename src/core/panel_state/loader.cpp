@@ -143,8 +143,10 @@ void PanelStateLoad(bool report, const std::string& file_name) {
   if (!settings) {
     // At start-up a file that is not there is passed over in silence; one that is there and cannot be read is not.
     const bool tells = report ? !file_name.empty() : panel.fault != FileFault::Missing;
+    // A file that is not there is one the crew has just picked from the list, and needs no name.
     if (tells) {
-      PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, file + "\nFILE " + FaultText(panel.fault));
+      const std::string file_named = panel.fault == FileFault::Missing ? "" : file + "\n";
+      PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, file_named + "FILE " + FaultText(panel.fault));
     }
     return;
   }
