@@ -59,7 +59,8 @@ std::string Utf16(std::string_view text) {
   return wide;
 }
 
-// A link in a file's place, or why this system cannot make one: Windows lets only some users make them.
+// A link in a file's place, or why this system cannot make one: Windows lets only some users make them, and its
+// standard library may not make them at all.
 std::string MakeLink(const fs::path& to, const fs::path& path) {
   std::error_code error;
   fs::create_symlink(to, path, error);
