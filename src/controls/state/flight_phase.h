@@ -30,7 +30,7 @@ struct FlightPhaseFlags {
 
   // From the step climb point, until the step is begun or given up; it stops at five minutes, when the step is due.
   std::optional<SimStopwatch> step_climb_timer;
-  int step_climb_ref_alt = 0;  // ft
+  int step_climb_ref_alt = 0;       // ft
   RealCountdown wind_uplink_delay;  // until the requested winds arrive, as the crew wait for the ground
   bool wind_uplink_received = false;
 
