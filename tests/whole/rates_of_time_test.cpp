@@ -13,7 +13,9 @@
 #include <tuple>
 
 #include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state/cabin.h"
+#include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
@@ -283,6 +285,47 @@ TEST_F(RatesOfTime, TheStartFuelReturnNeverRaisesTheFuelOnBoard) {
     pilot().after_tick = nullptr;
     EXPECT_LT(largest_rise, 0.5) << host.rate << "x on " << host.frames_per_second << " frames";
   }
+}
+
+// Paused at 16x, the host's tick standing still while its gauges are called for ten real seconds: the APU running
+// down, the balance's transfer, the cabin's drift and the chronometer stand as they were, and go on after the pause.
+TEST_F(RatesOfTime, NothingOfTheAircraftMovesWhilePaused) {
+  struct Readings {
+    double apu_rpm, fuel_left, fuel_right;
+    int cabin_f;
+    double chronometer_s;
+  };
+  const auto read = [this] {
+    return Readings{deck::apu.apu_rpm, Get("sim.fuel_left"), Get("sim.fuel_right"), deck::air.cabin_temp,
+                    deck::sim_clock.et_minutes * 60 + deck::sim_clock.et_seconds.value};
+  };
+  StartAt({16, kTicksPerSecond});
+  PacksOffInTheCold(*this);
+  PrepareFuelBalance(*this);
+  deck::glareshield.capt_mcp_clock_mode = deck::ClockMode::Running;
+  Set("sim.rate", 16);
+  TurnApuOff(*this);
+  Frames(kTicksPerSecond);
+
+  const Readings before = read();
+  Set("sim.paused", 1);
+  Frames(10 * kTicksPerSecond);
+  const Readings paused = read();
+  Set("sim.paused", 0);
+  EXPECT_EQ(paused.apu_rpm, before.apu_rpm);
+  EXPECT_EQ(paused.fuel_left, before.fuel_left);
+  EXPECT_EQ(paused.fuel_right, before.fuel_right);
+  EXPECT_EQ(paused.cabin_f, before.cabin_f);
+  EXPECT_EQ(paused.chronometer_s, before.chronometer_s);
+
+  // Ten real seconds more at 16x move each of them.
+  Frames(10 * kTicksPerSecond);
+  const Readings after = read();
+  EXPECT_LT(after.apu_rpm, before.apu_rpm);
+  EXPECT_LT(after.fuel_left, before.fuel_left);
+  EXPECT_GT(after.fuel_right, before.fuel_right);
+  EXPECT_NE(after.cabin_f, before.cabin_f);
+  EXPECT_NEAR(after.chronometer_s - before.chronometer_s, 160, 1);
 }
 
 // The four-times scenario's flight from its takeoff roll at the rates and on the slow hosts that users fly it, against
