@@ -122,6 +122,10 @@ void RequestReposition(const RepositionRequest& target) {
   SendToSelf(kApplyReposition);
 }
 
+void ShowHostTip(std::string_view text, double seconds) {
+  if (sim_connect) sim_connect->ShowTip(text, seconds);
+}
+
 void RequestFlightAutosave() {
   if (sim_connect) sim_connect->SaveFlight("ZXK40 Autosave", "ZXK40 Autosave", "ZXK40 Flight AutoPanel Save");
 }

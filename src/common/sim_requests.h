@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "support/lat_lon.h"
 
@@ -38,6 +39,9 @@ void ApplyRequestedChange(int event_id);
 void RequestFuel(const FuelRequest& fuel);
 void RequestPayload(const PayloadRequest& payload);
 void RequestReposition(const RepositionRequest& target);
+
+// Shows a line of text on the simulator's screen for `seconds` of simulated time.
+void ShowHostTip(std::string_view text, double seconds);
 
 // Has the simulator save its flight as "ZXK40 Autosave"; its report of the save then writes the panel state.
 void RequestFlightAutosave();

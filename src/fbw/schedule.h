@@ -26,16 +26,24 @@ namespace k40::fbw {
 inline constexpr int kStepsPerCycle = kTicksPerSecond;
 
 struct Schedule {
-  int tick_slot = 0;     // 0..17, the last step passed; it stays while the tick stands still
-  int steps_passed = 1;  // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
-  double last_tick_value = 0;
-  FrameTime frame;          // this frame as the host's clock gives it
+  int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
+  int steps_passed = 1;     // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
-  double step_length = 1;   // eighteenths of a simulated second in this frame; 0 while the host's clock stands still
-  double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or 0
+  // Eighteenths of a simulated second that the laws fly in this frame: its length, up to a second (FlownEighteenths,
+  // support/frame_clock.h); 0 while the host's clock stands still.
+  double step_length = 1;
+  double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
 };
 inline Schedule schedule;
+
+// Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
+inline void MoveOn(const FrameTime& frame) {
+  schedule.step_length = frame.FlownEighteenths();
+  schedule.steps_passed = frame.ticks;
+  schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
+  schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
+}
 
 // Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
 inline bool ClockMoved() { return schedule.step_length > 0; }
@@ -48,9 +56,12 @@ inline double StepLengthEach() { return schedule.step_length_each; }
 // and 0 while the clock stands still.
 inline double CycleSeconds() { return StepLengthEach(); }
 
-// The simulated time that a run of a law stands for, in eighteenths of a simulated second: the frame's, or that of the
-// steps a law's run covers. Every law, filter and sum that follows the aircraft is handed one, and takes its changes
-// over it.
+// The simulated time that a run of a law stands for, counted in the runs that the law makes at real time, each the
+// rate of time long: for work on every frame (ThisFrame) a run at real time is an eighteenth of a simulated second; a
+// law at some of the cycle's steps (RunAt, RunPaced) counts one for each of its steps that the time covers, however far
+// apart they are, so that its constants, written for one run at real time, hold at every rate and frame rate. The
+// field and the functions below say eighteenths, which is what the count is for work on every frame. Every law, filter
+// and sum that follows the aircraft is handed one, and takes its changes over it.
 struct Span {
   double eighteenths;  // 0 while the host's clock stands still
 
@@ -93,12 +104,7 @@ class Steps {
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
   constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed: none while paused.
-  int PassedInFrame() const {
-    int passed = 0;
-    for (int back = 0; back < schedule.steps_passed; ++back)
-      passed += Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle);
-    return passed;
-  }
+  int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.steps_passed)); }
 
  private:
   explicit constexpr Steps(std::uint32_t mask) : mask_(mask) {}
@@ -111,9 +117,9 @@ inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
 // the steps of a block that runs several times a cycle.
 inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
-// Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
-// every other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it
-// passed one, as it does at every frame of a host that keeps up. Returns whether it ran.
+// Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed, in its own runs at
+// real time: a law flown at every other step takes its changes over two runs when a slow host's frame passed two of its
+// steps, and over one when it passed one, as it does at every frame of a host that keeps up. Returns whether it ran.
 template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();

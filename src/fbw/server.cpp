@@ -48,22 +48,14 @@ FrameClock host_clock;
 
 // The schedule moves on by the ticks of the frame (support/frame_clock.h), so that a cycle stays one real second on a
 // slow host too, and the frame does the work of every step it passed. A paused frame passes none.
-void AdvanceStep() {
-  const FrameTime frame = host_clock.Advance(ReadTickCounter(), ReadSimulationRate(), host_state.host_paused != 0);
-  schedule.frame = frame;
-  schedule.step_length = frame.Eighteenths();
-  schedule.steps_passed = frame.ticks;
-  schedule.step_length_each = frame.Paused() ? 0 : frame.rate;
-  schedule.last_tick_value = ReadTickCounter();
-  schedule.tick_slot = (schedule.tick_slot + schedule.steps_passed) % kStepsPerCycle;
-}
+void AdvanceStep() { MoveOn(host_clock.Advance(ReadTickCounter(), ReadSimulationRate(), host_state.host_paused != 0)); }
 
 // Every block runs on every frame, in this order, and picks its own steps.
 constexpr void (*kFrame[])() = {
+    AdvanceStep,
     CountStartUp,
     CountSettling,
     PatchHostCodeOnce,
-    AdvanceStep,
 
     // The crew's switches and keys
     PlayRequestedSound,
