@@ -95,6 +95,13 @@ void SendRequestsThrough(Connection* connection) {
     sim_connect->MapEvent(event.id, event.name);
     sim_connect->Listen(event.id, kHighestPriority, false);
   }
+  sim_connect->MapEvent(kRateIncreaseEvent, "SIM_RATE_INCR");
+  sim_connect->Listen(kRateIncreaseEvent, kHighestMaskablePriority, true);
+}
+
+// Below the priority at which the module hears the key, so that it reaches the host.
+void PassOnRateIncrease() {
+  if (sim_connect) sim_connect->Transmit(kRateIncreaseEvent, 0, kStandardPriority);
 }
 
 void ApplyRequestedChange(int event_id) {

@@ -40,6 +40,11 @@ void RequestFuel(const FuelRequest& fuel);
 void RequestPayload(const PayloadRequest& payload);
 void RequestReposition(const RepositionRequest& target);
 
+// The crew's key that raises the rate of time: the module hears it before the host does, and holds it back
+// (OnRateIncrease, fmc/tick/host_commands.h) until it passes it on.
+inline constexpr int kRateIncreaseEvent = 17;
+void PassOnRateIncrease();
+
 // Shows a line of text on the simulator's screen for `seconds` of simulated time.
 void ShowHostTip(std::string_view text, double seconds);
 

@@ -1,16 +1,18 @@
 // Seattle to Portland at four times real time, flown on a host so busy that it draws few frames a second. A frame of up
 // to a simulated second is flown as it comes; when the frames stay longer, time comes back to the fastest rate at which
-// a frame is a simulated second at most, at once and however often the pilot raises it, and the flight lands on 28L with
-// all the checks of the 4x scenario.
+// a frame is a simulated second at most, at once and however often the pilot raises it, and the flight lands on 28L
+// with all the checks of the 4x scenario.
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "fixture/flight_deck.h"
 #include "host/world/earth.h"
+#include "platform/key_events.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -79,6 +81,7 @@ class PilotRaisesTheRate : public FlightDeck, public testing::WithParamInterface
 
 TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
   constexpr double kMostBank = 35;
+  constexpr double kClimbingFromFt = 1500;  // above the ground, past the takeoff
   constexpr double kCruiseFt = 18900;
   constexpr double kFastest = 16;
   constexpr double kHalfRunwayWidthFt = 75;
@@ -87,8 +90,8 @@ TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
   StartCold();
   Set("sim.frozen", 0);
   double largest_bank = 0;
-  int frames_at_16x = 0;  // in a row; the frame of the press is the host's own
-  int longest_at_16x = 0;
+  double longest_frame_s = 0;  // simulated, as the aircraft flew it
+  double last_seconds = 0;
   int presses = 0;
   bool told = false;
   bool flown = false;  // up in the air, as against on the runway at Seattle
@@ -102,14 +105,17 @@ TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
       if (airborne) largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
       flown = flown || Get("sim.radio_altitude") > 1000;
       if (!airborne && flown && !touched_at) touched_at = LatLon{Get("sim.latitude"), Get("sim.longitude")};
-      frames_at_16x = Get("sim.rate") == kFastest ? frames_at_16x + 1 : 0;
-      longest_at_16x = std::max(longest_at_16x, frames_at_16x);
-      const bool pressing =
-          airborne && (pilot_.on_final ? Get("ap_vert_mode") == kGlideSlopeMode : Get("sim.altitude") < kCruiseFt);
+      const double seconds = std::exchange(last_seconds, Get("sim.seconds"));
+      if (airborne) longest_frame_s = std::max(longest_frame_s, last_seconds - seconds);
+      const bool pressing = airborne && (pilot_.on_final ? Get("ap_vert_mode") == kGlideSlopeMode
+                                                         : Get("sim.radio_altitude") > kClimbingFromFt &&
+                                                               Get("sim.altitude") < kCruiseFt);
       if (!pressing || ++frame % pilot_.every != 0) return;
-      while (Get("sim.rate") < kFastest) Event("TimeFaster");
+      // As the `=` key does, once for each doubling; the host takes them with its next frame.
+      for (double rate = Get("sim.rate"); rate < kFastest; rate *= 2)
+        simulator().events.PilotKey(KeyEvent::TimeFaster, 0);
       ++presses;
-      told = told || FindText("du5", "SIM RATE REDUCED").has_value();
+      told = told || FindText("du5", "SIM RATE LIMITED").has_value();
     };
     Run("include parts/seattle-portland-climb.flight");
     Run("include parts/seattle-portland-arrival.flight");
@@ -123,10 +129,11 @@ TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
   RecordProperty("touchdown_fpm", Format("%.0f", Get("sim.touchdown_rate")));
   EXPECT_GT(presses, 10);
   EXPECT_LT(largest_bank, kMostBank);
-  EXPECT_EQ(longest_at_16x, 1) << "frames flown at 16x in a row";
+  RecordProperty("longest_frame_s", Format("%.2f", longest_frame_s));
+  EXPECT_LE(longest_frame_s, 1 + 1e-6);
   EXPECT_EQ(Get("sim.rate"), pilot_.flown);
   EXPECT_TRUE(told);
-  EXPECT_TRUE(Shows("du5", "SIM RATE REDUCED"));
+  EXPECT_TRUE(Shows("du5", "SIM RATE LIMITED"));
   EXPECT_TRUE(Shows("du5", Format("SIM RATE SET TO %s", pilot_.to)));
   EXPECT_TRUE(Shows("du2", "FMC MESSAGE"));
   ASSERT_TRUE(touched_at);
@@ -166,7 +173,7 @@ TEST_F(LongFrames, AHiccupKeepsTheRate) {
   }
   Frames(kTicksPerSecond);
   EXPECT_EQ(Get("sim.rate"), 16);
-  EXPECT_FALSE(FindText("du5", "SIM RATE REDUCED"));
+  EXPECT_FALSE(FindText("du5", "SIM RATE LIMITED"));
 }
 
 }  // namespace

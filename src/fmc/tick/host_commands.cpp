@@ -1,5 +1,6 @@
 #include "fmc/tick/host_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "common/sim_requests.h"
 #include "core/state.h"
 #include "fmc/state.h"
+#include "fmc/tick/sampling.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "route/state.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kPresetDecisionHeightFt = 200;
 constexpr double kRateTipSeconds = 10;  // simulated, as the host keeps its tips
+constexpr double kFastestRate = 16;
 
 bool dh_preset_done = false;
 std::optional<KeyEvent> last_dh_step;
@@ -54,15 +57,16 @@ void StopNearDestination() {
   progress.dest_pause_done = ReturnToNormalRate();
 }
 
-// Tells the crew why time came back, and to what rate: a message on both CDUs, which the EICAS shows as FMC MESSAGE,
-// and the host's own tip. The newest replaces one that is still there, so that the message says the rate of now.
-void TellTimeBroughtBack(double from, double to) {
+// Tells the crew why time came back or was kept, and at what rate: a message on both CDUs, which the EICAS shows as FMC
+// MESSAGE, and the host's own tip. The newest replaces one that is still there, so that the message says the rate of
+// now.
+void TellRateLimited(double from, double to) {
   const int frames = host_pace.FramesASecond();
   const char* plural = frames == 1 ? "" : "s";
   const std::string why =
       Format("%d FRAME%s A SECOND\nTOO FEW FOR %gX\nSIM RATE SET TO %gX", frames, frames == 1 ? "" : "S", from, to);
-  RemoveFmcMessage(kRateReducedKey);
-  PostFmcMessage(kBothCdus, Message::RateReduced, why, MessageClass::Alert);
+  RemoveFmcMessage(kRateLimitedKey);
+  PostFmcMessage(kBothCdus, Message::RateLimited, why, MessageClass::Alert);
   ShowHostTip(Format("Veltrane Tip: Time brought back to %gx: %d frame%s a second are too few to fly at %gx.", to,
                      frames, plural, from),
               kRateTipSeconds);
@@ -81,8 +85,19 @@ void BringTimeBackOnLongFrames() {
   if (flown >= rate) return;
   for (double sent = rate; sent > flown; sent /= 2) SendKeyEvent(KeyEvent::TimeSlower);
   rate_asked = rate;
-  TellTimeBroughtBack(rate, flown);
+  TellRateLimited(rate, flown);
 }
+
+}  // namespace
+
+void OnRateIncrease() {
+  const double asked = std::min(ReadSimRate() * 2, kFastestRate);
+  const double flown = host_pace.FastestFlownRate(asked);
+  if (flown >= asked) return PassOnRateIncrease();
+  TellRateLimited(asked, flown);
+}
+
+namespace {
 
 void ReleaseSpeedHoldWithAutopilot() {
   const bool master_on = ReadToken(Token::HostApOn) != 0;
