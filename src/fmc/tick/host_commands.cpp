@@ -67,16 +67,16 @@ void TellRateLimited(double from, double to) {
       Format("%d FRAME%s A SECOND\nTOO FEW FOR %gX\nSIM RATE SET TO %gX", frames, frames == 1 ? "" : "S", from, to);
   RemoveFmcMessage(kRateLimitedKey);
   PostFmcMessage(kBothCdus, Message::RateLimited, why, MessageClass::Alert);
-  ShowHostTip(Format("Veltrane Tip: Time brought back to %gx: %d frame%s a second are too few to fly at %gx.", to,
-                     frames, plural, from),
+  ShowHostTip(Format("Veltrane Tip: %d frame%s a second are too few to fly at %gx: time runs at %gx.", frames, plural,
+                     from, to),
               kRateTipSeconds);
 }
 
 // A host on a busy machine at a fast rate of time gives frames of several simulated seconds, longer than the laws fly
 // in one go. While such frames are the host's pace, time is brought back at once, through the host's own rate key as
-// at the top of descent, to the fastest rate at which a frame is a simulated second at most; a crew who raise it
-// again see it come back in the next frame. A host that takes the keys a frame late reports the same rate once more,
-// for which none are sent again.
+// at the top of descent, to the fastest rate at which a frame is a simulated second at most, and the crew's key that
+// would raise it again is held back while they stay so (OnRateIncrease). A host that takes the keys a frame late
+// reports the same rate once more, for which none are sent again.
 void BringTimeBackOnLongFrames() {
   host_pace.Add(sim_clock.frame.ticks);
   const double rate = sim_clock.sim_rate;
@@ -87,17 +87,6 @@ void BringTimeBackOnLongFrames() {
   rate_asked = rate;
   TellRateLimited(rate, flown);
 }
-
-}  // namespace
-
-void OnRateIncrease() {
-  const double asked = std::min(ReadSimRate() * 2, kFastestRate);
-  const double flown = host_pace.FastestFlownRate(asked);
-  if (flown >= asked) return PassOnRateIncrease();
-  TellRateLimited(asked, flown);
-}
-
-namespace {
 
 void ReleaseSpeedHoldWithAutopilot() {
   const bool master_on = ReadToken(Token::HostApOn) != 0;
@@ -124,6 +113,13 @@ void SendHostCommands() {
   StopNearDestination();
   BringTimeBackOnLongFrames();
   if (!dh_preset_done) PresetDecisionHeight();
+}
+
+void OnRateIncrease() {
+  const double asked = std::min(ReadSimRate() * 2, kFastestRate);
+  const double flown = host_pace.FastestFlownRate(asked);
+  if (flown >= asked) return PassOnRateIncrease();
+  TellRateLimited(asked, flown);
 }
 
 }  // namespace k40::deck
