@@ -42,6 +42,10 @@ constexpr HostEvent kLeverEvents[] = {
     {kRaiseGear, "GEAR_UP"},
     {kRaiseFlaps, "FLAPS_UP"},
 };
+// An event number mapped twice names the later event only: the gear lever would raise the rate of time.
+static_assert(kRateIncreaseEvent != kRaiseGear && kRateIncreaseEvent != kRaiseFlaps &&
+              kRateIncreaseEvent != kApplyReposition && kRateIncreaseEvent != kApplyFuel &&
+              kRateIncreaseEvent != kApplyPayload);
 
 constexpr std::string_view kLeftMainTank = "FUEL TANK LEFT MAIN QUANTITY";
 constexpr std::string_view kRightMainTank = "FUEL TANK RIGHT MAIN QUANTITY";

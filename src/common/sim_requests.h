@@ -42,8 +42,9 @@ void RequestPayload(const PayloadRequest& payload);
 void RequestReposition(const RepositionRequest& target);
 
 // The crew's key that raises the rate of time: the module hears it before the host does, and holds it back
-// (OnRateIncrease, fmc/tick/host_commands.h) until it passes it on.
-inline constexpr int kRateIncreaseEvent = 17;
+// (OnRateIncrease, fmc/tick/host_commands.h) until it passes it on. Its number is one of the module's own events,
+// beside those of common/sim_requests.cpp.
+inline constexpr int kRateIncreaseEvent = 19;
 void PassOnRateIncrease();
 
 // Shows a line of text on the simulator's screen for `seconds` of simulated time.

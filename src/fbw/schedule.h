@@ -56,27 +56,27 @@ inline double StepLengthEach() { return schedule.step_length_each; }
 // and 0 while the clock stands still.
 inline double CycleSeconds() { return StepLengthEach(); }
 
-// The simulated time that a run of a law stands for, counted in the runs that the law makes at real time, each the
-// rate of time long: for work on every frame (ThisFrame) a run at real time is an eighteenth of a simulated second; a
-// law at some of the cycle's steps (RunAt, RunPaced) counts one for each of its steps that the time covers, however far
-// apart they are, so that its constants, written for one run at real time, hold at every rate and frame rate. The
-// field and the functions below say eighteenths, which is what the count is for work on every frame. Every law, filter
-// and sum that follows the aircraft is handed one, and takes its changes over it.
+// The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
+// written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
+// worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
+// frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
+// counts those of its steps that the frame passed, each the rate of time long (RunAt), or the share of the frame's
+// eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
+// and takes its changes over it.
 struct Span {
-  double eighteenths;  // 0 while the host's clock stands still
+  double runs;  // at real time; 0 while the host's clock stands still
 
   // Whether the run covers any time: a rate measured over none is none.
-  bool Moved() const { return eighteenths > 0; }
-  // A change over the run, as the change that the same rate makes in an eighteenth of a simulated second; none when
-  // the clock stood still.
-  double PerEighteenth(double change) const { return Moved() ? change / eighteenths : 0; }
-  // What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the run.
-  double OverStep(double per_eighteenth) const { return per_eighteenth * eighteenths; }
-  // How far a lag goes in the run towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
-  // simulated second.
-  double LagOverStep(double per_eighteenth, double gap) const {
-    if (eighteenths == 1 || gap == 0) return per_eighteenth;
-    return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), eighteenths));
+  bool Moved() const { return runs > 0; }
+  // A change over the span, as the change that the same rate makes in one run at real time; none when the clock stood
+  // still.
+  double PerRun(double change) const { return Moved() ? change / runs : 0; }
+  // What a sum that takes `per_run` in each run at real time takes over the span.
+  double OverRuns(double per_run) const { return per_run * runs; }
+  // How far a lag goes over the span towards a target `gap` away, where it goes `per_run` in one run at real time.
+  double LagOverRuns(double per_run, double gap) const {
+    if (runs == 1 || gap == 0) return per_run;
+    return gap * (1 - std::pow(1 - std::clamp(per_run / gap, 0.0, 1.0), runs));
   }
 };
 
@@ -117,9 +117,10 @@ inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
 // the steps of a block that runs several times a cycle.
 inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
-// Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed, in its own runs at
-// real time: a law flown at every other step takes its changes over two runs when a slow host's frame passed two of its
-// steps, and over one when it passed one, as it does at every frame of a host that keeps up. Returns whether it ran.
+// Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
+// every other step takes its changes over two runs when a slow host's frame passed two of its steps, and over one when
+// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four. Returns whether
+// it ran.
 template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();

@@ -136,7 +136,8 @@ TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
   EXPECT_TRUE(Shows("du5", "SIM RATE LIMITED"));
   EXPECT_TRUE(Shows("du5", Format("SIM RATE SET TO %s", pilot_.to)));
   EXPECT_TRUE(Shows("du2", "FMC MESSAGE"));
-  EXPECT_TRUE(TipShown(Format("too few to fly at 16x: time runs at %gx", pilot_.flown)));
+  // The last press asked for twice the rate that the host's frames allow.
+  EXPECT_TRUE(TipShown(Format("too few to fly at %gx: time runs at %gx", 2 * pilot_.flown, pilot_.flown)));
   ASSERT_TRUE(touched_at);
   const double feet = sim::DistanceNm(Landing().threshold, *touched_at) * kFeetPerNm;
   const double angle = sim::TrueBearing(Landing().threshold, *touched_at) - Landing().true_course;
