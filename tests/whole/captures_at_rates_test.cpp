@@ -19,10 +19,8 @@ namespace k40 {
 namespace {
 
 constexpr double kSelectedFt = 2000;
-constexpr double kLevelsWithinFt = 50;  // twice the 23 ft that it sinks below at 16x
-// Degrees: the autopilot's limit of 30, as at real time, and the little that a roll at 16x carries past it. The 16x
-// descent's largest bank measures 29.8 to 30.2 as the flight before it starts a frame earlier or later.
-constexpr double kLargestBank = 30.3;
+constexpr double kLevelsWithinFt = 50;    // twice the 23 ft that it sinks below at 16x
+constexpr double kLargestBank = 30;       // degrees, as at real time
 constexpr double kLeastDescentFpm = 700;  // the frame's travel is reckoned on at least this
 constexpr int kGlideSlopeMode = 10;
 constexpr int kFlareMode = 11;
