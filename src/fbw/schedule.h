@@ -50,6 +50,8 @@ inline bool ClockMoved() { return schedule.step_length > 0; }
 // The steps that this frame's work stands for: those it passed, or the one it stays on while the tick stands still.
 // What is kept a step at a time (a ring of samples) is kept in that one.
 inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
+// The same steps, a bit each, as SlotsPassed gives them to both modules.
+inline std::uint32_t StepsOfFrame() { return SlotsPassed(schedule.tick_slot, StepsInFrame()); }
 // Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
 inline double StepLengthEach() { return schedule.step_length_each; }
 // The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
@@ -157,8 +159,9 @@ class SlotRingAverage {
  private:
   // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
   void Store(double sample) {
-    for (int back = 0; back < StepsInFrame(); ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+    const std::uint32_t steps = StepsOfFrame();
+    for (int slot = 0; slot < kStepsPerCycle; ++slot) {
+      if ((steps >> slot & 1) == 0) continue;
       samples_[slot] = sample;
       if (ClockMoved()) spans_[slot] = StepLengthEach();
     }
@@ -180,8 +183,9 @@ class SlotRingExtremes {
  public:
   // Stores the frame's value for the steps that it passed.
   void Add(double sample) {
-    for (int back = 0; back < StepsInFrame(); ++back)
-      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+    const std::uint32_t steps = StepsOfFrame();
+    for (int slot = 0; slot < kStepsPerCycle; ++slot)
+      if ((steps >> slot & 1) != 0) samples_[slot] = sample;
   }
   // Of the steps stored so far; the sample given when none is.
   double Least(double sample) const {
