@@ -105,7 +105,8 @@ void MoveFuelOver(Flow flow, double seconds) {
 // The simulated seconds of a cycle, for a flow moved once a cycle.
 void MoveFuel(Flow flow) { MoveFuelOver(flow, CycleSeconds()); }
 
-double Seconds(Span span) { return span.eighteenths / kTicksPerSecond; }
+// What runs on every frame runs once an eighteenth of a simulated second at real time.
+double Seconds(Span frame) { return frame.runs / kTicksPerSecond; }
 
 double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
 

@@ -250,7 +250,8 @@ void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
 
 void UpdateTcpTimers() {
   constexpr RealSeconds kCallSeconds{60};
-  if (tcp_store_active_time.Run(schedule.frame.Real()) || !tcp_store_active_time.Running()) {
+  const RealSeconds frame(1.0 * schedule.steps_passed / kTicksPerSecond);  // a tick is an eighteenth of a real second
+  if (tcp_store_active_time.Run(frame) || !tcp_store_active_time.Running()) {
     tcp_radios.tcp_store_active_shown = false;
   }
   if (!AtStep(kCountSatPhoneCallStep)) return;
