@@ -5,6 +5,7 @@
 
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
@@ -27,10 +28,8 @@ struct VerticalSpeedGains {
 VerticalSpeedGains ScheduledVerticalSpeedGains() {
   const double altitude = ReadIndicatedAltitude();
   if (altitude > 24800) {
-    const double rate = StepLengthEach();
-    if (rate == 1) return {0.003, 0.24, 0.5};
-    if (rate <= 4) return {0.003, 0.44, 0.5};
-    return {0.003, 0.64, 0.3};
+    const HighVerticalSpeedGains& high = RowForRate(kHighVerticalSpeedGains, StepLengthEach());
+    return {0.003, high.change, high.overall};
   }
   if (altitude > 14800) return {0.003, 0.24, 0.8};
   if (altitude > 7800) return {0.003, 0.2, 1.0};
@@ -68,23 +67,17 @@ double CaptureRate(double alt_err) {
   return start < -50 ? std::max(rate, start) : rate;
 }
 
-double HoldDamping() {
-  const double rate = StepLengthEach();
-  if (rate < 2) return 0.06;
-  if (rate < 4) return 0.072;
-  return rate < 8 ? 0.09 : 0.12;
-}
-
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
   vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverStep(2 * alt_err), 1200);
-  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
+  const double damping = RowForRate(kAltitudeHoldDamping, StepLengthEach()).damping;
+  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
 }
 
 double ReferenceHoldRate(double alt_err) {
   const double error = vertical.alt_hold_ref - ReadIndicatedAltitude();
   vertical.alt_integ = LimitMagnitude(error + alt_err, 800);
-  const double divisor = std::max(2 * StepLengthEach() - 1, 1.0);
+  const double divisor = ReferenceHoldDivisor();
   const double trim = 0.02 * vertical.alt_integ - 0.06 * ReadVerticalSpeedFpm();
   if (std::abs(error) > kHoldWithinFt) return LimitMagnitude((2 * error + trim) / divisor, 1000);
   return LimitMagnitude((error + trim) / divisor, 100);
