@@ -123,10 +123,10 @@ double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
 }
 
-double AirspeedToPitchCommand(double knots) {
+double AirspeedToPitchCommand(double knots, Span span) {
   const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
   const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err, integral_limit);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(5 * spd_err), integral_limit);
   const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * ReadSpeedTrend()) * -0.18
                                           : (SpeedErrorTerms(spd_err) - 5.5 * ReadSpeedTrend()) * -0.13;
   if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
@@ -142,9 +142,9 @@ double AltitudeToVerticalSpeedCommand(double feet, Span span) {
   return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err, span);
 }
 
-double TogaPitchTarget(double knots) {
+double TogaPitchTarget(double knots, Span span) {
   const double spd_err = LimitMagnitude(knots - ReadIndicatedAirspeed(), 25);
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 1000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(spd_err), 1000);
   const double toga_pitch_step = PitchOpposesThrust() ? 0 : (SpeedErrorTerms(spd_err) - 5.1 * ReadSpeedTrend()) * -0.1;
   const double pitch = ReadPitchAttitude();
   const double short_of_stall = 0.44 * (37 - ReadToken(Token::StallMargin) / 25000 * 80) + pitch + 3;
