@@ -222,6 +222,12 @@ inline constexpr AutopilotTurnPull kAutopilotTurnPull[] = {
 // is held over a run that covers the rate's multiple of the flight.
 inline double ReferenceHoldDivisor() { return std::max(2 * StepLengthEach() - 1, 1.0); }
 
+// The pitch and roll laws' measure of a rate closes half its way to the mean of the last simulated second in each
+// eighteenth of one that a run covers, but no more than three quarters in a run, as in two eighteenths. Over a frame of
+// a second the mean is that frame's rate alone, and a measure closed in full would carry it whole into the law: on a
+// host of one frame a second at real time the flare touched down at 520 ft/min instead of 270.
+inline constexpr double kMostRateMeasureCloses = 0.75;
+
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
