@@ -49,12 +49,12 @@ void SmoothFlightDirector() {
   // The bars follow the flight: the mean of their commands over the last simulated second, the pitch bar closing half
   // its way to it in each eighteenth of one, so that they lead the pilot as closely when time runs faster.
   const Span frame = ThisFrame();
-  const double kept = std::pow(0.5, frame.eighteenths);
+  const double kept = std::pow(0.5, frame.runs);
   double bank = bank_ring.AddOverASecond(director.fd_bank_cmd);
   double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
   if (!autoflight.ap_engaged) {
-    bank = MoveToward(director.fd_bank_published, bank, frame.OverStep(kBankBarStep));
-    pitch = MoveToward(director.fd_pitch_filtered, pitch, frame.OverStep(kPitchBarStep));
+    bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));
+    pitch = MoveToward(director.fd_pitch_filtered, pitch, frame.OverRuns(kPitchBarStep));
   }
   director.fd_bank_cmd = director.fd_bank_published = bank;
   director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;

@@ -48,8 +48,8 @@ struct RateFilter {
   // A run over no time leaves the measure as it was.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    const double mean = history.AddOverASecond(span.PerEighteenth(previous - attitude) * kStepsPerCycle);
-    const double kept = std::max(std::pow(0.5, span.eighteenths), 1 - kMostRateMeasureCloses);
+    const double mean = history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle);
+    const double kept = std::max(std::pow(0.5, span.runs), 1 - kMostRateMeasureCloses);
     rate = mean * (1 - kept) + rate * kept;
     previous = attitude;
     return rate;

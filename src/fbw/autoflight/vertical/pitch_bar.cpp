@@ -51,7 +51,7 @@ void ShowAltitude(Span span) {
   }
   const double pitch = PitchForRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), 0.0018);
   // The bar closes a tenth of its way in each eighteenth of a simulated second.
-  director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, span.LagOverStep(0.1, 1));
+  director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, span.LagOverRuns(0.1, 1));
 }
 
 // True while the aircraft is in the capture band, where the bar stands still.
@@ -86,10 +86,10 @@ void ShowLevelChange(Span span) {
   if (autoflight.ap_engaged) return ShowCommand(1);
   // The bar closes half its way to the speed's pitch, and moves by no more than a tenth of itself, in each eighteenth
   // of a simulated second.
-  const double kept = std::pow(0.5, span.eighteenths);
+  const double kept = std::pow(0.5, span.runs);
   const double pitch =
       TogaPitchTarget(ReadAutopilotAirspeedLock(), span) * (1 - kept) + director.fd_pitch_filtered * kept;
-  const double furthest = std::pow(1.1, span.eighteenths) * director.fd_pitch_filtered;
+  const double furthest = std::pow(1.1, span.runs) * director.fd_pitch_filtered;
   director.fd_pitch_tgt = std::abs(pitch) > std::abs(furthest) ? furthest : pitch;
   ContinueLevelChange();
 }

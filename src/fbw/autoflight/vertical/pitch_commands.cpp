@@ -69,7 +69,7 @@ double CaptureRate(double alt_err) {
 
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
-  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverStep(2 * alt_err), 1200);
+  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverRuns(2 * alt_err), 1200);
   const double damping = RowForRate(kAltitudeHoldDamping, StepLengthEach()).damping;
   return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
 }
@@ -115,9 +115,9 @@ double V2Correction() {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
   const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
-  const double vs_err_change = span.PerEighteenth(vs_err - vertical.vs_err_prev);
+  const double vs_err_change = span.PerRun(vs_err - vertical.vs_err_prev);
   vertical.vs_err_prev = vs_err;
-  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverStep(vs_err), 8000);
+  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverRuns(vs_err), 8000);
   const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
   const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
@@ -126,7 +126,7 @@ double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
 double AirspeedToPitchCommand(double knots, Span span) {
   const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
   const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(5 * spd_err), integral_limit);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(5 * spd_err), integral_limit);
   const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * ReadSpeedTrend()) * -0.18
                                           : (SpeedErrorTerms(spd_err) - 5.5 * ReadSpeedTrend()) * -0.13;
   if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
@@ -144,7 +144,7 @@ double AltitudeToVerticalSpeedCommand(double feet, Span span) {
 
 double TogaPitchTarget(double knots, Span span) {
   const double spd_err = LimitMagnitude(knots - ReadIndicatedAirspeed(), 25);
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(spd_err), 1000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(spd_err), 1000);
   const double toga_pitch_step = PitchOpposesThrust() ? 0 : (SpeedErrorTerms(spd_err) - 5.1 * ReadSpeedTrend()) * -0.1;
   const double pitch = ReadPitchAttitude();
   const double short_of_stall = 0.44 * (37 - ReadToken(Token::StallMargin) / 25000 * 80) + pitch + 3;
