@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kSelectedFt = 2000;
 constexpr double kLevelsWithinFt = 50;    // twice the 23 ft that it sinks below at 16x
-constexpr double kLargestBank = 31;       // degrees: real time banks up to 29.9 on this descent, 16x to 30.3
+constexpr double kLargestBank = 30;       // degrees, as at real time
 constexpr double kLeastDescentFpm = 700;  // the frame's travel is reckoned on at least this
 constexpr int kGlideSlopeMode = 10;
 constexpr int kFlareMode = 11;
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(, LandingAtRate, testing::Values(8.0, 16.0),
 TEST_F(CapturesAtRate, VnavPathAtSixteenTimesDescendsAsAtRealTime) {
   constexpr double kSampleSeconds = 20;
   constexpr double kStraightLegsSeconds = 520;  // from the cruise to the first turn of the arrival
-  constexpr double kSameHeightWithinFt = 250;   // the flights differ by 210 ft at most, where 16x begins to slow down
+  constexpr double kSameHeightWithinFt = 200;
   std::map<double, std::vector<double>> heights;
   for (const double rate : {1.0, 16.0}) {
     FlyToTheCruise();
