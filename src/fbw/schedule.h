@@ -34,6 +34,13 @@ struct Schedule {
   // support/frame_clock.h); 0 while the host's clock stands still.
   double step_length = 1;
   double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
+  // Eighteenths of a simulated second that each step of the cycle covered when it was last passed: the rate of time
+  // then. A paused frame leaves them as they were.
+  std::array<double, kStepsPerCycle> step_lengths = [] {
+    std::array<double, kStepsPerCycle> real_time{};
+    real_time.fill(1);
+    return real_time;
+  }();
 };
 inline Schedule schedule;
 
@@ -43,6 +50,10 @@ inline void MoveOn(const FrameTime& frame) {
   schedule.steps_passed = frame.ticks;
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
+  if (frame.Paused()) return;
+  const std::uint32_t passed = SlotsPassed(schedule.tick_slot, frame.ticks);
+  for (int slot = 0; slot < kStepsPerCycle; ++slot)
+    if ((passed >> slot & 1) != 0) schedule.step_lengths[slot] = schedule.step_length_each;
 }
 
 // Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
@@ -62,7 +73,8 @@ inline double CycleSeconds() { return StepLengthEach(); }
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
 // worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
 // frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
-// counts those of its steps that the frame passed, each the rate of time long (RunAt), or the share of the frame's
+// counts those of its steps that the frame passed, each worth the rate of time at which the steps since its previous
+// run were flown (RunAt), or the share of the frame's
 // eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
 // and takes its changes over it.
 struct Span {
@@ -107,6 +119,24 @@ class Steps {
   constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed: none while paused.
   int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.steps_passed)); }
+  // The runs at real time that the simulated time since the step before the `passed` last of these steps is worth:
+  // `passed` runs at the mean rate of time over the steps that it covers. At a steady rate that is `passed` runs at the
+  // rate; when the rate changed since, each step counts at the rate at which it was flown, so that a law that runs
+  // once in five steps takes its change over the time that the five covered, and not over the length of the one that
+  // it happens to fall on.
+  double RunsOverLast(int passed) const {
+    int stands = schedule.tick_slot;
+    for (int back = 0; back < kStepsPerCycle && !Has(stands); ++back)
+      stands = (stands + kStepsPerCycle - 1) % kStepsPerCycle;
+    double covered = 0;
+    int steps = 0;
+    for (int met = 0; steps < kStepsPerCycle; ++steps) {
+      const int slot = (stands - steps + kStepsPerCycle) % kStepsPerCycle;
+      if (Has(slot) && ++met > passed) break;
+      covered += schedule.step_lengths[slot];
+    }
+    return covered / steps * passed;
+  }
 
  private:
   explicit constexpr Steps(std::uint32_t mask) : mask_(mask) {}
@@ -121,13 +151,13 @@ inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
 // Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
 // every other step takes its changes over two runs when a slow host's frame passed two of its steps, and over one when
-// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four. Returns whether
-// it ran.
+// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four, and after a
+// change of rate each is worth the mean rate of the steps since its previous run. Returns whether it ran.
 template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();
   if (passed == 0) return false;
-  work(Span{StepLengthEach() * passed});
+  work(Span{steps.RunsOverLast(passed)});
   return true;
 }
 
