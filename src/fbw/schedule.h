@@ -34,6 +34,8 @@ struct Schedule {
   // support/frame_clock.h); 0 while the host's clock stands still.
   double step_length = 1;
   double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
+  // Eighteenths of a simulated second that the host flew the aircraft in this frame, however long; 0 while paused.
+  double host_flew = 1;
   // Eighteenths of a simulated second that each step of the cycle covered when it was last passed: the rate of time
   // then. A paused frame leaves them as they were.
   std::array<double, kStepsPerCycle> step_lengths = [] {
@@ -47,6 +49,7 @@ inline Schedule schedule;
 // Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
 inline void MoveOn(const FrameTime& frame) {
   schedule.step_length = frame.FlownEighteenths();
+  schedule.host_flew = frame.Eighteenths();
   schedule.steps_passed = frame.ticks;
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
