@@ -24,6 +24,8 @@ namespace k40::fbw {
 
 // One step for each tick of the host's clock, so that a cycle is a second.
 inline constexpr int kStepsPerCycle = kTicksPerSecond;
+// The step up to which a law has flown, before it first runs.
+inline constexpr std::int64_t kNeverFlown = std::numeric_limits<std::int64_t>::min();
 
 struct Schedule {
   int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
@@ -43,6 +45,14 @@ struct Schedule {
     real_time.fill(1);
     return real_time;
   }();
+  std::int64_t ticks_flown = 0;  // the steps passed since the start, up to tick_slot
+  // For each law run on every frame while its rule holds (RunPaced), the step up to which it last flew, counted as
+  // ticks_flown: a run at its steps after frames so flown takes only the time that they left.
+  struct PacedRun {
+    const void* law = nullptr;
+    std::int64_t flown_to = kNeverFlown;
+  };
+  std::array<PacedRun, 4> paced_runs{};
 };
 inline Schedule schedule;
 
@@ -53,6 +63,7 @@ inline void MoveOn(const FrameTime& frame) {
   schedule.steps_passed = frame.ticks;
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
+  schedule.ticks_flown += frame.ticks;
   if (frame.Paused()) return;
   const std::uint32_t passed = SlotsPassed(schedule.tick_slot, frame.ticks);
   for (int slot = 0; slot < kStepsPerCycle; ++slot)
@@ -127,18 +138,41 @@ class Steps {
   // rate; when the rate changed since, each step counts at the rate at which it was flown, so that a law that runs
   // once in five steps takes its change over the time that the five covered, and not over the length of the one that
   // it happens to fall on.
-  double RunsOverLast(int passed) const {
+  // A law that already flew the steps up to `flown_to` (as ticks_flown counts them) takes only the time after them.
+  double RunsOverLast(int passed, std::int64_t flown_to = kNeverFlown) const {
     int stands = schedule.tick_slot;
-    for (int back = 0; back < kStepsPerCycle && !Has(stands); ++back)
+    std::int64_t tick = schedule.ticks_flown;
+    for (int back = 0; back < kStepsPerCycle && !Has(stands); ++back) {
       stands = (stands + kStepsPerCycle - 1) % kStepsPerCycle;
+      --tick;
+    }
     double covered = 0;
     int steps = 0;
     for (int met = 0; steps < kStepsPerCycle; ++steps) {
       const int slot = (stands - steps + kStepsPerCycle) % kStepsPerCycle;
       if (Has(slot) && ++met > passed) break;
-      covered += schedule.step_lengths[slot];
+      if (tick - steps > flown_to) covered += schedule.step_lengths[slot];
     }
     return covered / steps * passed;
+  }
+  // The tick of the last of these steps that the frame passed.
+  std::int64_t LastPassedTick() const {
+    int back = 0;
+    while (back < kStepsPerCycle && !Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle)) ++back;
+    return schedule.ticks_flown - back;
+  }
+  // The runs that the steps since `flown_to` are worth to a law run on every frame, the frame's own steps at least:
+  // its share, by the number of these steps, of the eighteenths that they covered. A law that last flew more than a
+  // cycle ago, or at none of these steps since the frame's, takes the frame's steps alone.
+  double RunsSince(std::int64_t flown_to) const {
+    const bool recent = flown_to >= schedule.ticks_flown - kStepsPerCycle;
+    double covered = 0;
+    for (int back = 0; back < kStepsPerCycle; ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      if (back >= schedule.steps_passed && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
+      covered += schedule.step_lengths[slot];
+    }
+    return covered * Count() / kStepsPerCycle;
   }
 
  private:
@@ -267,10 +301,28 @@ inline bool IsDueBetweenSteps(const Paced& work) { return !AtStep(work.steps) &&
 // handed the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each
 // frame, so that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns
 // whether it ran.
+// After frames flown so, the run at its steps takes only the time that they left, and frames flown so after a run at
+// its steps take the time since it, so that a rule that holds in some frames and not in others neither counts a step
+// twice nor leaves one out.
 template <std::invocable<Span> Work>
 bool RunPaced(const Paced& law, Work&& work) {
-  if (!law.every_frame()) return RunAt(law.steps, work);
-  work(Span{schedule.step_length * law.steps.Count() / kStepsPerCycle});
+  auto run = std::find_if(schedule.paced_runs.begin(), schedule.paced_runs.end(),
+                          [&](const Schedule::PacedRun& r) { return r.law == &law || r.law == nullptr; });
+  if (run == schedule.paced_runs.end()) throw std::logic_error("more laws paced by a rule than the schedule keeps");
+  run->law = &law;
+  if (!law.every_frame()) {
+    const int passed = law.steps.PassedInFrame();
+    if (passed == 0) return false;
+    work(Span{law.steps.RunsOverLast(passed, run->flown_to)});
+    run->flown_to = law.steps.LastPassedTick();
+    return true;
+  }
+  if (!ClockMoved()) {
+    work(Span{0});
+    return true;
+  }
+  work(Span{law.steps.RunsSince(run->flown_to)});
+  run->flown_to = schedule.ticks_flown;
   return true;
 }
 

@@ -69,5 +69,23 @@ TEST_F(RunAtSteps, APauseAddsNoTime) {
   EXPECT_DOUBLE_EQ(Frame(kTwiceACycle, 10), (4 * 1 + 5 * 10) / 9.0);
 }
 
+// A law flown on every frame while the frames are long, and at every other step while not: with 1x and 16x in turn,
+// its runs add up to the time flown, each step counted once, as at either rate alone.
+TEST_F(RunAtSteps, ALawPacedByARuleCountsEachStepOnce) {
+  static constexpr Paced kFlownWhileLong = {kEveryOtherStep, FramesAreLong};
+  for (const auto& [flown, rates] : {std::pair{"1x", std::vector{1.0}}, {"16x", {16.0}}, {"1x and 16x", {1.0, 16.0}}}) {
+    schedule = {};
+    double runs = 0;
+    double eighteenths = 0;
+    for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) {
+      const double rate = rates[frame / 3 % rates.size()];
+      MoveOn(FrameTime{.ticks = 1, .rate = rate, .seconds = rate / kStepsPerCycle});
+      eighteenths += rate;
+      RunPaced(kFlownWhileLong, [&](Span span) { runs += span.runs; });
+    }
+    EXPECT_DOUBLE_EQ(runs, eighteenths * kEveryOtherStep.Count() / kStepsPerCycle) << flown;
+  }
+}
+
 }  // namespace
 }  // namespace k40::fbw
