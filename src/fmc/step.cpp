@@ -90,10 +90,11 @@ void RunGuidance() {
 }  // namespace
 
 bool UpdateFlightManagement() {
-  SampleAttitudeAndSpeeds();
   SampleMcpSelections();
   const FrameTime frame = host_clock.Advance(ReadToken(Token::TickCount), ReadSimRate(), module_state.sim_paused);
   SampleFrameLength(frame);
+  // The speeds are smoothed over the time that this frame covers.
+  SampleAttitudeAndSpeeds();
   AdvanceFrameCounters(frame);
   if (frame.Paused()) return false;
   SampleAircraft();

@@ -66,27 +66,34 @@ constexpr const SequenceStep* kV1Step = &kFlightSteps[1];
 
 }  // namespace
 
-// Of several call-outs that fall due together, the last is spoken.
+// Of several call-outs that fall due together, the last is spoken. The flight's own calls belong to a speed, a height
+// or an event of the aircraft: each is decided on the frame on which it falls due and spoken at once, taking over the
+// voice, however fast time runs. The checklist prompts wait until the last call has had its time to be said.
 void PlayCrewCallouts() {
+  const bool voice_free = callouts.crew_callout_holdoff == 0;
   const char* callout = nullptr;
   const auto select = [&callout](const char* sound, int holdoff_seconds) {
     callout = sound;
     callouts.crew_callout_holdoff = holdoff_seconds;
   };
 
-  if (const SequenceStep* step = AdvanceSequence(kGroundSteps, callouts.cockpit_callout_mode)) {
+  if (const SequenceStep* step = voice_free ? AdvanceSequence(kGroundSteps, callouts.cockpit_callout_mode) : nullptr) {
     select(step->sound, step->holdoff_seconds);
   }
-  if (const SequenceStep* step = AdvanceSequence(kFlightSteps, callouts.cockpit_callout_mode); step == kV1Step) {
-    StartSound(SoundSlot::V1Callout, step->sound);  // the aircraft's own voice, which speaks without the crew too
-  } else if (step) {
-    select(step->sound, step->holdoff_seconds);
+  // A long frame may pass several speeds: each is called in it.
+  for (int mode = -1; mode != callouts.cockpit_callout_mode;) {
+    mode = callouts.cockpit_callout_mode;
+    if (const SequenceStep* step = AdvanceSequence(kFlightSteps, callouts.cockpit_callout_mode); step == kV1Step) {
+      StartSound(SoundSlot::V1Callout, step->sound);  // the aircraft's own voice, which speaks without the crew too
+    } else if (step) {
+      select(step->sound, step->holdoff_seconds);
+    }
   }
-  if (phase_flags.landing_prompt_state == LandingPrompt::Due) {
+  if (voice_free && phase_flags.landing_prompt_state == LandingPrompt::Due) {
     phase_flags.landing_prompt_state = LandingPrompt::Played;
     select("ZXCAS\\ZXK40_PM_ECL_Landing.wav", 1);
   }
-  if (sounds.crew_callout_request == CrewCalloutRequest::StartingEngines) {
+  if (voice_free && sounds.crew_callout_request == CrewCalloutRequest::StartingEngines) {
     sounds.crew_callout_request = CrewCalloutRequest::None;
     select("ZXCAS\\ZXK40_PM_StartingEngs.wav", 3);
   }

@@ -98,7 +98,7 @@ void UpdateSounds() {
   if (config.PlayCockpitSounds) {
     if (config.PlayGpwsSounds) PlayGpwsAlerts();
     if (config.PlayGpwsSounds) PlayAltitudeCallouts();
-    if (callouts.crew_callout_holdoff == 0) PlayCrewCallouts();
+    PlayCrewCallouts();
     if (callouts.crew_callout_holdoff == 0 && callouts.cabin_announcement_holdoff == 0) PlayCabinAnnouncements();
     if (config.PlayEventSounds) ClickSound();
     if (config.PlayWarningSounds) PlayAlertAural();

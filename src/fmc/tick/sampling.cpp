@@ -235,7 +235,7 @@ void SampleAttitudeAndSpeeds() {
   flight.ground_speed =
       Plausible(std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot, 0, kFastestKnots, 0);
   flight.airspeed_valid = kTrueReadings.indicated_airspeed_kt.Holds(ReadTokenAsReported(Token::PanelAirspeed));
-  flight.indicated_airspeed = ReadSmoothedAirspeed();
+  flight.indicated_airspeed = ReadSmoothedAirspeed(sim_clock.frame.Simulated());
   const double altitude = ReadExpression("(A:INDICATED ALTITUDE, feet)");
   flight.altitude_valid = kTrueReadings.altitude_ft.Holds(altitude);
   if (flight.altitude_valid) flight.plane_alt = altitude;
