@@ -99,7 +99,9 @@ void UpdateSounds() {
     if (config.PlayGpwsSounds) PlayGpwsAlerts();
     if (config.PlayGpwsSounds) PlayAltitudeCallouts();
     PlayCrewCallouts();
-    if (callouts.crew_callout_holdoff == 0 && callouts.cabin_announcement_holdoff == 0) PlayCabinAnnouncements();
+    if (!callouts.crew_callout_holdoff.Running() && !callouts.cabin_announcement_holdoff.Running()) {
+      PlayCabinAnnouncements();
+    }
     if (config.PlayEventSounds) ClickSound();
     if (config.PlayWarningSounds) PlayAlertAural();
     PlayFlightDeckAmbience();

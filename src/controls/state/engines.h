@@ -1,6 +1,7 @@
 // Engine controls, the fuel system and fire protection.
 #pragma once
 
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -38,7 +39,7 @@ struct EngineStart {
   StartKnob eng_start_knob = StartKnob::Norm;
   EngineStartState eng_start_state = EngineStartState::None;
   bool engine_autostart_active = false;
-  int starting_engs_callout_hold = 0;  // seconds
+  RealCountdown starting_engs_callout_hold;  // a new start is not announced again while it runs
 };
 inline EngineStart engine_start;
 
@@ -60,7 +61,7 @@ struct FuelSystem {
   PerSide<FuelPump> aft_pump;
   PerSide<FuelPump> center_pump;
   bool fuelpump_crosfeed_button = false;
-  int fcp_valve_timer = 0;  // frames for which the crossfeed valve is in transit
+  SimCountdown fcp_valve_timer;  // the crossfeed valve's travel
   bool fuel_balance_button = false;
   bool fuel_balance_fault = false;  // ZX_OH_Annun_FBB_FAULT
   bool fuel_arm_button = false;     // jettison
@@ -76,9 +77,9 @@ struct FireProtection {
   bool disch_guard_switch = false;
 
   bool fire_test_held = false;
-  int fire_test_count = 0;         // above 0 while the test runs
-  int fire_test_phase1_timer = 0;  // frames
-  int fire_test_phase2_timer = 0;  // frames
+  int fire_test_count = 0;  // above 0 while the test runs
+  RealCountdown fire_test_phase1_timer;
+  RealCountdown fire_test_phase2_timer;
 
   PerSide<bool> engine_bottle_discharged;  // ZX_AFT_ENGBTL_1_Annun, ZX_AFT_ENGBTL_2_Annun
   bool apu_fire = false;                   // "FIRE APU"

@@ -1,6 +1,8 @@
 // Requests that anyone may leave for the sound manager, and the progress of the call-outs.
 #pragma once
 
+#include "support/clocks.h"
+
 namespace k40::deck {
 
 enum class ClickCode {
@@ -57,9 +59,9 @@ inline Sounds sounds;
 
 struct Callouts {
   int cockpit_callout_mode = 0;        // step of the crew's sequence, 0 to 17
-  int crew_callout_holdoff = 0;        // seconds
+  RealCountdown crew_callout_holdoff;  // the crew's next prompt waits for it
   int annuncement_mode = 0;            // step of the cabin's sequence: 0 off, 1 to 14 waiting, 15 finished
-  int cabin_announcement_holdoff = 0;  // seconds
+  RealCountdown cabin_announcement_holdoff;
   // A warning said again waits for real time, which it takes to say at any rate; a height is called when the aircraft
   // is there, so the call that follows waits for simulated time.
   double gpws_holdoff_s = 0;              // real

@@ -53,7 +53,6 @@ constexpr double kHighestMcpKnots = 999;
 constexpr double kSteepestMcpFpm = 9900;
 constexpr double kHighestAdfKhz = 1799.5;
 constexpr int kHeadingLineFrames = 10;
-constexpr int kModeBoxFrames = 180;
 
 bool LowerUnitTurnsWithHeading() {
   const DuLayout layout = LayoutOfContent(display_units.du_lower_mode);
@@ -131,7 +130,7 @@ void SampleHostAutopilot() {
 
   const bool director_on = IsFlightDirectorOn();
   if (director_on && !host_ap.flight_director_on && IsAnyIrsAligned()) {
-    autoflight.pfd_mode_box_timers.flight_director = kModeBoxFrames;
+    autoflight.pfd_mode_box_timers.flight_director.Start(kModeBoxShown);
   }
   host_ap.flight_director_on = director_on;
 

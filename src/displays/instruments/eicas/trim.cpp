@@ -20,7 +20,7 @@ constexpr double kRudderRadiansPerStep = 0.0087265;
 
 bool HasJustLiftedOff() {
   constexpr int kShownSeconds = 60;
-  return phase_flags.airborne_passes < kShownSeconds && landing_gear.eicas_gear_transit_timer == 0;
+  return phase_flags.airborne_passes < kShownSeconds && !landing_gear.eicas_gear_transit_timer.Running();
 }
 
 bool AreControlLawsDegraded() { return IsAnyEicasPosted({"PRI FLIGHT COMPUTERS", "FLIGHT CONTROL MODE"}); }
