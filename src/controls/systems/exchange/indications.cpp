@@ -108,8 +108,11 @@ void PredictAirspeed() {
       std::lerp(speed_cues.predicted_speed, mean + gain_per_second * kTrendAhead.value, follows);
 }
 
+// The lever's detent is the crew's hand on the aircraft, which the EICAS shows as it moves: once a real second would be
+// sixteen seconds of flight at 16x.
 void CopyGuidanceAndSurfaces() {
   Take(kGuidanceAndSurfaces);
+  flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
   std::ranges::transform(kSpoilerVariables, flight_controls.spoiler.begin(),
                          [](const NamedVariable& variable) { return std::min(ReadNamed(variable), kSpoilerStowed); });
   engine_controls.left.fuel_flow = ReadNamedInt(kEngineFuelFlows.left);
@@ -168,7 +171,6 @@ void CopyTcasAndAlertValues() {
   autoflight.zx_altitude_alert = ReadNamedInt(kAltitudeAlert);
   autoflight.at_disc = ReadNamedInt(kAtDisc);
   air.zx_oh_ldg_alt_mode = ReadNamedInt(kLandingAltitudeSelector);
-  flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
 }
 
 void CopyGpwsOverrides() {
