@@ -57,8 +57,9 @@ void AdvanceFrameCounters(const FrameTime& frame) {
 }
 
 void CountDownCalloutHoldoffs() {
-  callouts.gpws_holdoff_s = std::max(0.0, callouts.gpws_holdoff_s - sim_clock.FrameRealSeconds());
-  callouts.altitude_callout_holdoff_s = std::max(0.0, callouts.altitude_callout_holdoff_s - sim_clock.frame_seconds);
+  callouts.gpws_holdoff_s = std::max(RealSeconds{}, callouts.gpws_holdoff_s - sim_clock.frame.Real());
+  callouts.altitude_callout_holdoff_s =
+      std::max(SimSeconds{}, callouts.altitude_callout_holdoff_s - sim_clock.frame.Simulated());
 }
 
 void WatchRoute() {

@@ -107,13 +107,13 @@ void CountFireTestHold() {
 
 void CountDownSecondTimers() {
   constexpr RealSeconds kPass(1);
-  for (RealCountdown* timer : {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff,
-                               &glareshield.eicas_recall_timer, &engine_start.starting_engs_callout_hold}) {
+  for (RealCountdown* timer :
+       {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff, &glareshield.eicas_recall_timer,
+        &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff}) {
     timer->Run(kPass);
   }
   CountDownOneEach({&frames.nd_redraw_frames, &engine_controls.left.running_timer, &engine_controls.right.running_timer,
-                    &landing_gear.eicas_gear_display_state, &terrain_awareness.terrain_alert_holdoff,
-                    &fire_protection.fire_test_count});
+                    &landing_gear.eicas_gear_display_state, &fire_protection.fire_test_count});
   CountDownPowerOnSounds();
   if (RunsOut(phase_flags.wind_uplink_delay)) DeliverWindUplink();
 }
