@@ -29,6 +29,20 @@ constexpr PrivateEvent kPrivateEvents[] = {
     {kApplyPayload, "My.CTRLSHIFTC"},
 };
 
+// The host's own events that a jump sends as the crew's levers would, so that the fly-by-wire hears them first.
+enum LeverEvent {
+  kRaiseGear = 17,
+  kRaiseFlaps = 18,
+};
+struct HostEvent {
+  LeverEvent id;
+  std::string_view name;
+};
+constexpr HostEvent kLeverEvents[] = {
+    {kRaiseGear, "GEAR_UP"},
+    {kRaiseFlaps, "FLAPS_UP"},
+};
+
 constexpr std::string_view kLeftMainTank = "FUEL TANK LEFT MAIN QUANTITY";
 constexpr std::string_view kRightMainTank = "FUEL TANK RIGHT MAIN QUANTITY";
 constexpr std::string_view kCenterTank = "FUEL TANK CENTER QUANTITY";
@@ -63,6 +77,9 @@ void ApplyPayload() {
 }
 
 void ApplyReposition() {
+  if (jump_target.clean) {
+    for (const HostEvent& lever : kLeverEvents) sim_connect->Transmit(lever.id, 0, kHighestPriority);
+  }
   if (jump_target.reposition_alt_ft > kLowestDialledRepositionFt) {
     SendKeyEvent(KeyEvent::DialAltitude, Truncate(jump_target.reposition_alt_ft));
   }
@@ -95,6 +112,7 @@ void SendRequestsThrough(Connection* connection) {
     sim_connect->MapEvent(event.id, event.name);
     sim_connect->Listen(event.id, kHighestPriority, false);
   }
+  for (const HostEvent& lever : kLeverEvents) sim_connect->MapEvent(lever.id, lever.name);
 }
 
 void ApplyRequestedChange(int event_id) {

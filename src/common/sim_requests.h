@@ -28,6 +28,7 @@ struct RepositionRequest {
   double reposition_speed_kt = 0;     // limited to 170 to 340
   double fuel_request_mains_gal = 0;  // in each main tank; 0 leaves them as they are
   double fuel_request_center_gal = 0;
+  bool clean = false;  // gear and flaps up, for a point on the route flown as the route has it
 };
 
 // The connection opened by the module, or none. The module's dispatch hands each event of the connection to

@@ -131,26 +131,38 @@ class SlotRingAverage {
     return std::accumulate(samples_.begin(), samples_.end(), 0.0) / kStepsPerCycle;
   }
 
-  // The same, but the mean of the steps of the last simulated second, which are fewer when time runs faster.
+  // The same, but the mean over the last simulated second, each step's sample weighed by the simulated time that the
+  // step covered: fewer steps when time runs faster, and a mean that moves on smoothly when the rate changes between
+  // frames, since the steps kept at the old rate still stand for the time they covered.
   double AddOverASecond(double sample) {
-    const int kept =
-        ClockMoved() ? std::clamp(static_cast<int>(std::lround(kStepsPerCycle / StepLengthEach())), 1, kStepsPerCycle)
-                     : kStepsPerCycle;
-    if (kept == kStepsPerCycle) return Add(sample);
     Store(sample);
+    double covered = 0;
     double sum = 0;
-    for (int back = 0; back < kept; ++back)
-      sum += samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle];
-    return sum / kept;
+    for (int back = 0; back < kStepsPerCycle && covered < kStepsPerCycle; ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const double share = std::min(spans_[slot], kStepsPerCycle - covered);
+      sum += samples_[slot] * share;
+      covered += share;
+    }
+    return covered > 0 ? sum / covered : sample;
   }
 
  private:
+  // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
   void Store(double sample) {
-    for (int back = 0; back < StepsInFrame(); ++back)
-      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+    for (int back = 0; back < StepsInFrame(); ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      samples_[slot] = sample;
+      if (ClockMoved()) spans_[slot] = StepLengthEach();
+    }
   }
 
   std::array<double, kStepsPerCycle> samples_{};
+  std::array<double, kStepsPerCycle> spans_ = [] {  // eighteenths of a simulated second that each step covered
+    std::array<double, kStepsPerCycle> real_time{};
+    real_time.fill(1);
+    return real_time;
+  }();
 };
 
 // The least and the most of a value that each frame gives, over the frames of the last cycle. What a law works out in

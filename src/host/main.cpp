@@ -44,6 +44,8 @@ struct Request {
   std::string script;
 };
 
+constexpr const char* kSeeHelp = " (--help lists the options)";
+
 // Nothing when the user only asked for help.
 std::optional<Request> ReadCommandLine(int argc, char** argv) {
   Request request;
@@ -68,13 +70,13 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
     std::fputs(app.help().c_str(), stdout);
     return std::nullopt;
   } catch (const CLI::ParseError& error) {
-    throw UsageError(error.what());
+    throw UsageError(std::string(error.what()) + kSeeHelp);
   }
   request.options.engines = engines == "arvon" ? EngineFamily::Arvon : EngineFamily::Morland;
   try {
     request.options.frames_per_second = ReadFrameRate(frames_per_second);
   } catch (const UsageError& error) {
-    throw UsageError(std::string("--frames-per-second: ") + error.what());
+    throw UsageError(std::string("--frames-per-second: ") + error.what() + kSeeHelp);
   }
   if (!request.options.root.empty())
     request.options.root = PathText(std::filesystem::absolute(NativePath(request.options.root)));
@@ -97,7 +99,11 @@ void FlyHeadless(Options options, const std::string& script) {
   Pilot pilot(simulator);
   pilot.after_tick = StopOnRequest;
   StopOnRequest();
-  if (!script.empty()) RunScriptFile(simulator, pilot, script);
+  if (script.empty()) {
+    std::puts("Both modules started without a window, and with no --script there was nothing more to do.");
+  } else {
+    RunScriptFile(simulator, pilot, script);
+  }
   if (IsMeasuring()) {
     ReportMeasure("simulated_seconds", pilot.Get("sim.seconds"));
     ReportMeasure("run_seconds", SecondsSinceLaunch());

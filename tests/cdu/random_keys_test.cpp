@@ -33,7 +33,10 @@ TEST_P(RandomCduKeys, EveryPageSurvivesThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutARoute, RandomCduKeys, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutARoute, RandomCduKeys, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "WithARoute" : "WithoutARoute");
+                         });
 
 }  // namespace
 }  // namespace k40::deck

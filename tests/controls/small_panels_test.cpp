@@ -42,7 +42,15 @@ TEST_P(EveryClickBox, CanBeClickedWithoutHarm) {
   }
   Wait(2);
 }
-INSTANTIATE_TEST_SUITE_P(, EveryClickBox, testing::Values(Power::Dark, Power::BatteryOnly, Power::Engines));
+INSTANTIATE_TEST_SUITE_P(, EveryClickBox, testing::Values(Power::Dark, Power::BatteryOnly, Power::Engines),
+                         [](const testing::TestParamInfo<Power>& info) -> std::string {
+                           switch (info.param) {
+                             case Power::Dark: return "Dark";
+                             case Power::BatteryOnly: return "OnTheBattery";
+                             case Power::Engines: return "WithTheEnginesRunning";
+                           }
+                           return "Unknown";
+                         });
 
 TEST_F(SmallPanels, TheRangeStepsFromTenMilesByMouseAndByVariable) {
   Start();

@@ -8,6 +8,7 @@
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
 #include "route/state.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -16,6 +17,13 @@ using sim::EngineFamily;
 using Aircraft = std::tuple<int, EngineFamily, const char*>;
 
 class DefaultStart : public FlightDeck, public testing::WithParamInterface<Aircraft> {};
+
+std::string AircraftName(const testing::TestParamInfo<Aircraft>& info) {
+  const auto [variant, engines, at] = info.param;
+  std::string name = Format("%s%dAt%s", engines == EngineFamily::Arvon ? "Arvon" : "Morland", variant, at);
+  std::erase(name, '/');
+  return name;
+}
 
 TEST_P(DefaultStart, IsReadyToTaxiWithoutAMessage) {
   std::tie(options.variant, options.engines, options.at) = GetParam();
@@ -37,7 +45,8 @@ TEST_P(DefaultStart, IsReadyToTaxiWithoutAMessage) {
 INSTANTIATE_TEST_SUITE_P(Fleet, DefaultStart,
                          testing::Values(Aircraft{8, EngineFamily::Arvon, "KSEA/16L"},
                                          Aircraft{9, EngineFamily::Morland, "KPDX"},
-                                         Aircraft{10, EngineFamily::Arvon, "KSFO"}));
+                                         Aircraft{10, EngineFamily::Arvon, "KSFO"}),
+                         AircraftName);
 
 TEST_F(FlightDeck, AColdStartHasTheBatteryOffAndTheIrsKnobsOn) {
   StartCold();

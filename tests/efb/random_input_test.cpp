@@ -71,7 +71,8 @@ TEST_P(RandomInput, LeavesEveryPageSound) {
   EXPECT_TRUE(Shows(kBag, "MAIN MENU"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachVariant, RandomInput, testing::Values(8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(EachVariant, RandomInput, testing::Values(8, 9, 10),
+                         [](const testing::TestParamInfo<int>& info) { return Format("K40_%d", info.param); });
 
 }  // namespace
 }  // namespace k40::deck

@@ -151,7 +151,8 @@ TEST_F(ControlLaws, NothingIsSentInDirectModeOrWhilePaused) {
   Set(Token::BankLeft, 40);
   Input(Pause, 1);
   RunSeconds(UpdateControlLaws, 1);
-  EXPECT_EQ(flight_computers.law_authority, 0);
+  EXPECT_EQ(TakeSent(), Sent{});
+  EXPECT_EQ(flight_computers.law_authority, 1);  // the laws take up at full authority
 
   Input(Pause, 0);
   WriteNamed("ZX_OH_PFC_G_Switch", 1);

@@ -84,6 +84,22 @@ TEST_F(LateralGuidance, KeepsTheLegNearTheGroundOrFlyingAwayUnlessTheCrewAsks) {
   EXPECT_EQ(route.stpos, 2);
 }
 
+// The missed approach begins over the runway's threshold: LNAV keeps the runway as its waypoint to the threshold, for
+// a turn there would bank the aircraft a hundred feet above the ground.
+TEST_F(LateralGuidance, TheRunwayStaysActiveUntilItsThresholdIsPassed) {
+  RouteLeg runway = Waypoint("RW28L", 20);
+  runway.appr_wpt_type = "MAP";
+  runway.flyover = true;
+  Depart({Waypoint("ORIG", 0), runway, InMissedApproach(Waypoint("(INTC)", 22, 3))});
+  plane.position = At(18);
+  plane.altitude = 110;
+  plane.speed = 145;
+  ASSERT_TRUE(plane.FlyUntil([] { return route.stpos == 2; }, 120));
+  const double past_nm = (plane.position.lon - runway.pos.lon) * 60;
+  EXPECT_GT(past_nm, 0);
+  EXPECT_LT(past_nm, 0.05);
+}
+
 TEST_F(LateralGuidance, AVectorsLegHoldsItsHeadingPastItsEnd) {
   RouteLeg vectors = Waypoint(kVectorsId, 5);
   vectors.from_hdg = 100;

@@ -103,8 +103,10 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
     const char* arguments;
     const char* complaint;
   } cases[] = {
-      {"", "--frobnicate", "--frobnicate"},
+      // A mistyped option or value says where to look.
+      {"", "--frobnicate", "--frobnicate (--help lists the options)"},
       {"", "--variant 7", "--variant"},
+      {"", "--variant 7", "(--help lists the options)"},
       {"", "--root /no/such/root", "/no/such/root"},
       {"", "--root /tmp", "zxk40.so"},
       {"", "--at XXXX", "XXXX"},
@@ -124,7 +126,7 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
        "--frames-per-second: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"1e9\""},
       {"", "--frames-per-second 18.5", "18, 9, 6, 3, 2 or 1 frames a second, not \"18.5\""},
       {"", "--frames-per-second text", "18, 9, 6, 3, 2 or 1 frames a second, not \"text\""},
-      {"", "--frames-per-second 0", "18, 9, 6, 3, 2 or 1 frames a second, not \"0\""},
+      {"", "--frames-per-second 0", "18, 9, 6, 3, 2 or 1 frames a second, not \"0\" (--help lists the options)"},
       {"frames-per-second 18.9", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"18.9\""},
       {"frames-per-second 2.5", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"2.5\""},
       {"frames-per-second 0x12", "", "test.flight:1: a host draws 18, 9, 6, 3, 2 or 1 frames a second, not \"0x12\""},
@@ -133,6 +135,26 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
     const Outcome outcome = Fly(script, arguments);
     EXPECT_EQ(outcome.status, 2) << complaint;
     EXPECT_THAT(outcome.output, HasSubstr(complaint));
+    EXPECT_EQ(SplitLines(outcome.output).size(), 1U) << outcome.output;
+  }
+}
+
+TEST_F(Program, AHeadlessRunWithoutAScriptSaysWhatItDid) {
+  const Outcome outcome = Shell("cd '" + options.root + "' && '" + test::BuildFolder() + "/k40sim' --headless");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, HasSubstr("Both modules started without a window"));
+}
+
+// Without a display run.sh flies the demonstration, which starts on 16L at Seattle at 18 frames a second: a place or a
+// frame rate that it cannot fly is refused before anything is built or flown.
+TEST_F(Program, RunWithoutADisplayRefusesWhatTheDemonstrationCannotFly) {
+  for (const char* arguments : {"--at KPDX", "--cold --at=KSEA/34R", "--frames-per-second 9"}) {
+    const Outcome outcome = Shell("cd '" + options.root + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
+                                  test::SourceFolder() + "/run.sh' " + arguments);
+    EXPECT_EQ(outcome.status, 2) << arguments;
+    EXPECT_THAT(outcome.output, HasSubstr("there is no display")) << arguments;
+    EXPECT_THAT(outcome.output, HasSubstr("--script FILE")) << arguments;
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Takeoff"))) << arguments;
     EXPECT_EQ(SplitLines(outcome.output).size(), 1U) << outcome.output;
   }
 }

@@ -189,10 +189,13 @@ TEST_F(TuningPanel, AltnNavOpensOnThePresentPositionAndTheGroundTrack) {
     const int tenths = static_cast<int>(std::lround(std::abs(degrees) * 600));
     return Format("%c%02d\xB0%1.1f", degrees < 0 ? negative : positive, tenths / 600, tenths % 600 / 10.0);
   };
+  const auto here = [&] { return text(Get("sim.latitude"), 'N', 'S') + " " + text(Get("sim.longitude"), 'E', 'W'); };
   for (const double away : {10.0, 10.2, 10.4, 10.6, 10.8}) {  // at any moment of the second
     Wait(away);
+    // The page takes the position as it opens, and the key's frames carry the aircraft on a few hundredths of a mile.
+    const std::string as_pressed = here();
     Press("NAV");
-    EXPECT_TRUE(Shows(kFirst, text(Get("sim.latitude"), 'N', 'S') + " " + text(Get("sim.longitude"), 'E', 'W')));
+    EXPECT_TRUE(Shows(kFirst, as_pressed) || Shows(kFirst, here())) << away;
     Press("MENU");
   }
   Press("NAV");
@@ -242,6 +245,13 @@ TEST_F(TuningPanel, ARadioWordThatMeansNothingKeepsTheLastSetting) {
   host_reports(0x1200, 0x2270);
   EXPECT_TRUE(Shows(kThird, "1200"));
   EXPECT_EQ(FindText(kFirst, "     1").value().text, "     122.700");
+}
+
+// A flight deck that starts powered has its screens up with its displays, not a power-up later.
+TEST_F(TuningPanel, APoweredStartHasTheScreensUpAtOnce) {
+  Start();
+  EXPECT_TRUE(Shows(kFirst, "DATA"));
+  EXPECT_TRUE(Shows(kThird, "XPDR CODE"));
 }
 
 TEST_F(TuningPanel, TheBatteryWakesOnlyTheFirstScreenWhichCanBeSwitchedOff) {

@@ -1,5 +1,6 @@
 // JUMP AHEAD on the INFO format: the aircraft comes out where it was sent at a speed that it can fly there.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -90,6 +91,39 @@ TEST_P(JumpAhead, ComesOutAtTheSpeedOfTheLegAndFliesOn) {
   const bool alerted =
       WaitUntil([&] { return Shows("du2", "AIRSPEED LOW") || Shows("du2", "OVERSPEED"); }, kFlownSeconds);
   EXPECT_FALSE(alerted) << "at " << Get("sim.airspeed") << " kt";
+}
+
+// From the runway, before the takeoff: the aircraft comes out clean at the top of descent and flies on there on the
+// route's modes, level at the cruise altitude, not with its gear down and its levers at full thrust at FL190.
+TEST_F(JumpAhead, FromTheRunwayComesOutCleanAndLevel) {
+  constexpr double kCruiseFt = 19000;
+  Start();
+  Cdu("RTE KSEAKPDX 3R 6R EXEC");
+  Cdu("DEP_ARR 1L 1R 1L 2L EXEC");
+  Cdu("INIT_REF 10 4L 6R 6R 5 1L EXEC");
+  Run("event FLAPS_INCR\nevent FLAPS_INCR\nwait 30");
+  ASSERT_EQ(Get("sim.gear"), 1);
+  ASSERT_GT(Get("sim.flap_angle"), 0);
+  JumpTo(kTopOfDescentX, kTopsY);
+  ASSERT_NEAR(Get("sim.altitude"), kCruiseFt, 100);
+
+  Set("sim.frozen", 0);
+  double lowest = Get("sim.altitude"), highest = lowest;
+  const bool alerted = WaitUntil(
+      [&] {
+        lowest = std::min(lowest, Get("sim.altitude"));
+        highest = std::max(highest, Get("sim.altitude"));
+        return Shows("du2", "OVERSPEED") || Shows("du2", "AIRSPEED LOW") || Shows("du2", "AUTOPILOT");
+      },
+      kFlownSeconds);
+  EXPECT_FALSE(alerted) << "at " << Get("sim.airspeed") << " kt";
+  EXPECT_EQ(Get("sim.gear"), 0);
+  EXPECT_EQ(Get("sim.flap_angle"), 0);
+  EXPECT_GT(lowest, kCruiseFt - 200);
+  EXPECT_LT(highest, kCruiseFt + 200);
+  EXPECT_EQ(Get("sim.parking_brake"), 0);
+  EXPECT_EQ(Get("ZX_ap_master_l"), 1);
+  EXPECT_TRUE(ShowsAll("du1", {"SPD", "LNAV", "VNAV PTH"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, JumpAhead, testing::ValuesIn(kJumps),

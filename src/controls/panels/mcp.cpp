@@ -129,8 +129,8 @@ constexpr DialWindow kWindows[] = {
     {{631, 32, 88, 26}, {631, 32, 88, 44}, McpAltitudeText, OnMcpAltitudeKnob},
 };
 
-constexpr Rect kFlightDirectorSwitch{28, 134, 19, 19};
-constexpr Rect kArmSwitches{67, 35, 38, 29};
+constexpr Rect kFlightDirectorSwitch{24, 127, 27, 28};
+constexpr Rect kArmSwitches{62, 33, 48, 33};
 constexpr Rect kSpareKey{86, 108, 38, 22};
 constexpr Rect kSpeedKnob{165, 113, 30, 34};
 constexpr Rect kSpeedTransfer{234, 35, 30, 34};
@@ -159,8 +159,8 @@ struct Label {
 };
 
 constexpr Label kLabels[] = {
-    {"F/D\nON", {37.5, 116}}, {"OFF", {37.5, 170}},      {"A/T ARM", {86, 16}}, {"L", {76, 27}},
-    {"R", {96, 27}},          {"OFF", {86, 72}},         {"SPEED", {180, 100}}, {"A/P\nDISENGAGE", {323, 136}},
+    {"F/D\nON", {37.5, 106}}, {"OFF", {37.5, 174}},      {"A/T ARM", {86, 13}}, {"L", {74, 24}},
+    {"R", {98, 24}},          {"OFF", {86, 74}},         {"SPEED", {180, 100}}, {"A/P\nDISENGAGE", {323, 136}},
     {"HEADING", {398, 81}},   {"VERT SPEED", {550, 20}}, {"DOWN", {588, 86}},   {"UP", {582, 136}},
     {"ALTITUDE", {675, 20}},  {"HDG/TRK", {748, 25}},
 };
@@ -192,13 +192,14 @@ void DrawSmallButton(Canvas& canvas, const SmallButton& button) {
 
 void DrawSwitches(Canvas& canvas) {
   const auto lever = [](bool on) { return on ? Lever::Up : Lever::Down; };
-  DrawToggle(canvas, kFlightDirectorSwitch.Centre(), 10, lever(autoflight.fd_switch[Side::Capt]));
+  // Large enough to tell up from down at a glance on a whole flight deck.
+  DrawToggle(canvas, kFlightDirectorSwitch.Centre(), 13, lever(autoflight.fd_switch[Side::Capt]));
   // One switch with two levers: a bar joins them.
   const bool armed = autoflight.at_armed.left || HostShows(ReadFlag(Token::HostAtArmed));
-  const Point left = kArmSwitches.Centre() - Point{10, 0};
-  const Point right = kArmSwitches.Centre() + Point{10, 0};
-  for (const Point nut : {left, right}) DrawToggle(canvas, nut, 9, lever(armed));
-  DrawGangBar(canvas, left, right, 9, lever(armed));
+  const Point left = kArmSwitches.Centre() - Point{12, 0};
+  const Point right = kArmSwitches.Centre() + Point{12, 0};
+  for (const Point nut : {left, right}) DrawToggle(canvas, nut, 11, lever(armed));
+  DrawGangBar(canvas, left, right, 11, lever(armed));
 }
 
 void DrawMcp(Canvas& canvas) {

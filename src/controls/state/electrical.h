@@ -92,6 +92,9 @@ struct HeadingReference {
   bool hdg_ref_switch = true;          // true is NORM (magnetic), false is TRUE
   RealCountdown hdg_ref_change_timer;  // the displays box the reference while it runs
   bool heading_ref_true = false;       // in effect: selected, or beyond 82 degrees of latitude
+
+  // What the displays draw and label: true from the moment the switch is set to TRUE, before the flag follows.
+  bool DisplaysTrue() const { return !hdg_ref_switch || heading_ref_true; }
 };
 inline HeadingReference heading_reference;
 

@@ -23,13 +23,16 @@ void UpdateAutopilotModes() {
   WakeAutothrottleAtMinimumSpeed();
   if (!AutoflightActive()) RestWithoutGuidance();
   UpdateAltitudeReferences();
-  if (!AutoflightActive()) return;
+  // The modes fly over the frame's time. A paused frame has none, and they take up on the next where they stood: a
+  // mean or a rate worked out over no time would be a different one.
+  if (!AutoflightActive() || !ClockMoved()) return;
   UpdateVerticalModes();
   UpdateLateralModes();
 }
 
+// The bars are worked out over the frame's time, and stand while the host is paused.
 void UpdateFlightDirectorModes() {
-  if (!AutoflightActive()) return;
+  if (!AutoflightActive() || !ClockMoved()) return;
   UpdateBankBar();
   UpdatePitchBar();
 }

@@ -46,7 +46,7 @@ void FollowRelativeWind() {
 }  // namespace
 
 void SmoothFlightDirector() {
-  if (!AutoflightActive()) return;
+  if (!AutoflightActive() || !ClockMoved()) return;  // the bars stand while the host is paused
   double bank = bank_ring.Add(director.fd_bank_cmd);
   double pitch = (pitch_ring.Add(director.fd_pitch_tgt) + director.fd_pitch_filtered) * 0.5;
   if (!autoflight.ap_engaged) {

@@ -31,10 +31,6 @@ void FollowAircraft() {
 void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed(kPfcSwitch) == 0; }
 
 void UpdateControlLaws() {
-  if (host_state.host_paused && flight_computers.law_authority_target == 1) {
-    flight_computers.law_authority_target = 0;
-    flight_computers.law_authority = 0;
-  }
   if (!flight_computers.pfc_normal) {
     if (AtStep(kFollowAircraftStep)) FollowAircraft();
     return;

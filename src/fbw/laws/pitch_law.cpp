@@ -128,9 +128,9 @@ void UpdateGroundTerms(double height, const AirData& air, Span span) {
   }
 }
 
-// Authority fades in after lift-off and after a pause, and goes at once. It fades in over simulated time: at 16x a
-// hundred frames of weakened laws and no auto-trim would be a minute and a half of flight, long enough for the
-// altitude hold to climb thousands of feet after a pause of a single frame.
+// Authority fades in after lift-off, and goes at once. It fades in over simulated time: at 16x a hundred frames of
+// weakened laws and no auto-trim would be a minute and a half of flight. A pause leaves it as it was, since the laws
+// take up after it where they stood.
 void UpdateLawAuthority(double height, Span span) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {

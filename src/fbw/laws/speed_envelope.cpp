@@ -9,6 +9,7 @@
 #include "fbw/cycle.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "fbw/state/airframe_variables.h"
 #include "interface/air_data.h"
 #include "support/interpolation.h"
@@ -130,15 +131,26 @@ bool AtTakeoffThrust() {
          std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kAboveN1;
 }
 
+// Put somewhere in the air, the aircraft has the speeds of where it is at once: a maximum speed creeping up from the
+// runway's, with the gear down, would call a clean aircraft at its cruise speed an overspeed.
+constexpr int kTakenOutrightSeconds = 3;
+bool JustPutInTheAir() { return schedule.settle_seconds < kTakenOutrightSeconds && !IsOnGround(); }
+
 void FollowTargets(Span span) {
+  const bool outright = JustPutInTheAir();
   if (AtTakeoffThrust()) {
     envelope.v_min = envelope.stall_spd;
+  } else if (outright) {
+    envelope.v_min = v_min_prev = envelope.va_target;
   } else {
     envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, span);
   }
-  envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
+  envelope.stall_spd = outright ? envelope.stall_spd_target
+                                : CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
 
-  if (std::abs(envelope.vmo_target - envelope.v_max) < kMaxSpeedSnapKt) {
+  if (outright) {
+    envelope.v_max = v_max_prev = envelope.vmo_target;
+  } else if (std::abs(envelope.vmo_target - envelope.v_max) < kMaxSpeedSnapKt) {
     envelope.v_max = envelope.vmo_target;
   } else {
     envelope.v_max = v_max_prev = CreepMaxSpeed(envelope.vmo_target, envelope.v_max, v_max_prev, span);

@@ -7,6 +7,7 @@
 #include "fbw/readers.h"
 #include "fbw/readout_text.h"
 #include "fbw/thrust/state.h"
+#include "interface/autoflight.h"
 #include "interface/overhead.h"
 #include "support/start_values.h"
 #include "support/text.h"
@@ -92,8 +93,10 @@ constexpr Reference kReferences[] = {
     {{685, 65, 14, 10}, "UL", IsLightTestOn},
 };
 
+// The mode readouts say what the flight mode annunciator says: the modes as published, not the ones the laws keep
+// for themselves without an annunciation (wings level on the runway, or altitude hold with nothing engaged).
 std::string VerticalModeText() {
-  switch (autoflight.vert_mode) {
+  switch (static_cast<VertMode>(Truncate(ReadNamed(kApVertMode)))) {
     case VertMode::Alt: return "VERT MODE: ALT";
     case VertMode::VerticalSpeed: return "VERT MODE: V/S";
     case VertMode::Fpa: return "VERT MODE: FPA";
@@ -109,7 +112,7 @@ std::string VerticalModeText() {
 }
 
 std::string LateralModeText() {
-  switch (autoflight.lat_mode) {
+  switch (static_cast<LatMode>(Truncate(ReadNamed(kApLatMode)))) {
     case LatMode::Att: return "LAT MODE:  BANK HLD";
     case LatMode::HdgHold: return "LAT MODE:  HDG HLD";
     case LatMode::HdgSel: return "LAT MODE:  HDG SEL";
@@ -118,6 +121,7 @@ std::string LateralModeText() {
     case LatMode::Lnav: return "LAT MODE:  LNAV";
     case LatMode::Loc: return "LAT MODE:  LOC";
     case LatMode::Fac: return "LAT MODE:  FAC";
+    case LatMode::Rollout: return "LAT MODE:  ROLLOUT";
     case LatMode::Toga: return "LAT MODE:  TOGA";
     default: return "LAT MODE:  -------";
   }

@@ -1,5 +1,7 @@
 // The keypads. Each key has one variable, into which a press writes the number of its panel.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "fbw/tuning/page_keys.h"
 #include "fbw/tuning/tuning.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -21,6 +24,12 @@ constexpr int kLongestEntry = 19;
 
 // Positions of the audio panel's microphone selector.
 enum class Microphone { LeftVhf = 1, CabinInterphone = 5, Satellite = 9 };
+
+constexpr double kDisplaysUpAbove = 88;
+
+// Whether each screen has had power since the module started.
+std::array<bool, std::tuple_size_v<decltype(tcp_screens)>> tcp_powered_before{};
+[[maybe_unused]] const bool kept = start_values.Keep(tcp_powered_before);
 
 double PowerCodeNeeded(const TcpScreen& screen) { return NumberOf(screen) == 1 ? kBatteryPowerCode : kAcPowerCode; }
 
@@ -177,18 +186,24 @@ void ProcessTcpKeys() {
   ReadKeys(kOtherKeys);
 }
 
-// A screen that was switched off with its key has finished its power-up, and so stays off.
+// A screen that was switched off with its key has finished its power-up, and so stays off. One that first has power
+// with the displays already up, on a flight deck that starts powered, is on with them; one that has power while they
+// come up, or gets it back later, counts its own power-up.
 void UpdateTcpPowerUp() {
   if (!AtStep(kTcpPowerUpStep)) return;
-  for (TcpScreen& screen : tcp_screens) {
-    const double needed = PowerCodeNeeded(screen);
-    if (ReadPowerLevel() <= needed) {
+  const bool displays_up = ReadDisplayStartUpCount() > kDisplaysUpAbove;
+  for (std::size_t index = 0; index < tcp_screens.size(); ++index) {
+    TcpScreen& screen = tcp_screens[index];
+    const bool powered = ReadPowerLevel() > PowerCodeNeeded(screen);
+    if (!powered) {
       if (screen.tcp_screen_state > 0) screen.tcp_powerup_done = false;
       screen.tcp_screen_state = 0;
-    } else if (!screen.tcp_powerup_done && ReadDisplayStartUpCount() > 88) {
-      screen.tcp_screen_state = std::min(screen.tcp_screen_state + 1, kTcpScreenReady);
+    } else if (!screen.tcp_powerup_done && displays_up) {
+      screen.tcp_screen_state =
+          tcp_powered_before[index] ? std::min(screen.tcp_screen_state + 1, kTcpScreenReady) : kTcpScreenReady;
       screen.tcp_powerup_done = screen.tcp_screen_state == kTcpScreenReady;
     }
+    if (powered) tcp_powered_before[index] = true;
   }
 }
 

@@ -76,7 +76,10 @@ void AnticipateTurn() {
   if (!next) return;
   const RouteLeg& waypoint = ActiveWaypoint();
   if (waypoint.flyover) {
-    lnav.wpt_change_dist = flight.ground_speed / 3600 * kFlyOverLeadSeconds;
+    // The missed approach begins over its point, most often the runway's threshold, which is passed a hundred feet up:
+    // it is sequenced as it passes below, with no lead for a turn.
+    const double lead_seconds = waypoint.IsMissedApproachPoint() ? 0 : kFlyOverLeadSeconds;
+    lnav.wpt_change_dist = flight.ground_speed / 3600 * lead_seconds;
     lnav.next_wpt_angle = kFlyOver;
     return;
   }

@@ -443,6 +443,20 @@ TEST(NdDataBlocks, HeaderAndDeviation) {
   EXPECT_EQ(Draw(DrawNdDataBlocks, kFull).TextAt({282 + 252, 356 - 67}), " 1230");
 }
 
+// Set to TRUE, the track and its label change in the same frame, before the flag that the other systems read follows.
+TEST(NdDataBlocks, TheTrackAndItsReferenceChangeTogether) {
+  irs.left.aligned = true;
+  flight.mag_track = 90;
+  flight.true_track = 105;
+  EXPECT_TRUE(Draw(DrawNdDataBlocks).Has("MAG"));
+  heading_reference.hdg_ref_switch = false;
+  heading_reference.heading_ref_true = false;
+  const DrawnPicture picture = Draw(DrawNdDataBlocks);
+  EXPECT_TRUE(picture.Has("105"));
+  EXPECT_TRUE(picture.Has("TRU"));
+  EXPECT_FALSE(picture.Has("MAG"));
+}
+
 // At the gate the map tells how far the first waypoint is, as the PFD's map and the CDU do; only its time waits for
 // the aircraft to be under way.
 TEST(NdDataBlocks, StandingStillTheDistanceStaysAndOnlyTheTimeIsDashed) {

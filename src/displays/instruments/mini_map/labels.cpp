@@ -89,7 +89,7 @@ void DrawSelectionAndReference(Canvas& canvas, int right) {
   canvas.Text("SEL", {-70, 43}, Bold(8, Magenta()));
   canvas.Text(autoflight.mcp_hdg_trk ? "TRK" : "HDG", {-49, 43}, Bold(8, Magenta()));
   canvas.Text(HeadingText(host_ap.ap_heading_bug), {-30, 40}, Bold(11, Magenta()));
-  canvas.Text(heading_reference.heading_ref_true ? "TRU" : "MAG", {15, 42}, Bold(9, Green()));
+  canvas.Text(heading_reference.DisplaysTrue() ? "TRU" : "MAG", {15, 42}, Bold(9, Green()));
   canvas.Text("GPS", {right - 20, 42}, Bold(9, Green()));
 }
 

@@ -16,6 +16,6 @@ inline bool IsOnMiniMap(DuWindow window, NdLayer NdSettings::*layer) {
   return window.IsOutboard() && nd_settings[window.PilotSide()].*layer == NdLayer::Glareshield;
 }
 
-inline bool IsMiniMapTrue() { return !heading_reference.hdg_ref_switch || heading_reference.heading_ref_true; }
+inline bool IsMiniMapTrue() { return heading_reference.DisplaysTrue(); }
 
 }  // namespace k40::deck

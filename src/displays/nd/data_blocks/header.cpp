@@ -137,7 +137,7 @@ void DrawTrackBox(Canvas& canvas, const NdMapView& view) {
 
   canvas.Text("TRK", {header.track_label_x, top + 3}, Bold(11, Green()));
   canvas.Text(DirectionText(MapUpTrack()), {-16, top}, Bold(15));
-  canvas.Text(heading_reference.heading_ref_true ? "TRU" : "MAG", {header.reference_x, top + 3}, Bold(11, Green()));
+  canvas.Text(heading_reference.DisplaysTrue() ? "TRU" : "MAG", {header.reference_x, top + 3}, Bold(11, Green()));
   DrawReferenceBox(canvas, {header.reference_x, top, 22, 14});
 }
 

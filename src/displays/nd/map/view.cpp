@@ -18,9 +18,7 @@ MapProjection TrackUp(double units_per_nm) { return {flight.plane_pos, flight.tr
 
 }  // namespace
 
-double MapUpTrack() {
-  return !heading_reference.hdg_ref_switch || heading_reference.heading_ref_true ? flight.true_track : flight.mag_track;
-}
+double MapUpTrack() { return heading_reference.DisplaysTrue() ? flight.true_track : flight.mag_track; }
 
 bool FollowsLateralPath() {
   const auto is_path = [](LatMode mode) {

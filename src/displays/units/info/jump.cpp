@@ -12,6 +12,8 @@
 #include "fmc/reposition.h"
 #include "fmc/state.h"
 #include "fmc/vnav/crossing_point.h"
+#include "interface/autoflight.h"
+#include "interface/own_aircraft.h"
 #include "navdata/geodesy.h"
 #include "platform/key_events.h"
 #include "route/holds.h"
@@ -86,6 +88,19 @@ void AdvanceRoute(const JumpTarget& target) {
   frames.display_frame_slot = kFrameSlotAfterJump;
 }
 
+// Put in the air at a point of the route, the aircraft flies on as the route has it: on the autopilot in LNAV and
+// VNAV, with the autothrottle holding the speed, the parking brake off, and the gear and flaps up as it comes out.
+void FlyOnFromThere() {
+  autoflight.ap_button_request = true;
+  for (const NamedVariable& arm : {kAtArmedLeft, kAtArmedRight}) WriteNamed(arm, 1);
+  const auto vnav = [](VertMode mode) { return mode == VertMode::VnavSpd || mode == VertMode::VnavPth; };
+  if (autoflight.ap_lat_mode != LatMode::Lnav && autoflight.ap_lat_mode_armed != LatMode::Lnav) {
+    autoflight.lnav_press_owed = true;
+  }
+  if (!vnav(autoflight.ap_vert_mode) && !vnav(autoflight.ap_vert_mode_armed)) autoflight.vnav_press_owed = true;
+  if (ReadFlag(Token::ParkBrake)) SendKeyEvent(KeyEvent::FlipParkBrake);
+}
+
 void Jump(const JumpTarget& target) {
   const double destination_fuel = PredictFuelAtDestination(TotalFuelWeight());
   const double distance = DistanceNm(flight.plane_pos, target.pos);
@@ -94,14 +109,15 @@ void Jump(const JumpTarget& target) {
 
   const RepositionFuel fuel = ComputeRepositionFuel(target.pos, distance, speed, destination_fuel);
   AdvanceClockForReposition(distance, speed);
-  autoflight.ap_button_request = true;
+  FlyOnFromThere();
   SendKeyEvent(KeyEvent::BeforeJump);
   RequestReposition({.position = target.pos,
                      .reposition_alt_ft = target.altitude_ft,
                      .reposition_heading = TrueCourse(target.pos, ActiveLeg(target.next_leg).pos),
                      .reposition_speed_kt = target.speed_kt,
                      .fuel_request_mains_gal = fuel.fuel_request_mains_gal.value_or(0),
-                     .fuel_request_center_gal = fuel.fuel_request_center_gal});
+                     .fuel_request_center_gal = fuel.fuel_request_center_gal,
+                     .clean = true});
 }
 
 void JumpToTop(const JumpTarget& top) {

@@ -1,0 +1,51 @@
+// The mean over the last simulated second, as the localizer and the yaw damper take it, when the rate of time changes
+// between frames and while the host is paused.
+
+#include "fbw/schedule.h"
+
+#include <gtest/gtest.h>
+
+namespace k40::fbw {
+namespace {
+
+class MeanOverASecond : public testing::Test {
+ protected:
+  ~MeanOverASecond() override { schedule = {}; }
+
+  // A frame of a host that keeps up, at this rate; 0 for a paused one.
+  double Frame(double rate, double sample) {
+    const int ticks = rate > 0 ? 1 : 0;
+    schedule.steps_passed = ticks;
+    schedule.step_length = rate * ticks;
+    schedule.step_length_each = rate;
+    schedule.tick_slot = (schedule.tick_slot + ticks) % kStepsPerCycle;
+    return ring_.AddOverASecond(sample);
+  }
+
+  SlotRingAverage ring_;
+};
+
+TEST_F(MeanOverASecond, WeighsEachStepByTheTimeItCovered) {
+  for (int frame = 0; frame < kStepsPerCycle; ++frame) Frame(1, 0);
+  EXPECT_DOUBLE_EQ(Frame(1, 18), 1);
+  // At 16x a frame is 16 eighteenths of the second; the 1x frame before stands for one, and the second ends there.
+  EXPECT_DOUBLE_EQ(Frame(16, 9), (9 * 16 + 18 + 0) / 18.0);
+  // Back at 1x, the 16x frame still stands for the time it covered, not for one eighteenth.
+  EXPECT_DOUBLE_EQ(Frame(1, 27), (27 + 9 * 16 + 18) / 18.0);
+  // A paused frame covers no time and leaves the mean where it was.
+  EXPECT_DOUBLE_EQ(Frame(0, 27), (27 + 9 * 16 + 18) / 18.0);
+  EXPECT_DOUBLE_EQ(Frame(1, 27), (27 + 27 + 9 * 16) / 18.0);
+}
+
+// At a steady rate the second holds 18 / rate steps, each of equal weight.
+TEST_F(MeanOverASecond, TakesTheStepsOfTheLastSecondAtASteadyRate) {
+  for (const double rate : {1.0, 2.0, 6.0}) {
+    double mean = 0;
+    for (int frame = 0; frame < kStepsPerCycle; ++frame) mean = Frame(rate, frame);
+    const double steps = kStepsPerCycle / rate;  // the samples kStepsPerCycle - steps .. kStepsPerCycle - 1
+    EXPECT_DOUBLE_EQ(mean, kStepsPerCycle - (steps + 1) / 2) << rate << "x";
+  }
+}
+
+}  // namespace
+}  // namespace k40::fbw
