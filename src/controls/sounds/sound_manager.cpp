@@ -35,7 +35,7 @@ struct AmbienceLoop {
   Ambience ambience;
   SoundSlot slot;
   const char* sound;
-  int& countdown;
+  RealCountdown& countdown;
 };
 
 constexpr AmbienceLoop kAmbienceLoops[] = {
@@ -86,7 +86,7 @@ void PlayAlertAural() {
 void PlayFlightDeckAmbience() {
   const AmbienceLoop* loop = LoopOf(std::exchange(sounds.ambience_request, Ambience::None));
   if (!loop) return;
-  if (loop->ambience == Ambience::BatteryOnly) sounds.env_bat_only_timeout = kBatteryAmbienceSeconds;
+  if (loop->ambience == Ambience::BatteryOnly) sounds.env_bat_only_timeout.Start(kBatteryAmbience);
   StartSound(loop->slot, loop->sound, Playback::Loop);
 }
 
@@ -130,7 +130,7 @@ void StopSound(Ambience ambience) {
   const AmbienceLoop* loop = LoopOf(ambience);
   if (!loop || !module_state.sound_device_ready) return;
   ChannelOf(loop->slot).Stop();
-  loop->countdown = 0;
+  loop->countdown.Stop();
 }
 
 bool IsAmbiencePlaying(Ambience ambience) {

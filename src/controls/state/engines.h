@@ -16,7 +16,7 @@ struct EngineControls {
   StartSequence start_seq = StartSequence::Idle;       // eng_l_start_seq
   FuelControl thrott = FuelControl::Run;               // the fuel control switch: eng1_thrott
   bool run_request = false;                            // fuel is on and the start is not yet complete
-  int running_timer = 0;                               // seconds for which the EICAS shows RUNNING
+  RealCountdown running_timer;                         // the EICAS shows RUNNING while it runs
   bool ecc_button = true;                              // engine control mode: true NORM, false ALTN
   bool ecc_guard_switch = false;
 

@@ -68,7 +68,6 @@ struct LandingGear {
   int gear_door_r = 0;
   SimCountdown eicas_gear_transit_timer;  // the hatched box follows the gear for it once the gear is up
   RealCountdown eicas_gear_up_timer;      // then UP shows for this long
-  int eicas_gear_display_state = 0;       // seconds since retraction, counted down from 10
 };
 inline LandingGear landing_gear;
 

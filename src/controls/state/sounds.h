@@ -33,7 +33,7 @@ enum class AlertSound { None = 0, Caution = 1, Warning = 5, AutopilotDisconnect 
 enum class Ambience { None = 0, BatteryOnly = 25, Quiet = 28, Loud = 29 };
 enum class CrewCalloutRequest { None = 0, StartingEngines = 33 };
 
-inline constexpr int kBatteryAmbienceSeconds = 180;
+inline constexpr RealSeconds kBatteryAmbience(180);
 
 // A request is one value: a second one in the same frame replaces the first.
 struct Sounds {
@@ -49,11 +49,11 @@ struct Sounds {
   bool welcome_brief_played = false;
   bool pilot_brief_played = false;
 
-  // Seconds.
-  int env_bat_only_timeout = 0;
-  int quiet_start_delay = 0;
-  int env_quiet_delay = 0;
-  int env_loud_delay = 0;
+  // The fans and the flight deck's hum, as the crew hear them come on after power-up.
+  RealCountdown env_bat_only_timeout;
+  RealCountdown quiet_start_delay;
+  RealCountdown env_quiet_delay;
+  RealCountdown env_loud_delay;
 };
 inline Sounds sounds;
 

@@ -18,7 +18,6 @@ namespace k40::deck {
 namespace {
 
 constexpr RealSeconds kGearUpShown(10);
-constexpr int kGearUpSeconds = 10;
 constexpr RealSeconds kFireTestSecondPhase(3);
 constexpr int kFireTestLongestHold = 90;
 constexpr int kFireTestReleaseBelow = 10;
@@ -38,7 +37,6 @@ void CountDownOneEach(std::initializer_list<int*> timers) {
 void CountDownGearIndication() {
   landing_gear.eicas_gear_up_timer.Run(RealFrame());
   if (ReadToken(Token::GearLegB) == 0 && landing_gear.eicas_gear_transit_timer.Run(sim_clock.frame.Simulated())) {
-    landing_gear.eicas_gear_display_state = kGearUpSeconds;
     landing_gear.eicas_gear_up_timer.Start(kGearUpShown);
   }
 }
@@ -67,11 +65,11 @@ void CountDownOverheadLamps() {
   if (fuel_system.fcp_valve_timer.Run(sim_clock.frame.Simulated())) WriteNamed(kLampFcpValve, 0);
 }
 
-void CountDownPowerOnSounds() {
-  if (RunsOut(sounds.quiet_start_delay)) sounds.click_sound_request = ClickCode::QuietStart;
-  if (RunsOut(sounds.env_quiet_delay)) sounds.ambience_request = Ambience::Quiet;
-  if (RunsOut(sounds.env_loud_delay)) sounds.ambience_request = Ambience::Loud;
-  if (RunsOut(sounds.env_bat_only_timeout)) StopSound(Ambience::BatteryOnly);
+void CountDownPowerOnSounds(RealSeconds pass) {
+  if (sounds.quiet_start_delay.Run(pass)) sounds.click_sound_request = ClickCode::QuietStart;
+  if (sounds.env_quiet_delay.Run(pass)) sounds.ambience_request = Ambience::Quiet;
+  if (sounds.env_loud_delay.Run(pass)) sounds.ambience_request = Ambience::Loud;
+  if (sounds.env_bat_only_timeout.Run(pass)) StopSound(Ambience::BatteryOnly);
 }
 
 void DeliverWindUplink() {
@@ -109,12 +107,12 @@ void CountDownSecondTimers() {
   constexpr RealSeconds kPass(1);
   for (RealCountdown* timer :
        {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff, &glareshield.eicas_recall_timer,
-        &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff}) {
+        &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff, &frames.heading_line_shown,
+        &engine_controls.left.running_timer, &engine_controls.right.running_timer}) {
     timer->Run(kPass);
   }
-  CountDownOneEach({&frames.nd_redraw_frames, &engine_controls.left.running_timer, &engine_controls.right.running_timer,
-                    &landing_gear.eicas_gear_display_state, &fire_protection.fire_test_count});
-  CountDownPowerOnSounds();
+  CountDownOneEach({&fire_protection.fire_test_count});
+  CountDownPowerOnSounds(kPass);
   if (RunsOut(phase_flags.wind_uplink_delay)) DeliverWindUplink();
 }
 

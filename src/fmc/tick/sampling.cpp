@@ -52,7 +52,7 @@ constexpr double kHighestMcpAltitudeFt = 99'900;
 constexpr double kHighestMcpKnots = 999;
 constexpr double kSteepestMcpFpm = 9900;
 constexpr double kHighestAdfKhz = 1799.5;
-constexpr int kHeadingLineFrames = 10;
+constexpr RealSeconds kHeadingLineShown(10);
 
 bool LowerUnitTurnsWithHeading() {
   const DuLayout layout = LayoutOfContent(display_units.du_lower_mode);
@@ -125,7 +125,7 @@ void SampleGearAndFlaps() {
 
 void SampleHostAutopilot() {
   const double heading_bug = ReadToken(Token::DialledHeading);
-  if (heading_bug != host_ap.ap_heading_bug) frames.nd_redraw_frames = kHeadingLineFrames;
+  if (heading_bug != host_ap.ap_heading_bug) frames.heading_line_shown.Start(kHeadingLineShown);
   host_ap.ap_heading_bug = heading_bug;
 
   const bool director_on = IsFlightDirectorOn();
