@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/flight_data.h"
@@ -145,8 +146,8 @@ TEST_P(TakeoffCallsAtRate, V1IsCalledWithoutTheCrewsCalls) {
   EXPECT_FALSE(roll.calls.contains("80Kts") || roll.calls.contains("Rotate"));
 }
 
-// Paused on the roll, nothing that the PFD and the EICAS show of the aircraft moves: not the tape, not its trend, not
-// the engines' readouts.
+// Paused on the roll, nothing that the PFD, the head-up display, the standby and the EICAS show of the aircraft moves:
+// not the tapes, not the trend, not the engines' readouts.
 TEST_P(TakeoffCallsAtRate, ThePausedRollStandsOnTheDisplays) {
   const auto drawn = [this](std::string_view gauge) {
     std::vector<std::string> texts;
@@ -155,14 +156,14 @@ TEST_P(TakeoffCallsAtRate, ThePausedRollStandsOnTheDisplays) {
     return texts;
   };
   Fly("event PARKING_BRAKES\nevent GoAroundKey", "expect sim.airspeed > 100 within 60");
+  constexpr std::string_view kGauges[] = {"du1", "du2", "hud", "standby"};
   const double trend = deck::speed_cues.predicted_speed;
-  const std::vector<std::string> pfd = drawn("du1");
-  const std::vector<std::string> eicas = drawn("du2");
+  std::map<std::string_view, std::vector<std::string>> before;
+  for (const std::string_view gauge : kGauges) before[gauge] = drawn(gauge);
   Set("sim.paused", 1);
   Frames(3 * kTicksPerSecond);
   EXPECT_EQ(deck::speed_cues.predicted_speed, trend);
-  EXPECT_EQ(drawn("du1"), pfd);
-  EXPECT_EQ(drawn("du2"), eicas);
+  for (const std::string_view gauge : kGauges) EXPECT_EQ(drawn(gauge), before[gauge]) << gauge;
 }
 
 INSTANTIATE_TEST_SUITE_P(, TakeoffCallsAtRate, testing::Values(Host{1, 18}, Host{4, 18}, Host{16, 18}, Host{4, 6}),

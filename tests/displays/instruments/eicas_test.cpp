@@ -1,6 +1,7 @@
 #include "displays/instruments/eicas.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "cdu/performance_state.h"
@@ -136,6 +137,37 @@ TEST_F(Eicas, GearUpStaysTenRealSecondsOnEveryHost) {
     const double frame_s = 1.0 / host.frames_per_second;
     EXPECT_NEAR(hatched_s, 10, host.rate * frame_s + 0.1) << host.rate << "x on " << host.frames_per_second;
     EXPECT_NEAR(frames_shown * frame_s, 10, frame_s + 0.01) << host.rate << "x on " << host.frames_per_second;
+  }
+}
+
+bool FlapIndicationShown() { return Picture().TextAt({230, 190}) == "UP"; }
+bool GearUpShown() { return Picture().TextAt({214, 151}) == "UP"; }
+
+// Paused, the flaps' indication after their retraction and the gear's UP box wait with the crew, and then stay the
+// rest of their ten seconds.
+TEST_F(Eicas, PausedBoxesStayTheirTimeAfterThePause) {
+  struct Box {
+    const char* event;
+    bool (*retracted)();
+    bool (*shown)();
+  };
+  constexpr Box kBoxes[] = {
+      {"FLAPS_UP", [] { return FlapAngleSum() == 0; }, FlapIndicationShown},
+      {"GEAR_UP", GearUpShown, GearUpShown},
+  };
+  Start();
+  Run("set sim.altitude 3000\nset sim.airspeed 200\nevent FLAPS_INCR\nwait 20");
+  for (const Box& box : kBoxes) {
+    Event(box.event);
+    ASSERT_TRUE(WaitUntil(box.retracted, 45)) << box.event;
+    Wait(2);
+    Set("sim.paused", 1);
+    Frames(30 * kTicksPerSecond);
+    EXPECT_TRUE(box.shown()) << box.event << " while paused";
+    Set("sim.paused", 0);
+    Wait(6);
+    EXPECT_TRUE(box.shown()) << box.event << " after the pause";
+    EXPECT_TRUE(WaitUntil(std::not_fn(box.shown), 4)) << box.event;
   }
 }
 
