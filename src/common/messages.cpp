@@ -107,6 +107,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {Message::PlanNotLoaded, "FLIGHT PLAN LOAD FAIL", "{key}\nNOT LOADED"},
     {Message::ConfigNotSaved, "SAVE CONFIG FAIL", "{key}\nNOT SAVED"},
     {Message::ConfigNotRead, "CONFIG LOAD FAIL", "{key}\nSTART VALUES IN USE\nFILE KEPT AS IT IS"},
+    {Message::FuelFileNotLoaded, "FUEL FILE LOAD FAIL", "{key}\nTANKS AND UNIT AS THEY ARE\nFILE KEPT AS IT IS"},
 };
 
 // Other wordings, for the first officer's CDU or for weights in kilograms. The first that fits is used.

@@ -80,6 +80,7 @@ enum class Message {
   ConfigNotSaved,
   PlanNotLoaded,
   ConfigNotRead,
+  FuelFileNotLoaded,  // the caller gives the name and the reason
 };
 
 inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";

@@ -1,6 +1,7 @@
 #include "common/settings_file.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/config_keys.h"
 #include "common/setting_line.h"
@@ -11,7 +12,11 @@
 namespace k40::deck {
 namespace {
 
-constexpr std::uint64_t kLargestConfigFile = 4 * kMegabyte;  // some hundred keys
+// The user's own lines, some hundred keys and their comments, may fill 4 MB; the lines that a save writes from the
+// settings have room beyond that, so that a file that is read can always be saved with a change and read again.
+constexpr std::uint64_t kLargestUsersLines = 4 * kMegabyte;
+constexpr std::uint64_t kLargestSettingLines = 64 * 1024;  // 87 settings, the longest of them a path
+constexpr std::uint64_t kLargestConfigFile = kLargestUsersLines + kLargestSettingLines;
 
 // Set when the file was there but could not be read; saves then leave it as it is, since they would lose its lines.
 ConfigFileRefusal config_file_refusal = ConfigFileRefusal::None;
@@ -19,15 +24,10 @@ ConfigFileRefusal config_file_refusal = ConfigFileRefusal::None;
 
 std::string ConfigPath() { return RootPath("Veltrane\\zxk40.cfg"); }
 
-// Nothing when the file is there and cannot be read; no lines when it is not there.
-std::optional<std::vector<std::string>> ConfigLines() {
-  if (!FileExists(ConfigPath())) return std::vector<std::string>{};
-  return ReadLines(ConfigPath(), kLargestConfigFile);
-}
-
-ConfigFileRefusal WhyUnread() {
-  return IsLargerThan(ConfigPath(), kLargestConfigFile) ? ConfigFileRefusal::TooLarge : ConfigFileRefusal::Unreadable;
-}
+struct ConfigLines {
+  std::vector<std::string> lines;
+  FileFault fault = FileFault::None;
+};
 
 const ConfigKey* FindKey(std::span<const ConfigKey> keys, std::string_view name) {
   const auto key = std::ranges::find_if(keys, [name](const ConfigKey& k) { return EqualsIgnoringCase(k.name, name); });
@@ -50,48 +50,74 @@ std::string ChangedSettings() {
   return text;
 }
 
-// Comments and empty lines are not kept.
-bool IsComment(std::string_view line) { return line.starts_with(';') || Trim(line).empty(); }
+// A line that a save writes afresh from the setting it names, rather than keeping it: its key is one of the saved
+// ones, and its value was taken.
+bool IsSettingsLine(const SettingLine& line) {
+  const ConfigKey* saved = FindKey(SavedConfigKeys(), line.key);
+  return saved && saved->Accepts(line.value);
+}
 
-// Whether a save keeps the line: the user has put it into the file by hand, or its value was not taken and nothing has
-// been set in its place since.
+// Whether a save keeps the line: a comment, a line that the user has put into the file by hand, or one whose value
+// was not taken while nothing has been set in its place since.
 bool KeepsLine(const SettingLine& line) {
   const ConfigKey* saved = FindKey(SavedConfigKeys(), line.key);
   return !saved || (!saved->Accepts(line.value) && !saved->changed_value());
 }
 
-// What a save would otherwise lose.
-std::string HandSetLines(const std::vector<std::string>& lines) {
+// What a save would otherwise lose, in the order of the file.
+std::string UsersLines(std::span<const std::string> lines) {
   std::string text;
   for (const std::string& line : lines) {
-    if (!IsComment(line) && KeepsLine(ParseSettingLine(line))) text += line + "\n";
+    if (KeepsLine(ParseSettingLine(line))) text += line + "\n";
   }
   return text;
+}
+
+// Whether either share of the file is larger than it may be.
+bool IsTooLarge(const std::vector<std::string>& lines) {
+  std::uint64_t users = 0;
+  std::uint64_t settings = 0;
+  for (const std::string& line : lines) (IsSettingsLine(ParseSettingLine(line)) ? settings : users) += line.size() + 1;
+  return users > kLargestUsersLines || settings > kLargestSettingLines;
+}
+
+// The file's lines, none when it is not there, or why it cannot be read whole.
+ConfigLines ReadConfigLines() {
+  const StoredText file = ReadStoredText(ConfigPath(), kLargestConfigFile);
+  if (file.fault == FileFault::Missing) return {};
+  if (file.fault != FileFault::None) return {.fault = file.fault};
+  if (EndsInCutKeyLine(file.text)) return {.fault = FileFault::CutOff};
+  const std::vector<std::string_view> split = SplitLines(file.text);
+  ConfigLines read{.lines = {split.begin(), split.end()}};
+  if (IsTooLarge(read.lines)) return {.fault = FileFault::TooLarge};
+  return read;
 }
 
 }  // namespace
 
 void ApplyConfigFile() {
-  const std::optional<std::vector<std::string>> lines = ConfigLines();
-  config_file_refusal = lines ? ConfigFileRefusal::None : WhyUnread();
-  for (const std::string& line : lines.value_or(std::vector<std::string>{})) ApplyLine(ParseSettingLine(line));
+  const ConfigLines read = ReadConfigLines();
+  config_file_refusal = read.fault;
+  for (const std::string& line : read.lines) ApplyLine(ParseSettingLine(line));
 }
 
 ConfigFileRefusal ConfigFileRefused() { return config_file_refusal; }
 
-const char* RefusalText(ConfigFileRefusal refusal) {
-  switch (refusal) {
-    case ConfigFileRefusal::None: break;
-    case ConfigFileRefusal::TooLarge: return "TOO LARGE";
-    case ConfigFileRefusal::Unreadable: return "NOT READABLE";
-  }
-  return "";
-}
+const char* RefusalText(ConfigFileRefusal refusal) { return FaultText(refusal); }
 
-bool SaveConfigFile() {
-  if (config_file_refusal != ConfigFileRefusal::None) return false;
-  const std::optional<std::vector<std::string>> lines = ConfigLines();
-  return lines && SaveFile(ConfigPath(), ChangedSettings() + HandSetLines(*lines));
+FileOutcome SaveConfigFile() {
+  if (config_file_refusal != ConfigFileRefusal::None) return {.done = false, .why = config_file_refusal};
+  // Read again: the user may have edited the file since the start.
+  const ConfigLines read = ReadConfigLines();
+  if (read.fault != FileFault::None) return {.done = false, .why = read.fault};
+  // The comments that head the file stay at its head, before the settings; the user's other lines follow them.
+  const auto heading_end = std::ranges::find_if(
+      read.lines, [](const std::string& line) { return !line.starts_with(';') && !Trim(line).empty(); });
+  const std::string text = UsersLines(std::span(read.lines.begin(), heading_end)) + ChangedSettings() +
+                           UsersLines(std::span(heading_end, read.lines.end()));
+  const std::vector<std::string_view> written = SplitLines(text);
+  if (IsTooLarge({written.begin(), written.end()})) return {.done = false, .why = FileFault::TooLarge};
+  return {.done = SaveFile(ConfigPath(), text)};
 }
 
 }  // namespace k40::deck

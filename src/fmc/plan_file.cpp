@@ -12,6 +12,7 @@
 #include "route/plans/stored_files.h"
 #include "route/state.h"
 #include "support/files.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -21,17 +22,25 @@ constexpr int kHighestPlanAltitudeFt = 60000;
 constexpr int kHighestPlanCostIndex = 999;
 constexpr std::uint64_t kLargestPlanFile = 4 * kMegabyte;  // a full route is some hundred kilobytes
 
-std::optional<StoredPlan> ReadPlan(const std::string& name) {
-  const bool is_host_plan = Contains(name, ".PLN");
-  if (!IsPlainFileName(name) || (is_host_plan && !ConvertHostFlightPlan(name))) return std::nullopt;
-  const std::optional<std::string> text =
-      ReadFile(PlanLoadingPath(is_host_plan ? kConvertedPlanName : name), kLargestPlanFile);
-  if (!text) return std::nullopt;
+struct PlanRead {
+  std::optional<StoredPlan> plan;
+  std::string why;  // for the crew, when there is no plan; may be empty
+};
 
-  StoredPlan plan = ParsePlanText(*text);
+PlanRead ReadPlan(const std::string& name) {
+  const bool is_host_plan = Contains(name, ".PLN");
+  if (!IsPlainFileName(name) || (is_host_plan && !ConvertHostFlightPlan(name))) return {};
+  const StoredText file = ReadStoredText(PlanLoadingPath(is_host_plan ? kConvertedPlanName : name), kLargestPlanFile);
+  if (file.fault != FileFault::None) return {.why = FaultText(file.fault)};
+  if (EndsInCutPlanLine(file.text)) return {.why = FaultText(FileFault::CutOff)};
+
+  StoredPlan plan = ParsePlanText(file.text);
   if (!config.IncludeMissedApproach)
     std::erase_if(plan.legs, [](const RouteLeg& leg) { return leg.IsMissedApproach(); });
-  return ArePlausibleLegs(plan.legs) ? std::optional(std::move(plan)) : std::nullopt;
+  if (plan.legs.empty()) return {.why = "NO LEGS"};
+  if (Count(plan.legs) > kMostLegs) return {.why = Format("OVER %d LEGS", kMostLegs)};
+  if (!ArePlausibleLegs(plan.legs)) return {.why = "LEG OFF THE EARTH"};
+  return {.plan = std::move(plan)};
 }
 
 void TakePlanFigures(const StoredPlan& plan) {
@@ -47,14 +56,15 @@ void TakePlanFigures(const StoredPlan& plan) {
 }  // namespace
 
 bool SaveFlightPlanFile(const std::string& name) {
-  return IsPlainFileName(name) &&
-         SaveFile(PlanSavingPath(name), FormatPlanText(route.active_route_legs, perf.cruise_alt, perf.cost_index));
+  const std::string text = FormatPlanText(route.active_route_legs, perf.cruise_alt, perf.cost_index);
+  return IsPlainFileName(name) && text.size() <= kLargestPlanFile && SaveFile(PlanSavingPath(name), text);
 }
 
-bool LoadFlightPlanFile(const std::string& name) {
+PlanLoad LoadFlightPlanFile(const std::string& name) {
   const std::string file = ToUpper(name);
-  const std::optional<StoredPlan> plan = ReadPlan(file);
-  if (!plan) return false;
+  const PlanRead read = ReadPlan(file);
+  if (!read.plan) return {.loaded = false, .why = read.why};
+  const StoredPlan* plan = &*read.plan;
 
   TakePlanFigures(*plan);
   ReplaceModifiedLegs(plan->legs);
@@ -66,7 +76,9 @@ bool LoadFlightPlanFile(const std::string& name) {
     if (AdoptDestinationOfNewRoute() && Contains(file, ".")) route.co_route = file.substr(0, file.find('.'));
   }
   RestartFlightLogOnGround();
-  return true;
+  return {};
 }
+
+std::string PlanLoad::Told(const std::string& name) const { return why.empty() ? name : name + "\n" + why; }
 
 }  // namespace k40::deck

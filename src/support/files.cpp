@@ -5,6 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/system.h"
 #include "support/native_path.h"
 #include "support/text.h"
@@ -24,7 +30,7 @@ std::vector<std::string> SortedNames(const fs::path& folder, bool files_only) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
     std::error_code unreadable;
-    if (!files_only || it->is_regular_file(unreadable)) names.push_back(PathText(it->path().filename()));
+    if (!files_only || !it->is_directory(unreadable)) names.push_back(PathText(it->path().filename()));
   }
   std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(ToUpper(name), name); });
   return names;
@@ -38,8 +44,11 @@ fs::path ChildIgnoringCase(const fs::path& folder, const fs::path& name) {
   return folder / name;
 }
 
+// Only into a plain file, or a new one: a pipe in its place would hold the writer up until something read it.
 bool Write(const fs::path& path, std::string_view contents, std::ios::openmode mode) {
   std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
   fs::create_directories(path.parent_path(), error);
   std::ofstream file(path, std::ios::binary | mode);
   file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
@@ -53,6 +62,76 @@ fs::path RealNativePath(std::string_view path) {
   fs::path real;
   for (const fs::path& part : given) real = ChildIgnoringCase(real, part);
   return real;
+}
+
+// The file at the end of a chain of links, which may not be there yet.
+fs::path LinkedFile(fs::path path) {
+  constexpr int kMostLinks = 40;
+  std::error_code error;
+  for (int link = 0; link < kMostLinks && fs::is_symlink(fs::symlink_status(path, error)); ++link) {
+    const fs::path named = fs::read_symlink(path, error);
+    if (error) break;
+    path = named.is_absolute() ? named : path.parent_path() / named;
+  }
+  return path;
+}
+
+// NUL bytes stand in no 8-bit text: they are half of every character of UTF-16 in the Latin range, and common in
+// binary files. A byte-order mark of UTF-16 tells the rest, whatever the characters.
+bool IsText(std::string_view text) {
+  return !Contains(text, std::string_view("\0", 1)) && !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF");
+}
+
+// Reads at most one byte more than allowed, so that a file that grew since its size was taken is refused too.
+#ifdef _WIN32
+std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;
+  std::string contents;
+  contents.reserve(size + 1);
+  char block[1 << 14];
+  while (contents.size() <= most_bytes && file.read(block, sizeof block).gcount() > 0) {
+    contents.append(block, static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad()) return std::nullopt;
+  return contents;
+}
+#else
+// Opened without waiting, so that a pipe put in the file's place since its kind was looked at holds nothing up.
+std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat kind {};
+  std::optional<std::string> contents;
+  if (fstat(file, &kind) == 0 && S_ISREG(kind.st_mode)) contents.emplace().reserve(size + 1);
+  char block[1 << 14];
+  while (contents && contents->size() <= most_bytes) {
+    const ssize_t got = read(file, block, sizeof block);
+    if (got < 0) contents.reset();
+    if (got <= 0) break;
+    contents->append(block, static_cast<std::size_t>(got));
+  }
+  close(file);
+  return contents;
+}
+#endif
+
+StoredText ReadWhole(const fs::path& path, std::uint64_t most_bytes) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) {
+    return {.fault = fs::is_symlink(fs::symlink_status(path, error)) ? FileFault::BrokenLink : FileFault::Missing};
+  }
+  if (status.type() != fs::file_type::regular) {
+    return {.fault = status.type() == fs::file_type::none ? FileFault::Unreadable : FileFault::NotAFile};
+  }
+  const auto size = fs::file_size(path, error);
+  if (error) return {.fault = FileFault::Unreadable};
+  if (size > most_bytes) return {.fault = FileFault::TooLarge};
+  std::optional<std::string> contents = ReadOpened(path, size, most_bytes);
+  if (!contents) return {.fault = FileFault::Unreadable};
+  if (contents->size() > most_bytes) return {.fault = FileFault::TooLarge};
+  return {.text = std::move(*contents)};
 }
 
 }  // namespace
@@ -76,6 +155,12 @@ bool FileExists(std::string_view path) {
   return fs::is_regular_file(RealNativePath(path), error);
 }
 
+bool HoldsFileOrStandIn(std::string_view path) {
+  std::error_code error;
+  const fs::path real = RealNativePath(path);
+  return fs::exists(fs::symlink_status(real, error)) && !fs::is_directory(real, error);
+}
+
 std::optional<std::int64_t> FileWriteTime(std::string_view path) {
   std::error_code error;
   const fs::file_time_type written = fs::last_write_time(RealNativePath(path), error);
@@ -84,16 +169,9 @@ std::optional<std::int64_t> FileWriteTime(std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(std::string_view path, std::uint64_t most_bytes) {
-  const fs::path real = RealNativePath(path);
-  std::error_code error;
-  const auto size = fs::file_size(real, error);
-  std::ifstream file;
-  if (!error && size <= most_bytes) file.open(real, std::ios::binary);
-  if (!file.is_open()) return std::nullopt;
-  std::string contents(size, '\0');
-  file.read(contents.data(), static_cast<std::streamsize>(size));
-  contents.resize(file.gcount());
-  return contents;
+  StoredText read = ReadWhole(RealNativePath(path), most_bytes);
+  if (read.fault != FileFault::None) return std::nullopt;
+  return std::move(read.text);
 }
 
 std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::uint64_t most_bytes) {
@@ -103,19 +181,44 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::ui
   return std::vector<std::string>(lines.begin(), lines.end());
 }
 
-bool IsLargerThan(std::string_view path, std::uint64_t bytes) {
-  std::error_code error;
-  const auto size = fs::file_size(RealNativePath(path), error);
-  return !error && size > bytes;
+const char* FaultText(FileFault fault) {
+  switch (fault) {
+    case FileFault::None: break;
+    case FileFault::Missing: return "NOT FOUND";
+    case FileFault::BrokenLink: return "BROKEN LINK";
+    case FileFault::NotAFile: return "NOT A FILE";
+    case FileFault::TooLarge: return "TOO LARGE";
+    case FileFault::Unreadable: return "NOT READABLE";
+    case FileFault::NotText: return "NOT 8-BIT TEXT";
+    case FileFault::CutOff: return "CUT OFF";
+    case FileFault::Empty: return "EMPTY";
+  }
+  return "";
+}
+
+StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes) {
+  StoredText read = ReadWhole(RealNativePath(path), most_bytes);
+  if (read.fault == FileFault::None && !IsText(read.text)) return {.fault = FileFault::NotText};
+  return read;
+}
+
+bool EndsInCutKeyLine(std::string_view text) {
+  if (text.empty() || text.ends_with('\n')) return false;
+  const std::string_view line = Trim(text.substr(text.find_last_of('\n') + 1));
+  if (line.empty() || line.starts_with(';') || (line.starts_with('[') && line.ends_with(']'))) return false;
+  const std::size_t equals = line.find('=');
+  return equals == line.npos || equals + 1 == line.size();
 }
 
 bool SaveFile(std::string_view path, std::string_view contents) {
-  const fs::path real = RealNativePath(path);
-  fs::path draft = real;
-  draft += ".new";
+  const fs::path target = LinkedFile(RealNativePath(path));
   std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  fs::path draft = target;
+  draft += ".new";
   if (Write(draft, contents, std::ios::trunc)) {
-    fs::rename(draft, real, error);
+    fs::rename(draft, target, error);
     if (!error) return true;
   }
   fs::remove(draft, error);

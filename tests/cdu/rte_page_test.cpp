@@ -186,8 +186,8 @@ TEST_F(RtePage, ACompanyRouteThatCannotBeReadIsRefusedWithItsCause) {
     const char *entry, *message;
   } cases[] = {
       {"GO", "COMPANY ROUTE NOT FOUND"},
-      {"ENDLESS", "ENDLESS.RTE\nNOT LOADED"},
-      {"HUGE", "HUGE.RTE\nNOT LOADED"},
+      {"ENDLESS", "ENDLESS.RTE\nOVER 999 LEGS\nNOT LOADED"},
+      {"HUGE", "HUGE.RTE\nTOO LARGE\nNOT LOADED"},
   };
   for (const auto& [entry, message] : cases) {
     Put(entry, R3);

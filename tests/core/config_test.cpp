@@ -277,7 +277,9 @@ TEST_F(Settings, GarbledValuesDoNotStopTheFlightDeck) {
   for (const auto keys : {SavedConfigKeys(), HandSetConfigKeys()}) {
     for (const ConfigKey& key : keys) text += std::string(key.name) + "=" + values[random() % std::size(values)] + "\n";
   }
-  for (int i = 0; i < 2000; ++i) text += static_cast<char>(random());
+  // Any byte but NUL, which would make it no text at all.
+  for (int i = 0; i < 2000; ++i) text += static_cast<char>(random() % 255 + 1);
+  text += "\n";
   PutFile(kFile, text);
   Start();
   EXPECT_TRUE(module_state.deferred_startup_done);

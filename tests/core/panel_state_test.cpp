@@ -207,7 +207,7 @@ TEST_F(PanelStates, ARefusedFileChangesNothingAndSaysWhy) {
       {"IN.PNL", "aircraft=other\nlat=47\nlon=-122\n", "MODEL DOES NOT MATCH"},
       {"COLD & DARK.PNL", "aircraft=other\n", "MODEL DOES NOT MATCH"},
       {"IN.PNL", "aircraft=Our Jet\nlat=47.034\nlon=-122\n", "NOT WITHIN"},
-      {"../IN.PNL", "aircraft=Our Jet\nlat=47\nlon=-122\n", "FILE NOT FOUND"},
+      {"../IN.PNL", "aircraft=Our Jet\nlat=47\nlon=-122\n", "PANEL STATE LOAD FAIL/FILE NOT FOUND"},
   };
   for (const auto& [file, checks, message] : cases) {
     Load(std::string(checks) + "pack_l_button=0\n", file);
@@ -219,7 +219,7 @@ TEST_F(PanelStates, ARefusedFileChangesNothingAndSaysWhy) {
   PutFile(kFolder + "HUGE.PNL", "aircraft=Our Jet\nlat=47\nlon=-122\npack_l_button=0\n");
   std::filesystem::resize_file(PathOf(kFolder + "HUGE.PNL"), 3ULL << 30);
   PanelStateLoad(true, "HUGE.PNL");
-  EXPECT_EQ(TakeMessages(Side::Fo), "PANEL STATE LOAD FAIL/FILE TOO LARGE");
+  EXPECT_EQ(TakeMessages(Side::Fo), "PANEL STATE LOAD FAIL/HUGE.PNL\nFILE TOO LARGE");
   EXPECT_EQ(Saved(), before);
 
   Load("aircraft=Our Jet\nlat=47.032\nlon=-122\n");

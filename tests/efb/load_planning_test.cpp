@@ -107,7 +107,9 @@ TEST_F(LoadPlanning, FuelFileFillsTheTanksAndSetsTheUnitAtStartUp) {
   EXPECT_NEAR(Get("sim.fuel_right"), 15 * 6.7, 0.2);
   EXPECT_NEAR(Get("sim.fuel_center"), 2 * 6.7, 0.2);
   EXPECT_TRUE(UsesKilograms());
-  EXPECT_EQ(FileText(kFuelFile), "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=100\nCenter=10\n");
+  // The planner's other lines stay.
+  EXPECT_EQ(FileText(kFuelFile),
+            "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=100\nCenter=10\n; planner\nCenter =9000\n");
 }
 
 TEST_F(LoadPlanning, SavingTheSettingsNeverCreatesTheFuelFile) {

@@ -5,6 +5,7 @@
 #include "route/editing/legs.h"
 #include "route/plans/gps_import.h"
 #include "route/plans/host_plan.h"
+#include "route/plans/plan_text.h"
 #include "route/plans/stored_files.h"
 #include "route_fixture.h"
 #include "support/files.h"
@@ -118,6 +119,34 @@ TEST_F(PlanFiles, ALoadThatFailsChangesNothing) {
   EXPECT_EQ(route.modified_route_legs, before);
   EXPECT_EQ(route.fms_fpln_active, RouteState::Active);
   EXPECT_NE(perf.cost_index, 55);
+}
+
+// A last line without its end is taken where it can be whole, and refused where it cannot.
+TEST_F(PlanFiles, APlanCutOffInItsLastLineIsRefused) {
+  ActivateRoute();
+  const std::string saved = FormatPlanText(route.active_route_legs, 23000, 80);
+  const std::string last_saved_leg = saved.substr(saved.find_last_of('\n', saved.size() - 2) + 1);
+  const std::string head = "CruiseAlt=23000\n[FlightPlan]\nZZAA 47 -122 APT\n";
+  const struct {
+    std::string text;
+    bool whole;
+  } cases[] = {
+      {head + "ZZCC 44 -122 APT", true},
+      {head + "ZZCC 44 -122", true},
+      {head + "ZZCC 44", false},
+      {head + "ZZ", false},
+      {saved.substr(0, saved.size() - 1), true},
+      {saved.substr(0, saved.size() - last_saved_leg.size() / 2), false},
+      {head + "ZZCC 44 -122 APT\n; a note of min", true},
+      {"CruiseAlt=23000\n[FlightPl", false},
+      {"CruiseAlt=23000\nCostInd", false},
+  };
+  for (const auto& [text, whole] : cases) {
+    PutPlan("CUT.RTE", text);
+    const PlanLoad load = LoadFlightPlanFile("CUT.RTE");
+    EXPECT_EQ(load.why, whole ? "" : "CUT OFF") << text;
+    if (load) Execute();
+  }
 }
 
 TEST_F(PlanFiles, BothLayoutsOfTheSimulatorsPlansLoadFromTheChosenFolder) {

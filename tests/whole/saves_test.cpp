@@ -15,6 +15,7 @@
 #include "cdu/state.h"
 #include "common/config.h"
 #include "common/messages.h"
+#include "core/panel_state.h"
 #include "displays/units/state.h"
 #include "displays/units/window.h"
 #include "fixture/flight_deck.h"
@@ -131,6 +132,7 @@ struct Save {
   std::function<void(Saves&)> prepare;
   std::function<void(Saves&)> save;
   const char* told;  // in the CDU's message, or empty where the crew is not told
+  std::string_view previous = kPrevious;
 };
 enum class Refusal { ReadOnly, Full };
 
@@ -141,8 +143,9 @@ const Save kSaves[] = {
      "PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"},
     {"configuration", "Veltrane/zxk40.cfg", [](Saves&) { deck::config.WeightUnit = "KGS"; }, &Saves::SaveConfigOnInfo,
      "SAVE CONFIG FAIL/zxk40.cfg\nNOT SAVED"},
-    // On a full disk the configuration fails first, and is the one named.
-    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo, "SAVE CONFIG FAIL/"},
+    // A fuel file holds at least one of its keys, or it is not rewritten at all.
+    {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo,
+     "SAVE CONFIG FAIL/zxk40_fuel.cfg\nNOT SAVED", "; the previous file, which must survive\nCenter=500\n"},
     // The memory keeps the frequency, and its Part asks for no message.
     {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, ""},
 };
@@ -151,7 +154,7 @@ class RefusedSaves : public Saves, public testing::WithParamInterface<std::tuple
 
 TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
   const auto& [save, refusal] = GetParam();
-  PutFile(save.file, kPrevious);
+  PutFile(save.file, save.previous);
   Start();
   if (save.prepare) save.prepare(*this);
   message_queues = {};
@@ -163,7 +166,7 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
     if (refusal == Refusal::Full) full.emplace();
     save.save(*this);
   }
-  EXPECT_EQ(FileText(save.file), kPrevious);
+  EXPECT_EQ(FileText(save.file), save.previous);
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
     EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
   }
@@ -171,7 +174,7 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
 
   // The same save goes through once the folder takes it.
   save.save(*this);
-  EXPECT_NE(FileText(save.file), kPrevious);
+  EXPECT_NE(FileText(save.file), save.previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, RefusedSaves,
@@ -197,6 +200,21 @@ TEST_F(Saves, AnUnreadableSettingsFileIsLeftAsItIs) {
   }
   EXPECT_EQ(FileText(kConfigFile), "IrsAlignSecs=111\n");
   EXPECT_THAT(Messages(), testing::HasSubstr("SAVE CONFIG FAIL/zxk40.cfg NOT READABLE\nNOT SAVED"));
+}
+
+// A panel state that the list shows but that may not be read is named with its reason, and the route stays.
+TEST_F(Saves, AnUnreadablePanelStateIsRefusedWithItsReason) {
+  constexpr char kPanelState[] = "Veltrane/ZXK40/PanelStates/IN.PNL";
+  PutFile(kPanelState, "pack_l_button=0\n");
+  Start();
+  FlyRoute();
+  message_queues = {};
+  {
+    const UnreadableFile unreadable(PathOf(kPanelState));
+    deck::PanelStateLoad(true, "IN.PNL");
+  }
+  EXPECT_THAT(Messages(), testing::HasSubstr("PANEL STATE LOAD FAIL/IN.PNL\nFILE NOT READABLE"));
+  EXPECT_TRUE(Shows("du5", "ACT"));
 }
 
 // A save killed at any moment leaves the old file or the new one, whole. The child saves two versions in turn until

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/panel_state/panel_key.h"
 #include "core/panel_state/saved_route.h"
+#include "support/files.h"
 
 namespace k40::deck {
+
+// What the loader reads, and so the most that the writer writes: a full route and every switch are some hundred
+// kilobytes.
+inline constexpr std::uint64_t kLargestPanelState = 4 * kMegabyte;
 
 struct PanelSection {
   const char* header;

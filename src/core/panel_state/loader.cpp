@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "common/config.h"
 #include "common/messages.h"
@@ -24,17 +25,35 @@ namespace k40::deck {
 namespace {
 
 constexpr double kSamePlaceNm = 2;
-constexpr std::uint64_t kLargestPanelState = 4 * kMegabyte;  // a full route and every switch are some hundred kilobytes
-constexpr char kRouteSection[] = "[FLTPLN]";                 // the saved route, and the flight along it
+constexpr char kRouteSection[] = "[FLTPLN]";  // the saved route, and the flight along it
 
 using Settings = std::vector<SettingLine>;
 
-std::optional<Settings> ReadSettings(const std::string& file) {
-  const auto lines = IsPlainFileName(file) ? ReadLines(PanelStatePath(file), kLargestPanelState) : std::nullopt;
-  if (!lines) return std::nullopt;
+struct PanelFile {
   Settings settings;
-  for (const std::string& line : *lines) settings.push_back(ParseSettingLine(line));
-  return settings;
+  FileFault fault = FileFault::None;
+};
+
+// Whether any line names a key of the panel state, or marks it as a preset.
+bool HasKnownKey(const Settings& settings) {
+  SavedRoute saved;
+  std::set<std::string> names = {"PRESET"};
+  for (const PanelSection& section : PanelStateSections(saved)) {
+    for (const PanelKey& key : section.keys) names.insert(ToUpper(key.name));
+  }
+  return std::ranges::any_of(settings, [&](const SettingLine& line) { return names.contains(ToUpper(line.key)); });
+}
+
+// The whole file, or why it cannot be taken: before any of it is, since a load that fails changes nothing.
+PanelFile ReadPanelFile(const std::string& file) {
+  if (!IsPlainFileName(file)) return {.fault = FileFault::Missing};
+  const StoredText read = ReadStoredText(PanelStatePath(file), kLargestPanelState);
+  if (read.fault != FileFault::None) return {.fault = read.fault};
+  if (EndsInCutKeyLine(read.text)) return {.fault = FileFault::CutOff};
+  PanelFile panel;
+  for (const std::string_view line : SplitLines(read.text)) panel.settings.push_back(ParseSettingLine(line));
+  if (!HasKnownKey(panel.settings)) return {.fault = FileFault::Empty};
+  return panel;
 }
 
 std::string ValueOf(const Settings& settings, std::string_view key) {
@@ -118,11 +137,16 @@ void ResumeApu() {
 
 void PanelStateLoad(bool report, const std::string& file_name) {
   const std::string file = file_name.empty() ? "LastSavedPanelState.pnl" : file_name;
-  const std::optional<Settings> settings = ReadSettings(file);
+  const PanelFile panel = ReadPanelFile(file);
+  const std::optional<Settings> settings =
+      panel.fault == FileFault::None ? std::optional(panel.settings) : std::nullopt;
   if (!settings) {
-    const bool too_large = IsPlainFileName(file) && IsLargerThan(PanelStatePath(file), kLargestPanelState);
-    if (report && !file_name.empty()) {
-      PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, too_large ? "FILE TOO LARGE" : "FILE NOT FOUND");
+    // At start-up a file that is not there is passed over in silence; one that is there and cannot be read is not.
+    const bool tells = report ? !file_name.empty() : panel.fault != FileFault::Missing;
+    // A file that is not there is one the crew has just picked from the list, and needs no name.
+    if (tells) {
+      const std::string file_named = panel.fault == FileFault::Missing ? "" : file + "\n";
+      PostFmcMessage(kBothCdus, Message::PanelStateLoadFailed, file_named + "FILE " + FaultText(panel.fault));
     }
     return;
   }

@@ -36,7 +36,8 @@ std::string PanelStateText() {
 
 void PanelStateWrite(Side cdu, PanelSaveMode mode, const std::string& name) {
   const std::string file = ToUpper((name.empty() ? AutomaticName() : name) + ".pnl");
-  if (!IsPlainFileName(file) || !SaveFile(PanelStatePath(file), PanelStateText())) {
+  const std::string text = PanelStateText();
+  if (!IsPlainFileName(file) || text.size() > kLargestPanelState || !SaveFile(PanelStatePath(file), text)) {
     PostFmcMessage(cdu, Message::PanelStateNotSaved, file);
   } else if (mode == PanelSaveMode::Manual) {
     PostFmcMessage(cdu, Message::PanelStateSaved, file);

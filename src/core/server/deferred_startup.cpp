@@ -92,7 +92,7 @@ void SetUpPages() {
 
 void RestorePanelState() {
   const std::string& of_flight = module_state.flight_panel_state_name;
-  if (!of_flight.empty() && FileExists(PanelStatePath(of_flight))) {
+  if (!of_flight.empty() && HoldsFileOrStandIn(PanelStatePath(of_flight))) {
     PanelStateLoad(false, of_flight);
   } else if (!config.PanelState.empty()) {
     PanelStateLoad(false, config.PanelState);

@@ -61,8 +61,8 @@ void ConfigRead() {
 }
 
 bool ConfigWrite() {
-  const bool saved = SaveConfigFile();
-  return SyncFuelConfigFile(FuelFileSync::RewriteUnit) && saved;
+  const bool saved = SaveConfigFile().done;
+  return SyncFuelConfigFile(FuelFileSync::RewriteUnit).done && saved;
 }
 
 }  // namespace k40::deck

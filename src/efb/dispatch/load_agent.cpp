@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "route/state.h"
 #include "support/files.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -21,6 +22,19 @@ constexpr int kPayloadScatterLb = 4000;  // either way, so that no two flights w
 constexpr double kMostCargoLb = 44100;
 constexpr double kImplausibleCargoLb = 60000;
 constexpr double kUsualCargoLb = 40000;
+
+// The whole table, or why it cannot be taken. Every row ends with a comma, so a last line without its end and without
+// that comma was cut off. Without the file there are no statistics, and the proposal is made from none.
+StoredText ReadPaxTable() {
+  StoredText table = ReadStoredText(ProductPath(std::string("Navdata\\") + kPaxDataName), kLargestPaxData);
+  if (table.fault == FileFault::Missing) return {};
+  if (table.fault != FileFault::None) return table;
+  if (table.text.empty()) return {.fault = FileFault::Empty};
+  const std::string_view text = table.text;
+  const std::string_view last_line = Trim(text.substr(text.find_last_of('\n') + 1));
+  if (!table.text.ends_with('\n') && !last_line.ends_with(',')) return {.fault = FileFault::CutOff};
+  return table;
+}
 
 double PassengerWeight() { return load_sheet.AllSeatsWeight() * load_agent.pax_load_factor / 100; }
 
@@ -41,6 +55,10 @@ double PlannedTripFuel() {
 }  // namespace
 
 void LoadPassengerLoadFactor(const std::string& origin, const std::string& destination) {
+  const StoredText table = ReadPaxTable();
+  load_agent.pax_data_fault = table.fault;
+  if (table.fault != FileFault::None) return;
+
   const DateText utc_date = FormatSimDate();
   const PaxQuery query{
       .origin = origin,
@@ -51,8 +69,7 @@ void LoadPassengerLoadFactor(const std::string& origin, const std::string& desti
       .local_month = FormatWeekdayDate().month,
       .payload_offset_lb = host->system->Random(2 * kPayloadScatterLb) + 1 - kPayloadScatterLb,
   };
-  const PaxFigures figures =
-      FindPaxFigures(ReadFile(ProductPath("Navdata\\ZXK40_Pax_Data.csv"), kLargestPaxData).value_or(""), query);
+  const PaxFigures figures = FindPaxFigures(table.text, query);
 
   load_agent.pax_load_factor = figures.load_factor;
   load_agent.pax_cargo_estimate = CargoEstimate(figures.payload_lb);

@@ -24,6 +24,8 @@ constexpr char kColumnHeadings[] =
 constexpr size_t kLongitudeColumn = 2;
 constexpr size_t kAltitudeColumn = 7;
 constexpr size_t kRestrictionColumn = 8;
+constexpr size_t kHandWrittenColumns = 4;  // the identifier, the position and the type
+constexpr size_t kSavedColumns = 31;
 
 // The columns of a leg line with their widths, for the writer and the reader alike.
 void VisitColumns(RouteLeg& leg, auto& line) {
@@ -158,6 +160,20 @@ std::string FormatPlanText(const RouteLegs& legs, int cruise_alt, int cost_index
   text += ";" + std::string(kRuleLength, '-') + "\n";
   for (const RouteLeg& leg : legs) text += FormatLegLine(leg);
   return text;
+}
+
+bool EndsInCutPlanLine(std::string_view text) {
+  if (text.empty() || text.ends_with('\n')) return false;
+  const std::vector<std::string_view> lines = SplitLines(text);
+  bool in_leg_section = false;
+  for (const std::string_view line : lines) {
+    const Words words = SplitWords(line);
+    if (!words.empty() && EqualsIgnoringCase(words.front(), kLegSection)) in_leg_section = true;
+  }
+  const Words last = SplitWords(lines.back());
+  if (last.empty() || last.front().starts_with(';') || EqualsIgnoringCase(last.front(), kLegSection)) return false;
+  if (!in_leg_section || Contains(lines.back(), "=")) return last.size() < 2 && !Contains(lines.back(), "=");
+  return last.size() <= kLongitudeColumn || (last.size() > kHandWrittenColumns && last.size() < kSavedColumns);
 }
 
 StoredPlan ParsePlanText(std::string_view text) {

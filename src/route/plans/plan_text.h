@@ -20,5 +20,9 @@ struct StoredPlan {
 
 std::string FormatPlanText(const RouteLegs& legs, int cruise_alt, int cost_index);
 StoredPlan ParsePlanText(std::string_view text);
+// Whether the text's last line lacks its end and cannot be whole: a key line cut before its `=`, or a leg line cut
+// short of its position or in the midst of a saved leg's columns. A leg of three or four columns, as written by hand,
+// is whole.
+bool EndsInCutPlanLine(std::string_view text);
 
 }  // namespace k40::deck

@@ -6,7 +6,9 @@ namespace k40::deck {
 namespace {
 
 void LoadPlan(Cdu& cdu, const std::string& name) {
-  if (!LoadFlightPlanFile(name)) return PostFmcMessage(cdu.side, Message::PlanNotLoaded, name);
+  if (const PlanLoad load = LoadFlightPlanFile(name); !load.loaded) {
+    return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(name));
+  }
   cdu.focus_key = CduKeyCode::None;
   cdu.rte_page = 1;
   cdu.fms_page = CduPageId::Rte;

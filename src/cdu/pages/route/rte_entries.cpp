@@ -132,9 +132,11 @@ void EnterCompanyRoute(Cdu& cdu) {
   const auto name = std::ranges::find_if(
       names, [&cdu](const std::string& plan) { return ToUpper(plan).starts_with(cdu.scratchpad); });
   const bool was_active = HasActiveRoute();
-  const bool found = name != names.end() && FileExists(PlanLoadingPath(*name));
+  const bool found = name != names.end() && HoldsFileOrStandIn(PlanLoadingPath(*name));
   if (!found) return RejectEntry(cdu, Message::CompanyRouteNotFound, "NOT IN DATABASE");
-  if (!LoadFlightPlanFile(*name)) return PostFmcMessage(cdu.side, Message::PlanNotLoaded, *name);
+  if (const PlanLoad load = LoadFlightPlanFile(*name); !load.loaded) {
+    return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(*name));
+  }
   route.co_route = cdu.TakeEntry();
   route.fms_fpln_active = was_active ? RouteState::Modified : RouteState::Entered;
   RebuildRouteSegments();

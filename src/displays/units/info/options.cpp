@@ -247,14 +247,20 @@ void ClickDisplayValues(DuPoint point, Cdu& cdu) {
   if (kBrighter.Contains(point)) StepBrightness(kBrightnessStep);
 }
 
-// Saves the settings, and the weight unit into the fuel file, as the module's own saves do.
+// Saves the settings, and the weight unit into the fuel file, as the module's own saves do. Each file that is left as
+// it was is named, with its reason where there is one.
 void SaveConfig(Side side) {
-  const bool saved = SaveConfigFile();
-  const bool unit_saved = SyncFuelConfigFile(FuelFileSync::RewriteUnit);
-  if (saved && unit_saved) return PostFmcMessage(side, Message::ConfigSaved, "CONFIG SAVED");
-  const ConfigFileRefusal refusal = ConfigFileRefused();
-  const std::string why = refusal == ConfigFileRefusal::None ? "" : std::string(" ") + RefusalText(refusal);
-  PostFmcMessage(side, Message::ConfigNotSaved, "zxk40.cfg" + why);
+  const FileOutcome config_saved = SaveConfigFile();
+  const FileOutcome fuel_saved = SyncFuelConfigFile(FuelFileSync::RewriteUnit);
+  if (config_saved.done && fuel_saved.done) return PostFmcMessage(side, Message::ConfigSaved, "CONFIG SAVED");
+  if (!config_saved.done) {
+    const std::string why = config_saved.why == FileFault::None ? "" : std::string(" ") + FaultText(config_saved.why);
+    PostFmcMessage(side, Message::ConfigNotSaved, "zxk40.cfg" + why);
+  }
+  if (!fuel_saved.done) {
+    const std::string why = fuel_saved.why == FileFault::None ? "" : std::string("\n") + FaultText(fuel_saved.why);
+    PostFmcMessage(side, Message::ConfigNotSaved, kFuelFileName + why);
+  }
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ void DrawLoadAgentSummary(const EfbFrame& frame) {
     frame.TouchOutline(kLoadAgentButton, kLoadAgentBand);
   }
   canvas.Text(TodayText(), {5, 220}, Font());
+  // Above the button, where the cabin's figures leave room.
+  if (const FileFault fault = load_agent.pax_data_fault; fault != FileFault::None) {
+    canvas.Text(kPaxDataName, {200, 395}, Font());
+    return canvas.Text(FaultText(fault), {200, 407}, Font());
+  }
   if (efb_dispatch.get_pax_flag != LoadAgentState::Loaded) return;
 
   canvas.Text(Format("PLF - %.1f%%", load_agent.pax_load_factor), {5, 233}, Font());

@@ -1,0 +1,370 @@
+// Every stored file, spoiled in each way that a user's disk can hold it: the load changes nothing of the aircraft or
+// its route, the crew is told which file and why, and no save or start-up rewrites it.
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "common/config.h"
+#include "common/messages.h"
+#include "core/panel_state.h"
+#include "displays/units/state.h"
+#include "displays/units/window.h"
+#include "fixture/flight_deck.h"
+#include "route/plans/stored_files.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40 {
+namespace {
+
+namespace fs = std::filesystem;
+using deck::message_queues;
+
+constexpr std::uint64_t kMegabyte = 1 << 20;
+
+enum class Spoilt { Empty, Binary, Utf16, Utf16WithoutMark, CutOff, TooLarge, BrokenLink, LinkToDevice, Pipe, Folder };
+
+const char* NameOf(Spoilt spoilt) {
+  constexpr const char* kNames[] = {"Empty",  "Binary",   "Utf16",      "Utf16WithoutMark",
+                                    "CutOff", "TooLarge", "BrokenLink", "LinkToDevice",
+                                    "Pipe",   "Folder"};
+  return kNames[static_cast<int>(spoilt)];
+}
+
+// What the crew is told of each.
+const char* ReasonFor(Spoilt spoilt) {
+  switch (spoilt) {
+    case Spoilt::Empty: return "EMPTY";
+    case Spoilt::Binary:
+    case Spoilt::Utf16:
+    case Spoilt::Utf16WithoutMark: return "NOT 8-BIT TEXT";
+    case Spoilt::CutOff: return "CUT OFF";
+    case Spoilt::TooLarge: return "TOO LARGE";
+    case Spoilt::BrokenLink: return "BROKEN LINK";
+    case Spoilt::LinkToDevice:
+    case Spoilt::Pipe:
+    case Spoilt::Folder: return "NOT A FILE";
+  }
+  return "";
+}
+
+std::string Utf16(std::string_view text) {
+  std::string wide;
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
+// A link in a file's place, or why this system cannot make one: Windows lets only some users make them, and its
+// standard library may not make them at all.
+std::string MakeLink(const fs::path& to, const fs::path& path) {
+  std::error_code error;
+  fs::create_symlink(to, path, error);
+  return error ? "no links here: " + error.message() : "";
+}
+
+// The good file spoilt, or what this system lacks to spoil it so. Each good file would change the aircraft if it
+// were read, so that a reader that takes the part before a fault is caught.
+std::string Spoil(const fs::path& path, const std::string& good, std::uint64_t limit, Spoilt spoilt) {
+  fs::create_directories(path.parent_path());
+  fs::remove_all(path);
+  const auto write = [&](std::string_view text) {
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    return "";
+  };
+  switch (spoilt) {
+    case Spoilt::Empty: return write("");
+    case Spoilt::Binary: return write(good + std::string("\0\x01\x7f\xff\0\n", 6));
+    case Spoilt::Utf16: return write("\xFF\xFE" + Utf16(good));
+    case Spoilt::Utf16WithoutMark: return write(Utf16(good));
+    case Spoilt::CutOff: {
+      // Three characters into the last line: inside its key.
+      const std::size_t last_line = good.find_last_of('\n', good.size() - 2) + 1;
+      return write(good.substr(0, last_line + 3));
+    }
+    case Spoilt::TooLarge: {
+      std::string text = good;
+      while (text.size() <= limit) text += ";" + std::string(1000, '-') + "\n";
+      return write(text);
+    }
+    case Spoilt::BrokenLink: return MakeLink(path.parent_path() / "gone", path);
+#ifdef _WIN32
+    case Spoilt::LinkToDevice: return "no device files here";
+    case Spoilt::Pipe: return "no named pipes among the files here";
+#else
+    case Spoilt::LinkToDevice: return MakeLink("/dev/zero", path);
+    case Spoilt::Pipe: return mkfifo(path.c_str(), 0600) == 0 ? "" : "no pipe made";
+#endif
+    case Spoilt::Folder: fs::create_directories(path / "in the way"); return "";
+  }
+  return "";
+}
+
+// What stands on the disk by that name, to be compared byte for byte.
+std::string OnDisk(const fs::path& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+  if (fs::is_fifo(status)) return "pipe";
+  if (fs::is_directory(status)) return "folder";
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class BadFiles : public FlightDeck {
+ public:
+  using FlightDeck::Shows;
+  // The whole state that a panel state keeps: switches, displays, modes and the route.
+  std::string Aircraft() {
+    deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Silent, "AIRCRAFT NOW");
+    return FileText("Veltrane/ZXK40/PanelStates/AIRCRAFT NOW.PNL") + "WeightUnit=" + deck::config.WeightUnit +
+           Format("\nIrsAlignSecs=%d\n", deck::config.IrsAlignSecs);
+  }
+  // Pounds, which the running engines draw on while the test goes on.
+  std::vector<double> Tanks() { return {Get("sim.fuel_left"), Get("sim.fuel_right"), Get("sim.fuel_center")}; }
+  void FlyRoute() {
+    Cdu("RTE KSEAKSFO 3R 6R EXEC");
+    ASSERT_TRUE(Shows("du5", "ACT"));
+  }
+  // Opens a list of stored files, picks the file where it is listed on the first page, and goes back to the route.
+  void PickOnTheCdu(std::string_view keys, const std::vector<std::string>& names, std::string_view file) {
+    Cdu(keys);
+    const auto listed = std::ranges::find(names, file);
+    const int row = static_cast<int>(listed - names.begin()) + 1;
+    if (listed != names.end() && row <= 6) Cdu(Format("%dL", row));
+    Cdu("RTE");
+  }
+  void SaveConfigOnInfo() {
+    deck::display_units.du_lower_mode = *deck::ContentOfLayout({deck::DuFormat::Cdu, deck::DuFormat::Info});
+    Frames(3);
+    Click("du5", deck::kRightHalfClickOffset + 80.5, 10.5);
+    Click("du5", deck::kRightHalfClickOffset + 230.5, 410.5);
+  }
+  static std::string TakeMessages() {
+    std::string text;
+    for (const Side side : kSides) {
+      for (const deck::FmcMessage& message : std::exchange(message_queues.fms_messages[side], {})) {
+        text += message.key + "/" + message.text + "|";
+      }
+    }
+    return text;
+  }
+};
+
+struct StoredFile {
+  const char* what;
+  const char* file;  // under the root
+  std::string good;
+  std::uint64_t limit;
+  const char* told;  // the message's title and the file's name, before the reason
+  // Read at start-up; else loaded on the flight deck after the route KSEA-KSFO is flown.
+  std::function<void(BadFiles&)> load = nullptr;
+  const char* save_told = nullptr;     // SAVE CONFIG's message before the reason, where it rewrites the file
+  const char* settings = "";           // the settings file to start with, where this is not that file
+  const char* empty_reason = "EMPTY";  // nothing where an empty file is a good one
+  const char* folder_told = nullptr;   // where a folder is not taken for the file at all; empty where nothing is said
+};
+
+const StoredFile kFiles[] = {
+    {.what = "settings",
+     .file = "Veltrane/zxk40.cfg",
+     .good = "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n",
+     .limit = 4 * kMegabyte,
+     .told = "CONFIG LOAD FAIL/zxk40.cfg ",
+     .save_told = "SAVE CONFIG FAIL/zxk40.cfg ",
+     .settings = nullptr,
+     .empty_reason = nullptr},  // what a save writes while every setting has its start value
+    {.what = "start-up panel state",
+     .file = "Veltrane/ZXK40/PanelStates/IN.PNL",
+     .good = "preset=1\nirs_l_knob=0\npack_l_button=0\n",
+     .limit = 4 * kMegabyte,
+     .told = "PANEL STATE LOAD FAIL/IN.PNL\nFILE ",
+     .settings = "PanelState=IN.PNL\n"},
+    {.what = "panel state",
+     .file = "Veltrane/ZXK40/PanelStates/IN.PNL",
+     .good = "preset=1\nFPLN=KSEA,47.449,-122.309,APT\npack_l_button=0\n",
+     .limit = 4 * kMegabyte,
+     .told = "PANEL STATE LOAD FAIL/IN.PNL\nFILE ",
+     .load =
+         [](BadFiles& deck) { deck.PickOnTheCdu("INIT_REF 6L 4R", deck::stored_files.panel_state_names, "IN.PNL"); },
+     .folder_told = ""},
+    {.what = "company route",
+     .file = "Veltrane/ZXK40/FlightPlans/BAD.RTE",
+     .good = "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n",
+     .limit = 4 * kMegabyte,
+     .told = "FLIGHT PLAN LOAD FAIL/BAD.RTE\n",
+     .load = [](BadFiles& deck) { deck.Cdu("RTE BAD 3R"); },
+     .empty_reason = "NO LEGS",
+     .folder_told = "COMPANY ROUTE NOT FOUND"},  // a folder is no stored plan, and is not listed as one
+    {.what = "flight plan",
+     .file = "Veltrane/ZXK40/FlightPlans/BAD.RTE",
+     .good = "CruiseAlt=23000\n[FlightPlan]\nKSEA 47.44900 -122.30931 APT\nKPDX 45.58872 -122.59750 APT\n",
+     .limit = 4 * kMegabyte,
+     .told = "FLIGHT PLAN LOAD FAIL/BAD.RTE\n",
+     .load =
+         [](BadFiles& deck) { deck.PickOnTheCdu("INIT_REF 6L 2R", deck::stored_files.stored_plan_names, "BAD.RTE"); },
+     .empty_reason = "NO LEGS",
+     .folder_told = ""},  // not listed, so that nothing can be picked
+    {.what = "fuel file",
+     .file = "AppData/Veltrane/zxk40_fuel.cfg",
+     .good = "; from my tool\n[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=100\n",
+     .limit = kMegabyte,
+     .told = "FUEL FILE LOAD FAIL/zxk40_fuel.cfg\n",
+     .save_told = "SAVE CONFIG FAIL/zxk40_fuel.cfg\n"},
+};
+
+void PrintTo(const StoredFile& file, std::ostream* out) { *out << file.what; }
+void PrintTo(Spoilt spoilt, std::ostream* out) { *out << NameOf(spoilt); }
+
+class EachBadFile : public BadFiles, public testing::WithParamInterface<std::tuple<StoredFile, Spoilt>> {
+ protected:
+  // Without the spoilt file.
+  void StartWithout(const StoredFile& file) {
+    if (file.settings) {
+      PutFile("Veltrane/zxk40.cfg", file.settings);
+    } else {
+      fs::remove(PathOf(file.file));
+    }
+    Start();
+  }
+};
+
+TEST_P(EachBadFile, ChangesNothingSaysWhyAndStaysAsItIs) {
+  const auto& [file, spoilt] = GetParam();
+  const fs::path path = PathOf(file.file);
+  const bool at_start_up = !file.load;
+
+  // What the aircraft is without the file at start-up, or before the load.
+  if (!at_start_up) {
+    if (const std::string lacking = Spoil(path, file.good, file.limit, spoilt); !lacking.empty())
+      GTEST_SKIP() << lacking;
+  }
+  StartWithout(file);
+  if (!at_start_up) FlyRoute();
+  const std::string before = Aircraft();
+  const std::vector<double> tanks_before = Tanks();
+
+  if (at_start_up) {
+    simulator().Unload();
+    if (const std::string lacking = Spoil(path, file.good, file.limit, spoilt); !lacking.empty())
+      GTEST_SKIP() << lacking;
+    message_queues = {};
+    Start();
+  } else {
+    message_queues = {};
+    file.load(*this);
+  }
+  const std::string spoilt_file = OnDisk(path);
+  const std::string told = TakeMessages();
+  const std::string reason = spoilt == Spoilt::Empty ? file.empty_reason : ReasonFor(spoilt);
+  const bool unlisted = spoilt == Spoilt::Folder && file.folder_told;
+  if (unlisted && !*file.folder_told) {
+    EXPECT_EQ(told, "");
+  } else {
+    EXPECT_THAT(told, testing::HasSubstr(unlisted ? file.folder_told : file.told + reason));
+  }
+  EXPECT_EQ(Aircraft(), before);
+  EXPECT_THAT(Tanks(), testing::Pointwise(testing::DoubleNear(50), tanks_before));
+
+  if (file.save_told) {
+    deck::config.IrsAlignSecs = 20;
+    SaveConfigOnInfo();
+    EXPECT_THAT(TakeMessages(), testing::HasSubstr(file.save_told + reason));
+  }
+  EXPECT_EQ(OnDisk(path), spoilt_file);
+}
+
+std::vector<std::tuple<StoredFile, Spoilt>> Cases() {
+  std::vector<std::tuple<StoredFile, Spoilt>> cases;
+  for (const StoredFile& file : kFiles) {
+    for (int spoilt = 0; spoilt <= static_cast<int>(Spoilt::Folder); ++spoilt) {
+      if (!file.empty_reason && spoilt == static_cast<int>(Spoilt::Empty)) continue;
+      cases.emplace_back(file, static_cast<Spoilt>(spoilt));
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredFile, EachBadFile, testing::ValuesIn(Cases()), [](const auto& info) {
+  std::string name = std::get<0>(info.param).what;
+  std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
+  return name + NameOf(std::get<1>(info.param));
+});
+
+constexpr char kSettings[] = "Veltrane/zxk40.cfg";
+
+// A save adds its settings to the user's lines; a file that was read with a change is read again after the save.
+TEST_F(BadFiles, ASettingsFileAtItsLimitKeepsAChangeThroughASaveAndARestart) {
+  for (const std::uint64_t size : {4 * kMegabyte - 1, 4 * kMegabyte}) {
+    std::string users;
+    for (int line = 0; users.size() < size; ++line) users += Format("MyTool%07d=1\n", line);
+    users.resize(size - 1);
+    users.back() = '\n';
+    PutFile(kSettings, users);
+    Start();
+    EXPECT_THAT(TakeMessages(), testing::Not(testing::HasSubstr("CONFIG LOAD FAIL")));
+    deck::config.WeightUnit = "KGS";
+    SaveConfigOnInfo();
+    EXPECT_THAT(TakeMessages(), testing::HasSubstr("SAVE CONFIG/CONFIG SAVED"));
+    EXPECT_EQ(FileText(kSettings), "WeightUnit=KGS\n" + users) << size;
+
+    simulator().Unload();
+    Start();
+    EXPECT_EQ(deck::config.WeightUnit, "KGS") << size;
+    EXPECT_THAT(TakeMessages(), testing::Not(testing::HasSubstr("CONFIG LOAD FAIL")));
+    simulator().Unload();
+  }
+}
+
+// The fuel file's unit is adopted at start-up, which saves the settings and rewrites the fuel file: each keeps what
+// the user put there.
+TEST_F(BadFiles, TheStartThatAdoptsTheFuelUnitKeepsTheUsersLines) {
+  const std::string sample = FileText(kSettings);
+  ASSERT_TRUE(sample.starts_with(";") && sample.ends_with("\nPanelState=READY.PNL\n"));
+  PutFile("AppData/Veltrane/zxk40_fuel.cfg",
+          "; from my tool\n[Config]\nUnits=1\nTool=x\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n");
+  Start();
+  EXPECT_EQ(deck::config.WeightUnit, "KGS");
+  const std::string comments = sample.substr(0, sample.find("PanelState"));
+  EXPECT_EQ(FileText(kSettings), comments + "WeightUnit=KGS\nPanelState=READY.PNL\n");
+  EXPECT_EQ(FileText("AppData/Veltrane/zxk40_fuel.cfg"),
+            "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n; from my tool\nTool=x\n");
+}
+
+TEST_F(BadFiles, ASaveGoesThroughALinkToTheFileItNames) {
+  PutFile("Mine/settings.cfg", "; mine\nIrsAlignSecs=111\n");
+  fs::remove(PathOf(kSettings));
+  if (const std::string lacking = MakeLink("../Mine/settings.cfg", PathOf(kSettings)); !lacking.empty()) {
+    GTEST_SKIP() << lacking;
+  }
+  Start();
+  EXPECT_EQ(deck::config.IrsAlignSecs, 111);
+  deck::config.WeightUnit = "KGS";
+  SaveConfigOnInfo();
+  EXPECT_THAT(TakeMessages(), testing::HasSubstr("SAVE CONFIG/CONFIG SAVED"));
+  EXPECT_EQ(OnDisk(PathOf(kSettings)), "link to ../Mine/settings.cfg");
+  EXPECT_EQ(FileText("Mine/settings.cfg"), "; mine\nIrsAlignSecs=111\nWeightUnit=KGS\n");
+  EXPECT_FALSE(fs::exists(PathOf("Veltrane/zxk40.cfg.new")));
+  EXPECT_FALSE(fs::exists(PathOf("Mine/settings.cfg.new")));
+}
+
+// A pipe would hold a writer up until something read it.
+TEST_F(BadFiles, ASaveLeavesAPipeInTheFilesPlaceAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes among the files here";
+#else
+  const fs::path pipe = PathOf("Veltrane/ZXK40/PanelStates/OURS.PNL");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  Start();
+  TakeMessages();
+  deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Manual, "OURS");
+  EXPECT_THAT(TakeMessages(), testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"));
+  EXPECT_EQ(OnDisk(pipe), "pipe");
+#endif
+}
+
+}  // namespace
+}  // namespace k40
