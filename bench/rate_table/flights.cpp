@@ -48,14 +48,21 @@ std::vector<Flight> MakeFlights() {
     }
     flights.push_back({on + "paused frame each second from the first turn", rate, 18, Doing::PauseEachSecond});
   }
-  const auto alternate = [&](double other, int every) {
-    flights.push_back({Format("1x/%s every %d frames from the G/S capture, 18 fps", RateName(other).c_str(), every), 1,
-                       18, Doing::AlternateRates, Moment::GlideSlope, other, every});
+  flights.push_back({"1x, 18 fps, minute's pause in the cruise", 1, 18, Doing::MinutePause, Moment::Cruise});
+  const auto alternate = [&](double rate, double other, int every, Moment moment, const char* where) {
+    flights.push_back(
+        {Format("%s/%s every %d frames from %s, 18 fps", RateName(rate).c_str(), RateName(other).c_str(), every, where),
+         rate, 18, Doing::AlternateRates, moment, other, every});
   };
-  alternate(16, 3);
-  alternate(16, 9);
-  alternate(4, 3);
-  alternate(2, 3);
+  alternate(1, 16, 3, Moment::GlideSlope, "the G/S capture");
+  alternate(1, 16, 9, Moment::GlideSlope, "the G/S capture");
+  alternate(1, 4, 3, Moment::GlideSlope, "the G/S capture");
+  alternate(1, 2, 3, Moment::GlideSlope, "the G/S capture");
+  // The whole flight from the climb's first turn, through the cruise's turns and the descent to the flare.
+  alternate(1, 16, 3, Moment::FirstTurn, "the first turn");
+  alternate(1, 4, 3, Moment::FirstTurn, "the first turn");
+  alternate(4, 16, 3, Moment::FirstTurn, "the first turn");
+  alternate(1, 16, 3, Moment::Descent, "the descent");
   const auto press = [&](int host, int every, Moment moment, const char* where) {
     flights.push_back({Format("16x, %d fps, = pressed every %d frames from %s", host, every, where), kFastestRate, host,
                        Doing::PressToFastest, moment, 0, every});
@@ -178,6 +185,9 @@ class Watch {
         return;
       case Doing::TenSecondPause:
         if (frame == 0) Pause(10 * flight_.frames_per_second);
+        return;
+      case Doing::MinutePause:
+        if (frame == 0) Pause(60 * flight_.frames_per_second);
         return;
       case Doing::PauseEachSecond:
         if (frame == 0) pausing_from_ = rig_.Get("sim.seconds");

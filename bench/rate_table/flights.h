@@ -27,6 +27,7 @@ enum class Doing {
   // without the pause.
   PausedFrame,      // one frame
   TenSecondPause,   // ten real seconds
+  MinutePause,      // a real minute
   PauseEachSecond,  // one frame every real second, for two simulated minutes
   AlternateRates,   // `rate` and `other_rate` in turn, each for `every` frames, to the touchdown
   PressToFastest,   // every `every` frames the pilot presses the key that doubles the rate until it is 16x

@@ -165,6 +165,22 @@ std::optional<double> TouchdownMoved(const Row& row) {
                     row.flown.touchdown->right_ft - row.undisturbed->touchdown->right_ft);
 }
 
+// The frames, from the brake release to the standstill, in which the aircraft was not where and as the undisturbed
+// flight's was in its frame of the same number: none for a pause that changes nothing, as a paused frame is no sample.
+std::optional<double> FramesUnlikeUndisturbed(const Row& row) {
+  if (!row.undisturbed) return std::nullopt;
+  const std::vector<Sample>& flight = row.flown.samples;
+  const std::vector<Sample>& plain = row.undisturbed->samples;
+  const auto same = [](const Sample& a, const Sample& b) {
+    return a.seconds == b.seconds && a.latitude == b.latitude && a.longitude == b.longitude &&
+           a.altitude_ft == b.altitude_ft && a.pitch == b.pitch && a.bank == b.bank;
+  };
+  const size_t both = std::min(flight.size(), plain.size());
+  double unlike = static_cast<double>(std::max(flight.size(), plain.size()) - both);
+  for (size_t i = 0; i < both; ++i) unlike += !same(flight[i], plain[i]);
+  return unlike;
+}
+
 std::string BroughtBack(const Row& row) {
   if (!row.flown.brought_back_in) return "";
   std::string text = Format("%s, to %gx", PhaseName(*row.flown.brought_back_in), row.flown.brought_back_to);
@@ -198,6 +214,7 @@ const Measure kMeasures[] = {
      [](const Row& r) { return r.flown.touchdown ? std::optional(r.flown.touchdown->right_ft) : std::nullopt; }},
     {"sink_change", "sink less undisturbed, ft/min", 0, SinkChange},
     {"touchdown_moved", "touchdown from undisturbed, ft", 0, TouchdownMoved},
+    {"frames_unlike", "frames unlike undisturbed", 0, FramesUnlikeUndisturbed},
     {"landed", "on 28L", 0, [](const Row& r) { return std::optional(r.flown.landed ? 1.0 : 0.0); },
      [](const Row& r) { return std::string(r.flown.landed ? "yes" : "no"); }},
     {"brought_back", "time brought back", 0, [](const Row&) { return std::optional<double>(); }, BroughtBack},

@@ -163,6 +163,47 @@ TEST_F(ControlLaws, NothingIsSentInDirectModeOrWhilePaused) {
   EXPECT_EQ(flight_computers.trim_ref_spd, 230);
 }
 
+// A host's tick may stand still for a frame before it reports its pause, or after it reports that it goes on.
+// Hand-flown low, where the laws have part of their authority, pulling up in a turn: such frames leave the laws where
+// they stood.
+TEST_F(ControlLaws, AFrameOverNoTimeLeavesTheLawsWhereTheyStood) {
+  Fly(200, 150);
+  flight_computers.trim_ref_spd = 200;
+  RunSeconds(UpdateControlLaws, 6);
+  Set(Token::BankLeft, 20);
+  Input(AxisElevatorSet, -8000);
+  Input(AxisAileronsSet, -6000);
+  RunSteps(UpdateControlLaws, 9);
+  ASSERT_GT(flight_computers.law_authority, 0);
+  ASSERT_LT(flight_computers.law_authority, 1);
+  const PitchChannel pitch = pitch_channel;
+  const RollChannel roll = roll_channel;
+  const YawChannel yaw = yaw_channel;
+  const double authority = flight_computers.law_authority;
+  TakeSent();
+
+  const Schedule moving = schedule;
+  schedule.steps_passed = 0;
+  schedule.step_length = 0;
+  schedule.step_length_each = 0;
+  for (int frame = 0; frame < kStepsPerCycle; ++frame) UpdateControlLaws();
+  schedule = moving;
+
+  EXPECT_EQ(TakeSent(), Sent{});
+  EXPECT_EQ(flight_computers.law_authority, authority);
+  const std::pair<double, double> kept[] = {{pitch_channel.pitch_integ, pitch.pitch_integ},
+                                            {pitch_channel.pitch_target, pitch.pitch_target},
+                                            {pitch_channel.elev_cmd, pitch.elev_cmd},
+                                            {pitch_channel.elev_out, pitch.elev_out},
+                                            {pitch_channel.pitch_rate.rate, pitch.pitch_rate.rate},
+                                            {roll_channel.roll_integ, roll.roll_integ},
+                                            {roll_channel.roll_cmd, roll.roll_cmd},
+                                            {yaw_channel.yaw_integ, yaw.yaw_integ},
+                                            {yaw_channel.yaw_damper_cmd, yaw.yaw_damper_cmd},
+                                            {yaw_channel.rudder_out, yaw.rudder_out}};
+  for (size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(kept[i].first, kept[i].second) << "value " << i;
+}
+
 TEST_F(ControlLaws, ResetClearsTheModesButLeavesTheAutopilotAndTheThrust) {
   EngageAutopilot();
   SetAtMode(AtMode::Spd);

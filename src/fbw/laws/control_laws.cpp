@@ -35,8 +35,10 @@ void UpdateControlLaws() {
     if (AtStep(kFollowAircraftStep)) FollowAircraft();
     return;
   }
-  if (host_state.host_paused || IsSlewActive()) return;
-  const Span frame = ThisFrame();  // the laws fly on every frame, over its time
+  // The laws fly on every frame, over its time. A frame over none leaves them where they stood: the host's tick may
+  // stand still a frame before the host says that it is paused, or after it says that it goes on.
+  if (host_state.host_paused || !ClockMoved() || IsSlewActive()) return;
+  const Span frame = ThisFrame();
   UpdatePitchLaw(frame);
   UpdateAutoTrim(frame);
   UpdateRollAndYawLaws(frame);
