@@ -64,6 +64,7 @@ enum class Message {
   WindAltitudeOatHelp = 55,
   WindUplinkCompleted = 56,  // the caller gives the text
   WindUplinkReady = 57,      // has its own title
+  RateLimited = 58,          // has its own title; the caller gives the text
 
   // The scratchpad messages, each with its own title.
   ResetMcpAlt = 101,
@@ -84,6 +85,7 @@ enum class Message {
 };
 
 inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";
+inline constexpr char kRateLimitedKey[] = "SIM RATE LIMITED";
 
 enum class MessageClass {
   Plain = 0,

@@ -42,6 +42,10 @@ constexpr HostEvent kLeverEvents[] = {
     {kRaiseGear, "GEAR_UP"},
     {kRaiseFlaps, "FLAPS_UP"},
 };
+// An event number mapped twice names the later event only: the gear lever would raise the rate of time.
+static_assert(kRateIncreaseEvent != kRaiseGear && kRateIncreaseEvent != kRaiseFlaps &&
+              kRateIncreaseEvent != kApplyReposition && kRateIncreaseEvent != kApplyFuel &&
+              kRateIncreaseEvent != kApplyPayload);
 
 constexpr std::string_view kLeftMainTank = "FUEL TANK LEFT MAIN QUANTITY";
 constexpr std::string_view kRightMainTank = "FUEL TANK RIGHT MAIN QUANTITY";
@@ -113,6 +117,13 @@ void SendRequestsThrough(Connection* connection) {
     sim_connect->Listen(event.id, kHighestPriority, false);
   }
   for (const HostEvent& lever : kLeverEvents) sim_connect->MapEvent(lever.id, lever.name);
+  sim_connect->MapEvent(kRateIncreaseEvent, "SIM_RATE_INCR");
+  sim_connect->Listen(kRateIncreaseEvent, kHighestMaskablePriority, true);
+}
+
+// Below the priority at which the module hears the key, so that it reaches the host.
+void PassOnRateIncrease() {
+  if (sim_connect) sim_connect->Transmit(kRateIncreaseEvent, 0, kStandardPriority);
 }
 
 void ApplyRequestedChange(int event_id) {
@@ -138,6 +149,10 @@ void RequestPayload(const PayloadRequest& payload) {
 void RequestReposition(const RepositionRequest& target) {
   jump_target = target;
   SendToSelf(kApplyReposition);
+}
+
+void ShowHostTip(std::string_view text, double seconds) {
+  if (sim_connect) sim_connect->ShowTip(text, seconds);
 }
 
 void RequestFlightAutosave() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "support/lat_lon.h"
 
@@ -39,6 +40,15 @@ void ApplyRequestedChange(int event_id);
 void RequestFuel(const FuelRequest& fuel);
 void RequestPayload(const PayloadRequest& payload);
 void RequestReposition(const RepositionRequest& target);
+
+// The crew's key that raises the rate of time: the module hears it before the host does, and holds it back
+// (OnRateIncrease, fmc/tick/host_commands.h) until it passes it on. Its number is one of the module's own events,
+// beside those of common/sim_requests.cpp.
+inline constexpr int kRateIncreaseEvent = 19;
+void PassOnRateIncrease();
+
+// Shows a line of text on the simulator's screen for `seconds` of simulated time.
+void ShowHostTip(std::string_view text, double seconds);
 
 // Has the simulator save its flight as "ZXK40 Autosave"; its report of the save then writes the panel state.
 void RequestFlightAutosave();

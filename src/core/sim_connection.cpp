@@ -7,6 +7,7 @@
 #include "common/sim_requests.h"
 #include "core/panel_state.h"
 #include "core/state.h"
+#include "fmc/tick/host_commands.h"
 #include "platform/connection.h"
 #include "support/start_values.h"
 #include "support/text.h"
@@ -49,6 +50,7 @@ void OnEvent(int id, int data) {
   switch (id) {
     case kSound: module_state.sim_sound_on = data == 1; break;
     case kPause: module_state.sim_paused = data != 0; break;
+    case kRateIncreaseEvent: OnRateIncrease(); break;
     default: ApplyRequestedChange(id); break;
   }
 }

@@ -26,46 +26,59 @@ namespace k40::fbw {
 inline constexpr int kStepsPerCycle = kTicksPerSecond;
 
 struct Schedule {
-  int tick_slot = 0;     // 0..17, the last step passed; it stays while the tick stands still
-  int steps_passed = 1;  // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
-  double last_tick_value = 0;
-  FrameTime frame;          // this frame as the host's clock gives it
+  int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
+  int steps_passed = 1;     // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
-  double step_length = 1;   // eighteenths of a simulated second in this frame; 0 while the host's clock stands still
-  double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or 0
+  // Eighteenths of a simulated second that the laws fly in this frame: its length, up to a second (FlownEighteenths,
+  // support/frame_clock.h); 0 while the host's clock stands still.
+  double step_length = 1;
+  double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
 };
 inline Schedule schedule;
+
+// Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
+inline void MoveOn(const FrameTime& frame) {
+  schedule.step_length = frame.FlownEighteenths();
+  schedule.steps_passed = frame.ticks;
+  schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
+  schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
+}
 
 // Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
 inline bool ClockMoved() { return schedule.step_length > 0; }
 // The steps that this frame's work stands for: those it passed, or the one it stays on while the tick stands still.
 // What is kept a step at a time (a ring of samples) is kept in that one.
 inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
+// The same steps, a bit each, as SlotsPassed gives them to both modules.
+inline std::uint32_t StepsOfFrame() { return SlotsPassed(schedule.tick_slot, StepsInFrame()); }
 // Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
 inline double StepLengthEach() { return schedule.step_length_each; }
 // The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
 // and 0 while the clock stands still.
 inline double CycleSeconds() { return StepLengthEach(); }
 
-// The simulated time that a run of a law stands for, in eighteenths of a simulated second: the frame's, or that of the
-// steps a law's run covers. Every law, filter and sum that follows the aircraft is handed one, and takes its changes
-// over it.
+// The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
+// written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
+// worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
+// frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
+// counts those of its steps that the frame passed, each the rate of time long (RunAt), or the share of the frame's
+// eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
+// and takes its changes over it.
 struct Span {
-  double eighteenths;  // 0 while the host's clock stands still
+  double runs;  // at real time; 0 while the host's clock stands still
 
   // Whether the run covers any time: a rate measured over none is none.
-  bool Moved() const { return eighteenths > 0; }
-  // A change over the run, as the change that the same rate makes in an eighteenth of a simulated second; none when
-  // the clock stood still.
-  double PerEighteenth(double change) const { return Moved() ? change / eighteenths : 0; }
-  // What a sum that takes `per_eighteenth` in each eighteenth of a simulated second takes over the run.
-  double OverStep(double per_eighteenth) const { return per_eighteenth * eighteenths; }
-  // How far a lag goes in the run towards a target `gap` away, where it goes `per_eighteenth` in an eighteenth of a
-  // simulated second.
-  double LagOverStep(double per_eighteenth, double gap) const {
-    if (eighteenths == 1 || gap == 0) return per_eighteenth;
-    return gap * (1 - std::pow(1 - std::clamp(per_eighteenth / gap, 0.0, 1.0), eighteenths));
+  bool Moved() const { return runs > 0; }
+  // A change over the span, as the change that the same rate makes in one run at real time; none when the clock stood
+  // still.
+  double PerRun(double change) const { return Moved() ? change / runs : 0; }
+  // What a sum that takes `per_run` in each run at real time takes over the span.
+  double OverRuns(double per_run) const { return per_run * runs; }
+  // How far a lag goes over the span towards a target `gap` away, where it goes `per_run` in one run at real time.
+  double LagOverRuns(double per_run, double gap) const {
+    if (runs == 1 || gap == 0) return per_run;
+    return gap * (1 - std::pow(1 - std::clamp(per_run / gap, 0.0, 1.0), runs));
   }
 };
 
@@ -93,12 +106,7 @@ class Steps {
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
   constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed: none while paused.
-  int PassedInFrame() const {
-    int passed = 0;
-    for (int back = 0; back < schedule.steps_passed; ++back)
-      passed += Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle);
-    return passed;
-  }
+  int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.steps_passed)); }
 
  private:
   explicit constexpr Steps(std::uint32_t mask) : mask_(mask) {}
@@ -112,8 +120,9 @@ inline bool AtStep(Steps steps) { return steps.PassedInFrame() > 0; }
 inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
 // Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
-// every other step takes its changes over two steps when a slow host's frame passed two of them, and over one when it
-// passed one, as it does at every frame of a host that keeps up. Returns whether it ran.
+// every other step takes its changes over two runs when a slow host's frame passed two of its steps, and over one when
+// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four. Returns whether
+// it ran.
 template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();
@@ -150,8 +159,9 @@ class SlotRingAverage {
  private:
   // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
   void Store(double sample) {
-    for (int back = 0; back < StepsInFrame(); ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+    const std::uint32_t steps = StepsOfFrame();
+    for (int slot = 0; slot < kStepsPerCycle; ++slot) {
+      if ((steps >> slot & 1) == 0) continue;
       samples_[slot] = sample;
       if (ClockMoved()) spans_[slot] = StepLengthEach();
     }
@@ -173,8 +183,9 @@ class SlotRingExtremes {
  public:
   // Stores the frame's value for the steps that it passed.
   void Add(double sample) {
-    for (int back = 0; back < StepsInFrame(); ++back)
-      samples_[(schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle] = sample;
+    const std::uint32_t steps = StepsOfFrame();
+    for (int slot = 0; slot < kStepsPerCycle; ++slot)
+      if ((steps >> slot & 1) != 0) samples_[slot] = sample;
   }
   // Of the steps stored so far; the sample given when none is.
   double Least(double sample) const {

@@ -47,23 +47,20 @@ FrameClock host_clock;
 [[maybe_unused]] const bool clock_kept = start_values.Keep(host_clock);
 
 // The schedule moves on by the ticks of the frame (support/frame_clock.h), so that a cycle stays one real second on a
-// slow host too, and the frame does the work of every step it passed. A paused frame passes none.
+// slow host too, and the frame does the work of every step it passed. A paused frame passes none. The frame's rate is
+// the one that the host reports with the frame, at which it flew it: a key sent in the frame, such as the main
+// module's when it brings time back, changes the rate that the host reads out at once, but only for the frames to come.
 void AdvanceStep() {
-  const FrameTime frame = host_clock.Advance(ReadTickCounter(), ReadSimulationRate(), host_state.host_paused != 0);
-  schedule.frame = frame;
-  schedule.step_length = frame.Eighteenths();
-  schedule.steps_passed = frame.ticks;
-  schedule.step_length_each = frame.Paused() ? 0 : frame.rate;
-  schedule.last_tick_value = ReadTickCounter();
-  schedule.tick_slot = (schedule.tick_slot + schedule.steps_passed) % kStepsPerCycle;
+  const double rate = host_state.frame_sim_speed > 0 ? host_state.frame_sim_speed : ReadSimulationRate();
+  MoveOn(host_clock.Advance(ReadTickCounter(), rate, host_state.host_paused != 0));
 }
 
 // Every block runs on every frame, in this order, and picks its own steps.
 constexpr void (*kFrame[])() = {
+    AdvanceStep,
     CountStartUp,
     CountSettling,
     PatchHostCodeOnce,
-    AdvanceStep,
 
     // The crew's switches and keys
     PlayRequestedSound,

@@ -49,9 +49,9 @@ void AdvanceFrameCounters(const FrameTime& frame) {
   if (config.LogWptTurnData) ++frames.wpt_log_cycle;
   frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + 1, kMostWarningSteps);
   frames.sound_warning_steps = std::min(frames.sound_warning_steps + 1, kMostWarningSteps);
-  for (int on_the_way = 1; on_the_way < slots; ++on_the_way)
-    frames.slots_on_the_way |= std::uint32_t{1} << (frames.display_frame_slot + on_the_way) % kFrameSlots;
-  frames.display_frame_slot = (frames.display_frame_slot + slots) % kFrameSlots;
+  frames.display_frame_slot = SlotAfter(frames.display_frame_slot, slots);
+  frames.slots_on_the_way =
+      SlotsPassed(frames.display_frame_slot, slots) & ~(std::uint32_t{1} << frames.display_frame_slot);
   frames.frame_counter_36 = (frames.frame_counter_36 + slots) % 36;
   frames.output_cycle_54 = (frames.output_cycle_54 + slots - 1) % 54 + 1;
 }

@@ -4,6 +4,9 @@
 // and its frames cover no time at all.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "support/clocks.h"
 #include "support/units.h"
 
@@ -12,6 +15,9 @@ namespace k40 {
 // A frame counts a real second of ticks at most, as at one frame a second: a leap of the counter (a stall, a long
 // load, a reposition, a host that misreports it) would otherwise be taken for minutes of flight in one frame.
 inline constexpr int kLongestFrameTicks = kTicksPerSecond;
+// The longest frame that the laws fly as it comes, in eighteenths of a simulated second: a simulated second, as at 16x
+// on a host of 18 frames a second, 8x on one of 9 and 1x on one of 1.
+inline constexpr double kLongestFlownEighteenths = kTicksPerSecond;
 
 struct FrameTime {
   int ticks = 0;            // of the host's counter that the frame covers; 0 while paused
@@ -24,7 +30,23 @@ struct FrameTime {
   RealSeconds Real() const { return RealSeconds(real_seconds); }
   // Eighteenths of a simulated second in the frame.
   double Eighteenths() const { return ticks * rate; }
+  // The same, up to a simulated second: what the laws fly of the frame. A longer frame, such as the one in which the
+  // crew raised the rate beyond what the host's frames allow, is flown as a second, so that no sum, lag or rate term
+  // is carried over more time than the laws are steady for; time is brought back at once after it.
+  double FlownEighteenths() const { return std::min(Eighteenths(), kLongestFlownEighteenths); }
 };
+
+// The slots of a cycle of one real second, one a tick, that a frame passed: `passed` of them, up to and including
+// `stands_on`, where it came to stand, a bit each. Both modules' cycles move on by the frame's ticks so, and a frame
+// does the work of each slot it passed, once; a paused frame, which passes none, does none.
+constexpr std::uint32_t SlotsPassed(int stands_on, int passed) {
+  std::uint32_t slots = 0;
+  for (int back = 0; back < std::min(passed, kTicksPerSecond); ++back)
+    slots |= std::uint32_t{1} << (stands_on - back + kTicksPerSecond) % kTicksPerSecond;
+  return slots;
+}
+// Where a cycle that stood on `slot` comes to stand after `ticks`.
+constexpr int SlotAfter(int slot, int ticks) { return (slot + ticks) % kTicksPerSecond; }
 
 class FrameClock {
  public:

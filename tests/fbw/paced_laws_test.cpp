@@ -7,6 +7,8 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/climb_and_descent.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
+#include "fbw/schedule.h"
+#include "support/frame_clock.h"
 #include "support/text.h"
 
 namespace k40::fbw {
@@ -32,18 +34,19 @@ class ApproachLawAtRate : public AutoflightRig, public testing::WithParamInterfa
     autoflight.lat_mode = LatMode::Loc;
   }
 
-  // A frame of the host at the rate: its ticks, and the steps that it passes, as the server counts them.
+  // A frame of the host at the rate: its counter moves on by its ticks, and the schedule by the steps they pass.
   void Frame(const Host& host) {
-    const int ticks = kStepsPerCycle / host.frames_per_second;
-    schedule.steps_passed = ticks;
-    schedule.step_length = ticks * host.rate;
-    schedule.step_length_each = host.rate;
-    schedule.tick_slot = (schedule.tick_slot + ticks) % kStepsPerCycle;
+    counter_ += kStepsPerCycle / host.frames_per_second;
+    MoveOn(clock_.Advance(counter_, host.rate));
     UpdateVerticalModes();
   }
   static double FrameSeconds(const Host& host) { return host.rate / host.frames_per_second; }
 
   void SetNeedle(double needle) { Set(Token::Nav1VerticalNeedle, needle); }
+
+ private:
+  FrameClock clock_;
+  double counter_ = 0;
 };
 
 // A law flown with its rate of descent 100 ft/min short of its target: the sum takes the error at each of its steps,

@@ -1,5 +1,5 @@
 // Hosts on busy machines: one whose frame rate changes on every frame, and one that draws three frames a second, fly
-// as a host that keeps up does.
+// as a host that keeps up does, at the fastest rate that their frames allow.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "fixture/flight_deck.h"
 #include "support/numbers.h"
 #include "support/text.h"
+#include "support/units.h"
 
 namespace k40 {
 namespace {
@@ -19,13 +20,17 @@ constexpr double kWatchedSeconds = 600;  // simulated
 constexpr int kAltHoldMode = 1;
 constexpr int kHeadingHoldMode = 2;
 
-// Frame rates that a host draws in turn, one frame each.
+// Frame rates that a host draws in turn, one frame each, and the rate that 4x comes back to on it: the fastest at which
+// the frames longer than a simulated second take half the host's time at most.
 struct Churn {
   const char* name;
   std::vector<int> frame_rates;
+  double flown_rate;
 };
 const Churn kChurns[] = {
-    {"Cycling", {18, 1, 9, 2, 6, 3}}, {"Stalling", {18, 1}},  // every other frame a stall of a real second
+    {"WithinFourTimes", {18, 9, 6}, 4},   // frames of 1 to 3 ticks: none longer than a second at 4x
+    {"Cycling", {18, 1, 9, 2, 6, 3}, 2},  // at 2x, only the stall of a real second is longer
+    {"Stalling", {18, 1}, 1},             // every other frame a stall of a real second
 };
 
 struct Held {
@@ -34,6 +39,8 @@ struct Held {
   double largest_bank = 0;
   double last_minute_bank = 0;  // the largest in the last simulated minute
   bool modes_kept = true;       // ALT HOLD, HDG HOLD and the autothrottle on throughout
+  double slowest_rate = 0;      // of time, over the watched time
+  double fastest_rate = 0;      // after the first two real seconds, in which it may come back
 };
 
 class FrameRateChurn : public FlightDeck, public testing::WithParamInterface<Churn> {
@@ -57,9 +64,15 @@ class FrameRateChurn : public FlightDeck, public testing::WithParamInterface<Chu
     Held held;
     const double heading = Get("sim.heading");
     const double start = Get("sim.seconds");
+    held.slowest_rate = Get("sim.rate");
+    int ticks = 0;
     for (int frame = 0; Get("sim.seconds") - start < kWatchedSeconds; ++frame) {
-      simulator().SetFramesPerSecond(frame_rates[frame % frame_rates.size()]);
+      const int frames_a_second = frame_rates[frame % frame_rates.size()];
+      simulator().SetFramesPerSecond(frames_a_second);
       Frames(1);
+      ticks += kTicksPerSecond / frames_a_second;
+      held.slowest_rate = std::min(held.slowest_rate, Get("sim.rate"));
+      if (ticks > 2 * kTicksPerSecond) held.fastest_rate = std::max(held.fastest_rate, Get("sim.rate"));
       held.heading_off = std::max(held.heading_off, std::abs(Wrap180(Get("sim.heading") - heading)));
       held.altitude_off = std::max(held.altitude_off, std::abs(Get("sim.altitude") - kLevelFt));
       held.largest_bank = std::max(held.largest_bank, std::abs(Get("sim.bank")));
@@ -79,12 +92,15 @@ class FrameRateChurn : public FlightDeck, public testing::WithParamInterface<Chu
   }
 };
 
-// Level at 10,000 ft on ALT HOLD and HDG HOLD at 4x, the host drawing 18, 1, 9, 2, 6 and 3 frames a second in turn, or
-// 18 and 1.
+// Level at 10,000 ft on ALT HOLD and HDG HOLD at 4x, the host drawing 18, 9 and 6 frames a second in turn, or 18, 1,
+// 9, 2, 6 and 3, or 18 and 1: time comes back within two real seconds to the rate that the churn allows, and stays
+// there.
 TEST_P(FrameRateChurn, HoldsHeadingAndAltitudeAsAtASteadyRate) {
   LevelOnHolds();
   const Held churn = WatchTheChurn();
   Record("churn", churn);
+  EXPECT_EQ(churn.slowest_rate, GetParam().flown_rate);
+  EXPECT_EQ(churn.fastest_rate, GetParam().flown_rate);
   EXPECT_LT(churn.heading_off, 2);
   EXPECT_LT(churn.altitude_off, 100);
   EXPECT_TRUE(churn.modes_kept);
@@ -98,6 +114,8 @@ TEST_P(FrameRateChurn, RecoversFromAnUpsetAsAtASteadyRate) {
   Set("sim.bank", 10);
   const Held churn = WatchTheChurn();
   Record("upset", churn);
+  EXPECT_EQ(churn.slowest_rate, GetParam().flown_rate);
+  EXPECT_EQ(churn.fastest_rate, GetParam().flown_rate);
   EXPECT_LT(churn.altitude_off, 100);
   EXPECT_LT(churn.last_minute_bank, 1);
   EXPECT_TRUE(churn.modes_kept);

@@ -1,13 +1,21 @@
 // Seattle to Portland at four times real time, flown on a host so busy that it draws few frames a second. A frame of up
 // to a simulated second is flown as it comes; when the frames stay longer, time comes back to the fastest rate at which
-// a frame is a simulated second at most, and the flight lands on 28L with all the checks of the 4x scenario.
+// a frame is a simulated second at most, at once and however often the pilot raises it, and the flight lands on 28L
+// with all the checks of the 4x scenario.
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "fixture/flight_deck.h"
+#include "host/world/earth.h"
+#include "platform/key_events.h"
+#include "support/numbers.h"
 #include "support/text.h"
+#include "support/units.h"
 
 namespace k40 {
 namespace {
@@ -54,6 +62,121 @@ std::string HostName(const testing::TestParamInfo<Host>& info) {
 INSTANTIATE_TEST_SUITE_P(, LongFrames,
                          testing::Values(Host{1, 1, 1}, Host{8, 9, 8}, Host{4, 3, 2}, Host{16, 6, 4}, Host{16, 3, 2}),
                          HostName);
+
+// A pilot who presses `=` back to 16x every few frames on a host too slow for it, from the lift-off to the cruise or
+// from the glide slope's capture to the touchdown. Time comes back in the frame after each press, the wings stay within
+// the autopilot's bank, the aircraft lands on 28L, and the CDU says why the rate came back and to what.
+struct Impatient {
+  int frames;      // the host's, a real second
+  int every;       // frames from one press to the next
+  bool on_final;   // pressing from the glide slope's capture, else in the climb
+  double flown;    // the fastest rate that the host's frames allow
+  const char* to;  // as the CDU says it
+};
+
+class PilotRaisesTheRate : public FlightDeck, public testing::WithParamInterface<Impatient> {
+ protected:
+  const sim::Runway& Landing() { return *simulator().aircraft.scenery().FindAirport("KPDX")->FindRunway("28L"); }
+};
+
+TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
+  constexpr double kMostBank = 35;
+  constexpr double kClimbingFromFt = 1500;  // above the ground, past the takeoff
+  constexpr double kCruiseFt = 18900;
+  constexpr double kFastest = 16;
+  constexpr double kHalfRunwayWidthFt = 75;
+  constexpr int kGlideSlopeMode = 10;
+  const Impatient pilot_ = GetParam();
+  StartCold();
+  Set("sim.frozen", 0);
+  double largest_bank = 0;
+  double longest_frame_s = 0;  // simulated, as the aircraft flew it
+  double last_seconds = 0;
+  int presses = 0;
+  bool told = false;
+  bool flown = false;  // up in the air, as against on the runway at Seattle
+  std::optional<LatLon> touched_at;
+  try {
+    Run("include parts/seattle-portland-preparation.flight");
+    Run(Format("frames-per-second %d", pilot_.frames));
+    int frame = 0;
+    pilot().after_tick = [&] {
+      const bool airborne = !Get("sim.on_ground");
+      if (airborne) largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
+      flown = flown || Get("sim.radio_altitude") > 1000;
+      if (!airborne && flown && !touched_at) touched_at = LatLon{Get("sim.latitude"), Get("sim.longitude")};
+      const double seconds = std::exchange(last_seconds, Get("sim.seconds"));
+      if (airborne) longest_frame_s = std::max(longest_frame_s, last_seconds - seconds);
+      const bool pressing = airborne && (pilot_.on_final ? Get("ap_vert_mode") == kGlideSlopeMode
+                                                         : Get("sim.radio_altitude") > kClimbingFromFt &&
+                                                               Get("sim.altitude") < kCruiseFt);
+      if (!pressing || ++frame % pilot_.every != 0) return;
+      // As the `=` key does, once for each doubling; the host takes them with its next frame.
+      for (double rate = Get("sim.rate"); rate < kFastest; rate *= 2)
+        simulator().events.PilotKey(KeyEvent::TimeFaster, 0);
+      ++presses;
+      told = told || FindText("du5", "SIM RATE LIMITED").has_value();
+    };
+    Run("include parts/seattle-portland-climb.flight");
+    Run("include parts/seattle-portland-arrival.flight");
+    Run("include parts/localizer-wings-level.flight");
+    Run("include parts/autoland.flight");
+  } catch (const std::exception& failed) {
+    ADD_FAILURE() << failed.what();
+  }
+  pilot().after_tick = nullptr;
+  RecordProperty("largest_bank_deg", Format("%.1f", largest_bank));
+  RecordProperty("touchdown_fpm", Format("%.0f", Get("sim.touchdown_rate")));
+  EXPECT_GT(presses, 10);
+  EXPECT_LT(largest_bank, kMostBank);
+  RecordProperty("longest_frame_s", Format("%.2f", longest_frame_s));
+  EXPECT_LE(longest_frame_s, 1 + 1e-6);
+  EXPECT_EQ(Get("sim.rate"), pilot_.flown);
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(Shows("du5", "SIM RATE LIMITED"));
+  EXPECT_TRUE(Shows("du5", Format("SIM RATE SET TO %s", pilot_.to)));
+  EXPECT_TRUE(Shows("du2", "FMC MESSAGE"));
+  // The last press asked for twice the rate that the host's frames allow.
+  EXPECT_TRUE(TipShown(Format("too few to fly at %gx: time runs at %gx", 2 * pilot_.flown, pilot_.flown)));
+  ASSERT_TRUE(touched_at);
+  const double feet = sim::DistanceNm(Landing().threshold, *touched_at) * kFeetPerNm;
+  const double angle = sim::TrueBearing(Landing().threshold, *touched_at) - Landing().true_course;
+  RecordProperty("touchdown_ft_past_threshold", Format("%.0f", feet * CosDeg(angle)));
+  RecordProperty("touchdown_ft_off_centreline", Format("%.0f", feet * SinDeg(angle)));
+  EXPECT_GT(feet * CosDeg(angle), 0);
+  EXPECT_LT(feet * CosDeg(angle), Landing().length_ft);
+  EXPECT_LT(std::abs(feet * SinDeg(angle)), kHalfRunwayWidthFt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PilotRaisesTheRate,
+                         testing::Values(Impatient{3, 15, false, 2, "2X"}, Impatient{1, 3, false, 1, "1X"},
+                                         Impatient{3, 3, true, 2, "2X"}, Impatient{1, 3, true, 1, "1X"}),
+                         [](const testing::TestParamInfo<Impatient>& info) {
+                           return Format("%sEvery%dFramesAt%dFramesASecond",
+                                         info.param.on_final ? "OnFinal" : "InTheClimb", info.param.every,
+                                         info.param.frames);
+                         });
+
+// A host that keeps up at 16x, but for two frames of two ticks within four seconds: a hiccup, not its pace, and the
+// rate stays.
+TEST_F(LongFrames, AHiccupKeepsTheRate) {
+  Start();
+  Set("sim.frozen", 0);
+  Run("set sim.altitude 10000\nset sim.airspeed 250\nevent GEAR_UP\nevent PARKING_BRAKES\nwait 2\n"
+      "event FlipDirector\nevent ApOnKey\nevent AltitudeHoldKey\nevent HeadingHoldKey\nwait 10");
+  for (int press = 0; press < 4; ++press) Event("TimeFaster");
+  Frames(18);
+  ASSERT_EQ(Get("sim.rate"), 16);
+  for (int hiccup = 0; hiccup < 2; ++hiccup) {
+    simulator().SetFramesPerSecond(9);
+    Frames(1);
+    simulator().SetFramesPerSecond(18);
+    Frames(kTicksPerSecond);
+  }
+  Frames(kTicksPerSecond);
+  EXPECT_EQ(Get("sim.rate"), 16);
+  EXPECT_FALSE(FindText("du5", "SIM RATE LIMITED"));
+}
 
 }  // namespace
 }  // namespace k40

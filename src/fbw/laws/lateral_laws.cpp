@@ -49,7 +49,7 @@ void UpdateSpiralStability(double bank, Span span) {
   if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {
     const double rate = roll_channel.roll_rate.rate;
     if (std::abs(rate) > 0.005)
-      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + span.OverStep(rate * 30), 2000);
+      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + span.OverRuns(rate * 30), 2000);
   } else if (airspeed > 95 || time_compressed) {
     roll_channel.roll_integ = 0;
   }
@@ -80,8 +80,8 @@ void UpdateYawDamper(Span span) {
   const double error = pilot.yaw_target - law.yaw_input_hist.AddOverASecond(YawInput());
   const bool on_ground = IsOnGround();
   if (on_ground && !autoflight.ap_engaged) return;
-  const double change = span.PerEighteenth(error - law.yaw_err_prev);
-  law.yaw_integ = LimitMagnitude(law.yaw_integ + span.OverStep(law.yaw_err_prev), 50);
+  const double change = span.PerRun(error - law.yaw_err_prev);
+  law.yaw_integ = LimitMagnitude(law.yaw_integ + span.OverRuns(law.yaw_err_prev), 50);
   law.yaw_err_prev = error;
   const double fade = std::min(ReadHeightOverGroundFeet() / kFullYawDampingFt, 1.0);
   const double command = on_ground ? 25 * change + 0.03 * LimitMagnitude(error, 4)

@@ -43,7 +43,7 @@ double ProtectFromOverspeed(double airspeed, Span span) {
   double term = std::min((airspeed - envelope.v_max) * 0.2, 0.7);
   if (const double pitch = ReadPitchAttitude(); pitch < -10) term *= (pitch + 20) * 0.2;
   pitch_channel.speed_term = std::max(pitch_channel.speed_term, 0.0);
-  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += span.OverStep(1);
+  if (flight_computers.trim_ref_spd < envelope.v_max) flight_computers.trim_ref_spd += span.OverRuns(1);
   return std::max(term, 0.0);
 }
 
@@ -90,11 +90,11 @@ void FlyPitchTarget(const AirData& air, Span span) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
-  law.pitch_integ = LimitMagnitude((span.OverStep(error) + law.pitch_integ) * authority, 50);
-  law.pitch_derr = LimitMagnitude(span.PerEighteenth(error - law.pitch_err), 0.04);
+  law.pitch_integ = LimitMagnitude((span.OverRuns(error) + law.pitch_integ) * authority, 50);
+  law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
   law.pitch_err = error;
   const double command =
-      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), span.OverStep(std::abs(error) * 400));
+      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), span.OverRuns(std::abs(error) * 400));
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
@@ -119,7 +119,7 @@ void UpdateGroundTerms(double height, const AirData& air, Span span) {
     if (pitch < -limit.pitch_up && height < limit.below_ft) {
       term = std::clamp((pitch - limit.pitch_up) * pilot.pilot_elevator * limit.gain, 0.0, 20000.0);
     } else {
-      term = term > 500 ? std::max(term - span.OverStep(limit.decay), 0.0) : 0;
+      term = term > 500 ? std::max(term - span.OverRuns(limit.decay), 0.0) : 0;
     }
   }
   if (height < kFlareTermBelowFt) {
@@ -141,7 +141,7 @@ void UpdateLawAuthority(double height, Span span) {
     target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
   }
   flight_computers.law_authority =
-      std::min(flight_computers.law_authority + span.OverStep(kAuthorityPerEighteenth), target);
+      std::min(flight_computers.law_authority + span.OverRuns(kAuthorityPerEighteenth), target);
 }
 
 // The pull that a vertical bank would get, by altitude.
@@ -184,7 +184,7 @@ void UpdatePitchLaw(Span span) {
   const AirData air = {.airspeed_kt = ReadIndicatedAirspeed(), .altitude_ft = ReadIndicatedAltitude()};
   law.pitch_rate.Update(ReadPitchAttitude(), span);
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
-  law.pitch_target = MoveToward(law.pitch_target, target, span.OverStep(0.39));
+  law.pitch_target = MoveToward(law.pitch_target, target, span.OverRuns(0.39));
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {

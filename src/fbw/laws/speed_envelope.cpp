@@ -115,13 +115,13 @@ constexpr double kMaxSpeedSnapKt = 2;
 
 double CreepTowards(double target, double speed, double previous, Span span) {
   const double gap = target - speed;
-  return MoveToward(previous, speed + span.LagOverStep(kCreepShare * gap, gap), span.OverStep(kCreepKt));
+  return MoveToward(previous, speed + span.LagOverRuns(kCreepShare * gap, gap), span.OverRuns(kCreepKt));
 }
 
 double CreepMaxSpeed(double target, double speed, double previous, Span span) {
   const double gap = target - speed;
-  const double step = std::min(span.OverStep(kMaxSpeedStepKt), std::abs(gap));
-  return MoveToward(previous, speed + std::copysign(step, gap), span.OverStep(kMaxSpeedCreepKt));
+  const double step = std::min(span.OverRuns(kMaxSpeedStepKt), std::abs(gap));
+  return MoveToward(previous, speed + std::copysign(step, gap), span.OverRuns(kMaxSpeedCreepKt));
 }
 
 bool AtTakeoffThrust() {

@@ -47,7 +47,7 @@ void UpdateAutoTrim(Span span) {
   if (law.trim_hold_secs <= kTrimDelaySeconds) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
-  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * span.OverStep(rate);
+  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * span.OverRuns(rate);
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 

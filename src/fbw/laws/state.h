@@ -40,7 +40,7 @@ struct RateFilter {
   // A run over no time leaves the measure as it was.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    rate = (history.AddOverASecond(span.PerEighteenth(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
+    rate = (history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
     previous = attitude;
     return rate;
   }

@@ -47,8 +47,8 @@ void DriveManually(OutflowValve& valve, Span span) {
   if (!IsManual(valve)) return;
   const double held = ReadNamed(valve.manual_switch);
   // The valve's motor runs while the switch is held, kStep percent an eighteenth of a simulated second.
-  if (held == kClose) valve.closure = std::min(valve.closure + span.OverStep(kStep), 100.0);
-  if (held == kOpen) valve.closure = std::max(valve.closure - span.OverStep(kStep), 0.0);
+  if (held == kClose) valve.closure = std::min(valve.closure + span.OverRuns(kStep), 100.0);
+  if (held == kOpen) valve.closure = std::max(valve.closure - span.OverRuns(kStep), 0.0);
 }
 
 void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; }

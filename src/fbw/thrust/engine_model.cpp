@@ -44,7 +44,7 @@ void MoveLever(double& lever, double change) { lever = std::clamp(lever + change
 void UpdateMaximumLever(bool second_family, Span span) {
   const double n1 = CommandedN1({.second_family = second_family}, throttles.mean_lever / kFullAxis,
                                 engine_model.inv_delta, ReadMach());
-  MoveLever(engine_model.max_lever_limit, span.OverStep(thrust_limits.amber_line - n1));
+  MoveLever(engine_model.max_lever_limit, span.OverRuns(thrust_limits.amber_line - n1));
 }
 
 void UpdateReferenceLever(bool second_family, Span span) {
@@ -65,10 +65,10 @@ double N1PerLeverUnit(double lever) {
 
 double LeverTowardN1(double lever, double n1_to_go, double gain, Span span) {
   const double move = gain * n1_to_go;
-  if (span.eighteenths == 1 || n1_to_go == 0) return move;
+  if (span.runs == 1 || n1_to_go == 0) return move;
   const double slope = N1PerLeverUnit(lever);
-  if (slope <= 0) return span.OverStep(move);
-  return span.LagOverStep(move, n1_to_go / slope);
+  if (slope <= 0) return span.OverRuns(move);
+  return span.LagOverRuns(move, n1_to_go / slope);
 }
 
 bool HasSecondEngineFamily() { return ReadNamed(kEngineTypeRr) == 1; }

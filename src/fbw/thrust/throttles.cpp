@@ -96,12 +96,12 @@ double AtSpeedServo(Span span) {
   const auto side = OnlyArmedSide();
   throttles.mean_lever =
       side ? ReadThrustLever(*side) : (ReadThrustLever(Side::Left) + ReadThrustLever(Side::Right)) / 2;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverStep(spd_err), 12000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(spd_err), 12000);
   const SpeedGains gains = ScheduledSpeedGains(spd_err);
   // Each term moves the lever, so each is taken over the step.
-  const double lever = throttles.mean_lever + span.OverStep(gains.error * spd_err) +
-                       span.OverStep(gains.integral * vertical.spd_integ) -
-                       span.OverStep(gains.trend * ReadSpeedTrend()) - span.OverStep(2.7 * ReadBankAngle());
+  const double lever = throttles.mean_lever + span.OverRuns(gains.error * spd_err) +
+                       span.OverRuns(gains.integral * vertical.spd_integ) -
+                       span.OverRuns(gains.trend * ReadSpeedTrend()) - span.OverRuns(2.7 * ReadBankAngle());
   return std::min({lever, engine_model.thrust_ref_lever, engine_model.max_lever_limit});
 }
 
@@ -133,13 +133,13 @@ void EnterHold() {
 
 void RetardToIdle(Span span) {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  const double step = span.OverStep(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
+  const double step = span.OverRuns(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
   SendThrottle(throttles.at_cmd > kAtIdleBelow ? throttles.at_cmd - step : 0);
 }
 
 void RetardForDescent(Span span) {
   if (IsOnGround()) SetAtMode(AtMode::Off);
-  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - span.OverStep(250));
+  if (throttles.at_cmd > kAtIdleBelow) return SendThrottle(throttles.at_cmd - span.OverRuns(250));
   if (!IsOnGround()) EnterHold();
   SendThrottle(0);
 }

@@ -1,29 +1,35 @@
 #include "fmc/tick/host_commands.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/config.h"
+#include "common/messages.h"
+#include "common/sim_requests.h"
 #include "core/state.h"
 #include "fmc/state.h"
+#include "fmc/tick/sampling.h"
 #include "platform/aircraft.h"
 #include "platform/key_events.h"
 #include "route/state.h"
+#include "support/host_pace.h"
 #include "support/start_values.h"
+#include "support/text.h"
 
 namespace k40::deck {
 namespace {
 
 constexpr double kPresetDecisionHeightFt = 200;
-// The longest frame that the laws fly as it comes, in simulated seconds: 16x at 18 frames a second, 8x at 9, 1x at 1.
-constexpr double kLongestFlownFrameS = 1 + 1e-9;
-// Real seconds within which a second long frame follows the one before when long frames are the host's pace: one
-// alone is a stall, but a host that stalls every other frame flies no better than one that is slow on every frame.
-constexpr double kLongFramesApartS = 4;
+constexpr double kRateTipSeconds = 10;  // simulated, as the host keeps its tips
+constexpr double kFastestRate = 16;
 
 bool dh_preset_done = false;
 std::optional<KeyEvent> last_dh_step;
-double since_long_frame_s = kLongFramesApartS + 1;  // real seconds; beyond kLongFramesApartS, no long frame counts
-[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step, since_long_frame_s);
+HostPace host_pace;
+double rate_asked = 0;  // the rate from which time was brought back in the last frame that did; 0 when none
+[[maybe_unused]] const bool kept = start_values.Keep(dh_preset_done, last_dh_step, host_pace, rate_asked);
 
 void Pause() {
   if (!module_state.sim_paused) SendKeyEvent(KeyEvent::FreezeTime);
@@ -51,21 +57,35 @@ void StopNearDestination() {
   progress.dest_pause_done = ReturnToNormalRate();
 }
 
-// A host on a busy machine at a fast rate of time gives frames of several simulated seconds, longer than the laws
-// fly in one step. Time is then brought back a halving at a time, through the host's own rate key as at the top of
-// descent, to the fastest rate at which a frame is a simulated second at most. The crew may raise it again; it comes
-// back again while the frames stay that long.
+// Tells the crew why time came back or was kept, and at what rate: a message on both CDUs, which the EICAS shows as FMC
+// MESSAGE, and the host's own tip. The newest replaces one that is still there, so that the message says the rate of
+// now.
+void TellRateLimited(double from, double to) {
+  const int frames = host_pace.FramesASecond();
+  const char* plural = frames == 1 ? "" : "s";
+  const std::string why =
+      Format("%d FRAME%s A SECOND\nTOO FEW FOR %gX\nSIM RATE SET TO %gX", frames, frames == 1 ? "" : "S", from, to);
+  RemoveFmcMessage(kRateLimitedKey);
+  PostFmcMessage(kBothCdus, Message::RateLimited, why, MessageClass::Alert);
+  ShowHostTip(Format("Veltrane Tip: %d frame%s a second are too few to fly at %gx: time runs at %gx.", frames, plural,
+                     from, to),
+              kRateTipSeconds);
+}
+
+// A host on a busy machine at a fast rate of time gives frames of several simulated seconds, longer than the laws fly
+// in one go. While such frames are the host's pace, time is brought back at once, through the host's own rate key as
+// at the top of descent, to the fastest rate at which a frame is a simulated second at most, and the crew's key that
+// would raise it again is held back while they stay so (OnRateIncrease). A host that takes the keys a frame late
+// reports the same rate once more, for which none are sent again.
 void BringTimeBackOnLongFrames() {
-  if (sim_clock.frame_seconds <= kLongestFlownFrameS) {
-    since_long_frame_s += sim_clock.FrameRealSeconds();
-    return;
-  }
-  const bool at_the_hosts_pace = since_long_frame_s <= kLongFramesApartS;
-  since_long_frame_s = 0;
-  if (!at_the_hosts_pace) return;
-  SendKeyEvent(KeyEvent::TimeSlower);
-  // The halved rate comes with the next frame: only long frames at that rate halve it again.
-  since_long_frame_s = kLongFramesApartS + 1;
+  host_pace.Add(sim_clock.frame.ticks);
+  const double rate = sim_clock.sim_rate;
+  if (std::exchange(rate_asked, 0) == rate) return;
+  const double flown = host_pace.FastestFlownRate(rate);
+  if (flown >= rate) return;
+  for (double sent = rate; sent > flown; sent /= 2) SendKeyEvent(KeyEvent::TimeSlower);
+  rate_asked = rate;
+  TellRateLimited(rate, flown);
 }
 
 void ReleaseSpeedHoldWithAutopilot() {
@@ -93,6 +113,13 @@ void SendHostCommands() {
   StopNearDestination();
   BringTimeBackOnLongFrames();
   if (!dh_preset_done) PresetDecisionHeight();
+}
+
+void OnRateIncrease() {
+  const double asked = std::min(ReadSimRate() * 2, kFastestRate);
+  const double flown = host_pace.FastestFlownRate(asked);
+  if (flown >= asked) return PassOnRateIncrease();
+  TellRateLimited(asked, flown);
 }
 
 }  // namespace k40::deck

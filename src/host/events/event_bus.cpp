@@ -15,6 +15,23 @@ constexpr std::uint32_t kPilotPriority = 0;
 constexpr std::size_t kTipsKept = 16;
 constexpr int kMostMessagesAtOnce = 1000;  // ends an exchange in which each answer asks again
 
+// The pilot's keys that the host lets a client hear first, and hold back, under the name of the host's event. A client
+// that passes one on sends it under that name, and it then does what the key does.
+struct HeardKey {
+  KeyEvent key;
+  std::string_view name;
+};
+constexpr HeardKey kHeardKeys[] = {{KeyEvent::TimeFaster, "SIM_RATE_INCR"}};
+
+const HeardKey* HeardKeyOf(KeyEvent key) {
+  const auto* heard = std::ranges::find(kHeardKeys, key, &HeardKey::key);
+  return heard == std::end(kHeardKeys) ? nullptr : heard;
+}
+const HeardKey* HeardKeyNamed(std::string_view name) {
+  const auto* heard = std::ranges::find(kHeardKeys, name, &HeardKey::name);
+  return heard == std::end(kHeardKeys) ? nullptr : heard;
+}
+
 // A module that heard these come back would take them for a second press of the key.
 bool IsEchoed(KeyEvent event) {
   using enum KeyEvent;
@@ -103,6 +120,7 @@ std::unique_ptr<Connection> EventBus::Open(std::string_view, Dispatch dispatch) 
 
 void EventBus::PilotKey(KeyEvent event, int value) {
   const std::scoped_lock lock(lock_);
+  if (const HeardKey* heard = HeardKeyOf(event)) return Route(heard->name, value, kPilotPriority);
   Act(event, value);
   key_queue_.emplace_back(event, value);
 }
@@ -134,6 +152,11 @@ void EventBus::Route(std::string_view event, int data, std::uint32_t priority) {
     if (listener.priority < priority || listener.event != event) continue;
     listener.client->Post({.id = listener.id, .data = data});
     if (listener.masking) return;
+  }
+  if (const HeardKey* heard = HeardKeyNamed(event)) {
+    Act(heard->key, data);
+    key_queue_.emplace_back(heard->key, data);
+    return;
   }
   if (on_control_event) on_control_event(event, data);
   aircraft_.With([&](AircraftState& state) { ApplyControlEvent(state, event, data); });

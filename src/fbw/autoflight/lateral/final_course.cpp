@@ -34,10 +34,10 @@ SlotRingAverage loc_dev_history;
 
 double BankForNeedle(double needle, const TrackingGains& gains, Span span) {
   const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddOverASecond(needle), gains.mean_limit);
-  const double loc_dev_rate = span.PerEighteenth(loc_dev_avg - lateral.loc_dev_prev);
+  const double loc_dev_rate = span.PerRun(loc_dev_avg - lateral.loc_dev_prev);
   lateral.loc_dev_prev = loc_dev_avg;
   lateral.loc_dev_integral =
-      LimitMagnitude(lateral.loc_dev_integral + span.OverStep(loc_dev_avg), gains.integral_limit);
+      LimitMagnitude(lateral.loc_dev_integral + span.OverRuns(loc_dev_avg), gains.integral_limit);
   return -gains.integral * lateral.loc_dev_integral - (0.13 * loc_dev_avg + gains.rate * loc_dev_rate);
 }
 

@@ -114,7 +114,7 @@ void DirectPilot(LatMode mode, Span span) {
 void UpdateLateralModes() {
   // The localizer and the final approach course are flown on every frame, over its time.
   const Span frame = ThisFrame();
-  lateral.frame_lengths.Add(frame.eighteenths);  // for the roll servo, which holds its aileron over the next
+  lateral.frame_lengths.Add(frame.runs);  // for the roll servo, which holds its aileron over the next
   if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
   if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
   if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);

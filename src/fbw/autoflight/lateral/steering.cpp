@@ -28,7 +28,7 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 
 double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
   const double steer_error = Wrap180(present - target);
-  const double heading_step = span.PerEighteenth(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
+  const double heading_step = span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
   lateral.prev_heading = ReadPlaneHeading();
 
   const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
@@ -68,7 +68,7 @@ double RollServo(double bank, double gain, double authority_at_100_kt, Span span
   const double roll_servo_raw =
       LimitMagnitude(HeldAileronGain(gain) * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
   const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
-  return autoflight.ap_roll_cmd += span.LagOverStep(gap * kNoLagKt / airspeed, gap);
+  return autoflight.ap_roll_cmd += span.LagOverRuns(gap * kNoLagKt / airspeed, gap);
 }
 
 double LimitNearGround(double bank_limit) {

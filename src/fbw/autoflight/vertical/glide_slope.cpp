@@ -21,7 +21,7 @@ constexpr double kFlareFt = 80;
 constexpr double kGlidePathEndsFt = 50;
 
 double NeedleRate(double needle, Span span) {
-  return span.PerEighteenth(needle - std::exchange(vertical.gs_dev_prev, needle));
+  return span.PerRun(needle - std::exchange(vertical.gs_dev_prev, needle));
 }
 
 // It neither climbs to the path nor dives for it.

@@ -77,7 +77,7 @@ double HoldDamping() {
 
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
-  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverStep(2 * alt_err), 1200);
+  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverRuns(2 * alt_err), 1200);
   return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
 }
 
@@ -122,9 +122,9 @@ double V2Correction() {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
   const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
-  const double vs_err_change = span.PerEighteenth(vs_err - vertical.vs_err_prev);
+  const double vs_err_change = span.PerRun(vs_err - vertical.vs_err_prev);
   vertical.vs_err_prev = vs_err;
-  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverStep(vs_err), 8000);
+  vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverRuns(vs_err), 8000);
   const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
   const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);

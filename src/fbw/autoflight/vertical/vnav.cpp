@@ -122,8 +122,8 @@ double PathCorrection(const PathGains& gains, Span span) {
   const double deviation = guidance.vnav_vert_dev_kept;
   // The sum and the change are taken over the run's simulated length: at 16x a run covers sixteen times the time, and
   // the deviation moves sixteen times as far between two copies of it.
-  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + span.OverStep(deviation), gains.integral_limit);
-  const double vpath_dev_rate = span.PerEighteenth(deviation - std::exchange(vpath_dev_prev, deviation));
+  vpath_dev_integ = LimitMagnitude(vpath_dev_integ + span.OverRuns(deviation), gains.integral_limit);
+  const double vpath_dev_rate = span.PerRun(deviation - std::exchange(vpath_dev_prev, deviation));
   const double limit = std::min(envelope.v_max, ReadAutopilotAirspeedLock() + kAllowanceOverSelectedKt);
   const double speed_margin = limit - ReadIndicatedAirspeed();
   if (deviation > 0 && speed_margin < 13) {
