@@ -4,6 +4,10 @@
 // Two lines with the same marks are two works that may move apart.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
 #include "fbw/schedule.h"
 
 namespace k40::fbw {
@@ -138,6 +142,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
+inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};
@@ -149,6 +154,80 @@ inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, Frame
 // The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate.
 inline constexpr double kFastestBankHoldRate = 4;
 inline bool HoldsBankHandsOff() { return StepLengthEach() <= kFastestBankHoldRate; }
+
+// Gains that the laws take by the rate of time, each row for the rates from `from_rate` up to, not including,
+// `below_rate`, and the first row that holds applies. A run of a law covers more of the flight when time runs faster:
+// these damp it the more.
+inline constexpr double kAnyRate = std::numeric_limits<double>::infinity();
+// Just past a rate, for a row that includes it.
+constexpr double Past(double rate) { return rate * (1 + std::numeric_limits<double>::epsilon()); }
+
+struct RateBand {
+  double from_rate;
+  double below_rate;
+  constexpr bool Holds(double rate) const { return rate >= from_rate && rate < below_rate; }
+};
+
+template <typename Row, std::size_t kRows>
+constexpr const Row& RowForRate(const Row (&rows)[kRows], double rate) {
+  for (const Row& row : rows)
+    if (row.band.Holds(rate)) return row;
+  return rows[kRows - 1];
+}
+
+// The vertical speed law above 24,800 ft: its gain on the change of the error, and its gain overall.
+struct HighVerticalSpeedGains {
+  RateBand band;
+  double change;
+  double overall;
+};
+// clang-format off
+inline constexpr HighVerticalSpeedGains kHighVerticalSpeedGains[] = {
+    {{1, Past(1)},    0.24, 0.5},
+    {{0, Past(4)},    0.44, 0.5},
+    {{0, kAnyRate},   0.64, 0.3},
+};
+// clang-format on
+
+// The altitude hold's damping on the vertical speed.
+struct AltitudeHoldDamping {
+  RateBand band;
+  double damping;
+};
+// clang-format off
+inline constexpr AltitudeHoldDamping kAltitudeHoldDamping[] = {
+    {{0, 2},         0.06},
+    {{2, 4},         0.072},
+    {{4, 8},         0.09},
+    {{8, kAnyRate},  0.12},
+};
+// clang-format on
+
+// What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude, and whether the
+// flare's spoiler term is added near the ground.
+struct AutopilotTurnPull {
+  RateBand band;
+  double above_29800_ft;
+  double above_19800_ft;
+  double lower;
+  bool adds_flare_term;
+};
+// clang-format off
+inline constexpr AutopilotTurnPull kAutopilotTurnPull[] = {
+    {{0, 2},         1400, 1800, 2600, true},
+    {{2, kAnyRate},  1000, 1500, 2000, false},
+};
+// clang-format on
+
+// Held away from its selected altitude, the altitude hold's demand is divided by twice the rate less one: its command
+// is held over a run that covers the rate's multiple of the flight.
+inline double ReferenceHoldDivisor() { return std::max(2 * StepLengthEach() - 1, 1.0); }
+
+// The pitch and roll laws' measure of a rate closes half its way to the mean of the last simulated second in each
+// eighteenth of one that a run covers, but no more than three quarters in a run, as in two eighteenths. Over a frame of
+// a second the mean is that frame's rate alone, and a measure closed in full would carry it whole into the law: on a
+// host of one frame a second at real time the flare touched down at 520 ft/min instead of 270.
+inline constexpr double kMostRateMeasureCloses = 0.75;
 
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));

@@ -54,7 +54,7 @@ TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
 
   Fly(220, 5000);
   SetVerticalSpeed(700);
-  EXPECT_NEAR(AirspeedToPitchCommand(250), (0.48 * 25 + 0.0019 * 125) * -0.13 / 2, 1e-9);
+  EXPECT_NEAR(AirspeedToPitchCommand(250, kAnEighteenth), (0.48 * 25 + 0.0019 * 125) * -0.13 / 2, 1e-9);
 
   mcp.altsel_timer = 3;
   EXPECT_NEAR(AltitudeToVerticalSpeedCommand(6000, kAnEighteenth), 700, 1e-9);
@@ -64,6 +64,21 @@ TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
   Fly(150, 1000);
   Set(Token::StaticTemp, 10);
   EXPECT_EQ(TakeoffSafetySpeed(200000, 5), 157);
+}
+
+// The speed laws on the elevator add to their integral by the time that a run covers: one run over four eighteenths of
+// a simulated second adds as much as four runs over one, as the autothrottle's servo does to the same integral.
+TEST_F(AutoflightLaws, SpeedIntegralGrowsBySimulatedTime) {
+  Fly(240, 5000);
+  for (double (*law)(double, Span) : {AirspeedToPitchCommand, TogaPitchTarget}) {
+    vertical.spd_integ = 0;
+    law(250, Span{4});
+    const double over_one_run = vertical.spd_integ;
+    vertical.spd_integ = 0;
+    for (int run = 0; run < 4; ++run) law(250, kAnEighteenth);
+    EXPECT_GT(over_one_run, 0);
+    EXPECT_DOUBLE_EQ(over_one_run, vertical.spd_integ);
+  }
 }
 
 TEST_F(AutoflightLaws, NothingDividesByZero) {

@@ -1,7 +1,9 @@
 // The mean over the last simulated second, as the localizer and the yaw damper take it, when the rate of time changes
-// between frames and while the host is paused.
+// between frames and while the host is paused; and the pitch and roll laws' measure of a rate, made from it.
 
 #include "fbw/schedule.h"
+
+#include "fbw/laws/state.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,36 @@ TEST_F(MeanOverASecond, TakesTheStepsOfTheLastSecondAtASteadyRate) {
     for (int frame = 0; frame < kStepsPerCycle; ++frame) mean = Frame(rate, frame);
     const double steps = kStepsPerCycle / rate;  // the samples kStepsPerCycle - steps .. kStepsPerCycle - 1
     EXPECT_DOUBLE_EQ(mean, kStepsPerCycle - (steps + 1) / 2) << rate << "x";
+  }
+}
+
+// An attitude at rest for two simulated seconds, then falling at 3 degrees a second: the measure of its rate after a
+// stretch of the fall, each frame covering `rate` eighteenths of a simulated second.
+double MeasuredFall(double rate, int fall_eighteenths) {
+  RateFilter filter;
+  const auto frame = [&](double attitude) {
+    schedule.steps_passed = 1;
+    schedule.step_length = schedule.step_length_each = rate;
+    schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+    return filter.Update(attitude, Span{rate});
+  };
+  for (double at = 0; at < 2 * kStepsPerCycle; at += rate) frame(0);
+  double measured = 0;
+  for (double at = rate; at <= fall_eighteenths; at += rate) measured = frame(-3 * at / kStepsPerCycle);
+  schedule = {};
+  return measured;
+}
+
+// The measure follows the fall by simulated time: a frame that covers four eighteenths of a second closes as much of
+// the gap as four frames of one, near enough. Closed by a share of the gap in each frame, it lags the more the longer
+// the frames, and the pitch law flying on it porpoises when time runs faster.
+TEST(RateMeasure, FollowsAChangeAsFastInSimulatedTimeAtEveryFrameLength) {
+  for (const int fall : {8, 16}) {
+    const double real_time = MeasuredFall(1, fall);
+    EXPECT_GT(real_time, 3.0 * fall / kStepsPerCycle / 2) << "the mean of the second is filling";
+    for (const double rate : {2.0, 4.0}) {
+      EXPECT_NEAR(MeasuredFall(rate, fall), real_time, 0.1) << rate << "x, " << fall << " eighteenths into the fall";
+    }
   }
 }
 

@@ -218,7 +218,8 @@ TEST_F(CapturesAtRate, VnavPathAtSixteenTimesDescendsAsAtRealTime) {
   for (size_t i = 0; i < heights[1].size(); ++i)
     largest_ft = std::max(largest_ft, std::abs(heights[16][i] - heights[1][i]));
   RecordProperty("largest_difference_ft", Format("%.0f", largest_ft));
-  EXPECT_GT(heights[1][0] - heights[1].back(), 8000) << "the sampled stretch is the descent";
+  // The cruise before the top of descent lasts as long as the climb at 4x leaves it: 120 to 160 s of the stretch.
+  EXPECT_GT(heights[1][0] - heights[1].back(), 7000) << "the sampled stretch is the descent";
   EXPECT_LT(largest_ft, kSameHeightWithinFt);
 }
 

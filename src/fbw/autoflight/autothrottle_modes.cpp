@@ -130,7 +130,7 @@ void SelectVnavSpdSpeed() {
 }
 
 void SelectVnavPthSpeed() {
-  if (!AtStep(kSelectVnavPthSpeedStep) || mcp.spd_intv) return;
+  if (!IsDue(kSelectVnavPthSpeed) || mcp.spd_intv) return;
   const bool holds_mach = autoflight.at_mode_int == AtMode::Mach;
   if (IsMachNumber(guidance.vnav_spd_kept)) {
     SelectVnavMach();

@@ -16,7 +16,7 @@
 namespace k40::fbw {
 namespace {
 
-// How far the bars move in a frame while the pilot flies them, in degrees.
+// How far the bars move in an eighteenth of a simulated second while the pilot flies them, in degrees.
 constexpr double kBankBarStep = 0.2;
 constexpr double kPitchBarStep = 0.05;
 constexpr int kLeastSelectedSpeedKt = 100;
@@ -47,11 +47,15 @@ void FollowRelativeWind() {
 
 void SmoothFlightDirector() {
   if (!AutoflightActive() || !ClockMoved()) return;  // the bars stand while the host is paused
-  double bank = bank_ring.Add(director.fd_bank_cmd);
-  double pitch = (pitch_ring.Add(director.fd_pitch_tgt) + director.fd_pitch_filtered) * 0.5;
+  // The bars follow the flight: the mean of their commands over the last simulated second, the pitch bar closing half
+  // its way to it in each eighteenth of one, so that they lead the pilot as closely when time runs faster.
+  const Span frame = ThisFrame();
+  const double kept = std::pow(0.5, frame.runs);
+  double bank = bank_ring.AddOverASecond(director.fd_bank_cmd);
+  double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
   if (!autoflight.ap_engaged) {
-    bank = MoveToward(director.fd_bank_published, bank, kBankBarStep);
-    pitch = MoveToward(director.fd_pitch_filtered, pitch, kPitchBarStep);
+    bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));
+    pitch = MoveToward(director.fd_pitch_filtered, pitch, frame.OverRuns(kPitchBarStep));
   }
   director.fd_bank_cmd = director.fd_bank_published = bank;
   director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;

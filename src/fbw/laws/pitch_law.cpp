@@ -145,14 +145,8 @@ void UpdateLawAuthority(double height, Span span) {
 }
 
 // The pull that a vertical bank would get, by altitude.
-struct TurnCompensation {
-  double above_29800_ft;
-  double above_19800_ft;
-  double lower;
-};
-
-double TurnPull(const TurnCompensation& pull, double altitude) {
-  const double full = altitude > 29800 ? pull.above_29800_ft : altitude > 19800 ? pull.above_19800_ft : pull.lower;
+double TurnPull(double above_29800_ft, double above_19800_ft, double lower, double altitude) {
+  const double full = altitude > 29800 ? above_29800_ft : altitude > 19800 ? above_19800_ft : lower;
   return std::sin(Radians(pitch_channel.bank_abs)) * full;
 }
 
@@ -160,12 +154,13 @@ double ElevatorPosition(double height, double altitude) {
   const PitchChannel& law = pitch_channel;
   const bool near_ground = height <= kFullAuthorityFt && altitude <= 19800;
   if (AutopilotFliesPitch()) {
-    if (ReadSimulationRate() >= 2) return law.elev_cmd - TurnPull({1000, 1500, 2000}, altitude);
-    return law.elev_cmd - TurnPull({1400, 1800, 2600}, altitude) + (near_ground ? law.flare_term : 0);
+    const AutopilotTurnPull& pull = RowForRate(kAutopilotTurnPull, ReadSimulationRate());
+    const double flare = near_ground && pull.adds_flare_term ? law.flare_term : 0;
+    return law.elev_cmd - TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
   }
   const double authority = flight_computers.law_authority;
   const double blend = (1 - 0.8 * authority) * pilot.pilot_elevator + authority * law.elev_cmd;
-  return blend - TurnPull({1800, 4500, 7500}, altitude) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
+  return blend - TurnPull(1800, 4500, 7500, altitude) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
 }
 
 void SendElevator(double position) {

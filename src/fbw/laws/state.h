@@ -2,6 +2,10 @@
 // Positions are in the host's axis units: elevator negative nose up, aileron and rudder positive to the left.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
+#include "fbw/cycle.h"
 #include "fbw/schedule.h"
 
 namespace k40::fbw {
@@ -31,7 +35,11 @@ struct FlightComputers {
 };
 inline FlightComputers flight_computers;
 
-// Measures how fast an attitude falls, in degrees a simulated second.
+// Measures how fast an attitude falls, in degrees a simulated second: the mean over the last simulated second, which
+// the measure closes half its way to in each eighteenth of a simulated second that a run covers, up to the most that
+// the cycle's table allows in one run. Closed by half in each run instead, it would lag the more the longer the frames:
+// at 4x on a host that keeps up, a third of a second behind, and the pitch law flying on it swings the nose through 8
+// degrees every few seconds.
 struct RateFilter {
   SlotRingAverage history;
   double previous = 0;
@@ -40,7 +48,9 @@ struct RateFilter {
   // A run over no time leaves the measure as it was.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    rate = (history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle) + rate) * 0.5;
+    const double mean = history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle);
+    const double kept = std::max(std::pow(0.5, span.runs), 1 - kMostRateMeasureCloses);
+    rate = mean * (1 - kept) + rate * kept;
     previous = attitude;
     return rate;
   }

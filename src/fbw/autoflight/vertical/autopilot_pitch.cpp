@@ -22,17 +22,17 @@ using enum VertMode;
 void FlyRate(double feet_per_minute, Span span) {
   autoflight.pitch_cmd = VerticalSpeedToPitchCommand(feet_per_minute, span);
 }
-void FlySpeed(double knots) { autoflight.pitch_cmd = AirspeedToPitchCommand(knots); }
+void FlySpeed(double knots, Span span) { autoflight.pitch_cmd = AirspeedToPitchCommand(knots, span); }
 
 void HoldSpeedOnThrust() {
   if (!autoflight.at_disc_int) ReturnToSpeedMode();
 }
 
 // The altitude is given up until the speed is back within its limits.
-void RecoverSpeed() {
+void RecoverSpeed(Span span) {
   const double airspeed = ReadIndicatedAirspeed();
-  if (airspeed > envelope.v_max - 4) return FlySpeed(envelope.v_max - 4);
-  if (airspeed < envelope.v_min + 2) return FlySpeed(envelope.v_min);
+  if (airspeed > envelope.v_max - 4) return FlySpeed(envelope.v_max - 4, span);
+  if (airspeed < envelope.v_min + 2) return FlySpeed(envelope.v_min, span);
   if (airspeed > envelope.v_min + 2 && airspeed < envelope.v_max - 8) SetEnvelopeProtection(false);
 }
 
@@ -40,7 +40,7 @@ void FlyAltitude(Span span) {
   HoldSpeedOnThrust();
   WatchSpeedEnvelope();
   if (autoflight.env_prot) {
-    RecoverSpeed();
+    RecoverSpeed(span);
   } else {
     FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), span);
   }
@@ -94,14 +94,14 @@ void FlyFlightPathAngle(Span span) {
   }
 }
 
-void FlyLevelChange() {
+void FlyLevelChange(Span span) {
   SetEnvelopeProtection(false);
-  if (ContinueLevelChange()) FlySpeed(SelectedSpeedLimited(throttles.at_spd_tgt));
+  if (ContinueLevelChange()) FlySpeed(SelectedSpeedLimited(throttles.at_spd_tgt), span);
 }
 
-void FlyToga() {
+void FlyToga(Span span) {
   CountSelectedAltitudeRest();
-  if (IsWellBelow(ReadAutopilotAltitudeLock())) return FlySpeed(TogaSpeed());
+  if (IsWellBelow(ReadAutopilotAltitudeLock())) return FlySpeed(TogaSpeed(), span);
   if (CaptureSelectedAltitude(LimitMagnitude(ReadVerticalSpeedFpm(), 1200))) SetAtMode(AtMode::Spd);
 }
 
@@ -118,9 +118,9 @@ void UpdateVerticalModes() {
     if (Flies(Alt)) FlyAltitude(span);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
-    if (Flies(FlchSpd)) FlyLevelChange();
-    if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav();
-    if (Flies(Toga)) FlyToga();
+    if (Flies(FlchSpd)) FlyLevelChange(span);
+    if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav(span);
+    if (Flies(Toga)) FlyToga(span);
   });
   if (AtStep(kCaptureVnavStep)) CaptureVnav();
   // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at

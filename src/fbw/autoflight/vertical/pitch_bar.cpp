@@ -50,7 +50,8 @@ void ShowAltitude(Span span) {
     return;
   }
   const double pitch = PitchForRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), 0.0018);
-  director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, 0.1);
+  // The bar closes a tenth of its way in each eighteenth of a simulated second.
+  director.fd_pitch_tgt = std::lerp(director.fd_pitch_filtered, pitch, span.LagOverRuns(0.1, 1));
 }
 
 // True while the aircraft is in the capture band, where the bar stands still.
@@ -77,21 +78,25 @@ void ShowFlightPathAngle() {
   director.fd_pitch_tgt = PitchForRate(vertical.vs_tgt, 0.0018);
 }
 
-void ShowLevelChange() {
+void ShowLevelChange(Span span) {
   if (ReadHeightOverGroundFeet() > thrust_limits.thr_red_ht && ReadFlapsHandlePosition() < 14000) {
     const ThrustLimit climb = ThrustLimitForClimb();
     if (thrust_limits.thrust_limit_mode != climb) SelectThrustLimit(climb);
   }
   if (autoflight.ap_engaged) return ShowCommand(1);
-  const double pitch = (TogaPitchTarget(ReadAutopilotAirspeedLock()) + director.fd_pitch_filtered) / 2;
-  const double furthest = 1.1 * director.fd_pitch_filtered;
+  // The bar closes half its way to the speed's pitch, and moves by no more than a tenth of itself, in each eighteenth
+  // of a simulated second.
+  const double kept = std::pow(0.5, span.runs);
+  const double pitch =
+      TogaPitchTarget(ReadAutopilotAirspeedLock(), span) * (1 - kept) + director.fd_pitch_filtered * kept;
+  const double furthest = std::pow(1.1, span.runs) * director.fd_pitch_filtered;
   director.fd_pitch_tgt = std::abs(pitch) > std::abs(furthest) ? furthest : pitch;
   ContinueLevelChange();
 }
 
-void ShowVnav() {
+void ShowVnav(Span span) {
   if (autoflight.ap_engaged) return ShowCommand(1);
-  FollowVnav();
+  FollowVnav(span);
 }
 
 void ShowGlideSlope(Span span) {
@@ -105,7 +110,7 @@ void ShowFlare(Span span) {
   ShowCommand(1.7);
 }
 
-void ShowToga() {
+void ShowToga(Span span) {
   if (ApproachSelectedAltitude()) return;
   const double height = ReadHeightOverGroundFeet();
   if (height < 20) {
@@ -116,7 +121,7 @@ void ShowToga() {
     UpdateTakeoffSafetySpeed();
     if (autoflight.v2_spd != 0) flight_computers.trim_ref_spd = autoflight.v2_spd + 15;
   }
-  director.fd_pitch_tgt = LimitMagnitude(TogaPitchTarget(TogaSpeed()), 25);
+  director.fd_pitch_tgt = LimitMagnitude(TogaPitchTarget(TogaSpeed(), span), 25);
 }
 
 void ShowGlidePath(Span span) {
@@ -135,11 +140,11 @@ void UpdatePitchBar() {
   if (mode == Alt) ShowAltitude(frame);
   if (mode == VerticalSpeed) ShowVerticalSpeed();
   if (mode == Fpa) ShowFlightPathAngle();
-  if (mode == FlchSpd) ShowLevelChange();
-  if (InVnav()) ShowVnav();
+  if (mode == FlchSpd) ShowLevelChange(frame);
+  if (InVnav()) ShowVnav(frame);
   if (mode == GlideSlope) ShowGlideSlope(frame);
   if (mode == Flare) ShowFlare(frame);
-  if (mode == Toga) ShowToga();
+  if (mode == Toga) ShowToga(frame);
   if (mode == GlidePath) ShowGlidePath(frame);
 }
 

@@ -5,6 +5,7 @@
 
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
@@ -27,10 +28,8 @@ struct VerticalSpeedGains {
 VerticalSpeedGains ScheduledVerticalSpeedGains() {
   const double altitude = ReadIndicatedAltitude();
   if (altitude > 24800) {
-    const double rate = StepLengthEach();
-    if (rate == 1) return {0.003, 0.24, 0.5};
-    if (rate <= 4) return {0.003, 0.44, 0.5};
-    return {0.003, 0.64, 0.3};
+    const HighVerticalSpeedGains& high = RowForRate(kHighVerticalSpeedGains, StepLengthEach());
+    return {0.003, high.change, high.overall};
   }
   if (altitude > 14800) return {0.003, 0.24, 0.8};
   if (altitude > 7800) return {0.003, 0.2, 1.0};
@@ -68,23 +67,17 @@ double CaptureRate(double alt_err) {
   return start < -50 ? std::max(rate, start) : rate;
 }
 
-double HoldDamping() {
-  const double rate = StepLengthEach();
-  if (rate < 2) return 0.06;
-  if (rate < 4) return 0.072;
-  return rate < 8 ? 0.09 : 0.12;
-}
-
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
   vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverRuns(2 * alt_err), 1200);
-  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - HoldDamping() * ReadVerticalSpeedFpm(), 80);
+  const double damping = RowForRate(kAltitudeHoldDamping, StepLengthEach()).damping;
+  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
 }
 
 double ReferenceHoldRate(double alt_err) {
   const double error = vertical.alt_hold_ref - ReadIndicatedAltitude();
   vertical.alt_integ = LimitMagnitude(error + alt_err, 800);
-  const double divisor = std::max(2 * StepLengthEach() - 1, 1.0);
+  const double divisor = ReferenceHoldDivisor();
   const double trim = 0.02 * vertical.alt_integ - 0.06 * ReadVerticalSpeedFpm();
   if (std::abs(error) > kHoldWithinFt) return LimitMagnitude((2 * error + trim) / divisor, 1000);
   return LimitMagnitude((error + trim) / divisor, 100);
@@ -130,10 +123,10 @@ double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
 }
 
-double AirspeedToPitchCommand(double knots) {
+double AirspeedToPitchCommand(double knots, Span span) {
   const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
   const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err, integral_limit);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(5 * spd_err), integral_limit);
   const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * ReadSpeedTrend()) * -0.18
                                           : (SpeedErrorTerms(spd_err) - 5.5 * ReadSpeedTrend()) * -0.13;
   if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
@@ -149,9 +142,9 @@ double AltitudeToVerticalSpeedCommand(double feet, Span span) {
   return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err, span);
 }
 
-double TogaPitchTarget(double knots) {
+double TogaPitchTarget(double knots, Span span) {
   const double spd_err = LimitMagnitude(knots - ReadIndicatedAirspeed(), 25);
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + spd_err, 1000);
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(spd_err), 1000);
   const double toga_pitch_step = PitchOpposesThrust() ? 0 : (SpeedErrorTerms(spd_err) - 5.1 * ReadSpeedTrend()) * -0.1;
   const double pitch = ReadPitchAttitude();
   const double short_of_stall = 0.44 * (37 - ReadToken(Token::StallMargin) / 25000 * 80) + pitch + 3;

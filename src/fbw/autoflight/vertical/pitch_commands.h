@@ -7,14 +7,14 @@
 namespace k40::fbw {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
-double AirspeedToPitchCommand(double knots);
+double AirspeedToPitchCommand(double knots, Span span);
 
 // The vertical speed that captures or holds the altitude, also left in `vs_tgt`. While the target is far away or has
 // just been changed, it holds `alt_hold_ref` instead.
 double AltitudeToVerticalSpeedCommand(double feet, Span span);
 
 // The pitch attitude for the flight director's bar that flies this speed, nose up negative.
-double TogaPitchTarget(double knots);
+double TogaPitchTarget(double knots, Span span);
 
 // V2 in whole knots; 0 for a flap setting that is not used for takeoff.
 double TakeoffSafetySpeed(double weight_kg, int flap_degrees);

@@ -49,26 +49,26 @@ void Command(double pitch_rate) {
   }
 }
 
-void CommandSpeed(double knots) { Command(AirspeedToPitchCommand(knots)); }
+void CommandSpeed(double knots, Span span) { Command(AirspeedToPitchCommand(knots, span)); }
 
 void ReadConstraint() { guidance.cross_at_elev_kept = ReadNamed(kFmsCrossAtElev); }
 double LowerTarget() { return std::min(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 double HigherTarget() { return std::max(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 
-void Climb() {
+void Climb(Span span) {
   RequestAtMode(AtMode::ThrRef);
   const bool initial_climb = autoflight.ap_engaged && ReadHeightOverGroundFeet() < guidance.accel_ht;
-  CommandSpeed(SelectedSpeedLimited(ReadAutopilotAirspeedLock() + (initial_climb ? 5 : 0)));
+  CommandSpeed(SelectedSpeedLimited(ReadAutopilotAirspeedLock() + (initial_climb ? 5 : 0)), span);
   if (autoflight.ap_engaged && ReadVerticalSpeedFpm() < 10) autoflight.pitch_cmd = std::max(autoflight.pitch_cmd, 0.0);
 }
 
-void FollowSpeed() {
+void FollowSpeed(Span span) {
   SelectVnavSpdSpeed();
   if (IsWellBelow(LowerTarget())) {
-    Climb();
+    Climb(span);
   } else if (IsWellAbove(HigherTarget())) {
     RequestAtMode(AtMode::Idle);
-    CommandSpeed(ReadAutopilotAirspeedLock());
+    CommandSpeed(ReadAutopilotAirspeedLock(), span);
   } else if (SelectedAltitudeHasRested() && ReadHeightOverGroundFeet() > 800) {
     vertical.vs_tgt = LimitMagnitude(ReadVerticalSpeedFpm(), 1500);
     SetVertMode(VertMode::VnavPth);
@@ -90,14 +90,14 @@ struct SpeedRecovery {
 };
 
 // True while envelope protection has the elevator.
-bool ProtectSpeed(const SpeedRecovery& margins) {
+bool ProtectSpeed(const SpeedRecovery& margins, Span span) {
   WatchSpeedEnvelope();
   if (!autoflight.env_prot) return false;
   const double airspeed = ReadIndicatedAirspeed();
   if (airspeed > envelope.v_max - margins.below_maximum) {
-    CommandSpeed(envelope.v_max - margins.below_maximum);
+    CommandSpeed(envelope.v_max - margins.below_maximum, span);
   } else if (airspeed < envelope.v_min + 2) {
-    CommandSpeed(envelope.v_min + margins.above_minimum);
+    CommandSpeed(envelope.v_min + margins.above_minimum, span);
   } else if (airspeed > envelope.v_min + 2 && airspeed < envelope.v_max - margins.ends_below_max) {
     SetEnvelopeProtection(false);
   }
@@ -105,7 +105,7 @@ bool ProtectSpeed(const SpeedRecovery& margins) {
 }
 
 void HoldLevel(Span span) {
-  if (ProtectSpeed({2, 2, 2})) return;
+  if (ProtectSpeed({2, 2, 2}, span)) return;
   const double altitude = ReadIndicatedAltitude();
   const double selected = ReadAutopilotAltitudeLock();
   const double constraint = guidance.cross_at_elev_kept;
@@ -155,7 +155,7 @@ double SpeedLimitTerm() {
 }
 
 void DescendOnPath(Span span) {
-  if (ProtectSpeed({5, 0, 8})) return;
+  if (ProtectSpeed({5, 0, 8}, span)) return;
   const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
   double rate = 0;
   if (guidance.vnav_fpa_kept != kNoGuidance) {
@@ -163,7 +163,7 @@ void DescendOnPath(Span span) {
   }
   vertical.vs_tgt = std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
   if (ReadIndicatedAirspeed() >= envelope.v_max - 2) {
-    CommandSpeed(envelope.v_max - 2);
+    CommandSpeed(envelope.v_max - 2, span);
   } else {
     Command(VerticalSpeedToPitchCommand(vertical.vs_tgt, span));
   }
@@ -196,7 +196,7 @@ void CaptureVnav() {
   autoflight.v2_spd = 0;
 }
 
-void FollowVnav() {
+void FollowVnav(Span span) {
   if (autoflight.vert_mode == VertMode::VnavSpd) {
     closest_level_off_ft = kNoLevelOffFt;
     ReadConstraint();
@@ -206,7 +206,7 @@ void FollowVnav() {
       SetVertMode(VertMode::VnavPth);
       if (!autoflight.ap_engaged) return;
     } else {
-      FollowSpeed();
+      FollowSpeed(span);
     }
   }
   if (autoflight.vert_mode == VertMode::VnavPth) RunAt(kFollowVnavPathSteps, FollowPath);

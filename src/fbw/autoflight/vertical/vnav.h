@@ -1,12 +1,14 @@
 // VNAV SPD and VNAV PTH: the flight management's vertical profile.
 #pragma once
 
+#include "fbw/schedule.h"
+
 namespace k40::fbw {
 
 // Engages an armed VNAV above 400 ft.
 void CaptureVnav();
 
 // One step of the active VNAV mode. Its command goes to the autopilot if one is engaged, or else to the pitch bar.
-void FollowVnav();
+void FollowVnav(Span span);
 
 }  // namespace k40::fbw
