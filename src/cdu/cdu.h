@@ -30,6 +30,6 @@ void PrimeCduPageKey(Side side);
 bool IsCduPage(CduPageId id);
 
 // One run of the periodic outputs: counts down the pressed look of every key, and ends a CLR MSG press.
-void CountDownCduKeyFlashes();
+void CountDownCduKeyFlashes(RealSeconds frame);
 
 }  // namespace k40::deck

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cdu/keys.h"
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -47,8 +48,8 @@ inline constexpr int kVnavClimbPage = 1;
 inline constexpr int kVnavCruisePage = 2;
 inline constexpr int kVnavDescentPage = 3;
 
-// A pressed key is drawn green for this many runs of the periodic outputs.
-inline constexpr int kCduKeyFlashRuns = 9;
+// A pressed key is drawn green for this long.
+inline constexpr RealSeconds kCduKeyFlash(0.5);
 
 // One pilot's control-display unit.
 struct Cdu {
@@ -69,8 +70,8 @@ struct Cdu {
   bool keyboard_capture = false;  // the PC keyboard types into this CDU
   CduKeyCode focus_key = CduKeyCode::None;
 
-  std::array<int, kCduKeyCodes> key_flash{};  // by key code
-  int clr_msg_flash = 0;                      // the newest message goes when this runs out
+  std::array<RealCountdown, kCduKeyCodes> key_flash{};  // by key code
+  RealCountdown clr_msg_flash;                          // the newest message goes when this runs out
 
   // Page numbers, from 1.
   int rte_page = 1;
@@ -97,8 +98,8 @@ struct Cdu {
   void ClearMessage() { scratchpad_message.clear(); }
   std::string TakeEntry() { return std::exchange(scratchpad, {}); }
 
-  void Flash(CduKeyCode key) { key_flash.at(static_cast<int>(key)) = kCduKeyFlashRuns; }
-  bool IsFlashing(CduKeyCode key) const { return key_flash.at(static_cast<int>(key)) > 0; }
+  void Flash(CduKeyCode key) { key_flash.at(static_cast<int>(key)).Start(kCduKeyFlash); }
+  bool IsFlashing(CduKeyCode key) const { return key_flash.at(static_cast<int>(key)).Running(); }
 };
 inline PerSide<Cdu> cdus{Cdu{.side = Side::Capt}, Cdu{.side = Side::Fo}};
 

@@ -163,7 +163,7 @@ struct FrameCounters {
   int wpt_log_cycle = 0;               // counts while the waypoint-turn log is on
   int navdata_warning_steps = 0;       // up to 2500; the start-up notices show below 2400
   int sound_warning_steps = 0;
-  int nd_redraw_frames = 0;  // 10 when the MCP heading changes; the periodic outputs count it down
+  RealCountdown heading_line_shown;  // the maps draw the heading line for a while after the MCP heading changes
 };
 inline FrameCounters frames;
 

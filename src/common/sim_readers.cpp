@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
+#include "support/simulated_mean.h"
 #include "support/start_values.h"
 #include "support/text.h"
 
@@ -48,11 +49,11 @@ double ReadBankLeft() {
   return ReadTokenAsReported(module_state.host_sim_type == HostSimType::Older ? Token::BankLeft : Token::BankLeftMain);
 }
 
-double ReadSmoothedAirspeed() {
-  constexpr double kWeightOfPast = 0.7;
+double ReadSmoothedAirspeed(SimSeconds frame) {
+  constexpr double kShareOfReportedPerEighteenth = 0.3;
   const double reported = ReadTokenAsReported(Token::PanelAirspeed);
   if (!kTrueReadings.indicated_airspeed_kt.Holds(reported)) return smoothed_airspeed;
-  smoothed_airspeed = (1 - kWeightOfPast) * reported + kWeightOfPast * smoothed_airspeed;
+  smoothed_airspeed += (reported - smoothed_airspeed) * LagShare(kShareOfReportedPerEighteenth, frame);
   return smoothed_airspeed;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "interface/own_aircraft.h"
+#include "support/clocks.h"
 #include "support/side.h"
 
 // Readings of the host that need a conversion or come in pairs; the rest are read with ReadToken. Nothing is cached.
@@ -18,11 +19,13 @@ double ReadZuluHour();
 double ReadZuluMinute();
 
 bool IsProbeHeatOn();
-double ReadBankLeft();          // degrees, left wing down positive; as reported, to be judged
-double ReadSmoothedAirspeed();  // kt indicated; each call advances the low-pass filter, which an untrue reading leaves
-double ReadDecisionHeight();    // ft
-double ReadRudderTrim();        // radians, left negative
-double ReadPayloadWeight();     // lb
+double ReadBankLeft();  // degrees, left wing down positive; as reported, to be judged
+// Kt indicated, through a low-pass filter that each call moves on by the frame's simulated time; an untrue reading
+// leaves it where it was.
+double ReadSmoothedAirspeed(SimSeconds frame);
+double ReadDecisionHeight();  // ft
+double ReadRudderTrim();      // radians, left negative
+double ReadPayloadWeight();   // lb
 
 double ReadPayloadStation(int station);  // lb, at station 1 to 5
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -146,9 +147,9 @@ enum class LoadAgentState { Idle = 0, Proposed = 1, Loaded = 2 };  // stored in 
 struct EfbDispatch {
   LoadAgentState get_pax_flag = LoadAgentState::Idle;
   bool efb_copy_payload_request = false;
-  int efb_fuel_set_flash = 0;  // frames for which the button stays lit
-  int efb_payload_set_flash = 0;
-  int efb_copy_feedback = 0;
+  RealCountdown efb_fuel_set_flash;  // the button stays lit while it runs
+  RealCountdown efb_payload_set_flash;
+  RealCountdown efb_copy_feedback;
 };
 inline EfbDispatch efb_dispatch;
 

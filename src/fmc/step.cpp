@@ -57,8 +57,9 @@ void AdvanceFrameCounters(const FrameTime& frame) {
 }
 
 void CountDownCalloutHoldoffs() {
-  callouts.gpws_holdoff_s = std::max(0.0, callouts.gpws_holdoff_s - sim_clock.FrameRealSeconds());
-  callouts.altitude_callout_holdoff_s = std::max(0.0, callouts.altitude_callout_holdoff_s - sim_clock.frame_seconds);
+  callouts.gpws_holdoff_s = std::max(RealSeconds{}, callouts.gpws_holdoff_s - sim_clock.frame.Real());
+  callouts.altitude_callout_holdoff_s =
+      std::max(SimSeconds{}, callouts.altitude_callout_holdoff_s - sim_clock.frame.Simulated());
 }
 
 void WatchRoute() {
@@ -90,10 +91,11 @@ void RunGuidance() {
 }  // namespace
 
 bool UpdateFlightManagement() {
-  SampleAttitudeAndSpeeds();
   SampleMcpSelections();
   const FrameTime frame = host_clock.Advance(ReadToken(Token::TickCount), ReadSimRate(), module_state.sim_paused);
   SampleFrameLength(frame);
+  // The speeds are smoothed over the time that this frame covers.
+  SampleAttitudeAndSpeeds();
   AdvanceFrameCounters(frame);
   if (frame.Paused()) return false;
   SampleAircraft();

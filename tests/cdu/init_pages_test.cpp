@@ -119,7 +119,7 @@ TEST_F(InitPages, AnnouncementStatusNamesTheFirstUnmetCondition) {
   };
   flight.on_ground = true;
   callouts.annuncement_mode = 3;
-  callouts.cabin_announcement_holdoff = 7;
+  callouts.cabin_announcement_holdoff.Start(RealSeconds(7));
   doors.aft_cargo_door_open = true;
   EXPECT_TRUE(waits_for("Close all Doors"));
   doors = {};
@@ -127,7 +127,7 @@ TEST_F(InitPages, AnnouncementStatusNamesTheFirstUnmetCondition) {
 
   EnterAirports();
   callouts.annuncement_mode = 3;
-  callouts.cabin_announcement_holdoff = 7;
+  callouts.cabin_announcement_holdoff.Start(RealSeconds(7));
   selection.fms_dep_rwy_pos = 1;
   flight.plane_pos = {47.005, -122};  // 0.3 NM from the threshold
   EXPECT_TRUE(waits_for(" >= 3400 ft of 16L"));

@@ -84,13 +84,15 @@ TEST_F(CduKeys, ClrMsgTakesAwayTheNewestMessageWhenItsFlashEnds) {
   PostFmcMessage(side, Message::CostIndexHelp, "OLDER");
   PostFmcMessage(side, Message::AirportNotFound, "NEWER", MessageClass::Amber);
   ClickCdu(side, {220, 350});
-  for (int run = 0; run < 8; ++run) CountDownCduKeyFlashes();
+  // Half a second: the flash, and the message, are still there a real eighteenth before its end.
+  constexpr RealSeconds kTick(1.0 / 18);
+  for (int run = 0; run < 8; ++run) CountDownCduKeyFlashes(kTick);
   Draw();
   EXPECT_EQ(ColorOf("NEWER"), White());
   EXPECT_EQ(ColorOf("IN DATABASE"), Amber());
   EXPECT_TRUE(Shows("2"));
 
-  for (int run = 0; run < 20; ++run) CountDownCduKeyFlashes();
+  for (int run = 0; run < 2; ++run) CountDownCduKeyFlashes(kTick);
   Draw();
   EXPECT_FALSE(Shows("NEWER"));
   EXPECT_TRUE(Shows("OLDER"));

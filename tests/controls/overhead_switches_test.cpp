@@ -197,9 +197,10 @@ TEST_F(OverheadSwitchTest, TheBatteryTestLightsOneLampByCharge) {
   electrical.battery_charge = 10;
   OnOverheadTestButton(OverheadTest::FromPanel);
   EXPECT_EQ(ReadNamed("ZX_OH_Annun_BAT_LO"), 1);
-  electrical.bat_indicator_timer = 5;
+  electrical.bat_indicator_timer.Start(RealSeconds(1));
   Poll();
-  EXPECT_EQ(electrical.bat_indicator_timer, 5) << "the panel's own press must not come back as a second one";
+  EXPECT_EQ(electrical.bat_indicator_timer.Left(), RealSeconds(1))
+      << "the panel's own press must not come back as a second one";
 }
 
 TEST_F(OverheadSwitchTest, GroundPowerConnectsOnlyAtRest) {

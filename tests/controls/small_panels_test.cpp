@@ -116,12 +116,12 @@ TEST_F(SmallPanels, CancelTakesElevenMessagesAtATimeAndThenRecalls) {
   crew_alerts.eicas_advisories.resize(5);
   CountUnrecalledEicasMessages();
   for (const auto& [cautions, advisories] : {std::pair{3, 5}, {0, 0}, {14, 5}}) {
-    EXPECT_EQ(glareshield.eicas_recall_timer, 0);
+    EXPECT_FALSE(glareshield.eicas_recall_timer.Running());
     OnEicasCancelRecallKey();
     EXPECT_EQ(crew_alerts.shown_caution_count, cautions);
     EXPECT_EQ(crew_alerts.shown_advisory_count, advisories);
   }
-  EXPECT_EQ(glareshield.eicas_recall_timer, 3);
+  EXPECT_EQ(glareshield.eicas_recall_timer.Left(), RealSeconds(3));
 }
 
 TEST_F(SmallPanels, ThePollerPassesOnTheGlareshieldAndFlightBagControls) {

@@ -36,7 +36,8 @@ class DeckSounds : public FlightDeck {
 
   // Long after the last voice.
   void Fly(double height_ft, double fpm) {
-    callouts.gpws_holdoff_s = callouts.altitude_callout_holdoff_s = 0;
+    callouts.gpws_holdoff_s = {};
+    callouts.altitude_callout_holdoff_s = {};
     flight.on_ground = false;
     flight.radio_altitude = height_ft;
     flight.vert_spd = fpm;
@@ -163,8 +164,10 @@ TEST_F(DeckSounds, TheCrewPromptsTheGroundChecklists) {
   doors.door_1l_open = true;
   EXPECT_EQ(Said(PlayCrewCallouts), "ZXK40_PM_ECL_Preflight.wav");
   doors.door_1l_open = false;
-  EXPECT_EQ(Said(PlayCrewCallouts), "");
   checklists[ChecklistPage::Preflight].chkl_items.fill(static_cast<ChecklistItemState>(1));
+  // The next prompt waits until the last has had its time to be said.
+  EXPECT_EQ(Said(PlayCrewCallouts), "");
+  callouts.crew_callout_holdoff.Stop();
   EXPECT_EQ(Said(PlayCrewCallouts), "ZXK40_PM_ECL_BeforeStart.wav");
 }
 
@@ -177,9 +180,9 @@ TEST_F(DeckSounds, TheCrewCallsTheTakeoff) {
   };
   EXPECT_EQ(at(78), "ZXK40_PM_80Kts.wav");
   EXPECT_EQ(at(141, 1), "");
-  callouts.crew_callout_holdoff = 0;
+  // Each speed is called as it is passed, however short a moment ago the last call was.
+  ASSERT_TRUE(callouts.crew_callout_holdoff.Running());
   EXPECT_EQ(at(141), "ZXK40 V1.wav");
-  EXPECT_EQ(callouts.crew_callout_holdoff, 0);
   EXPECT_EQ(at(146), "ZXK40_PM_Rotate.wav");
   EXPECT_EQ(at(156), "ZXK40_PM_V2.wav");
   Fly(101, 1500);
@@ -190,7 +193,7 @@ TEST_F(DeckSounds, TheCrewCallsTheTakeoff) {
   Fly(0, 0);
   callouts.cockpit_callout_mode = 6;
   config.PlayTakeoffCalloutSounds = false;
-  EXPECT_EQ(at(150), "");
+  // Passed in one frame, 80 knots goes by in silence and V1 is called.
   EXPECT_EQ(at(150), "ZXK40 V1.wav");
 
   config.PlayTakeoffCalloutSounds = true;
@@ -204,7 +207,7 @@ TEST_F(DeckSounds, TheCabinFollowsTheFlight) {
   callouts.annuncement_mode = 1;
   doors.door_2l_open = true;
   EXPECT_EQ(Said(PlayCabinAnnouncements), "Announce - Boarding.wav");
-  EXPECT_EQ(callouts.cabin_announcement_holdoff, 75);
+  EXPECT_EQ(callouts.cabin_announcement_holdoff.Left(), RealSeconds(75));
   doors.door_2l_open = false;
   EXPECT_EQ(Said(PlayCabinAnnouncements), "Announce - Departure.wav");
   EXPECT_EQ(Said(PlayCabinAnnouncements), "") << "no safety demonstration without a runway";

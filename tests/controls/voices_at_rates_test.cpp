@@ -38,6 +38,10 @@ class VoicesAtRate : public AutopilotFlight {
     Cruise(kOffshore, 3500, 90, 180, 165);
     for (int detent = 0; detent < 3; ++detent) Event("FLAPS_INCR");
     Wait(40);
+    // Put in the air clean and below its manoeuvring speed, the aircraft is taken up to it by the autothrottle; with
+    // the flaps out, 165 kt is allowed again.
+    Set("sim.mcp_speed", 165);
+    Wait(40);
     Set("sim.mcp_altitude", 0);
     Press(VsKey);
     Set("sim.mcp_vertical_speed", -kSinkFpm);

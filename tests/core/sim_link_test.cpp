@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "common/sim_readers.h"
@@ -49,8 +50,13 @@ TEST_F(SimReaders, RadiosAreDecoded) {
 
 TEST_F(SimReaders, AirspeedIsSmoothedAndOnlyOneEngineFamilyCounts) {
   raw = {{Token::PanelAirspeed, 100}, {Token::PistonFlow2, 7}, {Token::JetFlow1, 4000}, {Token::JetFlow2, 4100}};
-  EXPECT_NEAR(ReadSmoothedAirspeed(), 30, 1e-9);
-  EXPECT_NEAR(ReadSmoothedAirspeed(), 51, 1e-9);
+  // Three tenths of the way in each eighteenth of a simulated second: two frames at real time, one paused, and one at
+  // 16x, which covers sixteen of them.
+  const SimSeconds real_time_frame(1.0 / 18);
+  EXPECT_NEAR(ReadSmoothedAirspeed(real_time_frame), 30, 1e-9);
+  EXPECT_NEAR(ReadSmoothedAirspeed(real_time_frame), 51, 1e-9);
+  EXPECT_NEAR(ReadSmoothedAirspeed(SimSeconds{}), 51, 1e-9);
+  EXPECT_NEAR(ReadSmoothedAirspeed(real_time_frame * 16), 100 - 49 * std::pow(0.7, 16), 1e-9);
   EXPECT_EQ(ReadTotalFuelFlow(), 8100);
 }
 

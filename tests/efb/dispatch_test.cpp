@@ -72,8 +72,8 @@ TEST_F(Dispatch, TypedFuelFillsTheMainsFirstAndReachesTheTanks) {
   EXPECT_THAT(Tanks(), Pointwise(DoubleNear(0.01), {23280.9, 0.0, 23280.9}));
   Touch(30, 185);
   EXPECT_THAT(Tanks(), Pointwise(DoubleNear(20), {38433, 23134, 38433}));
-  EXPECT_GT(efb_dispatch.efb_copy_feedback, 0);
-  EXPECT_TRUE(WaitUntil([] { return efb_dispatch.efb_copy_feedback == 0; }, 12));
+  EXPECT_TRUE(efb_dispatch.efb_copy_feedback.Running());
+  EXPECT_TRUE(WaitUntil([] { return !efb_dispatch.efb_copy_feedback.Running(); }, 12));
 }
 
 TEST_F(Dispatch, TypedPayloadReachesTheStationsAndCanBeCopiedBack) {

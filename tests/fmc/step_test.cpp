@@ -152,7 +152,7 @@ TEST_F(FlightManagementStep, RunsTheClocksAndBoxesANewFlightDirector) {
   irs[Side::Right].aligned = true;
   plane.tokens[Token::DirectorOn] = 1;
   plane.Tick();
-  EXPECT_EQ(autoflight.pfd_mode_box_timers.flight_director, 180);
+  EXPECT_EQ(autoflight.pfd_mode_box_timers.flight_director.Left(), kModeBoxShown);
 }
 
 // A route loaded in flight leaves the flight time unrecorded while its phase is under way: it counts from nothing.

@@ -98,17 +98,15 @@ void ClickCdu(Side side, DuPoint point) {
   PressCduKey(side, CduKeyAt(point));
   if (kCduScratchpadZone.Contains(point)) ToggleCduKeyboardCapture(side);
   if (kCduClrMsgZone.Contains(point) && !message_queues.fms_messages[side].empty()) {
-    cdus[side].clr_msg_flash = kCduKeyFlashRuns;
+    cdus[side].clr_msg_flash.Start(kCduKeyFlash);
   }
 }
 
-void CountDownCduKeyFlashes() {
+void CountDownCduKeyFlashes(RealSeconds frame) {
   for (const Side side : kSides) {
     Cdu& cdu = cdus[side];
-    for (int& flash : cdu.key_flash) {
-      if (flash > 0) --flash;
-    }
-    if (cdu.clr_msg_flash > 0 && --cdu.clr_msg_flash == 0) ClearNewestFmcMessage(side);
+    for (RealCountdown& flash : cdu.key_flash) flash.Run(frame);
+    if (cdu.clr_msg_flash.Run(frame)) ClearNewestFmcMessage(side);
   }
 }
 

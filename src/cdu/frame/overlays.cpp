@@ -56,7 +56,7 @@ void DrawCduMessage(Canvas& canvas, const Cdu& cdu) {
   DrawPane(canvas, {35, 340, 160, 65}, Black());
   DrawPane(canvas, {195, 340, 50, 65}, Cyan());
 
-  DrawCduKey(canvas, {205, 345}, cdu.clr_msg_flash > 0);
+  DrawCduKey(canvas, {205, 345}, cdu.clr_msg_flash.Running());
   canvas.Text("CLR\nMSG", {213, 345}, Bold(9));
   canvas.Text(Format("%d", Count(messages)), {214, 373}, Bold(9), Align::Right);
   canvas.Text("TOTAL", {215, 373}, Bold(9));

@@ -26,7 +26,7 @@ constexpr double kInchStep = 0.01;
 constexpr double kHectopascalStepInHg = 0.03;
 
 constexpr int kCancelledPerPress = 11;  // a page of messages
-constexpr int kRecallSeconds = 3;
+constexpr RealSeconds kRecallShown(3);
 
 void Toggle(bool& flag) { flag = !flag; }
 
@@ -60,7 +60,7 @@ void CancelPageOfMessages() {
 void RecallMessages() {
   for (auto* list : {&crew_alerts.eicas_cautions, &crew_alerts.eicas_advisories}) {
     for (EicasMessage& message : *list) message.cancelled = false;
-    if (!list->empty()) glareshield.eicas_recall_timer = kRecallSeconds;
+    if (!list->empty()) glareshield.eicas_recall_timer.Start(kRecallShown);
   }
 }
 

@@ -18,12 +18,11 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kFramesPerSecond = kFrameSlots;
 constexpr SimSeconds kApuStartHold{0.5};
-constexpr int kHeadingReferenceBoxFrames = 180;
-constexpr int kBatteryIndicatorFrames = 36;
-constexpr int kCrossfeedTransitFrames = 40;
-constexpr int kStartCalloutHoldSeconds = 7;
+constexpr RealSeconds kHeadingReferenceBoxed(10);
+constexpr RealSeconds kBatteryIndicatorLit(2);
+constexpr SimSeconds kCrossfeedTransit(40.0 / 18);
+constexpr RealSeconds kStartCalloutHold(7);
 constexpr int kSlotAfterWiperClick = 13;
 
 constexpr double kHighChargeAbove = 22.0;
@@ -44,8 +43,10 @@ void SetStarter(Side engine, bool engaged) {
 void AnnounceFirstStart() {
   const bool at_rest = std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) < kEngineAtRestBelowN2;
   if (!at_rest || !(electrical.apu_gen_pwr || electrical.ext_ac_pwr)) return;
-  if (engine_start.starting_engs_callout_hold == 0) sounds.crew_callout_request = CrewCalloutRequest::StartingEngines;
-  engine_start.starting_engs_callout_hold = kStartCalloutHoldSeconds;
+  if (!engine_start.starting_engs_callout_hold.Running()) {
+    sounds.crew_callout_request = CrewCalloutRequest::StartingEngines;
+  }
+  engine_start.starting_engs_callout_hold.Start(kStartCalloutHold);
 }
 
 void SwitchApuOff() {
@@ -106,7 +107,7 @@ void OnOverheadTestButton(OverheadTest source) {
   }
   if (electrical.power_level >= kBatteryPower) {
     electrical.bat_indicator_test = true;
-    electrical.bat_indicator_timer = kBatteryIndicatorFrames;
+    electrical.bat_indicator_timer.Start(kBatteryIndicatorLit);
     WriteNamed(ChargeLampVariable(BatteryChargeLevel()), 1);
   }
   if (source == OverheadTest::FromPanel) {
@@ -156,7 +157,7 @@ void StartOrStopIrs(Side side) {
   }
 }
 
-void HighlightHeadingReference() { heading_reference.hdg_ref_change_timer = kHeadingReferenceBoxFrames; }
+void HighlightHeadingReference() { heading_reference.hdg_ref_change_timer.Start(kHeadingReferenceBoxed); }
 
 void OnPfcDisconnectSwitch(Click click) {
   bool& guard_open = flight_controls.pfc_safety_switch;
@@ -200,7 +201,7 @@ void EngageOrReleaseStarter(Side engine) {
 }
 
 void MoveCrossfeedValve() {
-  fuel_system.fcp_valve_timer = kCrossfeedTransitFrames;
+  fuel_system.fcp_valve_timer.Start(kCrossfeedTransit);
   if (electrical.ac_pwr) WriteNamed(kLampFcpValve, 1);
 }
 

@@ -14,6 +14,7 @@ namespace k40::deck {
 namespace {
 
 constexpr int kFireTestFrames = 54;
+constexpr RealSeconds kFireTestFirstPhase(3);
 constexpr double kOxygenPerTestPsi = 20.0;
 
 void PollSection(OverheadSection section) {
@@ -31,7 +32,7 @@ void PollFireTest() {
   if (!IsPressed(kFireOhtestButton)) return;
   fire_protection.fire_test_held = true;
   if (fire_protection.fire_test_count != 0) return;
-  fire_protection.fire_test_phase1_timer = kFireTestFrames;
+  fire_protection.fire_test_phase1_timer.Start(kFireTestFirstPhase);
   fire_protection.fire_test_count = kFireTestFrames;
   sounds.alert_sound_class = AlertSound::FireBell;
 }

@@ -39,20 +39,21 @@ bool IsAboutToLand() {
 }
 
 constexpr SequenceStep kCabinSteps[] = {
-    {1, 2, IsBoarding, "ZXPAS\\Announce - Boarding.wav", 75},
-    {2, 3, [] { return IsParkedWithBrakeSet() && !IsEntryDoorOpen(); }, "ZXPAS\\Announce - Departure.wav", 50},
-    {3, 4, [] { return flight.on_ground && !IsServiceDoorOpen(); }, "ZXPAS\\ZXSafetyDemo.wav", 110,
+    {1, 2, IsBoarding, "ZXPAS\\Announce - Boarding.wav", 75_real_s},
+    {2, 3, [] { return IsParkedWithBrakeSet() && !IsEntryDoorOpen(); }, "ZXPAS\\Announce - Departure.wav", 50_real_s},
+    {3, 4, [] { return flight.on_ground && !IsServiceDoorOpen(); }, "ZXPAS\\ZXSafetyDemo.wav", 110_real_s,
      HasTimeForSafetyDemo},
     {1, 5, [] { return IsTaxiingNearRunway(config.ZxPasFASeatedRwyDist); }, "ZXPAS\\FA Departure.wav"},
-    {1, 6, [] { return flight.radio_altitude > 4000 && !vnav.toc; }, "ZXPAS\\ZXK40ATO_Std.wav", 25},
-    {1, 7, [] { return flight.radio_altitude > 10500 || vnav.toc; }, "ZXPAS\\Announce - After Takeoff.wav", 25},
-    {7, 8, [] { return vnav.toc; }, "ZXCAS\\ZXK40_PF_Cruise.wav", 3, IsSeatBeltSignOff},
-    {1, 10, IsNearingDescent, "ZXPAS\\Announce - Immigration.wav", 55, NeedsImmigration},
-    {1, 11, IsNearingDescent, "ZXPAS\\Announce - CustomsInfo.wav", 55, NeedsCustoms},
+    {1, 6, [] { return flight.radio_altitude > 4000 && !vnav.toc; }, "ZXPAS\\ZXK40ATO_Std.wav", 25_real_s},
+    {1, 7, [] { return flight.radio_altitude > 10500 || vnav.toc; }, "ZXPAS\\Announce - After Takeoff.wav", 25_real_s},
+    {7, 8, [] { return vnav.toc; }, "ZXCAS\\ZXK40_PF_Cruise.wav", 3_real_s, IsSeatBeltSignOff},
+    {1, 10, IsNearingDescent, "ZXPAS\\Announce - Immigration.wav", 55_real_s, NeedsImmigration},
+    {1, 11, IsNearingDescent, "ZXPAS\\Announce - CustomsInfo.wav", 55_real_s, NeedsCustoms},
     {1, 12, [] { return vnav.tod; }, "ZXPAS\\Announce - Initial Descent.wav"},
     {1, 13, IsOnApproach, "ZXPAS\\Announce - Final Approach.wav"},
-    {1, 14, IsAboutToLand, "ZXPAS\\FA Arrival.wav", 22},
-    {14, 15, [] { return flight.on_ground && flight.ground_speed < 35; }, "ZXPAS\\Announce - After Landing.wav", 26},
+    {1, 14, IsAboutToLand, "ZXPAS\\FA Arrival.wav", 22_real_s},
+    {14, 15, [] { return flight.on_ground && flight.ground_speed < 35; }, "ZXPAS\\Announce - After Landing.wav",
+     26_real_s},
 };
 
 // The airline's own recording, where it has one.
@@ -70,7 +71,7 @@ void PlayCabinAnnouncements() {
   if (flight.radio_altitude > kAloftAboveFt) mode = std::max(mode, kFirstModeAloft);
   const SequenceStep* step = AdvanceSequence(kCabinSteps, mode);
   if (!step) return;
-  callouts.cabin_announcement_holdoff = step->holdoff_seconds;
+  callouts.cabin_announcement_holdoff.Start(step->holdoff);
   if (config.PlayAnnouncements) StartSound(SoundSlot::CabinAnnouncement, RecordingOf(step->sound));
 }
 

@@ -19,7 +19,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr double kAlertRepeatS = 54.0 / kTicksPerSecond;
+constexpr RealSeconds kAlertRepeatS(54.0 / kTicksPerSecond);
 constexpr const char* kPullUp = "ZXK40 EGPWS Pull Up.wav";
 
 bool IsInTakeoffClimb() { return phase_flags.gpws_takeoff_phase == ClimbOutPhase::TakeoffClimb; }
@@ -89,9 +89,10 @@ int DueVoiceAlert() {
   return kNoVoice;
 }
 
-bool IsHeldOff(double holdoff_s) {
-  constexpr double kToleranceS = 1e-6;
-  return holdoff_s > kToleranceS;
+template <Clock kClock>
+bool IsHeldOff(Seconds<kClock> holdoff) {
+  constexpr Seconds<kClock> kTolerance(1e-6);
+  return holdoff > kTolerance;
 }
 
 double MinimumsHeight() { return efis[Side::Capt].mins_baro ? flight.plane_alt : flight.radio_altitude; }
@@ -137,8 +138,8 @@ bool HasPassedMinimums() {
 }
 
 // Simulated seconds: when time runs fast, a call that follows at its own height cuts short the one before.
-constexpr double kCalloutGapS = 3.0 / kTicksPerSecond;
-constexpr double kAfterMinimumsS = 27.0 / kTicksPerSecond;
+constexpr SimSeconds kCalloutGapS(3.0 / kTicksPerSecond);
+constexpr SimSeconds kAfterMinimumsS(27.0 / kTicksPerSecond);
 constexpr double kFinalApproachFt = 1000;
 
 struct HeightCallout {
@@ -147,7 +148,7 @@ struct HeightCallout {
   bool (*was_passed)();
   const char* sound;
   double rearm_above_ft = kFinalApproachFt;
-  double gap_s = kCalloutGapS;
+  SimSeconds gap_s = kCalloutGapS;
 };
 
 constexpr HeightCallout kHeightCallouts[] = {
@@ -184,7 +185,7 @@ void NotePassedHeights() {
   before = {flight.radio_altitude, MinimumsHeight()};
 }
 
-void CallHeight(const char* sound, double gap_s) {
+void CallHeight(const char* sound, SimSeconds gap_s) {
   callouts.altitude_callout_holdoff_s = gap_s;
   StartSound(SoundSlot::AltitudeCallout, sound);
 }

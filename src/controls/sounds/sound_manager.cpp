@@ -35,7 +35,7 @@ struct AmbienceLoop {
   Ambience ambience;
   SoundSlot slot;
   const char* sound;
-  int& countdown;
+  RealCountdown& countdown;
 };
 
 constexpr AmbienceLoop kAmbienceLoops[] = {
@@ -86,7 +86,7 @@ void PlayAlertAural() {
 void PlayFlightDeckAmbience() {
   const AmbienceLoop* loop = LoopOf(std::exchange(sounds.ambience_request, Ambience::None));
   if (!loop) return;
-  if (loop->ambience == Ambience::BatteryOnly) sounds.env_bat_only_timeout = kBatteryAmbienceSeconds;
+  if (loop->ambience == Ambience::BatteryOnly) sounds.env_bat_only_timeout.Start(kBatteryAmbience);
   StartSound(loop->slot, loop->sound, Playback::Loop);
 }
 
@@ -98,8 +98,10 @@ void UpdateSounds() {
   if (config.PlayCockpitSounds) {
     if (config.PlayGpwsSounds) PlayGpwsAlerts();
     if (config.PlayGpwsSounds) PlayAltitudeCallouts();
-    if (callouts.crew_callout_holdoff == 0) PlayCrewCallouts();
-    if (callouts.crew_callout_holdoff == 0 && callouts.cabin_announcement_holdoff == 0) PlayCabinAnnouncements();
+    PlayCrewCallouts();
+    if (!callouts.crew_callout_holdoff.Running() && !callouts.cabin_announcement_holdoff.Running()) {
+      PlayCabinAnnouncements();
+    }
     if (config.PlayEventSounds) ClickSound();
     if (config.PlayWarningSounds) PlayAlertAural();
     PlayFlightDeckAmbience();
@@ -128,7 +130,7 @@ void StopSound(Ambience ambience) {
   const AmbienceLoop* loop = LoopOf(ambience);
   if (!loop || !module_state.sound_device_ready) return;
   ChannelOf(loop->slot).Stop();
-  loop->countdown = 0;
+  loop->countdown.Stop();
 }
 
 bool IsAmbiencePlaying(Ambience ambience) {

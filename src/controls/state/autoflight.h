@@ -2,19 +2,20 @@
 #pragma once
 
 #include "interface/autoflight_modes.h"
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
 
-inline constexpr int kModeBoxFrames = 180;
+// How long the PFD and the head-up display box a mode that has just changed.
+inline constexpr RealSeconds kModeBoxShown(10);
 inline constexpr double kLargestMachTarget = 2;  // a VNAV target above this is in knots
 
-// Frames for which the PFD and the head-up display box a mode that has just changed.
 struct ModeBoxTimers {
-  int vertical = 0;
-  int lateral = 0;
-  int autothrottle = 0;
-  int flight_director = 0;
+  RealCountdown vertical;
+  RealCountdown lateral;
+  RealCountdown autothrottle;
+  RealCountdown flight_director;
 };
 
 struct Autoflight {
@@ -55,7 +56,7 @@ struct Autoflight {
   int dest_elevation = 0;  // ft
 
   ModeBoxTimers pfd_mode_box_timers;
-  int ap_engage_box_timer = 0;  // frames
+  RealCountdown ap_engage_box_timer;
 
   bool VnavTargetIsMach() const { return vnav_spd > 0 && vnav_spd < kLargestMachTarget; }
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -42,7 +43,7 @@ struct Glareshield {
   MinimumsAlert mins_alert_state = MinimumsAlert::None;
   bool capt_hud_on = false;  // true declutters the head-up display; it never hides it
   bool eicas_eng_button = true;
-  int eicas_recall_timer = 0;  // seconds
+  RealCountdown eicas_recall_timer;  // RECALL shows while it runs
   ClockMode capt_mcp_clock_mode = ClockMode::Reset;
   PfdMfdSwitch pfd_mfd_l_switch_pos = PfdMfdSwitch::Normal;
   bool main_panel_visible = false;  // the host's panel window 0 is open

@@ -39,7 +39,7 @@ struct Electrical {
 
   double battery_charge = kFullBatteryCharge;  // shown as volts
   bool bat_indicator_test = false;
-  int bat_indicator_timer = 0;  // frames
+  RealCountdown bat_indicator_timer;
   bool ovhd_test_from_panel = false;
 
   bool fwd_ext_pwr_avail = false;  // the ground cart is connected
@@ -89,9 +89,9 @@ inline PerSide<Irs> irs;
 inline bool IsAnyIrsAligned() { return irs.left.aligned || irs.right.aligned; }
 
 struct HeadingReference {
-  bool hdg_ref_switch = true;     // true is NORM (magnetic), false is TRUE
-  int hdg_ref_change_timer = 0;   // frames for which the displays box the reference
-  bool heading_ref_true = false;  // in effect: selected, or beyond 82 degrees of latitude
+  bool hdg_ref_switch = true;          // true is NORM (magnetic), false is TRUE
+  RealCountdown hdg_ref_change_timer;  // the displays box the reference while it runs
+  bool heading_ref_true = false;       // in effect: selected, or beyond 82 degrees of latitude
 
   // What the displays draw and label: true from the moment the switch is set to TRUE, before the flag follows.
   bool DisplaysTrue() const { return !hdg_ref_switch || heading_ref_true; }

@@ -16,7 +16,7 @@ struct EngineControls {
   StartSequence start_seq = StartSequence::Idle;       // eng_l_start_seq
   FuelControl thrott = FuelControl::Run;               // the fuel control switch: eng1_thrott
   bool run_request = false;                            // fuel is on and the start is not yet complete
-  int running_timer = 0;                               // seconds for which the EICAS shows RUNNING
+  RealCountdown running_timer;                         // the EICAS shows RUNNING while it runs
   bool ecc_button = true;                              // engine control mode: true NORM, false ALTN
   bool ecc_guard_switch = false;
 
@@ -39,7 +39,7 @@ struct EngineStart {
   StartKnob eng_start_knob = StartKnob::Norm;
   EngineStartState eng_start_state = EngineStartState::None;
   bool engine_autostart_active = false;
-  int starting_engs_callout_hold = 0;  // seconds
+  RealCountdown starting_engs_callout_hold;  // a new start is not announced again while it runs
 };
 inline EngineStart engine_start;
 
@@ -61,7 +61,7 @@ struct FuelSystem {
   PerSide<FuelPump> aft_pump;
   PerSide<FuelPump> center_pump;
   bool fuelpump_crosfeed_button = false;
-  int fcp_valve_timer = 0;  // frames for which the crossfeed valve is in transit
+  SimCountdown fcp_valve_timer;  // the crossfeed valve's travel
   bool fuel_balance_button = false;
   bool fuel_balance_fault = false;  // ZX_OH_Annun_FBB_FAULT
   bool fuel_arm_button = false;     // jettison
@@ -77,9 +77,9 @@ struct FireProtection {
   bool disch_guard_switch = false;
 
   bool fire_test_held = false;
-  int fire_test_count = 0;         // above 0 while the test runs
-  int fire_test_phase1_timer = 0;  // frames
-  int fire_test_phase2_timer = 0;  // frames
+  int fire_test_count = 0;  // above 0 while the test runs
+  RealCountdown fire_test_phase1_timer;
+  RealCountdown fire_test_phase2_timer;
 
   PerSide<bool> engine_bottle_discharged;  // ZX_AFT_ENGBTL_1_Annun, ZX_AFT_ENGBTL_2_Annun
   bool apu_fire = false;                   // "FIRE APU"

@@ -12,11 +12,11 @@ enum class LandingPrompt { None = 0, Due = 1, Played = 2, OnGround = 10 };
 enum class TakeoffData { Incomplete = 0, Complete = 1, Rolling = 2 };
 enum class ClimbDescent { Climbing = 4, Descending = 6 };
 
-// Frames for which the PFD and the head-up display highlight a crossing.
+// The PFD and the head-up display highlight a crossing while these run.
 struct FlashTimers {
-  int mach = 0;
-  int altitude_2500 = 0;
-  int decision_height = 0;
+  RealCountdown mach;
+  RealCountdown altitude_2500;
+  RealCountdown decision_height;
 };
 
 struct FlightPhaseFlags {

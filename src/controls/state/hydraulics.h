@@ -4,6 +4,7 @@
 #include <array>
 
 #include "controls/state/selector.h"
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
@@ -51,9 +52,9 @@ struct FlightControls {
   double elev_trim_ind = 0;                                                     // stabiliser units
   PerSide<int> stab_norm;                                                       // ZX_THQ_Stab_Norm_L2, _R2
 
-  int flap_lever_index = 0;      // ZX_Flaps_Handle_Index
-  int flaps_load_relief = 0;     // ZX_Flaps_Load_Relief
-  int eicas_flap_box_timer = 0;  // frames
+  int flap_lever_index = 0;            // ZX_Flaps_Handle_Index
+  int flaps_load_relief = 0;           // ZX_Flaps_Load_Relief
+  RealCountdown eicas_flap_box_timer;  // the indication stays for it after the flaps are up
 };
 inline FlightControls flight_controls;
 
@@ -65,9 +66,8 @@ struct LandingGear {
   int gear_door_l = 0;                  // 0 is closed
   int gear_door_c = 0;
   int gear_door_r = 0;
-  int eicas_gear_transit_timer = 0;  // frames
-  int eicas_gear_up_timer = 0;       // frames
-  int eicas_gear_display_state = 0;  // seconds since retraction, counted down from 10
+  SimCountdown eicas_gear_transit_timer;  // the hatched box follows the gear for it once the gear is up
+  RealCountdown eicas_gear_up_timer;      // then UP shows for this long
 };
 inline LandingGear landing_gear;
 

@@ -1,6 +1,8 @@
 // Requests that anyone may leave for the sound manager, and the progress of the call-outs.
 #pragma once
 
+#include "support/clocks.h"
+
 namespace k40::deck {
 
 enum class ClickCode {
@@ -31,7 +33,7 @@ enum class AlertSound { None = 0, Caution = 1, Warning = 5, AutopilotDisconnect 
 enum class Ambience { None = 0, BatteryOnly = 25, Quiet = 28, Loud = 29 };
 enum class CrewCalloutRequest { None = 0, StartingEngines = 33 };
 
-inline constexpr int kBatteryAmbienceSeconds = 180;
+inline constexpr RealSeconds kBatteryAmbience(180);
 
 // A request is one value: a second one in the same frame replaces the first.
 struct Sounds {
@@ -47,23 +49,23 @@ struct Sounds {
   bool welcome_brief_played = false;
   bool pilot_brief_played = false;
 
-  // Seconds.
-  int env_bat_only_timeout = 0;
-  int quiet_start_delay = 0;
-  int env_quiet_delay = 0;
-  int env_loud_delay = 0;
+  // The fans and the flight deck's hum, as the crew hear them come on after power-up.
+  RealCountdown env_bat_only_timeout;
+  RealCountdown quiet_start_delay;
+  RealCountdown env_quiet_delay;
+  RealCountdown env_loud_delay;
 };
 inline Sounds sounds;
 
 struct Callouts {
   int cockpit_callout_mode = 0;        // step of the crew's sequence, 0 to 17
-  int crew_callout_holdoff = 0;        // seconds
+  RealCountdown crew_callout_holdoff;  // the crew's next prompt waits for it
   int annuncement_mode = 0;            // step of the cabin's sequence: 0 off, 1 to 14 waiting, 15 finished
-  int cabin_announcement_holdoff = 0;  // seconds
+  RealCountdown cabin_announcement_holdoff;
   // A warning said again waits for real time, which it takes to say at any rate; a height is called when the aircraft
   // is there, so the call that follows waits for simulated time.
-  double gpws_holdoff_s = 0;              // real
-  double altitude_callout_holdoff_s = 0;  // simulated
+  RealSeconds gpws_holdoff_s{};
+  SimSeconds altitude_callout_holdoff_s{};
   int gpws_voice = 0;  // the ground proximity voice said last, by its place among them: the most urgent is 0
 
   // Selected on the tuning panel.

@@ -51,7 +51,8 @@ void RunSystemsOverFrame() {
   DriftCompartmentTemperatures(sim_clock.frame.Simulated());
 }
 
-// Every frame. The flashes, the mode boxes and the key lamps keep to the crew's eyes, and go on while paused.
+// Every frame. The flashes, the mode boxes and the key lamps keep to the crew's eyes, by the frame's real seconds,
+// and stand while paused.
 void UpdateCockpitSystems() {
   glareshield.main_panel_visible = host->windows->IsVisible(kMainPanelWindow);
   PublishCrossTrack();

@@ -17,28 +17,34 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kGearUpFrames = 181;
-constexpr int kGearUpSeconds = 10;
-constexpr int kFireTestSecondPhaseFrames = 54;
+constexpr RealSeconds kGearUpShown(10);
+constexpr RealSeconds kFireTestSecondPhase(3);
 constexpr int kFireTestLongestHold = 90;
 constexpr int kFireTestReleaseBelow = 10;
 
-void CountDown(std::initializer_list<int*> timers) {
+RealSeconds RealFrame() { return sim_clock.frame.Real(); }
+
+void CountDown(std::initializer_list<RealCountdown*> timers) {
+  for (RealCountdown* timer : timers) timer->Run(RealFrame());
+}
+
+void CountDownOneEach(std::initializer_list<int*> timers) {
   for (int* timer : timers) RunsOut(*timer);
 }
 
+// The hatched box follows the gear, which is the aircraft's, for ten seconds of flight after it is up; UP then shows
+// for ten of the crew's seconds.
 void CountDownGearIndication() {
-  RunsOut(landing_gear.eicas_gear_up_timer);
-  if (ReadToken(Token::GearLegB) == 0 && RunsOut(landing_gear.eicas_gear_transit_timer)) {
-    landing_gear.eicas_gear_display_state = kGearUpSeconds;
-    landing_gear.eicas_gear_up_timer = kGearUpFrames;
+  landing_gear.eicas_gear_up_timer.Run(RealFrame());
+  if (ReadToken(Token::GearLegB) == 0 && landing_gear.eicas_gear_transit_timer.Run(sim_clock.frame.Simulated())) {
+    landing_gear.eicas_gear_up_timer.Start(kGearUpShown);
   }
 }
 
 void CountDownFireTest() {
-  RunsOut(fire_protection.fire_test_phase2_timer);
-  if (RunsOut(fire_protection.fire_test_phase1_timer)) {
-    fire_protection.fire_test_phase2_timer = kFireTestSecondPhaseFrames;
+  fire_protection.fire_test_phase2_timer.Run(RealFrame());
+  if (fire_protection.fire_test_phase1_timer.Run(RealFrame())) {
+    fire_protection.fire_test_phase2_timer.Start(kFireTestSecondPhase);
   }
 }
 
@@ -46,23 +52,24 @@ void CountDownModeBoxes() {
   ModeBoxTimers& boxes = autoflight.pfd_mode_box_timers;
   CountDown({&boxes.vertical, &boxes.lateral, &boxes.autothrottle, &boxes.flight_director});
   if (!host_ap.flight_director_on) boxes = {};
-  RunsOut(autoflight.ap_engage_box_timer);
-  if (!autoflight.ap_master) autoflight.ap_engage_box_timer = 0;
+  autoflight.ap_engage_box_timer.Run(RealFrame());
+  if (!autoflight.ap_master) autoflight.ap_engage_box_timer.Stop();
 }
 
+// The lamp test lights for the crew's eye; the crossfeed valve's lamp shows the valve's own travel.
 void CountDownOverheadLamps() {
-  if (electrical.bat_indicator_test && RunsOut(electrical.bat_indicator_timer)) {
+  if (electrical.bat_indicator_test && electrical.bat_indicator_timer.Run(RealFrame())) {
     electrical.bat_indicator_test = false;
     for (const NamedVariable* lamp : {&kLampBatteryHi, &kLampBatteryMed, &kLampBatteryLo}) WriteNamed(*lamp, 0);
   }
-  if (RunsOut(fuel_system.fcp_valve_timer)) WriteNamed(kLampFcpValve, 0);
+  if (fuel_system.fcp_valve_timer.Run(sim_clock.frame.Simulated())) WriteNamed(kLampFcpValve, 0);
 }
 
-void CountDownPowerOnSounds() {
-  if (RunsOut(sounds.quiet_start_delay)) sounds.click_sound_request = ClickCode::QuietStart;
-  if (RunsOut(sounds.env_quiet_delay)) sounds.ambience_request = Ambience::Quiet;
-  if (RunsOut(sounds.env_loud_delay)) sounds.ambience_request = Ambience::Loud;
-  if (RunsOut(sounds.env_bat_only_timeout)) StopSound(Ambience::BatteryOnly);
+void CountDownPowerOnSounds(RealSeconds pass) {
+  if (sounds.quiet_start_delay.Run(pass)) sounds.click_sound_request = ClickCode::QuietStart;
+  if (sounds.env_quiet_delay.Run(pass)) sounds.ambience_request = Ambience::Quiet;
+  if (sounds.env_loud_delay.Run(pass)) sounds.ambience_request = Ambience::Loud;
+  if (sounds.env_bat_only_timeout.Run(pass)) StopSound(Ambience::BatteryOnly);
 }
 
 void DeliverWindUplink() {
@@ -79,7 +86,7 @@ void CountDownFrameTimers() {
              &efb_dispatch.efb_fuel_set_flash, &efb_dispatch.efb_copy_feedback, &heading_reference.hdg_ref_change_timer,
              &flashes.mach, &flashes.altitude_2500, &flashes.decision_height});
   CountDownGearIndication();
-  CountDownCduKeyFlashes();
+  CountDownCduKeyFlashes(RealFrame());
   CountDownFireTest();
   CountDownModeBoxes();
   CountDownOverheadLamps();
@@ -97,13 +104,16 @@ void CountFireTestHold() {
 }
 
 void CountDownSecondTimers() {
-  CountDown({&frames.nd_redraw_frames, &callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff,
-             &engine_controls.left.running_timer, &engine_controls.right.running_timer,
-             &landing_gear.eicas_gear_display_state, &terrain_awareness.terrain_alert_holdoff,
-             &fire_protection.fire_test_count, &glareshield.eicas_recall_timer,
-             &engine_start.starting_engs_callout_hold});
-  CountDownPowerOnSounds();
-  if (phase_flags.wind_uplink_delay.Run(RealSeconds(1))) DeliverWindUplink();
+  constexpr RealSeconds kPass(1);
+  for (RealCountdown* timer :
+       {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff, &glareshield.eicas_recall_timer,
+        &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff, &frames.heading_line_shown,
+        &engine_controls.left.running_timer, &engine_controls.right.running_timer}) {
+    timer->Run(kPass);
+  }
+  CountDownOneEach({&fire_protection.fire_test_count});
+  CountDownPowerOnSounds(kPass);
+  if (phase_flags.wind_uplink_delay.Run(kPass)) DeliverWindUplink();
 }
 
 }  // namespace k40::deck

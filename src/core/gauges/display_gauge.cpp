@@ -7,6 +7,7 @@
 #include "cdu/pc_keyboard.h"
 #include "common/config.h"
 #include "common/remote_viewers.h"
+#include "controls/systems/exchange/exchange.h"
 #include "core/gauges/display_picture.h"
 #include "core/module.h"
 #include "efb/pictures.h"
@@ -70,7 +71,10 @@ void OnService(std::shared_ptr<DisplayGauge>& display, DisplayKind kind, const G
   switch (service) {
     case Service::PostInstall: display->Start(); break;
     case Service::PreUpdate: edge.Enter(gauge.name, PollKeyboardEntry); break;
-    case Service::PreDraw: display->Arm(); break;
+    case Service::PreDraw:
+      edge.Enter(gauge.name, CopySmoothedAirspeed);
+      display->Arm();
+      break;
     case Service::PreKill: display->Stop(); break;
     case Service::Disconnect: display.reset(); break;
     default: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/clocks.h"
 #include "support/lat_lon.h"
 #include "support/side.h"
 
@@ -54,7 +55,7 @@ enum class TerrainSound { None = 0, Terrain = 1, TerrainTerrain = 2, PullUp = 3 
 
 struct TerrainAwareness {
   TerrainAlertState terrain_alert_state = TerrainAlertState::None;
-  int terrain_alert_holdoff = 0;  // seconds until the next look-ahead check
+  RealCountdown terrain_alert_holdoff;  // until the next look-ahead check
   TerrainSound terrain_sound_request = TerrainSound::None;
 
   PerSide<TerrainExtremes> nd;

@@ -15,7 +15,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kButtonLitFrames = 9;
+constexpr RealSeconds kButtonLit(0.5);
 constexpr double kLeastCenterTankGal = 2;
 
 struct PayloadStation {
@@ -47,7 +47,7 @@ void ApplyEfbFuelToSim() {
   const LoadSheet& sheet = load_sheet;
   if (!RequestFuelByWeight(sheet.left_fuel.Quantity(), sheet.center_fuel.Quantity(), sheet.right_fuel.Quantity()))
     return;
-  efb_dispatch.efb_fuel_set_flash = kButtonLitFrames;
+  efb_dispatch.efb_fuel_set_flash.Start(kButtonLit);
   if (load_agent.efb_load_reserve_fuel > 0) perf.resv_fuel = std::exchange(load_agent.efb_load_reserve_fuel, 0);
 }
 
@@ -57,14 +57,14 @@ void ApplyEfbPayloadToSim() {
     return station.compartment.Quantity() * station.pounds_each;
   });
   RequestPayload(payload);
-  efb_dispatch.efb_payload_set_flash = kButtonLitFrames;
+  efb_dispatch.efb_payload_set_flash.Start(kButtonLit);
 }
 
 void CopyAircraftFuelToEfb() {
   load_sheet.left_fuel.Enter(LeftFuelWeight());
   load_sheet.center_fuel.Enter(CenterFuelWeight());
   load_sheet.right_fuel.Enter(RightFuelWeight());
-  efb_dispatch.efb_copy_feedback = kButtonLitFrames;
+  efb_dispatch.efb_copy_feedback.Start(kButtonLit);
 }
 
 void UpdatePayloadFromSim() {
@@ -73,7 +73,7 @@ void UpdatePayloadFromSim() {
     station.compartment.Enter(ReadPayloadStation(++number) / station.pounds_each);
   }
   efb_dispatch.efb_copy_payload_request = false;
-  efb_dispatch.efb_copy_feedback = kButtonLitFrames;
+  efb_dispatch.efb_copy_feedback.Start(kButtonLit);
 }
 
 }  // namespace k40::deck

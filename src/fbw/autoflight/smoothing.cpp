@@ -10,6 +10,7 @@
 #include "interface/glareshield.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
+#include "support/simulated_mean.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -22,12 +23,12 @@ constexpr int kLeastSelectedSpeedKt = 100;
 
 SlotRingAverage bank_ring;
 SlotRingAverage pitch_ring;
-SlotRingAverage airspeed_ring;
+SimulatedMean airspeed_mean(1_sim_s);
 SlotRingAverage wingflex_ring;
 SlotRingAverage aoa_ring;
 double windmill_speed = 0;
 [[maybe_unused]] const bool kept =
-    start_values.Keep(bank_ring, pitch_ring, airspeed_ring, wingflex_ring, aoa_ring, windmill_speed);
+    start_values.Keep(bank_ring, pitch_ring, airspeed_mean, wingflex_ring, aoa_ring, windmill_speed);
 
 // Close to the selected speed the indication is drawn towards it, so that the digits rest.
 double SteadiedAirspeed() {
@@ -66,7 +67,9 @@ void SmoothDisplayValues() {
   if (AtStep(kRaiseLeastSelectedSpeedStep) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
     SendKeyEvent(KeyEvent::DialSpeed, kLeastSelectedSpeedKt);
   }
-  const double airspeed = airspeed_ring.Add(SteadiedAirspeed());
+  // The crew read the aircraft's speed smoothed over its last second of flight, which stands while paused: a second
+  // of the host's ticks would be sixteen seconds of flight at 16x.
+  const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), SimSeconds(ThisFrame().runs / kStepsPerCycle));
   WriteNamed(kAirspeedSmooth, airspeed);
   WriteNamed(kAirspeedWingflex, wingflex_ring.Add(airspeed));
   WriteNamed(kAoaSmooth, aoa_ring.Add(ReadAngleOfAttack()));

@@ -62,6 +62,8 @@ int DetentAfter(FbwClientEventId event, double data) {
 void OnFlapInput(FbwClientEventId event, int data) {
   flaps.flap_lever_index = std::clamp(DetentAfter(event, data), 0, LastFlapDetent());
   flaps.flap_sound_latch = false;
+  // The displays show the lever where the hand put it; the flaps follow it at their steps.
+  PublishFlapLever();
 }
 
 }  // namespace k40::fbw

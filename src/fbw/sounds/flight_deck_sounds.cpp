@@ -11,6 +11,7 @@
 #include "fbw/systems/power.h"
 #include "interface/overhead.h"
 #include "interface/power.h"
+#include "support/clocks.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -64,11 +65,11 @@ Latch first_bank_angle_latch;
 Latch second_bank_angle_latch;
 Latch screaming_latch;
 Latch start_callout_latch;
-int bank_angle_seconds = 0;  // of the whole flight
+SimStopwatch steep_bank_time;  // of the whole flight, up to ten seconds
 [[maybe_unused]] const bool kept =
     start_values.Keep(battery_hum_count, battery_hum_on, electric_hum_on, fan_count, fans_on, fans_off_played,
                       oxygen_test_latch, altitude_alert_latch, first_bank_angle_latch, second_bank_angle_latch,
-                      screaming_latch, start_callout_latch, bank_angle_seconds, recirculation_fans);
+                      screaming_latch, start_callout_latch, steep_bank_time, recirculation_fans);
 
 bool IsInCockpit() { return host_state.view_code == kVirtualCockpitView; }
 bool MayStartHum() { return IsInCockpit() && !host_state.host_paused; }
@@ -157,10 +158,14 @@ void CallBankAngle() {
   constexpr double kRecoveredBelow = 30;
   constexpr double kSteepAbove = 35;
   constexpr double kSteeperAbove = 40;
+  constexpr SimSeconds kLongestCounted(10);
+  constexpr SimSeconds kSecondCallAfter(5);
   const double bank = std::abs(ReadBankAngle());
-  if (bank > kSteepAbove) bank_angle_seconds = std::min(bank_angle_seconds + 1, 10);
+  // The second call waits for the aircraft to have banked steeply for a while, in its own time.
+  if (bank > kSteepAbove) steep_bank_time.Run(SimSeconds(CycleSeconds()), kLongestCounted);
   first_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteepAbove, bank < kRecoveredBelow);
-  second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteeperAbove && bank_angle_seconds > 5,
+  second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle,
+                                 bank > kSteeperAbove && steep_bank_time.Elapsed() > kSecondCallAfter,
                                  bank < kRecoveredBelow);
 }
 

@@ -52,8 +52,7 @@ constexpr double kHighestMcpAltitudeFt = 99'900;
 constexpr double kHighestMcpKnots = 999;
 constexpr double kSteepestMcpFpm = 9900;
 constexpr double kHighestAdfKhz = 1799.5;
-constexpr int kHeadingLineFrames = 10;
-constexpr int kModeBoxFrames = 180;
+constexpr RealSeconds kHeadingLineShown(10);
 
 bool LowerUnitTurnsWithHeading() {
   const DuLayout layout = LayoutOfContent(display_units.du_lower_mode);
@@ -126,12 +125,12 @@ void SampleGearAndFlaps() {
 
 void SampleHostAutopilot() {
   const double heading_bug = ReadToken(Token::DialledHeading);
-  if (heading_bug != host_ap.ap_heading_bug) frames.nd_redraw_frames = kHeadingLineFrames;
+  if (heading_bug != host_ap.ap_heading_bug) frames.heading_line_shown.Start(kHeadingLineShown);
   host_ap.ap_heading_bug = heading_bug;
 
   const bool director_on = IsFlightDirectorOn();
   if (director_on && !host_ap.flight_director_on && IsAnyIrsAligned()) {
-    autoflight.pfd_mode_box_timers.flight_director = kModeBoxFrames;
+    autoflight.pfd_mode_box_timers.flight_director.Start(kModeBoxShown);
   }
   host_ap.flight_director_on = director_on;
 
@@ -237,7 +236,7 @@ void SampleAttitudeAndSpeeds() {
   flight.ground_speed =
       Plausible(std::abs(ReadToken(Token::ForwardSpeed)) / kFeetPerSecondPerKnot, 0, kFastestKnots, 0);
   flight.airspeed_valid = kTrueReadings.indicated_airspeed_kt.Holds(ReadTokenAsReported(Token::PanelAirspeed));
-  flight.indicated_airspeed = ReadSmoothedAirspeed();
+  flight.indicated_airspeed = ReadSmoothedAirspeed(sim_clock.frame.Simulated());
   const double altitude = ReadExpression("(A:INDICATED ALTITUDE, feet)");
   flight.altitude_valid = kTrueReadings.altitude_ft.Holds(altitude);
   if (flight.altitude_valid) flight.plane_alt = altitude;

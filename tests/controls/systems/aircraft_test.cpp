@@ -179,7 +179,7 @@ TEST_F(AircraftSystems, TheHostsAutomaticStartIsGivenFuelAndMorlandEnginesRunAt5
   options.engines = sim::EngineFamily::Morland;
   StartOnGroundPower();
   Event(KeyEvent::StartAllEngines);
-  ASSERT_TRUE(WaitUntil([] { return engine_controls.left.running_timer > 0; }, 40));
+  ASSERT_TRUE(WaitUntil([] { return engine_controls.left.running_timer.Running(); }, 40));
   EXPECT_NEAR(Get("sim.n2_left"), 52, 1);
   EXPECT_EQ(Sent(KeyEvent::FuelOpen2).size(), 1U);
   EXPECT_FALSE(engine_start.engine_autostart_active);

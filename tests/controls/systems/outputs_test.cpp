@@ -60,12 +60,12 @@ TEST_F(PeriodicOutputs, ADisconnectLightsTheWarningUntilTheBarAcknowledgesIt) {
   Set("zx_ap_master_r", 1);
   RunSeconds(2);
   EXPECT_TRUE(autoflight.ap_master);
-  EXPECT_EQ(autoflight.ap_engage_box_timer, 180 - 35);
+  EXPECT_NEAR(autoflight.ap_engage_box_timer.Left().value, 10 - 35.0 / kTicksPerSecond, 1e-9);
 
   Set("zx_ap_master_r", 0);
   Set("ap_master_disconnect", 2);
   RunSeconds(2);
-  EXPECT_EQ(autoflight.ap_engage_box_timer, 0);
+  EXPECT_FALSE(autoflight.ap_engage_box_timer.Running());
   EXPECT_EQ(Get("ZX_MCP_Annun_WARN"), 1);
   EXPECT_EQ(Get("ap_master_disconnect"), 0);
 
@@ -89,8 +89,8 @@ TEST_F(PeriodicOutputs, OnlyANewModeIsBoxed) {
   Set("ap_vert_mode", 6);
   Set("ap_lat_mode_armed", 6);
   RunSeconds(2);
-  EXPECT_EQ(autoflight.pfd_mode_box_timers.vertical, 180 - 18);
-  EXPECT_EQ(autoflight.pfd_mode_box_timers.autothrottle, 0);
+  EXPECT_NEAR(autoflight.pfd_mode_box_timers.vertical.Left().value, 9, 1e-9);
+  EXPECT_FALSE(autoflight.pfd_mode_box_timers.autothrottle.Running());
   EXPECT_TRUE(vnav.vnav_engaged);
   EXPECT_TRUE(lnav.lnav_engaged);
 }
@@ -175,13 +175,13 @@ TEST_F(PeriodicOutputs, TheMasterCautionWaitsForAnEngineAndGoesOutWhenReset) {
 }
 
 TEST_F(PeriodicOutputs, TheGearTimerWaitsForTheGear) {
-  landing_gear.eicas_gear_transit_timer = 180;
+  landing_gear.eicas_gear_transit_timer.Start(SimSeconds(10));
   RunFrames(20);
   Set("sim.gear", 0);
   RunFrames(179);
-  EXPECT_EQ(landing_gear.eicas_gear_up_timer, 0);
-  RunFrames(1);
-  EXPECT_EQ(landing_gear.eicas_gear_up_timer, 181);
+  EXPECT_FALSE(landing_gear.eicas_gear_up_timer.Running());
+  RunFrames(2);
+  EXPECT_GT(landing_gear.eicas_gear_up_timer.Left(), RealSeconds(9.9));
 }
 
 TEST_F(PeriodicOutputs, TheWindUplinkArrivesAtTheCduThatAsked) {

@@ -374,8 +374,8 @@ TEST_F(CrewAlerting, ANewMessageAsksForTheSoundThatItsKindAndTheMomentCallFor) {
     bool chime_left;
   };
   const Case cases[] = {
-      {"the fire test's pass over the chime", [] { fire_protection.fire_test_phase2_timer = 50; }, AlertSound::None,
-       false},
+      {"the fire test's pass over the chime", [] { fire_protection.fire_test_phase2_timer.Start(RealSeconds(2)); },
+       AlertSound::None, false},
       {"a warning over a warning",
        [] {
          sounds.warning_sound_playing = true;

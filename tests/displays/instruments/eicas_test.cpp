@@ -1,5 +1,9 @@
 #include "displays/instruments/eicas.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "cdu/performance_state.h"
 #include "common/flight_data.h"
 #include "controls/state.h"
@@ -75,6 +79,28 @@ class EicasFlaps : public FlightDeck {
   }
 };
 
+// The label shows where the lever is within a frame or two of the crew's hand, however long a frame is in flight time.
+TEST_F(EicasFlaps, TheLabelFollowsTheLeverOnEveryHost) {
+  options.variant = 8;
+  Start();
+  const auto label_shown = [](const char* detent) {
+    return std::ranges::any_of(Picture().Labels(),
+                               [&](const auto& label) { return label.text == detent && label.at.x == 230; });
+  };
+  for (const auto& [rate, frames_per_second] : {std::pair{1, 18}, {16, 18}, {4, 6}}) {
+    simulator().SetFramesPerSecond(frames_per_second);
+    Set("sim.rate", rate);
+    for (const char* detent : {"1", "5", "15", "20", "25", "30"}) {
+      Event("FLAPS_INCR");
+      Frames(2);
+      EXPECT_TRUE(label_shown(detent)) << detent << " at " << rate << "x on " << frames_per_second;
+    }
+    Event("FLAPS_UP");
+    Frames(2);
+    EXPECT_TRUE(label_shown("UP")) << rate << "x on " << frames_per_second;
+  }
+}
+
 TEST_F(EicasFlaps, EveryDetentTurnsGreen) { RunThrough(8, {"1", "5", "15", "20", "25", "30"}); }
 TEST_F(EicasFlaps, EveryStretchedDetentTurnsGreen) {
   RunThrough(9, {"1", "5", "10", "15", "17", "18", "20", "25", "30"});
@@ -87,6 +113,62 @@ TEST_F(Eicas, GearShowsUpForAWhileAfterRetraction) {
   EXPECT_EQ(Picture().TextAt({206, 151}), "");
   EXPECT_TRUE(WaitUntil([] { return Picture().TextAt({214, 151}) == "UP"; }, 40));
   EXPECT_TRUE(WaitUntil([] { return !Picture().Has("GEAR"); }, 11));
+}
+
+// The hatched box follows the gear for ten seconds of flight once it is up, and UP then stays ten of the crew's
+// seconds, at any rate of time and on a host that draws fewer frames.
+TEST_F(Eicas, GearUpStaysTenRealSecondsOnEveryHost) {
+  struct Host {
+    double rate;
+    int frames_per_second;
+  };
+  Start();
+  for (const Host host : {Host{1, 18}, Host{1, 6}, Host{16, 18}, Host{4, 6}}) {
+    Run("set sim.rate 1\nevent GEAR_DOWN\nset sim.altitude 3000\nset sim.airspeed 200\nwait 20");
+    simulator().SetFramesPerSecond(host.frames_per_second);
+    Set("sim.rate", host.rate);
+    Event("GEAR_UP");
+    ASSERT_TRUE(WaitUntil([this] { return Get("sim.gear") == 0; }, 30));
+    const double gear_up_at = Get("sim.seconds");
+    ASSERT_TRUE(WaitUntil([] { return Picture().TextAt({214, 151}) == "UP"; }, 30));
+    const double hatched_s = Get("sim.seconds") - gear_up_at;
+    int frames_shown = 0;
+    for (; Picture().TextAt({214, 151}) == "UP" && frames_shown < 1000; ++frames_shown) Frames(1);
+    const double frame_s = 1.0 / host.frames_per_second;
+    EXPECT_NEAR(hatched_s, 10, host.rate * frame_s + 0.1) << host.rate << "x on " << host.frames_per_second;
+    EXPECT_NEAR(frames_shown * frame_s, 10, frame_s + 0.01) << host.rate << "x on " << host.frames_per_second;
+  }
+}
+
+bool FlapIndicationShown() { return Picture().TextAt({230, 190}) == "UP"; }
+bool GearUpShown() { return Picture().TextAt({214, 151}) == "UP"; }
+
+// Paused, the flaps' indication after their retraction and the gear's UP box wait with the crew, and then stay the
+// rest of their ten seconds.
+TEST_F(Eicas, PausedBoxesStayTheirTimeAfterThePause) {
+  struct Box {
+    const char* event;
+    bool (*retracted)();
+    bool (*shown)();
+  };
+  constexpr Box kBoxes[] = {
+      {"FLAPS_UP", [] { return FlapAngleSum() == 0; }, FlapIndicationShown},
+      {"GEAR_UP", GearUpShown, GearUpShown},
+  };
+  Start();
+  Run("set sim.altitude 3000\nset sim.airspeed 200\nevent FLAPS_INCR\nwait 20");
+  for (const Box& box : kBoxes) {
+    Event(box.event);
+    ASSERT_TRUE(WaitUntil(box.retracted, 45)) << box.event;
+    Wait(2);
+    Set("sim.paused", 1);
+    Frames(30 * kTicksPerSecond);
+    EXPECT_TRUE(box.shown()) << box.event << " while paused";
+    Set("sim.paused", 0);
+    Wait(6);
+    EXPECT_TRUE(box.shown()) << box.event << " after the pause";
+    EXPECT_TRUE(WaitUntil(std::not_fn(box.shown), 4)) << box.event;
+  }
 }
 
 TEST_F(Eicas, GearUpHoldsItsTimeWhenTheGearIsLoweredAgain) {

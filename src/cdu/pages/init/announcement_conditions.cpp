@@ -1,6 +1,7 @@
 #include "cdu/pages/init/announcement_conditions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "common/sim_readers.h"
@@ -73,7 +74,7 @@ constexpr Wait kCrewWaits[] = {
     {6, [] { return flight.radio_altitude > 25; }, "Aircraft On Ground"},
     {6, [] { return flight.indicated_airspeed <= 77; }, "Takeoff Roll > 80 kts"},
     {7, [] { return perf.vr == 0; }, "Set VR speed"},
-    {7, [] { return perf.v1 == 0 && callouts.crew_callout_holdoff <= 0; }, "Set V1 speed"},
+    {7, [] { return perf.v1 == 0 && !callouts.crew_callout_holdoff.Running(); }, "Set V1 speed"},
     {7, [] { return flight.indicated_airspeed < perf.v1; }, "Takeoff Roll > V1 speed"},
     {8, [] { return flight.radio_altitude > 25; }, "Aircraft On Ground"},
     {8, [] { return perf.v1 == 0; }, "Set V1 speed"},
@@ -141,7 +142,7 @@ constexpr RunwayWait kCabinRunwayWaits[] = {
 constexpr Sequence kCrewSequence{kCrewWaits, kCrewRunwayWaits, "Select Departure Runway", 8};
 constexpr Sequence kCabinSequence{kCabinWaits, kCabinRunwayWaits, "Select Departure Rwy", 9};
 
-std::string ConditionOf(const Sequence& sequence, int step, int spacing_seconds) {
+std::string ConditionOf(const Sequence& sequence, int step, const RealCountdown& spacing) {
   for (const Wait& wait : sequence.waits) {
     if (wait.step == step && wait.applies()) return wait.text;
   }
@@ -151,7 +152,7 @@ std::string ConditionOf(const Sequence& sequence, int step, int spacing_seconds)
     if (!runway) return sequence.no_runway_text;
     if (wait.applies(NmToRunway(*runway))) return wait.text + runway->designator;
   }
-  return step <= sequence.last_spaced_step ? Spacing(spacing_seconds) : "";
+  return step <= sequence.last_spaced_step ? Spacing(static_cast<int>(std::ceil(spacing.Left().value))) : "";
 }
 
 }  // namespace

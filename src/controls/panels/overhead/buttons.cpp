@@ -213,7 +213,7 @@ constexpr Button kEngineAndFuelButtons[] = {
      fuel_system.fuelpump_crosfeed_button,
      "CROSSFEED",
      kFlowBar,
-     {"VALVE", [] { return HasBatteryPower() && fuel_system.fcp_valve_timer > 0; }}},
+     {"VALVE", [] { return HasBatteryPower() && fuel_system.fcp_valve_timer.Running(); }}},
     {At(1393, 1221),
      fuel_system.fwd_pump.right.button,
      "R PUMPS\nFWD",

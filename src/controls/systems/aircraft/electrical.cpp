@@ -61,7 +61,7 @@ void UpdateBatteryBus() {
     StopSound(Ambience::BatteryOnly);
   } else if (!was_on && !electrical.ac_pwr) {
     sounds.ambience_request = Ambience::BatteryOnly;
-    sounds.env_bat_only_timeout = kBatteryAmbienceSeconds;
+    sounds.env_bat_only_timeout.Start(kBatteryAmbience);
   }
 }
 
@@ -100,15 +100,16 @@ bool ConnectExternalPower() {
 void SetAcPower(bool on) {
   const bool was_on = std::exchange(electrical.ac_pwr, on);
   if (on && !was_on) {
-    sounds.quiet_start_delay = kQuietStartSeconds;
-    sounds.env_quiet_delay = kQuietAmbienceSeconds;
-    sounds.env_loud_delay = kLoudAmbienceSeconds;
+    sounds.quiet_start_delay.Start(RealSeconds(kQuietStartSeconds));
+    sounds.env_quiet_delay.Start(RealSeconds(kQuietAmbienceSeconds));
+    sounds.env_loud_delay.Start(RealSeconds(kLoudAmbienceSeconds));
   }
   if (on && IsAmbiencePlaying(Ambience::BatteryOnly)) StopSound(Ambience::BatteryOnly);
   if (!on && was_on) {
     StopSound(Ambience::Quiet);
     StopSound(Ambience::Loud);
-    sounds.quiet_start_delay = sounds.env_quiet_delay = sounds.env_loud_delay = 0;
+    for (RealCountdown* delay : {&sounds.quiet_start_delay, &sounds.env_quiet_delay, &sounds.env_loud_delay})
+      delay->Stop();
   }
 }
 

@@ -86,7 +86,7 @@ void CompleteEngineStarts() {
     EngineControls& controls = engine_controls[engine];
     const bool starting = controls.run_request && controls.thrott == FuelControl::Run;
     if (!starting || ReadEngineCorrectedN2(engine) < EngineRunningN2()) continue;
-    controls.running_timer = kRunningShownSeconds;
+    controls.running_timer.Start(RealSeconds(kRunningShownSeconds));
     controls.run_request = false;
   }
   if (engine_start.engine_autostart_active) OpenFuelForAutoStart();

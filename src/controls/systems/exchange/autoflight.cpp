@@ -28,9 +28,9 @@ bool ap_disconnect_armed = false;  // from a disconnect by the key until an auto
 [[maybe_unused]] const bool kept = start_values.Keep(ap_disconnect_armed);
 
 template <typename Mode>
-void CopyMode(const NamedVariable& variable, Mode& mode, int& box_timer) {
+void CopyMode(const NamedVariable& variable, Mode& mode, RealCountdown& box_timer) {
   const int code = ReadNamedInt(variable);
-  if (code > 0 && code != static_cast<int>(mode)) box_timer = kModeBoxFrames;
+  if (code > 0 && code != static_cast<int>(mode)) box_timer.Start(kModeBoxShown);
   mode = static_cast<Mode>(code);
 }
 
@@ -91,7 +91,7 @@ void FollowAutopilotEngagement() {
   autoflight.ap_engaged = {ReadNamedFlag(kApEngaged.left), ReadNamedFlag(kApEngaged.right)};
   const bool engaged = autoflight.ap_engaged.left || autoflight.ap_engaged.right;
   const bool ap_was_engaged = std::exchange(autoflight.ap_master, engaged);
-  if (engaged && !ap_was_engaged) autoflight.ap_engage_box_timer = kModeBoxFrames;
+  if (engaged && !ap_was_engaged) autoflight.ap_engage_box_timer.Start(kModeBoxShown);
 
   const auto disconnect = static_cast<Disconnect>(ReadNamedInt(kApDisconnect));
   if (engaged && ap_disconnect_armed) {

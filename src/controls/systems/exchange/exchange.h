@@ -25,6 +25,9 @@ void ExchangeFlightBagThrust();
 
 // indications.cpp: values that are copied for the displays and the crew alerts.
 void PredictAirspeed();
+// The second module's smoothed airspeed as it stands now. The displays take it again as they are armed to draw, when
+// both modules have run their frame: at 16x the copy of the frame before would be most of a second of flight old.
+void CopySmoothedAirspeed();
 void CopyGuidanceAndSurfaces();
 void CopyLimitsAndCabinPressure();
 void CopyBrakeTemperatures();

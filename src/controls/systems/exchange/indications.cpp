@@ -17,7 +17,9 @@
 #include "interface/overhead.h"
 #include "interface/pedestal.h"
 #include "interface/power.h"
+#include "support/simulated_mean.h"
 #include "support/start_values.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
@@ -76,32 +78,41 @@ constexpr std::array kBrakeVariables = {kBrakeTemp1, kBrakeTemp2, kBrakeTemp3, k
 
 constexpr double kSpoilerStowed = 200;
 constexpr double kLowSpeedAlertShare = 0.7;  // of the way from the stall to the minimum manoeuvre speed
-constexpr int kShortTrendFrames = 60;
-constexpr int kTrendFrames = 180;
+// How far ahead the speed trend and its short form look, in seconds of flight.
+constexpr SimSeconds kShortTrendAhead(60.0 / kTicksPerSecond);
+constexpr SimSeconds kTrendAhead(10);
+constexpr double kTrendFollowsPerEighteenth = 0.5;
 
-std::array<double, kFrameSlots> smoothed_airspeed_history{};
+SimulatedMean smoothed_airspeed_mean(1_sim_s);
 double airspeed_history_mean = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(smoothed_airspeed_history, airspeed_history_mean);
+[[maybe_unused]] const bool kept = start_values.Keep(smoothed_airspeed_mean, airspeed_history_mean);
 
 }  // namespace
 
+// The trend is the speed's gain over its last second of flight carried ten seconds ahead, so that it points as far at
+// every rate of time and on a host of any frame rate.
+void CopySmoothedAirspeed() { speed_cues.smoothed_airspeed = ReadNamed(kAirspeedSmooth); }
+
 void PredictAirspeed() {
-  auto& history = smoothed_airspeed_history;
-  speed_cues.smoothed_airspeed = ReadNamed(kAirspeedSmooth);
+  CopySmoothedAirspeed();
   // While paused the trend stands as it was.
-  if (frames.slots_in_frame == 0) return;
-  // The history holds a second of ticks: a frame that passed several slots fills each of them.
-  for (int slot = 0; slot < kFrameSlots; ++slot)
-    if (SlotPassed(slot)) history.at(slot) = speed_cues.smoothed_airspeed;
-  const double mean = std::midpoint(std::reduce(history.begin(), history.end()) / kFrameSlots, airspeed_history_mean);
-  const double gain_per_frame = (mean - airspeed_history_mean) / frames.slots_in_frame;
+  if (!sim_clock.TimeMoved()) return;
+  const SimSeconds frame = sim_clock.frame.Simulated();
+  const double follows = LagShare(kTrendFollowsPerEighteenth, frame);
+  const double window_mean = smoothed_airspeed_mean.Add(speed_cues.smoothed_airspeed, frame);
+  const double mean = std::lerp(airspeed_history_mean, window_mean, follows);
+  const double gain_per_second = (mean - airspeed_history_mean) / frame.value;
   airspeed_history_mean = mean;
-  speed_cues.predicted_speed_short = speed_cues.smoothed_airspeed + gain_per_frame * kShortTrendFrames;
-  speed_cues.predicted_speed = std::midpoint(mean + gain_per_frame * kTrendFrames, speed_cues.predicted_speed);
+  speed_cues.predicted_speed_short = speed_cues.smoothed_airspeed + gain_per_second * kShortTrendAhead.value;
+  speed_cues.predicted_speed =
+      std::lerp(speed_cues.predicted_speed, mean + gain_per_second * kTrendAhead.value, follows);
 }
 
+// The lever's detent is the crew's hand on the aircraft, which the EICAS shows as it moves: once a real second would be
+// sixteen seconds of flight at 16x.
 void CopyGuidanceAndSurfaces() {
   Take(kGuidanceAndSurfaces);
+  flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
   std::ranges::transform(kSpoilerVariables, flight_controls.spoiler.begin(),
                          [](const NamedVariable& variable) { return std::min(ReadNamed(variable), kSpoilerStowed); });
   engine_controls.left.fuel_flow = ReadNamedInt(kEngineFuelFlows.left);
@@ -160,7 +171,6 @@ void CopyTcasAndAlertValues() {
   autoflight.zx_altitude_alert = ReadNamedInt(kAltitudeAlert);
   autoflight.at_disc = ReadNamedInt(kAtDisc);
   air.zx_oh_ldg_alt_mode = ReadNamedInt(kLandingAltitudeSelector);
-  flight_controls.flap_lever_index = ReadNamedInt(kFlapsHandleIndex);
 }
 
 void CopyGpwsOverrides() {

@@ -8,8 +8,8 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kHighlightFrames = 180;
-constexpr int kDecisionHeightFrames = 36;
+constexpr RealSeconds kHighlighted(10);
+constexpr RealSeconds kDecisionHeightHighlighted(2);
 constexpr double kMachShownFrom = 0.4;
 constexpr double kHighlightedAltitudeFt = 2500;
 
@@ -31,23 +31,23 @@ bool SinksThrough(double level, double now, double& before) {
   return std::exchange(before, now) > level && now < level;
 }
 
-void Highlight(int& timer, int frame_count) {
-  if (timer == 0) timer = frame_count;
+void Highlight(RealCountdown& timer, RealSeconds length) {
+  if (!timer.Running()) timer.Start(length);
 }
 
 }  // namespace
 
 void FlagDecisionHeightCrossing() {
   if (SinksThrough(flight.decision_height, flight.radio_altitude, prev_radio_altitude)) {
-    Highlight(phase_flags.pfd_hud_flash_timers.decision_height, kDecisionHeightFrames);
+    Highlight(phase_flags.pfd_hud_flash_timers.decision_height, kDecisionHeightHighlighted);
   }
 }
 
 void FlagMachAndAltitudeCrossings() {
   FlashTimers& flashes = phase_flags.pfd_hud_flash_timers;
-  if (RisesThrough(kMachShownFrom, flight.plane_mach, prev_mach)) Highlight(flashes.mach, kHighlightFrames);
+  if (RisesThrough(kMachShownFrom, flight.plane_mach, prev_mach)) Highlight(flashes.mach, kHighlighted);
   if (SinksThrough(kHighlightedAltitudeFt, flight.plane_alt, prev_plane_alt)) {
-    Highlight(flashes.altitude_2500, kHighlightFrames);
+    Highlight(flashes.altitude_2500, kHighlighted);
   }
 }
 

@@ -78,7 +78,7 @@ void SweepWeatherRadar() {
 }
 
 void LookAheadForTerrain() {
-  if (terrain_awareness.terrain_alert_holdoff > 0) return;
+  if (terrain_awareness.terrain_alert_holdoff.Running()) return;
   if (flight.radio_altitude > kLookAheadAboveFt) {
     CheckTerrainAhead();
   } else {

@@ -118,8 +118,8 @@ constexpr CrewAlert kCatalogue[] = {
     {Warning, "FIRE APU", WHEN(fire_protection.apu_fire), {}, {}, FireBell},
     {Warning, "CABIN ALTITUDE", WHEN(air.zx_cabin_alt >= kCabinTooHighFt && flight.radio_altitude > kCabinWatchAboveFt),
      UNTIL(air.zx_cabin_alt < kCabinTooHighFt || flight.radio_altitude < kCabinWatchAboveFt)},
-    {Warning, "FIRE TEST IN PROG", WHEN(fire_protection.fire_test_phase1_timer > 0), {}, {}, FireBell},
-    {Warning, "FIRE TEST PASS", WHEN(fire_protection.fire_test_phase2_timer > 0), {}, {}, Silent},
+    {Warning, "FIRE TEST IN PROG", WHEN(fire_protection.fire_test_phase1_timer.Running()), {}, {}, FireBell},
+    {Warning, "FIRE TEST PASS", WHEN(fire_protection.fire_test_phase2_timer.Running()), {}, {}, Silent},
 
     {Caution, "CABIN ALTITUDE AUTO", WHEN(!air.fwd_outflow_valve_button && !air.aft_outflow_valve_button)},
     {Caution, kPacks, WHEN(!air.pack_button.left && !air.pack_button.right)},

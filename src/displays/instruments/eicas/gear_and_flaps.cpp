@@ -13,8 +13,10 @@
 namespace k40::deck {
 namespace {
 
-// An indication stays for this long after its surfaces have come to rest retracted.
-constexpr int kLingerFrames = 180;
+// The flap indication stays for this long after the flaps have come to rest retracted; the gear's hatched box follows
+// the gear for as long in flight time, until UP shows.
+constexpr RealSeconds kFlapsLinger(10);
+constexpr SimSeconds kGearLinger(10);
 
 // Where each detent stands down the bar, in the order of the lever's detents; whole units are drawn.
 constexpr double kSevenDetentBar[] = {0, 10, 20, 30, 40, 50, 60};
@@ -45,14 +47,14 @@ FlapBar FlapBarOfVariant() {
 void DrawGearIndication(Canvas& canvas) {
   constexpr Rect kBox{100, -57, 31, 15};
   const auto [least, most] = std::ranges::minmax(gear_and_flaps.gear_legs);
-  if (landing_gear.eicas_gear_up_timer > 0) {
+  if (landing_gear.eicas_gear_up_timer.Running()) {
     canvas.Rectangle(kBox, EicasPen());
     canvas.Text("UP", {109, -54}, EicasFont(11));
   } else if (least >= kGearLegLocked) {
     canvas.Rectangle(kBox, EicasPen(Green()));
     canvas.Text("DOWN", {101, -54}, EicasFont(11, Green()));
-  } else if (most > 0 || landing_gear.eicas_gear_transit_timer > 0) {
-    if (most > 0) landing_gear.eicas_gear_transit_timer = kLingerFrames;
+  } else if (most > 0 || landing_gear.eicas_gear_transit_timer.Running()) {
+    if (most > 0) landing_gear.eicas_gear_transit_timer.Start(kGearLinger);
     canvas.FillRectangle(kBox, {White(), Pattern::HatchUp, Black()});
     canvas.Rectangle(kBox, EicasPen());
   } else {
@@ -72,8 +74,8 @@ void DrawFlapIndication(Canvas& canvas) {
   const int command_y = Truncate(bar.positions[command]);
   const int length = bar.Length(FlapAngleSum());
   const bool in_position = length == command_y;
-  if (!in_position) flight_controls.eicas_flap_box_timer = kLingerFrames;
-  if (flight_controls.eicas_flap_box_timer == 0 && FlapAngleSum() < kExtendedAngle) return;
+  if (!in_position) flight_controls.eicas_flap_box_timer.Start(kFlapsLinger);
+  if (!flight_controls.eicas_flap_box_timer.Running() && FlapAngleSum() < kExtendedAngle) return;
 
   const Color color = in_position ? Green() : Magenta();
   const auto scope = canvas.Save();

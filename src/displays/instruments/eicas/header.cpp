@@ -53,7 +53,7 @@ void DrawStartProgress(Canvas& canvas, Side engine) {
   const int x = engine == Side::Left ? 25 : 105;
   if (controls.start_selector == StartSelector::Start && ReadEngineCorrectedN2(engine) < EngineRunningN2()) {
     canvas.Text("AUTOSTART", {x, HasMorlandEngines() ? 193 : 134}, EicasFont(9));
-  } else if (controls.running_timer > 0) {
+  } else if (controls.running_timer.Running()) {
     canvas.Text("RUNNING", {x + 5, 134}, EicasFont(11, Green()));
   }
 }

@@ -31,7 +31,7 @@ void DrawCrewAlertMessages(Canvas& canvas) {
   const int shown =
       crew_alerts.eicas_warning_count() + crew_alerts.shown_caution_count + crew_alerts.shown_advisory_count;
   if (shown > kLinesOnPage) canvas.Text("PG 1", {228, 130}, EicasFont(9));
-  if (glareshield.eicas_recall_timer > 0) canvas.Text("RECALL", {183, 130}, EicasFont(9));
+  if (glareshield.eicas_recall_timer.Running()) canvas.Text("RECALL", {183, 130}, EicasFont(9));
 
   int y = DrawList(canvas, crew_alerts.eicas_warnings, kLeft, kFirstLineY, Red());
   y = DrawList(canvas, crew_alerts.eicas_cautions, kLeft, y, Amber());

@@ -134,15 +134,15 @@ void DrawPitchModes(const Instrument& instrument, const Layout& layout) {
 
 void DrawChangeBoxes(const Instrument& instrument, const Layout& layout) {
   const ModeBoxTimers& timers = autoflight.pfd_mode_box_timers;
-  if (timers.autothrottle > 0) instrument.canvas.Rectangle(layout.thrust_box, instrument.green);
-  if (timers.lateral > 0) instrument.canvas.Rectangle(layout.roll_box, instrument.green);
-  if (timers.vertical > 0) instrument.canvas.Rectangle(layout.pitch_box, instrument.green);
+  if (timers.autothrottle.Running()) instrument.canvas.Rectangle(layout.thrust_box, instrument.green);
+  if (timers.lateral.Running()) instrument.canvas.Rectangle(layout.roll_box, instrument.green);
+  if (timers.vertical.Running()) instrument.canvas.Rectangle(layout.pitch_box, instrument.green);
 }
 
 void DrawStatus(const Instrument& instrument, double y) {
-  const auto show = [&](const char* text, double x, Color color, int box_timer = 0) {
+  const auto show = [&](const char* text, double x, Color color, bool boxed = false) {
     instrument.Text(text, {{x, y}, 13}, color);
-    if (box_timer > 0 && !instrument.is_hud) instrument.canvas.Rectangle({-26, y - 2, 60, 15}, {color, 2});
+    if (boxed && !instrument.is_hud) instrument.canvas.Rectangle({-26, y - 2, 60, 15}, {color, 2});
   };
   const double height = ReadHeightOverGroundFeet();
   const bool autopilot = autoflight.ap_engaged.left || autoflight.ap_engaged.right;
@@ -154,9 +154,10 @@ void DrawStatus(const Instrument& instrument, double y) {
   } else if (on_final_course && height < kNoAutolandBelowFt) {
     show("NO AUTOLAND", -45, instrument.amber);
   } else if (autopilot) {
-    show("A/P", -12, instrument.green, autoflight.ap_engage_box_timer);
+    show("A/P", -12, instrument.green, autoflight.ap_engage_box_timer.Running());
   } else if (host_ap.flight_director_on && (instrument.is_hud || IsAnyIrsAligned())) {
-    show("FLT DIR", instrument.is_hud ? -23 : -26, instrument.green, autoflight.pfd_mode_box_timers.flight_director);
+    show("FLT DIR", instrument.is_hud ? -23 : -26, instrument.green,
+         autoflight.pfd_mode_box_timers.flight_director.Running());
   }
 }
 

@@ -87,7 +87,7 @@ void DrawMachReadout(const Instrument& instrument) {
     instrument.Text("GS", {{-230, y + 1.5}, 13}, instrument.green);
     instrument.Text(Format("%3.0f", flight.ground_speed), {{-210, y}, 15}, instrument.green);
   }
-  if (phase_flags.pfd_hud_flash_timers.mach <= 0) return;
+  if (!phase_flags.pfd_hud_flash_timers.mach.Running()) return;
   instrument.canvas.Rectangle({x, y - 2, instrument.is_hud && !shows_mach ? 57 : 42, 17}, instrument.white);
 }
 

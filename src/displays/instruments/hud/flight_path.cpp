@@ -111,8 +111,8 @@ void DrawRadioAltitude(const Instrument& hud, Point symbol) {
   hud.ScaleText(Format("%4d", Round(flight.radio_altitude)), {at, 14}, hud.green);
 
   const FlashTimers& timers = phase_flags.pfd_hud_flash_timers;
-  const bool noteworthy = timers.altitude_2500 > 0 || flight.radio_altitude < flight.decision_height;
-  const bool lit = timers.decision_height <= 0 || SlotPassed(0);
+  const bool noteworthy = timers.altitude_2500.Running() || flight.radio_altitude < flight.decision_height;
+  const bool lit = !timers.decision_height.Running() || SlotPassed(0);
   if (flight.vert_spd < kDescendingFpm && noteworthy && lit) {
     hud.canvas.Rectangle({at.x, at.y - 1.5, 44, 15}, hud.green);
   }

@@ -113,7 +113,8 @@ void DrawSelectionBug(Canvas& canvas) {
     canvas.Polygon({{10, -104}, {10, -111}, {3, -111}, {0, -104}, {-3, -111}, {-10, -111}, {-10, -104}}, Magenta());
   }
   const bool guided = autoflight.ap_lat_mode == LatMode::Lnav || autoflight.ap_lat_mode == LatMode::Loc;
-  if (is_track || !guided || frames.nd_redraw_frames > 0) canvas.Line({0, 0}, {0, -104}, {Magenta(), 1, {10, 10}});
+  if (is_track || !guided || frames.heading_line_shown.Running())
+    canvas.Line({0, 0}, {0, -104}, {Magenta(), 1, {10, 10}});
 }
 
 void DrawTrackFlag(Canvas& canvas) {

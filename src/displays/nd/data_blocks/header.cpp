@@ -55,7 +55,7 @@ std::string DirectionText(double degrees) { return Format("%03.0f", degrees <= 0
 
 // TRUE is boxed in white, which flashes at first; the return to NORM is boxed in green for a while.
 void DrawReferenceBox(Canvas& canvas, Rect box) {
-  const bool just_changed = heading_reference.hdg_ref_change_timer > 0;
+  const bool just_changed = heading_reference.hdg_ref_change_timer.Running();
   if (heading_reference.hdg_ref_switch) {
     if (just_changed) canvas.Rectangle(box, Green());
   } else if (!just_changed || frames.display_frame_slot < kFrameSlots / 2) {

@@ -97,7 +97,7 @@ void DrawCrossTrack(Canvas& canvas, const NdMapView& view) {
 // LNAV and LOC hide the line, except for a moment after the knob is turned.
 bool ShowsSelectedLine() {
   const bool on_path = autoflight.ap_lat_mode == LatMode::Lnav || autoflight.ap_lat_mode == LatMode::Loc;
-  return autoflight.mcp_hdg_trk || !on_path || frames.nd_redraw_frames > 0;
+  return autoflight.mcp_hdg_trk || !on_path || frames.heading_line_shown.Running();
 }
 
 void DrawSelectedHeading(Canvas& canvas, const NdMapView& view) {

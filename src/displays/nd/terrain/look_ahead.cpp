@@ -53,7 +53,7 @@ void RaiseAlert(TerrainSound first_call, int holdoff_seconds) {
   alert.terrain_sound_request =
       alert.terrain_alert_state == TerrainAlertState::Conflict ? TerrainSound::PullUp : first_call;
   alert.terrain_alert_state = TerrainAlertState::Conflict;
-  alert.terrain_alert_holdoff = holdoff_seconds;
+  alert.terrain_alert_holdoff.Start(RealSeconds(holdoff_seconds));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void DrawWeights(Canvas& canvas) {
 }
 
 void DrawLoadButton(const EfbFrame& frame, const LoadButton& button) {
-  frame.canvas.FillRectangle(button.box, button.lit_frames > 0 ? EfbGreen() : EfbGrey());
+  frame.canvas.FillRectangle(button.box, button.lit.Running() ? EfbGreen() : EfbGrey());
   frame.canvas.Text(button.label, button.label_at, Font());
   frame.TouchOutline(button.box, {button.band.left, button.hover_right, button.band.top, button.band.bottom});
 }

@@ -54,7 +54,7 @@ struct LoadButton {
   Point label_at;
   TouchBand band;
   int hover_right;
-  const int& lit_frames;
+  const RealCountdown& lit;
   void (*press)();
 };
 
