@@ -36,39 +36,8 @@ src/controls/state/electrical.h:du_pfd_ah_startup_cnt  as du_lwr_startup_cnt
 src/fbw/schedule.h:startup_seconds  the second module's start-up, counted once a real cycle; a count the laws compare
 src/fbw/schedule.h:settle_seconds  the settling after a reposition, counted once a real cycle like startup_seconds
 src/fbw/laws/state.h:trim_hold_secs  the stabiliser's hold, a law's state taken over the Span it is handed
+src/fbw/inputs/flight_controls.cpp:trim_sound_holdoff  the trim sound's hold-off, in key presses against the cycle's steps
 src/fbw/schedule.h:real_time  the spans of a ring's steps before it has any: an eighteenth each, as at real time
-EOF
-)
-
-# Display boxes, lamp tests, sound hold-offs and the airspeed ring that still count frames or passes as bare numbers.
-# They are to take their clocks (real seconds for what serves the eye and ear, simulated for the readings) and come
-# off this list as they do; a new one may not join it.
-pending=$(
-  cat <<'EOF'
-src/common/flight_data.h:nd_redraw_frames
-src/controls/sounds/announcements.h:holdoff_seconds
-src/controls/state/autoflight.h:ap_engage_box_timer
-src/controls/state/efis.h:eicas_recall_timer
-src/controls/state/electrical.h:bat_indicator_timer
-src/controls/state/electrical.h:hdg_ref_change_timer
-src/controls/state/engines.h:fcp_valve_timer
-src/controls/state/engines.h:fire_test_phase1_timer
-src/controls/state/engines.h:fire_test_phase2_timer
-src/controls/state/engines.h:running_timer
-src/controls/state/engines.h:starting_engs_callout_hold
-src/controls/state/hydraulics.h:eicas_flap_box_timer
-src/controls/state/hydraulics.h:eicas_gear_transit_timer
-src/controls/state/hydraulics.h:eicas_gear_up_timer
-src/controls/state/sounds.h:cabin_announcement_holdoff
-src/controls/state/sounds.h:crew_callout_holdoff
-src/controls/state/sounds.h:env_bat_only_timeout
-src/controls/state/sounds.h:env_loud_delay
-src/controls/state/sounds.h:env_quiet_delay
-src/controls/state/sounds.h:quiet_start_delay
-src/controls/systems/exchange/indications.cpp:smoothed_airspeed_history
-src/displays/nd/state.h:terrain_alert_holdoff
-src/fbw/inputs/flight_controls.cpp:trim_sound_holdoff
-src/fbw/sounds/flight_deck_sounds.cpp:bank_angle_seconds
 EOF
 )
 
@@ -83,7 +52,7 @@ found=$(grep -rnoE --include='*.h' --include='*.cpp' \
 failures=0
 while read -r place; do
   [[ -z "$place" ]] && continue
-  if ! grep -qx -- "$place" <<<"$(cut -d' ' -f1 <<<"$exceptions"; echo "$pending")"; then
+  if ! grep -qx -- "$place" <<<"$(cut -d' ' -f1 <<<"$exceptions")"; then
     echo "$place is a timer, count, ring or sum declared as a bare number: give it its clock (support/clocks.h)" >&2
     failures=$((failures + 1))
   fi
@@ -94,7 +63,6 @@ while read -r place _; do
     echo "$place is listed as an exception in $0 but is no longer declared so: take it off the list" >&2
     failures=$((failures + 1))
   fi
-done <<<"$exceptions
-$pending"
+done <<<"$exceptions"
 
 exit $((failures > 0))
