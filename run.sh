@@ -36,6 +36,12 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ ! " $* " =~ \ --headless\  ]]
       value=${arguments[i + 1]:-}
     fi
     case "$option" in
+      --at | --frames-per-second)
+        if [ -z "$value" ] || [[ "$value" == -* ]]; then
+          echo "run.sh: $option wants a value (--help lists the options)" >&2
+          exit 2
+        fi
+        ;;&
       --at) [[ "${value^^}" =~ ^KSEA(/16L)?$ ]] || refuse "cannot start at $value" "--at $value" ;;
       --frames-per-second)
         [ "$value" = 18 ] || refuse "cannot be flown at $value frames a second" "--frames-per-second $value"

@@ -143,7 +143,7 @@ struct SimClock {
 
   // The captain's chronometer.
   int et_minutes = 0;
-  double et_seconds = 0;
+  SimSeconds et_seconds;
 };
 inline SimClock sim_clock;
 

@@ -35,7 +35,7 @@ double SumOf(const std::array<Token, 4>& tokens) {
 
 }  // namespace
 
-double SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
+double SecondsSinceFirstFrame() { return (SimSeconds(ReadSimTime()) - module_state.first_frame_time).value; }
 bool IsCockpitRunning() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds; }
 bool HaveSystemsSettled() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds + kSystemsSettlingSeconds; }
 

@@ -5,6 +5,7 @@
 
 #include "common/display_kind.h"
 #include "interface/traffic.h"
+#include "support/clocks.h"
 
 namespace k40::deck {
 
@@ -24,7 +25,7 @@ struct ModuleState {
   bool config_loaded = false;
   bool config_save_request = false;  // a weight unit taken over from the fuel file is to be saved
   bool deferred_startup_done = false;
-  double first_frame_time = 0;    // simulation seconds; 0 until the first frame
+  SimSeconds first_frame_time;    // of the host's simulation time; none until the first frame
   int frame_phase = 0;            // 0 to 17, spreads the work of the periodic outputs
   bool keep_route_speeds = true;  // during the first frames a route change leaves the speed schedule alone
 

@@ -91,9 +91,7 @@ inline constexpr Steps kFlightBagReferenceStep         = Steps::Drawn(".........
 
 // Aircraft systems
 inline constexpr Steps kFeedFuelStep                   = Steps::Drawn("..x...............");
-inline constexpr Steps kReturnStartFuelStep            = Steps::Drawn("....x.............");
 inline constexpr Steps kBurnApuFuelStep                = Steps::Drawn("..........x.......");
-inline constexpr Steps kBalanceMainTanksStep           = Steps::Drawn("................x.");
 inline constexpr Steps kWatchFireHandlesSteps          = Steps::Drawn("....x...x...x...x.");
 inline constexpr Steps kApuFireStep                    = Steps::Drawn("....x.............");  // one of the handles'
 inline constexpr Steps kWatchGroundPowerStep           = Steps::Drawn(".........x........");

@@ -24,6 +24,8 @@ namespace k40::fbw {
 
 // One step for each tick of the host's clock, so that a cycle is a second.
 inline constexpr int kStepsPerCycle = kTicksPerSecond;
+// The step up to which a law has flown, before it first runs.
+inline constexpr std::int64_t kNeverFlown = std::numeric_limits<std::int64_t>::min();
 
 struct Schedule {
   int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
@@ -34,15 +36,38 @@ struct Schedule {
   // support/frame_clock.h); 0 while the host's clock stands still.
   double step_length = 1;
   double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
+  // Eighteenths of a simulated second that the host flew the aircraft in this frame, however long; 0 while paused.
+  double host_flew = 1;
+  // Eighteenths of a simulated second that each step of the cycle covered when it was last passed: the rate of time
+  // then. A paused frame leaves them as they were.
+  std::array<double, kStepsPerCycle> step_lengths = [] {
+    std::array<double, kStepsPerCycle> real_time{};
+    real_time.fill(1);
+    return real_time;
+  }();
+  std::int64_t ticks_flown = 0;  // the steps passed since the start, up to tick_slot
+  // For each law run on every frame while its rule holds (RunPaced), the step up to which it last flew, counted as
+  // ticks_flown: a run at its steps after frames so flown takes only the time that they left.
+  struct PacedRun {
+    const void* law = nullptr;
+    std::int64_t flown_to = kNeverFlown;
+  };
+  std::array<PacedRun, 4> paced_runs{};
 };
 inline Schedule schedule;
 
 // Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
 inline void MoveOn(const FrameTime& frame) {
   schedule.step_length = frame.FlownEighteenths();
+  schedule.host_flew = frame.Eighteenths();
   schedule.steps_passed = frame.ticks;
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
+  schedule.ticks_flown += frame.ticks;
+  if (frame.Paused()) return;
+  const std::uint32_t passed = SlotsPassed(schedule.tick_slot, frame.ticks);
+  for (int slot = 0; slot < kStepsPerCycle; ++slot)
+    if ((passed >> slot & 1) != 0) schedule.step_lengths[slot] = schedule.step_length_each;
 }
 
 // Whether the host's clock moved in this frame: a rate measured over a frame that took no time is none.
@@ -62,7 +87,8 @@ inline double CycleSeconds() { return StepLengthEach(); }
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
 // worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
 // frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
-// counts those of its steps that the frame passed, each the rate of time long (RunAt), or the share of the frame's
+// counts those of its steps that the frame passed, each worth the rate of time at which the steps since its previous
+// run were flown (RunAt), or the share of the frame's
 // eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
 // and takes its changes over it.
 struct Span {
@@ -107,6 +133,47 @@ class Steps {
   constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed: none while paused.
   int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.steps_passed)); }
+  // The runs at real time that the simulated time since the step before the `passed` last of these steps is worth:
+  // `passed` runs at the mean rate of time over the steps that it covers. At a steady rate that is `passed` runs at the
+  // rate; when the rate changed since, each step counts at the rate at which it was flown, so that a law that runs
+  // once in five steps takes its change over the time that the five covered, and not over the length of the one that
+  // it happens to fall on.
+  // A law that already flew the steps up to `flown_to` (as ticks_flown counts them) takes only the time after them.
+  double RunsOverLast(int passed, std::int64_t flown_to = kNeverFlown) const {
+    int stands = schedule.tick_slot;
+    std::int64_t tick = schedule.ticks_flown;
+    for (int back = 0; back < kStepsPerCycle && !Has(stands); ++back) {
+      stands = (stands + kStepsPerCycle - 1) % kStepsPerCycle;
+      --tick;
+    }
+    double covered = 0;
+    int steps = 0;
+    for (int met = 0; steps < kStepsPerCycle; ++steps) {
+      const int slot = (stands - steps + kStepsPerCycle) % kStepsPerCycle;
+      if (Has(slot) && ++met > passed) break;
+      if (tick - steps > flown_to) covered += schedule.step_lengths[slot];
+    }
+    return covered / steps * passed;
+  }
+  // The tick of the last of these steps that the frame passed.
+  std::int64_t LastPassedTick() const {
+    int back = 0;
+    while (back < kStepsPerCycle && !Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle)) ++back;
+    return schedule.ticks_flown - back;
+  }
+  // The runs that the steps since `flown_to` are worth to a law run on every frame, the frame's own steps at least:
+  // its share, by the number of these steps, of the eighteenths that they covered. A law that last flew more than a
+  // cycle ago, or at none of these steps since the frame's, takes the frame's steps alone.
+  double RunsSince(std::int64_t flown_to) const {
+    const bool recent = flown_to >= schedule.ticks_flown - kStepsPerCycle;
+    double covered = 0;
+    for (int back = 0; back < kStepsPerCycle; ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      if (back >= schedule.steps_passed && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
+      covered += schedule.step_lengths[slot];
+    }
+    return covered * Count() / kStepsPerCycle;
+  }
 
  private:
   explicit constexpr Steps(std::uint32_t mask) : mask_(mask) {}
@@ -121,13 +188,13 @@ inline int TimesAtStep(Steps steps) { return steps.PassedInFrame(); }
 
 // Runs `work` once when the frame passed any of `steps`, handing it the span of all that it passed: a law flown at
 // every other step takes its changes over two runs when a slow host's frame passed two of its steps, and over one when
-// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four. Returns whether
-// it ran.
+// it passed one, as it does at every frame of a host that keeps up; at 4x each of them is worth four, and after a
+// change of rate each is worth the mean rate of the steps since its previous run. Returns whether it ran.
 template <std::invocable<Span> Work>
 bool RunAt(Steps steps, Work&& work) {
   const int passed = steps.PassedInFrame();
   if (passed == 0) return false;
-  work(Span{StepLengthEach() * passed});
+  work(Span{steps.RunsOverLast(passed)});
   return true;
 }
 
@@ -234,10 +301,28 @@ inline bool IsDueBetweenSteps(const Paced& work) { return !AtStep(work.steps) &&
 // handed the share of the frame's time that its steps stand for: a law of six steps a cycle takes a third of each
 // frame, so that its sums grow, and its rate terms damp, by the simulated second as they do at its steps. Returns
 // whether it ran.
+// After frames flown so, the run at its steps takes only the time that they left, and frames flown so after a run at
+// its steps take the time since it, so that a rule that holds in some frames and not in others neither counts a step
+// twice nor leaves one out.
 template <std::invocable<Span> Work>
 bool RunPaced(const Paced& law, Work&& work) {
-  if (!law.every_frame()) return RunAt(law.steps, work);
-  work(Span{schedule.step_length * law.steps.Count() / kStepsPerCycle});
+  auto run = std::find_if(schedule.paced_runs.begin(), schedule.paced_runs.end(),
+                          [&](const Schedule::PacedRun& r) { return r.law == &law || r.law == nullptr; });
+  if (run == schedule.paced_runs.end()) throw std::logic_error("more laws paced by a rule than the schedule keeps");
+  run->law = &law;
+  if (!law.every_frame()) {
+    const int passed = law.steps.PassedInFrame();
+    if (passed == 0) return false;
+    work(Span{law.steps.RunsOverLast(passed, run->flown_to)});
+    run->flown_to = law.steps.LastPassedTick();
+    return true;
+  }
+  if (!ClockMoved()) {
+    work(Span{0});
+    return true;
+  }
+  work(Span{law.steps.RunsSince(run->flown_to)});
+  run->flown_to = schedule.ticks_flown;
   return true;
 }
 

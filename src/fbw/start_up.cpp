@@ -1,5 +1,6 @@
 #include "fbw/start_up.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fbw/cycle.h"
@@ -19,7 +20,11 @@ constexpr int kDomeLightSecond = 10;
 constexpr int kDaytime = 1;
 
 constexpr int kSettledSeconds = 60;
+// A jump is a change of altitude beyond what the aircraft could have flown in the frame: more than 500 ft, which no
+// change of the altimeter setting gives, and more than the steepest dive would take it over the frame's simulated
+// time. A steep descent at 16x, which goes down more than 500 ft in a real second, is no jump.
 constexpr double kJumpFt = 500;
+constexpr double kSteepestFtPerSecond = 400;
 constexpr double kJumpDegrees = 0.5;
 
 double previous_altitude = 0;
@@ -45,12 +50,16 @@ void CountStartUp() {
   if (second == CompletionSecond()) ShowTip("Veltrane ZXK40 initialisation complete. Have a good flight!");
 }
 
+// Watched on every frame in which the host's clock moved, against the frame before: what the aircraft flies in a frame
+// is bounded by the frame's simulated time, at any rate. A reposition while paused shows in the first frame after.
 void CountSettling() {
-  if (!AtStep(kCountSettlingStep)) return;
-  if (schedule.settle_seconds < kSettledSeconds && !host_state.host_paused) ++schedule.settle_seconds;
+  if (AtStep(kCountSettlingStep) && schedule.settle_seconds < kSettledSeconds && !host_state.host_paused)
+    ++schedule.settle_seconds;
+  if (!ClockMoved()) return;
   const double altitude = ReadIndicatedAltitude();
   const LatLon position = ReadPlanePosition();
-  if (std::abs(altitude - previous_altitude) > kJumpFt ||
+  const double could_fly_ft = std::max(kJumpFt, kSteepestFtPerSecond * schedule.host_flew / kTicksPerSecond);
+  if (std::abs(altitude - previous_altitude) > could_fly_ft ||
       std::abs(position.lat - previous_position.lat) > kJumpDegrees ||
       std::abs(position.lon - previous_position.lon) > kJumpDegrees) {
     schedule.settle_seconds = 0;

@@ -140,7 +140,7 @@ void TakeOverOrigin(const std::string& icao) {
     runway_data.origin_rwy_ready = true;
     if (flight.ground_speed < kStandingStillKt) {
       flight_log.fplog_mode = LogPhase::Restart;
-      flight_log.fltsecs = 0;
+      flight_log.fltsecs = SimSeconds{};
       WriteFlightLog();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/clocks.h"
 #include "support/lat_lon.h"
 #include "support/side.h"
 
@@ -148,7 +149,7 @@ struct Vnav {
   bool des_speed_constraint_seen = false;
 
   bool drag_required_shown = false;
-  double drag_required_time = 0;  // simulation seconds of the last post or removal
+  SimSeconds drag_required_time;  // of the host's simulation time, at the last post or removal
 };
 inline Vnav vnav;
 
@@ -200,12 +201,13 @@ enum class LogPhase {
 };
 
 inline constexpr double kTimeNotRecorded = -99;
+inline constexpr SimSeconds kFlightTimeNotRecorded{kTimeNotRecorded};
 
 struct FlightLog {
   LogPhase fplog_mode = LogPhase::NoLog;
-  double fltsecs = kTimeNotRecorded;  // flight time, s
-  double log_start_fuel = 0;          // lb
-  double pushback_fuel = 0;           // lb
+  SimSeconds fltsecs = kFlightTimeNotRecorded;  // flight time
+  double log_start_fuel = 0;                    // lb
+  double pushback_fuel = 0;                     // lb
   double pushback_hour = kTimeNotRecorded;
   double pushback_minute = kTimeNotRecorded;
   double takeoff_hour = kTimeNotRecorded;

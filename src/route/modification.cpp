@@ -135,7 +135,7 @@ void OnFlightPlanEdited() {
   if (flight.ground_speed >= kStandingStillKt) return;
 
   flight_log.fplog_mode = LogPhase::Restart;
-  flight_log.fltsecs = 0;
+  flight_log.fltsecs = SimSeconds{};
   LoadPlanFuel();
   DialPlanAltitude();
 }

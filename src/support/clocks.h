@@ -8,8 +8,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <type_traits>
+
+#include "support/units.h"
 
 namespace k40 {
 
@@ -63,16 +66,19 @@ class Countdown {
 
   constexpr void Start(Time length) { left_ = length; }
   constexpr void Stop() { left_ = Time{}; }
-  // Runs down by `elapsed`; true on the frame on which it reaches zero.
+  // Runs down by `elapsed`; true on the frame on which it reaches zero. What is left below a nanosecond is the
+  // rounding of the steps that ran it down, not time.
   constexpr bool Run(Time elapsed) {
     if (!Running()) return false;
-    left_ = std::max(left_ - elapsed, Time{});
+    left_ = left_ - elapsed > kRounding ? left_ - elapsed : Time{};
     return !Running();
   }
   constexpr bool Running() const { return left_ > Time{}; }
   constexpr Time Left() const { return left_; }
+  friend constexpr bool operator==(const Countdown&, const Countdown&) = default;
 
  private:
+  static constexpr Time kRounding{1e-9};
   Time left_{};
 };
 
@@ -89,6 +95,7 @@ class Stopwatch {
   constexpr void Run(Time elapsed, Time ceiling = Time(1e9)) { elapsed_ = std::min(elapsed_ + elapsed, ceiling); }
   constexpr Time Elapsed() const { return elapsed_; }
   constexpr bool Reached(Time length) const { return elapsed_ >= length; }
+  friend constexpr bool operator==(const Stopwatch&, const Stopwatch&) = default;
 
  private:
   Time elapsed_{};
@@ -96,6 +103,24 @@ class Stopwatch {
 
 using SimStopwatch = Stopwatch<Clock::Simulated>;
 using RealStopwatch = Stopwatch<Clock::Real>;
+
+// The whole eighteenths of a simulated second that each frame covers, what is left over carried to the next frame:
+// for what the aircraft moves by a fixed step every eighteenth of a second, which then moves as far in a simulated
+// second at every rate and on a host of any frame rate. A paused frame covers none.
+class SimEighteenths {
+ public:
+  static constexpr SimSeconds kLength{1.0 / kTicksPerSecond};
+
+  int Take(SimSeconds frame) {
+    carried_ += frame.value * kTicksPerSecond;
+    const int whole = static_cast<int>(std::floor(carried_ + 1e-9));
+    carried_ -= whole;
+    return whole;
+  }
+
+ private:
+  double carried_ = 0;  // eighteenths
+};
 
 // A count of frames, for what is drawn a frame at a time and measures no time.
 struct Frames {

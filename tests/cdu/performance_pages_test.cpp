@@ -21,7 +21,7 @@ TEST_F(PerformancePages, InertialPositionMustLieOnTheGlobeAndNearTheOrigin) {
   Put("N4703.0W12200.0", R5);
   EXPECT_FALSE(pos_init.set_inertial_pos) << "nothing is aligning";
 
-  irs.left.align_timer = 100;
+  irs.left.align_timer.Start(SimSeconds(100));
   for (const char* entry : {"N9100.0W12200.0", "N4760.0W12200.0", "N4700.0W18000.1", "NABCD.0W12200.0", "N47W122"}) {
     Put(entry, R5);
     EXPECT_TRUE(Shows("INVALID ENTRY") && !pos_init.set_inertial_pos) << entry;

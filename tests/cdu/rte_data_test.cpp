@@ -42,14 +42,14 @@ TEST_F(RteData, TimeAndFuelRunAlongTheRouteButNotOverADiscontinuity) {
 TEST_F(RteData, TheUplinkPromptFollowsTheRequest) {
   Press(R6);
   EXPECT_THAT(NewestMessage(), testing::StartsWith("INVALID WIND DATA UPLINK"));
-  EXPECT_EQ(phase_flags.wind_uplink_delay, 0);
+  EXPECT_FALSE(phase_flags.wind_uplink_delay.Running());
 
   for (const auto& [delay, prompt] : {std::pair{3, "REQUESTING"}, {2, "SENT"}}) {
-    phase_flags.wind_uplink_delay = delay;
+    phase_flags.wind_uplink_delay.Start(RealSeconds(delay));
     Put("", R6);
     EXPECT_TRUE(Shows(prompt) && NewestMessage().empty()) << prompt;
   }
-  phase_flags.wind_uplink_delay = 0;
+  phase_flags.wind_uplink_delay.Stop();
   phase_flags.wind_uplink_received = true;
   Press(R6);
   EXPECT_TRUE(Shows("MOD") && Shows("REQUEST>"));

@@ -61,12 +61,12 @@ TEST_F(OverheadSwitchTest, TheApuSelectorMovesOneDetentAtATime) {
   MoveInCockpit("ZX_OH_ELE_APU_Switch", 2);
   EXPECT_EQ(ReadNamed("ZX_OH_ELE_APU_Switch"), 1);
   EXPECT_EQ(ReadNamed("ZX_OH_Annun_FAULT_APU"), 1);
-  EXPECT_EQ(apu.apu_fault_timer, 40);
+  EXPECT_EQ(apu.apu_fault_timer.Left(), kApuFaultTestLength);
 
   OnApuSelector(kRight);
   OnApuSelector(kRight);
   EXPECT_EQ(apu.apu_switch, ApuSwitch::Start);
-  EXPECT_EQ(apu.apu_start_hold_timer, 9);
+  EXPECT_EQ(apu.apu_start_hold_timer.Left(), SimSeconds(0.5));  // the knob springs back in half a second
 
   apu.apu_pwr_avail = true;
   MoveInCockpit("ZX_OH_APU_FIRE_HNDL", 1);

@@ -56,7 +56,7 @@ TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
   SetVerticalSpeed(700);
   EXPECT_NEAR(AirspeedToPitchCommand(250, kAnEighteenth), (0.48 * 25 + 0.0019 * 125) * -0.13 / 2, 1e-9);
 
-  mcp.altsel_timer = 3;
+  mcp.altsel_timer.Run(RealSeconds(3));
   EXPECT_NEAR(AltitudeToVerticalSpeedCommand(6000, kAnEighteenth), 700, 1e-9);
   SetVerticalSpeed(0);
   EXPECT_DOUBLE_EQ(AltitudeToVerticalSpeedCommand(5060, kAnEighteenth), 60 + 0.022 * 120);

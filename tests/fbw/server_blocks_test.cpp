@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "fbw/autoflight/smoothing.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/cockpit_glue.h"
@@ -26,9 +28,39 @@ TEST_F(ServerBlocks, StartUpGreetsAndLightsTheDomeAtNight) {
 TEST_F(ServerBlocks, AJumpRestartsTheSettleCount) {
   RunSeconds(CountSettling, 70);
   EXPECT_EQ(schedule.settle_seconds, 60);
+  // The jump shows in the frame after it, and the count starts again there: three seconds later it stands at 3.
   SetAltitude(501);
   RunSeconds(CountSettling, 3);
-  EXPECT_EQ(schedule.settle_seconds, 2);
+  EXPECT_EQ(schedule.settle_seconds, 3);
+}
+
+// At 16x a real second flies sixteen simulated ones: a descent at 4,000 ft/min goes down more than a jump's height in
+// one, and is still no reposition; a jump in one frame is one at any rate.
+TEST_F(ServerBlocks, ASteepDescentAtSixteenTimesIsNoJump) {
+  constexpr double kRate = 16;
+  constexpr double kDescentFtPerSecond = 4000 / 60.0;
+  double altitude = 30000;
+  const auto frame = [&](double drop_ft) {
+    MoveOn(FrameTime{.ticks = 1, .rate = kRate, .seconds = kRate / kStepsPerCycle});
+    altitude -= drop_ft;
+    SetAltitude(altitude);
+    CountSettling();
+  };
+  SetAltitude(altitude);
+  for (int second = 0; second < 70; ++second)
+    for (int step = 0; step < kStepsPerCycle; ++step) frame(0);
+  ASSERT_EQ(schedule.settle_seconds, 60);
+  int least = schedule.settle_seconds;
+  for (int second = 0; second < 10; ++second) {
+    for (int step = 0; step < kStepsPerCycle; ++step) {
+      frame(kDescentFtPerSecond * kRate / kStepsPerCycle);
+      least = std::min(least, schedule.settle_seconds);
+    }
+  }
+  EXPECT_EQ(least, 60);
+  frame(501);
+  EXPECT_EQ(schedule.settle_seconds, 0);
+  schedule = {};
 }
 
 TEST_F(ServerBlocks, RadiosDecodeTheHostsDigits) {

@@ -74,9 +74,13 @@ TEST_F(SystemSounds, AWiperSweepsParksAndFallsSilentWithoutPower) {
   EXPECT_FALSE(LoopVolume("Wiper"));
 }
 
+// The start is heard while the APU runs up, however fast time runs, and the idle once it is on speed.
 TEST_F(SystemSounds, TheApuStartsRunsAndRunsDown) {
+  apu.apu_rpm_sample = 10;
+  EXPECT_THAT(During(1, UpdateSystemSounds, "APU"), ElementsAre("ZXK40_APUStart.wav"));
+  apu.apu_rpm_sample = 95;
+  EXPECT_THAT(During(1, UpdateSystemSounds, "APU"), ElementsAre());
   apu.apu_rpm_sample = 100;
-  EXPECT_THAT(During(55, UpdateSystemSounds, "APU"), ElementsAre("ZXK40_APUStart.wav"));
   EXPECT_THAT(During(1, UpdateSystemSounds, "APU"), ElementsAre("ZXK40_APUIdle.wav"));
   EXPECT_EQ(LoopVolume("APU"), -1000);
   sound_volumes.rat_apu_volume = kInaudible;
@@ -85,6 +89,15 @@ TEST_F(SystemSounds, TheApuStartsRunsAndRunsDown) {
   apu.apu_rpm_sample = 93;
   EXPECT_THAT(During(3, UpdateSystemSounds, "APU"), ElementsAre("ZXK40_APUShutdown.wav"));
   EXPECT_FALSE(LoopVolume("APU"));
+}
+
+TEST_F(SystemSounds, AnApuStartGivenUpIsHeardRunningDown) {
+  for (const double rpm : {30.0, 50.0}) {
+    apu.apu_rpm_sample = rpm;
+    During(1, UpdateSystemSounds, "APU");
+  }
+  apu.apu_rpm_sample = 48;
+  EXPECT_THAT(During(1, UpdateSystemSounds, "APU"), ElementsAre("ZXK40_APUShutdown.wav"));
 }
 
 TEST_F(SystemSounds, TheHydraulicPumpRunsForThreeMinutesAfterTheStart) {

@@ -152,14 +152,16 @@ TEST_F(Systems, JettisonAndTheApuStopInAPauseAndAtEmptyTanks) {
   ExpectTanks(995.66, 0, 2998.44);
 }
 
-TEST_F(Systems, BalancingMovesFuelToTheLighterSideUntilItReportsAFault) {
+// Half a gallon a second each way, stopping where the tanks are 10 gallons apart, not beyond: the balance is no fault.
+TEST_F(Systems, BalancingMovesFuelToTheLighterSideUntilBalanced) {
   Fill(0, 2989, 3000.5);
   SwitchOn({"ZX_OH_FUEL_BALANCE_Button"});
-  RunSeconds(UpdateFuelSystem, 2);
+  RunSeconds(UpdateFuelSystem, 4);
+  ExpectTanks(0, 2989.75, 2999.75);
   EXPECT_EQ(ReadNamed("ZX_OH_Annun_FBB_FAULT"), 0);
-  RunSeconds(UpdateFuelSystem, 2);
-  ExpectTanks(0, 2990, 2999.5);
-  EXPECT_EQ(ReadNamed("ZX_OH_Annun_FBB_FAULT"), 1);
+  Fill(0, 2995, 3000.5);
+  RunSeconds(UpdateFuelSystem, 1);
+  EXPECT_EQ(ReadNamed("ZX_OH_Annun_FBB_FAULT"), 1);  // within 10 gallons already: nothing to balance
 }
 
 TEST_F(Systems, FuelThatAStartBurnsBeyondTheShownFlowIsReturned) {

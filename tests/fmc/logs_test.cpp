@@ -23,7 +23,7 @@ class Logs : public FlightDeck {
 
   static void Log(double seconds, double east_nm, double ground_speed, double vertical_speed,
                   LogEvent event = LogEvent::Routine) {
-    flight_log.fltsecs = seconds;
+    flight_log.fltsecs = SimSeconds(seconds);
     flight.plane_pos = At(east_nm);
     flight.ground_speed = ground_speed;
     flight.radio_altitude = ground_speed > 100 ? 1000 : 0;
@@ -67,11 +67,9 @@ TEST_F(Logs, AFlightIsLoggedFromGateToGate) {
   EXPECT_THAT(text, Not(HasSubstr("nan")));
 }
 
-TEST_F(Logs, ThePhaseIsFollowedWithoutAFileButOnlyInRealTime) {
-  sim_clock.sim_rate = 2;
-  Log(0, 1, 160, 2000);
-  EXPECT_EQ(flight_log.fplog_mode, LogPhase::Restart);
-  sim_clock.sim_rate = 1;
+// The log follows the flight at every rate of time, with or without its file.
+TEST_F(Logs, ThePhaseIsFollowedWithoutAFileAtEveryRate) {
+  sim_clock.sim_rate = 16;
   Log(0, 1, 160, 2000);
   EXPECT_EQ(flight_log.fplog_mode, LogPhase::Takeoff);
   EXPECT_EQ(ActiveLeg(0).actual_time.size(), 5U);

@@ -146,8 +146,8 @@ TEST_F(FlightManagementStep, RunsTheClocksAndBoxesANewFlightDirector) {
     plane.Wait(1);
   }
   EXPECT_EQ(sim_clock.et_minutes, 1);
-  EXPECT_EQ(sim_clock.et_seconds, 15);
-  EXPECT_EQ(flight_log.fltsecs, kTimeNotRecorded);
+  EXPECT_NEAR(sim_clock.et_seconds.value, 15, 1e-6);
+  EXPECT_EQ(flight_log.fltsecs, kFlightTimeNotRecorded);
 
   irs[Side::Right].aligned = true;
   plane.tokens[Token::DirectorOn] = 1;
@@ -162,7 +162,7 @@ TEST_F(FlightManagementStep, AFlightTimeNotRecordedCountsFromNothing) {
     plane.tokens[Token::LocalSecond] = second % 60;
     plane.Wait(1);
   }
-  EXPECT_EQ(flight_log.fltsecs, 75);
+  EXPECT_NEAR(flight_log.fltsecs.value, 75, 1e-6);
 }
 
 TEST_F(FlightManagementStep, DecisionHeightPresetStopsOnCrossing200Feet) {

@@ -146,14 +146,23 @@ TEST_F(Program, AHeadlessRunWithoutAScriptSaysWhatItDid) {
 }
 
 // Without a display run.sh flies the demonstration, which starts on 16L at Seattle at 18 frames a second: a place or a
-// frame rate that it cannot fly is refused before anything is built or flown.
+// frame rate that it cannot fly, or one left out, is refused before anything is built or flown.
 TEST_F(Program, RunWithoutADisplayRefusesWhatTheDemonstrationCannotFly) {
-  for (const char* arguments : {"--at KPDX", "--cold --at=KSEA/34R", "--frames-per-second 9"}) {
+  const struct {
+    const char* arguments;
+    const char* complaint;
+  } cases[] = {
+      {"--at KPDX", "there is no display, so the demonstration from KSEA/16L"},
+      {"--cold --at=KSEA/34R", "./run.sh --headless --at KSEA/34R --script FILE"},
+      {"--frames-per-second 9", "cannot be flown at 9 frames a second"},
+      {"--at", "--at wants a value (--help lists the options)"},
+      {"--frames-per-second= --cold", "--frames-per-second wants a value"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
     const Outcome outcome = Shell("cd '" + options.root + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
                                   test::SourceFolder() + "/run.sh' " + arguments);
     EXPECT_EQ(outcome.status, 2) << arguments;
-    EXPECT_THAT(outcome.output, HasSubstr("there is no display")) << arguments;
-    EXPECT_THAT(outcome.output, HasSubstr("--script FILE")) << arguments;
+    EXPECT_THAT(outcome.output, HasSubstr(complaint)) << arguments;
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Takeoff"))) << arguments;
     EXPECT_EQ(SplitLines(outcome.output).size(), 1U) << outcome.output;
   }

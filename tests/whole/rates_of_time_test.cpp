@@ -3,16 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
+#include "common/config.h"
+#include "common/flight_data.h"
 #include "controls/state/cabin.h"
+#include "controls/state/efis.h"
 #include "controls/state/electrical.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/guidance_state.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -103,20 +110,18 @@ INSTANTIATE_TEST_SUITE_P(, DemonstrationAtRate,
                                           testing::Values(1.0, 2.0, 4.0)),
                          FlightName);
 
-// What a system does over time, at 1x, 4x and 16x. A flow that the modules multiply by the rate moves as much in a
-// simulated minute at every rate; a change that they count in frames takes as many frames, and so the rate's
-// multiple of the simulated time, as the host's frames do. A system with an end instead of a reading is timed from
-// `begin`, made at the rate, to its end: in simulated seconds or in frames, as it keeps them.
-enum class Keeps { SimulatedTime, Frames };
-
+// What a system does over simulated time, at 1x, 4x and 16x and at 4x on a host of 6 frames a second: what stands for
+// the aircraft moves as much in a simulated minute at every rate and frame rate. A system with an end instead of a
+// reading is timed from `begin`, made at the rate, to its end, in simulated seconds.
 struct TimedSystem {
   const char* name;
-  Keeps keeps;
   void (*prepare)(test::Rig& rig);
   double (*reading)(test::Rig& rig);
-  int real_seconds = 48;  // watched for the frames of this many seconds of real time
+  double simulated_seconds = 192;  // watched for so long
   void (*begin)(test::Rig& rig) = nullptr;
   bool (*ended)(test::Rig& rig) = nullptr;
+  double by_hand_seconds = 0;        // to the end, from the system's own figures, where it has them
+  bool heard_once_a_second = false;  // its end is heard at a pass once a real second, which is `rate` simulated ones
 };
 
 double LeftFuel(test::Rig& rig) { return rig.Get("sim.fuel_left"); }
@@ -137,10 +142,21 @@ void StartApu(test::Rig& rig) {
 
 void BatteryOnly(test::Rig& rig) { rig.Run("click OVERHEAD 328 1105"); }
 
-void BatteryOnlyThenApuStart(test::Rig& rig) {
+void BatteryOnlyAndApuOn(test::Rig& rig) {
   BatteryOnly(rig);
-  rig.Run("wait 10\nclick OVERHEAD 457 1131 right\nwait 3\nclick OVERHEAD 457 1131 right");
+  rig.Run("wait 10\nclick OVERHEAD 457 1131 right");
 }
+
+// The selector springs back from START in half a second, and the APU runs up to 102 % in a minute.
+void TurnApuToStart(test::Rig& rig) { rig.Run("click OVERHEAD 457 1131 right"); }
+bool ApuAtPower(test::Rig&) { return deck::apu.apu_pwr_avail; }
+constexpr double kApuStartSeconds = 0.5 + 60;
+
+// From 102 % it runs down at 2.7 % a second, dwells up to 30 s between 81 and 80 % (from where it passed 81), and runs
+// down at 2.7 % a second again.
+void TurnApuOff(test::Rig& rig) { rig.Run("click OVERHEAD 457 1131"); }
+bool ApuStopped(test::Rig&) { return deck::apu.apu_rpm == 0; }
+constexpr double kApuRunDownSeconds = (102.1 - 81) / 2.7 + 30 + 80 / 2.7;
 
 void PacksOffInTheCold(test::Rig& rig) {
   StartApu(rig);
@@ -163,67 +179,153 @@ void BothEnginesRunning(test::Rig& rig) {
 bool HydraulicPumpStopped(test::Rig& rig) { return rig.Heard("Cabin Hydraulic Pump Shutdown"); }
 
 constexpr TimedSystem kTimedSystems[] = {
-    {"fuel balance, lb", Keeps::SimulatedTime, PrepareFuelBalance, LeftFuel},
-    {"APU burn, lb", Keeps::SimulatedTime, StartApu, LeftFuel},
-    {"APU start, rpm", Keeps::Frames, BatteryOnlyThenApuStart, [](test::Rig&) { return deck::apu.apu_rpm; }},
-    {"battery charge, V", Keeps::Frames, BatteryOnly, [](test::Rig&) { return deck::electrical.battery_charge; }},
-    {"cabin temperature, F", Keeps::Frames, PacksOffInTheCold, [](test::Rig&) { return 1.0 * deck::air.cabin_temp; },
-     180},
-    {"engine start, s", Keeps::SimulatedTime, StartApu, nullptr, 120, StartLeftEngine, LeftCoreAtIdle},
-    {"hydraulic pump after the start, s", Keeps::SimulatedTime, StartApu, nullptr, 400, BothEnginesRunning,
-     HydraulicPumpStopped},
+    {"fuel balance, lb", PrepareFuelBalance, LeftFuel},
+    {"APU burn, lb", StartApu, LeftFuel},
+    {"battery charge, V", BatteryOnly, [](test::Rig&) { return deck::electrical.battery_charge; }},
+    // A degree a minute: three in 210 s.
+    {"cabin temperature, F", PacksOffInTheCold, [](test::Rig&) { return 1.0 * deck::air.cabin_temp; }, 210},
+    {"APU start to power, s", BatteryOnlyAndApuOn, nullptr, 120, TurnApuToStart, ApuAtPower, kApuStartSeconds},
+    {"APU off to stopped, s", StartApu, nullptr, 120, TurnApuOff, ApuStopped, kApuRunDownSeconds},
+    {"engine start, s", StartApu, nullptr, 120, StartLeftEngine, LeftCoreAtIdle},
+    {"hydraulic pump after the start, s", StartApu, nullptr, 400, BothEnginesRunning, HydraulicPumpStopped, 0, true},
 };
 
-constexpr double kRates[] = {1, 4, 16};
+struct HostAt {
+  double rate;
+  int frames_per_second;
+};
+constexpr HostAt kRealTime = {1, kTicksPerSecond};
+constexpr HostAt kOtherHosts[] = {{4, kTicksPerSecond}, {16, kTicksPerSecond}, {4, 6}};
 
 class RatesOfTime : public FlightDeck {
  protected:
-  // The change over the frames of so many seconds of real time, which at 4x are four times as many simulated seconds.
-  // A flow is watched over as many simulated seconds at every rate, a whole number of cycles of frames.
-  double ChangeAtRate(const TimedSystem& system, double rate) {
+  void StartAt(HostAt host) {
     if (IsStarted()) simulator().Unload();
     StartCold();
     Set("sim.frozen", 0);
-    system.prepare(*this);
-    Set("sim.rate", rate);
-    Frames(36);
-    if (system.ended) return TimeToEnd(system, rate);
-    const double before = system.reading(*this);
-    const int watched_frames = kTicksPerSecond * system.real_seconds;
-    const int frames = system.keeps == Keeps::Frames ? watched_frames : static_cast<int>(watched_frames * 4 / rate);
-    Frames(frames);
-    const double change = system.reading(*this) - before;
-    if (system.keeps == Keeps::Frames) return change;
-    return change / (frames * rate / kTicksPerSecond) * 60;  // a simulated minute
+    Run(Format("frames-per-second %d", host.frames_per_second));
   }
 
-  // Simulated seconds or frames, the begin's own included, or none when it has not ended within the row's seconds of
-  // real time.
-  double TimeToEnd(const TimedSystem& system, double rate) {
+  // The change in a simulated minute, or the simulated seconds to the end.
+  double ChangeAtRate(const TimedSystem& system, HostAt host) {
+    StartAt(host);
+    system.prepare(*this);
+    Set("sim.rate", host.rate);
+    Frames(6);
+    if (system.ended) return TimeToEnd(system);
+    const double before = system.reading(*this);
+    const double from = Get("sim.seconds");
+    Wait(system.simulated_seconds);
+    return (system.reading(*this) - before) / (Get("sim.seconds") - from) * 60;
+  }
+
+  // The begin's own frame included; none when it has not ended within the row's seconds.
+  double TimeToEnd(const TimedSystem& system) {
     const double from = Get("sim.seconds");
     system.begin(*this);
-    for (int frames = 0; !system.ended(*this); ++frames) {
-      if (frames == kTicksPerSecond * system.real_seconds) return 0;
-      Frames(1);
-    }
-    const double seconds = Get("sim.seconds") - from;
-    return system.keeps == Keeps::Frames ? seconds / rate * kTicksPerSecond : seconds;
+    if (!WaitUntil([&] { return system.ended(*this); }, system.simulated_seconds)) return 0;
+    return Get("sim.seconds") - from;
   }
 };
 
-TEST_F(RatesOfTime, FlowsKeepTheSimulatedMinuteAndCountsKeepTheFrames) {
+TEST_F(RatesOfTime, SystemsKeepTheSimulatedMinute) {
   for (const TimedSystem& system : kTimedSystems) {
-    const double at_real_time = ChangeAtRate(system, 1);
+    const double at_real_time = ChangeAtRate(system, kRealTime);
     ASSERT_GT(std::abs(at_real_time), 0) << system.name;
-    for (const double rate : kRates) {
-      const double change = rate == 1 ? at_real_time : ChangeAtRate(system, rate);
-      RecordProperty(Format("%s at %gx", system.name, rate), Format("%.2f", change));
-      // A time to an end is seen only at a frame, which at 16x covers 0.9 simulated seconds.
-      const double frame = system.keeps == Keeps::Frames ? 1 : rate / kTicksPerSecond;
-      const double allowed = std::max(0.02 * std::abs(at_real_time), system.ended ? frame : 0);
-      EXPECT_NEAR(change, at_real_time, allowed) << system.name << " at " << rate << "x";
+    RecordProperty(Format("%s at 1x", system.name), Format("%.2f", at_real_time));
+    if (system.by_hand_seconds > 0) {
+      EXPECT_NEAR(at_real_time, system.by_hand_seconds, 0.1 * system.by_hand_seconds) << system.name;
+    }
+    for (const HostAt host : kOtherHosts) {
+      const std::string name = Format("%s at %gx on %d frames", system.name, host.rate, host.frames_per_second);
+      const double change = ChangeAtRate(system, host);
+      RecordProperty(name, Format("%.2f", change));
+      // An end is seen only at a frame, which at 16x covers 0.9 simulated seconds.
+      const double seen_within = system.heard_once_a_second ? host.rate : host.rate / host.frames_per_second;
+      const double allowed = std::max(0.02 * std::abs(at_real_time), system.ended ? seen_within : 0);
+      EXPECT_NEAR(change, at_real_time, allowed) << name;
     }
   }
+}
+
+// Main tanks 3,000 and 2,980 gallons, the balance selected: the transfer stops where the tanks are within 10 gallons,
+// not beyond, and with the FAULT lamp out, at every rate.
+TEST_F(RatesOfTime, FuelBalancingStopsAtTheBalance) {
+  constexpr double kPoundsPerGallon = 6.7;
+  const auto gallons_apart = [this] { return (Get("sim.fuel_left") - Get("sim.fuel_right")) / kPoundsPerGallon; };
+  for (const HostAt host : {kRealTime, kOtherHosts[0], kOtherHosts[1], kOtherHosts[2]}) {
+    const std::string name = Format("%gx on %d frames", host.rate, host.frames_per_second);
+    StartAt(host);
+    PrepareFuelBalance(*this);
+    Set("sim.fuel_left", 3000 * kPoundsPerGallon);
+    Set("sim.fuel_right", 2980 * kPoundsPerGallon);
+    Set("sim.rate", host.rate);
+    Wait(60);
+    EXPECT_NEAR(gallons_apart(), 10, 0.05) << name;
+    EXPECT_EQ(Get("ZX_OH_Annun_FBB_FAULT"), 0) << name;
+  }
+}
+
+// An engine starting burns far more on the host than it would, and what is too much goes back to the tank as the
+// host burns it: the fuel on board never rises on the ground, at any rate.
+TEST_F(RatesOfTime, TheStartFuelReturnNeverRaisesTheFuelOnBoard) {
+  const auto on_board = [this] { return Get("sim.fuel_left") + Get("sim.fuel_center") + Get("sim.fuel_right"); };
+  for (const HostAt host : {kRealTime, kOtherHosts[1], kOtherHosts[2]}) {
+    StartAt(host);
+    StartApu(*this);
+    Set("sim.rate", host.rate);
+    StartLeftEngine(*this);
+    double least = on_board();
+    double largest_rise = 0;
+    pilot().after_tick = [&] {
+      largest_rise = std::max(largest_rise, on_board() - least);
+      least = std::min(least, on_board());
+    };
+    Wait(60);
+    pilot().after_tick = nullptr;
+    EXPECT_LT(largest_rise, 0.5) << host.rate << "x on " << host.frames_per_second << " frames";
+  }
+}
+
+// Paused at 16x, the host's tick standing still while its gauges are called for ten real seconds: the APU running
+// down, the balance's transfer, the cabin's drift and the chronometer stand as they were, and go on after the pause.
+TEST_F(RatesOfTime, NothingOfTheAircraftMovesWhilePaused) {
+  struct Readings {
+    double apu_rpm, fuel_left, fuel_right;
+    int cabin_f;
+    double chronometer_s;
+  };
+  const auto read = [this] {
+    return Readings{deck::apu.apu_rpm, Get("sim.fuel_left"), Get("sim.fuel_right"), deck::air.cabin_temp,
+                    deck::sim_clock.et_minutes * 60 + deck::sim_clock.et_seconds.value};
+  };
+  StartAt({16, kTicksPerSecond});
+  PacksOffInTheCold(*this);
+  PrepareFuelBalance(*this);
+  deck::glareshield.capt_mcp_clock_mode = deck::ClockMode::Running;
+  Set("sim.rate", 16);
+  TurnApuOff(*this);
+  Frames(kTicksPerSecond);
+
+  const Readings before = read();
+  Set("sim.paused", 1);
+  Frames(10 * kTicksPerSecond);
+  const Readings paused = read();
+  Set("sim.paused", 0);
+  EXPECT_EQ(paused.apu_rpm, before.apu_rpm);
+  EXPECT_EQ(paused.fuel_left, before.fuel_left);
+  EXPECT_EQ(paused.fuel_right, before.fuel_right);
+  EXPECT_EQ(paused.cabin_f, before.cabin_f);
+  EXPECT_EQ(paused.chronometer_s, before.chronometer_s);
+
+  // Ten real seconds more at 16x move each of them.
+  Frames(10 * kTicksPerSecond);
+  const Readings after = read();
+  EXPECT_LT(after.apu_rpm, before.apu_rpm);
+  EXPECT_LT(after.fuel_left, before.fuel_left);
+  EXPECT_GT(after.fuel_right, before.fuel_right);
+  EXPECT_NE(after.cabin_f, before.cabin_f);
+  EXPECT_NEAR(after.chronometer_s - before.chronometer_s, 160, 1);
 }
 
 // The four-times scenario's flight from its takeoff roll at the rates and on the slow hosts that users fly it, against
@@ -234,6 +336,28 @@ struct Host {
   int frames_per_second;
 };
 constexpr Host kFasterOrSlower[] = {{4, 18}, {8, 18}, {16, 18}, {4, 9}, {4, 6}};
+
+// The first line that the flight log wrote for each phase of the flight.
+struct LoggedPhase {
+  int seconds;  // of flight time
+  double altitude_ft;
+};
+std::map<std::string, LoggedPhase> LoggedPhases(const std::string& log) {
+  std::map<std::string, LoggedPhase> phases;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    int hours = 0, minutes = 0, seconds = 0;
+    char segment[16] = {};
+    char waypoint[16] = {};
+    double ground_speed = 0, true_airspeed = 0, vertical_speed = 0, altitude = 0;
+    if (std::sscanf(line.c_str(), "%d:%d:%d %15s %15s %lf %lf %lf %lf", &hours, &minutes, &seconds, segment, waypoint,
+                    &ground_speed, &true_airspeed, &vertical_speed, &altitude) != 9) {
+      continue;
+    }
+    phases.try_emplace(segment, LoggedPhase{hours * 3600 + minutes * 60 + seconds, altitude});
+  }
+  return phases;
+}
 
 constexpr double kAfterFlapsUpSeconds = 40;
 constexpr double kCruiseFt = 19000;
@@ -247,15 +371,19 @@ class ScenarioAtRate : public FlightDeck {
     double v_mo = 0;               // knots, 40 s after flaps up
     double v_a = 0;
     double level_at = -1;
-    double cruise_trim = 0;      // units, two minutes after levelling off
-    double cruise_cabin_ft = 0;  // at the same time
-    double hottest_brake = 0;    // the first wheel's indication, after the touchdown
+    double cruise_trim = 0;           // units, two minutes after levelling off
+    double cruise_cabin_ft = 0;       // at the same time
+    double hottest_brake = 0;         // the first wheel's indication, after the touchdown
+    double flight_seconds = 0;        // of the flight log, at the end
+    bool elapsed_time_shown = false;  // as ELAPSED TIME, hours and minutes, on the auxiliary display
+    std::map<std::string, LoggedPhase> log;
   };
 
   Seen Fly(Host host) {
     if (IsStarted()) simulator().Unload();
     StartCold();
     Set("sim.frozen", 0);
+    deck::config.LogFlightPlan = true;
     Run("include parts/seattle-portland-preparation.flight");
     Run(Format("frames-per-second %d", host.frames_per_second));
     Set("sim.rate", host.rate);
@@ -269,6 +397,10 @@ class ScenarioAtRate : public FlightDeck {
       ADD_FAILURE() << "at " << host.rate << "x and " << host.frames_per_second << " frames: " << failed.what();
     }
     pilot().after_tick = nullptr;
+    seen.flight_seconds = deck::flight_log.fltsecs.value;
+    const int minutes = Truncate(seen.flight_seconds / 60);
+    seen.elapsed_time_shown = Shows("du1", Format("%02d:%02d", minutes / 60, minutes % 60));
+    seen.log = LoggedPhases(FileText("Veltrane/ZXK40/fpl.log"));
     return seen;
   }
 
@@ -300,6 +432,14 @@ TEST_F(ScenarioAtRate, KeepsTheSpeedLimitsTrimAndAlertsOfRealTime) {
   const Seen real_time = Fly({1, kTicksPerSecond});
   ASSERT_GT(real_time.v_mo, 0);
   ASSERT_NE(real_time.cruise_trim, 0);
+  // The flight takes about half an hour, and its log has a line for each phase from the takeoff to the landing.
+  EXPECT_GT(real_time.flight_seconds, 20 * 60);
+  EXPECT_TRUE(real_time.elapsed_time_shown);
+  for (const char* phase : {"Takeoff", "Climb", "Cruise", "Descent", "Approach", "Landing"})
+    EXPECT_TRUE(real_time.log.contains(phase)) << phase;
+  if (real_time.log.contains("Takeoff")) {
+    EXPECT_LT(real_time.log.at("Takeoff").altitude_ft, 1500);
+  }
   RecordProperty("v_mo_at_1x", Format("%.1f", real_time.v_mo));
   RecordProperty("v_a_at_1x", Format("%.1f", real_time.v_a));
   RecordProperty("trim_at_1x", Format("%.2f", real_time.cruise_trim));
@@ -320,7 +460,39 @@ TEST_F(ScenarioAtRate, KeepsTheSpeedLimitsTrimAndAlertsOfRealTime) {
     EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.2 * real_time.hottest_brake) << name;
     for (const std::string& alert : seen.alerts)
       EXPECT_TRUE(real_time.alerts.contains(alert)) << alert << " at " << name;
+    RecordProperty("flight time at " + name, Format("%.0f", seen.flight_seconds));
+    EXPECT_NEAR(seen.flight_seconds, real_time.flight_seconds, 60) << name;
+    EXPECT_TRUE(seen.elapsed_time_shown) << name;
+    for (const auto& [phase, at_real_time] : real_time.log) {
+      ASSERT_TRUE(seen.log.contains(phase)) << phase << " at " << name;
+      RecordProperty(Format("%s logged at %s", phase.c_str(), name.c_str()),
+                     Format("%d s, %.0f ft", seen.log.at(phase).seconds, seen.log.at(phase).altitude_ft));
+    }
+    // The cruise begins where the climb first flattens, which a faster flight may do for a moment at 10,000 ft.
+    for (const char* phase : {"Takeoff", "Descent", "Approach", "Landing"}) {
+      if (!real_time.log.contains(phase)) continue;
+      EXPECT_NEAR(seen.log.at(phase).seconds, real_time.log.at(phase).seconds, 60) << phase << " at " << name;
+    }
+    if (seen.log.contains("Takeoff")) {
+      EXPECT_LT(seen.log.at("Takeoff").altitude_ft, 1500) << name;
+    }
   }
+}
+
+// The route executed with time running sixteen times as fast: the flight log starts all the same.
+TEST_F(RatesOfTime, ExecutingARouteAtSixteenTimesStartsTheFlightLog) {
+  StartAt({16, kTicksPerSecond});
+  deck::config.LogFlightPlan = true;
+  Run("include parts/power-up.flight");
+  Set("sim.rate", 16);
+  Run("cdu capt 6R KSEA 2L 6R\nexpect-text du5 \"RTE 1\"\ncdu capt KSEA 1L KPDX 1R 16L 2L ZX123 2R\n"
+      "cdu capt DEP_ARR 1L 1L 2L 6R NEXT\nexpect-text du5 \"PUGET1.ALDER\"\ncdu capt J1 3L BTG 3R DEP_ARR 2R\n"
+      "expect-text du5 \"KPDX ARRIVALS\"\ncdu capt 1L 1R\nexpect-text du5 \"WASHO\"\ncdu capt 2R RTE 6R\n"
+      "cdu capt 6R 10 4L 190 1R 80 2R 6R 6R\nexpect-text du5 \"TAKEOFF REF\"\nwait 2\n"
+      "cdu capt 5 1L 28 3L EXEC LEGS\nexpect zx_fpln_active == 1 within 60");
+  const std::string log = FileText("Veltrane/ZXK40/fpl.log");
+  EXPECT_THAT(log, testing::HasSubstr("FlightPlan=KSEA-KPDX"));
+  EXPECT_TRUE(LoggedPhases(log).contains("InitLoad")) << log;
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ class InWindow : public FlightDeck {
 
   std::string_view ViewName() const { return sim::Views()[window->stage().view()].name; }
 
+  // How many of the window's pixels the em of a drawn text takes.
+  double PixelsOfEm(std::string_view gauge, std::string_view text) {
+    const std::vector<sim::DrawnText> texts = pilot().Texts(gauge);
+    const auto drawn = std::ranges::find(texts, text, &sim::DrawnText::text);
+    if (drawn == texts.end()) return 0;
+    return drawn->size * (PixelOf(gauge, {1, 0}).x - PixelOf(gauge, {0, 0}).x);
+  }
+
   std::optional<sim::Window> window;
 };
 
@@ -178,6 +186,12 @@ TEST_F(InWindow, OnALaptopsScreenNoNoticeHidesAControlAndTabThreeHasTheFlightsCo
   Tap(SDLK_3);
   Frames(1);
   ASSERT_EQ(ViewName(), "CDU");
+  // The EICAS memos and the barometer's STD can be read without enlarging them: on the whole flight deck, on a
+  // 1920x1080 screen, their em is 7.4 and 9 pixels.
+  constexpr double kLeastReadableEm = 7;
+  Wait(2);
+  EXPECT_GE(PixelsOfEm("du2", "PARKING BRAKE SET"), kLeastReadableEm);
+  EXPECT_GE(PixelsOfEm("DSP_CAPT", "STD"), kLeastReadableEm);
   ClickOn("MCP", {697, 45}, SDL_BUTTON_RIGHT);
   EXPECT_TRUE(Shows("MCP", "11000"));
   const double autobrake = Get("auto_brake_switch");

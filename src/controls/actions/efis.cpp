@@ -184,7 +184,7 @@ void OnClockButton() {
   } else {
     mode = ClockMode::Reset;
     sim_clock.et_minutes = 0;
-    sim_clock.et_seconds = 0;
+    sim_clock.et_seconds = SimSeconds{};
   }
 }
 

@@ -19,7 +19,7 @@ namespace k40::deck {
 namespace {
 
 constexpr int kFramesPerSecond = kFrameSlots;
-constexpr int kApuStartHoldFrames = 9;
+constexpr SimSeconds kApuStartHold{0.5};
 constexpr int kHeadingReferenceBoxFrames = 180;
 constexpr int kBatteryIndicatorFrames = 36;
 constexpr int kCrossfeedTransitFrames = 40;
@@ -50,7 +50,7 @@ void AnnounceFirstStart() {
 
 void SwitchApuOff() {
   apu.apu_switch = ApuSwitch::Off;
-  apu.apu_fault_timer = kApuFaultTestFrames;
+  apu.apu_fault_timer.Start(kApuFaultTestLength);
   if (apu.apu_pwr_avail || apu.apu_start_active) apu.apu_rundown = true;
   apu.apu_start_active = false;
 }
@@ -59,7 +59,7 @@ void SwitchApuOn() {
   apu.apu_switch = ApuSwitch::On;
   if (!electrical.batt_pwr) return;
   apu.apu_fault_annun = true;
-  apu.apu_fault_timer = kApuFaultTestFrames;
+  apu.apu_fault_timer.Start(kApuFaultTestLength);
 }
 
 EmerLights NextEmerLights(EmerLights from) {
@@ -122,7 +122,7 @@ void OnApuSelector(Click click) {
     SwitchApuOn();
   } else if (click == Click::Right && from == ApuSwitch::On) {
     apu.apu_switch = ApuSwitch::Start;
-    apu.apu_start_hold_timer = kApuStartHoldFrames;
+    apu.apu_start_hold_timer.Start(kApuStartHold);
   } else if (click == Click::Left && from == ApuSwitch::Start) {
     apu.apu_switch = ApuSwitch::On;
   } else if (click == Click::Left && from == ApuSwitch::On) {
@@ -150,7 +150,7 @@ void ResetLatchedControls() {
 
 void StartOrStopIrs(Side side) {
   if (irs[side].knob) {
-    irs[side].align_timer = std::max(1, Truncate(1.0 * config.IrsAlignSecs * kFramesPerSecond));
+    irs[side].align_timer.Start(std::max(SimEighteenths::kLength, SimSeconds(config.IrsAlignSecs)));
   } else {
     irs[side].aligned = false;
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "support/clocks.h"
 #include "support/power_level.h"
 #include "support/side.h"
 
@@ -59,13 +60,13 @@ inline Electrical electrical;
 
 enum class ApuSwitch { Off = 0, On = 1, Start = 2 };
 
-inline constexpr int kApuFaultTestFrames = 40;
+inline constexpr RealSeconds kApuFaultTestLength{40.0 / kTicksPerSecond};
 
 struct Apu {
   ApuSwitch apu_switch = ApuSwitch::Off;
-  int apu_start_hold_timer = 0;  // frames until the selector springs back from START
+  SimCountdown apu_start_hold_timer;  // until the selector springs back from START
   bool apu_fault_annun = false;
-  int apu_fault_timer = 0;  // frames
+  RealCountdown apu_fault_timer;  // of the FAULT lamp's test, which the crew watch
   bool apu_start_active = false;
   bool apu_rundown = false;
   bool apu_cooldown = false;  // dwelling between 81 and 80 % of a run-down
@@ -81,7 +82,7 @@ inline Apu apu;
 struct Irs {
   bool knob = true;      // irs_left_knob, irs_right_knob
   bool aligned = false;  // irs_left, irs_right
-  int align_timer = 0;   // frames left
+  SimCountdown align_timer;
 };
 inline PerSide<Irs> irs;
 

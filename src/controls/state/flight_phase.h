@@ -1,6 +1,10 @@
 // Small flight-phase states and timers that the alerts, the call-outs and the displays test.
 #pragma once
 
+#include <optional>
+
+#include "support/clocks.h"
+
 namespace k40::deck {
 
 enum class ClimbOutPhase { Unknown = -1, OnGround = 0, TakeoffClimb = 1, ClimbedOut = 2 };
@@ -24,9 +28,10 @@ struct FlightPhaseFlags {
   ClimbDescent climb_descent_state = ClimbDescent::Climbing;
   int airborne_passes = 0;  // seconds in the air, at most 60
 
-  int step_climb_timer = 0;    // 0 is off; started at 1, it counts seconds up to 300
-  int step_climb_ref_alt = 0;  // ft
-  int wind_uplink_delay = 0;   // seconds until the requested winds arrive
+  // From the step climb point, until the step is begun or given up; it stops at five minutes, when the step is due.
+  std::optional<SimStopwatch> step_climb_timer;
+  int step_climb_ref_alt = 0;       // ft
+  RealCountdown wind_uplink_delay;  // until the requested winds arrive, as the crew wait for the ground
   bool wind_uplink_received = false;
 
   FlashTimers pfd_hud_flash_timers;

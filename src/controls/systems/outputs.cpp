@@ -31,16 +31,24 @@ constexpr int kMainPanelWindow = 0;
 constexpr int kSlowOutputsFrame = 22;  // of 54
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
-// The systems that run on the aircraft's time, a step each frame in which it moved. A paused host still calls its
-// gauges, and its frames must not start an engine, turn the APU, drain the battery or align the IRS.
+SimEighteenths aircraft_time;
+[[maybe_unused]] const bool aircraft_time_kept = start_values.Keep(aircraft_time);
+
+// The systems that run on the aircraft's time, a step for each eighteenth of a simulated second that the frame
+// covered: the APU starts in a simulated minute, and the battery drains in its simulated time, at every rate and on a
+// slow host. A paused host still calls its gauges, and its frames must not start an engine, turn the APU, drain the
+// battery or align the IRS.
 void RunSystemsOverFrame() {
   if (!sim_clock.TimeMoved()) return;
   RunStartSequences();
-  ChargeBattery();
-  AlignInertialReferences();
-  RunFuelPumps();
-  RunApu();
-  RunHydraulics();
+  for (int steps = aircraft_time.Take(sim_clock.frame.Simulated()); steps > 0; --steps) {
+    ChargeBattery();
+    AlignInertialReferences();
+    RunFuelPumps();
+    RunApu();
+    RunHydraulics();
+  }
+  DriftCompartmentTemperatures(sim_clock.frame.Simulated());
 }
 
 // Every frame. The flashes, the mode boxes and the key lamps keep to the crew's eyes, and go on while paused.
@@ -49,6 +57,7 @@ void UpdateCockpitSystems() {
   PublishCrossTrack();
   if (const auto input = TakeRemoteInput()) ProcessExternalInput(*input);
   CountDownFrameTimers();
+  TestApuFaultLamp(sim_clock.frame.Real());
   SweepWeatherRadar();
   // None on the tick that asks the host for a radar picture and lays it out.
   ContinueTerrainSampling(SlotPassed(kCockpitPassSlot) && FeedsWeatherRadarNext());
@@ -59,10 +68,10 @@ void UpdateCockpitSystems() {
   CountFireTestHold();
 }
 
-void RunPowerAndAutoflightPass() {
+void RunPowerAndAutoflightPass(SimSeconds covered) {
   CountAirborneTime();
   CountDownSecondTimers();
-  TimeStepClimb();
+  TimeStepClimb(covered);
   PressRequestedAutopilotKey();
   UpdateElectricalPower();
   ShowPoweredUpContents();
@@ -72,7 +81,6 @@ void RunPowerAndAutoflightPass() {
   ExchangeThrustRating();
   ExchangeSystemValues();
   UpdateSynopticStatus();
-  DriftCompartmentTemperatures();
 }
 
 void RunCockpitPass() {
@@ -124,11 +132,17 @@ SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
 [[maybe_unused]] const bool paces_kept =
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
 
+// The simulated time since the power pass last ran, which it covers.
+SimStopwatch since_power_pass;
+[[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
+
 // Three passes, each once a second on a slot of its own.
 void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
-    RunPowerAndAutoflightPass();
+    RunPowerAndAutoflightPass(since_power_pass.Elapsed());
+    since_power_pass.Reset();
   } else if (targets_due) {
     PublishGuidanceTargets();
   }

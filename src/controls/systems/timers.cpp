@@ -103,7 +103,7 @@ void CountDownSecondTimers() {
              &fire_protection.fire_test_count, &glareshield.eicas_recall_timer,
              &engine_start.starting_engs_callout_hold});
   CountDownPowerOnSounds();
-  if (RunsOut(phase_flags.wind_uplink_delay)) DeliverWindUplink();
+  if (phase_flags.wind_uplink_delay.Run(RealSeconds(1))) DeliverWindUplink();
 }
 
 }  // namespace k40::deck

@@ -87,7 +87,7 @@ Keys FlightPlanKeys(SavedRoute& saved) {
       Real("last_tod_elev", vnav.last_tod_elev, 0),
       Real("dist_from_bod", vnav.dist_from_bod, 0),
       Code("fplog_mode", flight_log.fplog_mode, IsLogPhase),
-      Real("fltsecs", flight_log.fltsecs, 0),
+      Real("fltsecs", flight_log.fltsecs.value, 0),
       Real("clb_burn_per_nm", predictions.clb_burn_per_nm, 1),
       Real("crz_burn_per_nm", predictions.crz_burn_per_nm, 1),
       Real("des_burn_per_nm", predictions.des_burn_per_nm, 1),

@@ -120,8 +120,8 @@ void ApplySettings(const Settings& settings, SavedRoute& saved, bool keeps_route
 // Timers are not saved, so what was under way when the state was written starts over.
 void ResumeAlignment() {
   for (const Side side : kSides) {
-    if (irs[side].aligned) irs[side].align_timer = 0;
-    const bool waits_for_timer = !irs[side].aligned && irs[side].align_timer == 0;
+    if (irs[side].aligned) irs[side].align_timer.Stop();
+    const bool waits_for_timer = !irs[side].aligned && !irs[side].align_timer.Running();
     if (!irs[side].knob || waits_for_timer) StartOrStopIrs(side);
   }
 }

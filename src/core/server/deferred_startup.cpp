@@ -33,7 +33,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kStartupAlignmentFrames = 180;
+constexpr SimSeconds kStartupAlignment{10};
 constexpr double kSystemsOnBatteryCharge = 28;
 
 struct SwitchPosition {
@@ -74,7 +74,7 @@ void SetSwitchesToStartPositions() {
   air.recirc_fans_lower_button = true;
   for (const Side side : kSides) {
     engine_controls[side].thrott = IsEngineBurning(side) ? FuelControl::Run : FuelControl::Cutoff;
-    if (irs[side].knob) irs[side].align_timer = kStartupAlignmentFrames;
+    if (irs[side].knob) irs[side].align_timer.Start(kStartupAlignment);
   }
   PublishOverheadSwitches();
   PublishFlightDeckSwitches();
@@ -116,7 +116,7 @@ void PowerUpSystems() {
   electrical.du_cib_startup_cnt = kWarmedUp.du_cib_startup_cnt;
   electrical.du_pfd_ah_startup_cnt = kWarmedUp.du_pfd_ah_startup_cnt;
   for (const Side side : kSides) {
-    irs[side].align_timer = 0;
+    irs[side].align_timer.Stop();
     irs[side].aligned = true;
   }
 }

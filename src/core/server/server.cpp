@@ -128,7 +128,7 @@ void RunCockpit() {
 void RunFrame(const Gauge& gauge) {
   CopyTrafficTable();
   PollKeyboardEntry();
-  if (module_state.first_frame_time == 0) module_state.first_frame_time = ReadSimTime();
+  if (module_state.first_frame_time == SimSeconds{}) module_state.first_frame_time = SimSeconds(ReadSimTime());
   if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelaySeconds) {
     RunDeferredStartup();
   }

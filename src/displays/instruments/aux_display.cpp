@@ -48,14 +48,14 @@ void DrawTimeRow(Canvas& canvas) {
   const DateText date = FormatSimDate();
   canvas.Text(Format("%02d %s %02d", date.day_of_month, date.month.c_str(), sim_clock.zulu_year % 100), {60, 87},
               Bold(10));
-  if (flight_log.fltsecs == kTimeNotRecorded || route.stpos == kNoLeg) return;
-  const int minutes = Truncate(flight_log.fltsecs / 60);
+  if (flight_log.fltsecs == kFlightTimeNotRecorded || route.stpos == kNoLeg) return;
+  const int minutes = Truncate(flight_log.fltsecs.value / 60);
   canvas.Text(Format("%02d:%02d", minutes / 60, minutes % 60), {130, 87}, Bold(10));
 }
 
 void DrawChronograph(Canvas& canvas, int x) {
   constexpr Rect kFace = Rect::Around({}, 25);
-  canvas.Text(Format("%02d:%02.0f", sim_clock.et_minutes, sim_clock.et_seconds), {x - 15, 60}, Bold(11));
+  canvas.Text(Format("%02d:%02d", sim_clock.et_minutes, Truncate(sim_clock.et_seconds.value)), {x - 15, 60}, Bold(11));
   const auto scope = canvas.Save();
   canvas.Translate({x, 30});
   canvas.FillEllipse(kFace, Dimmed(kClockFace));
@@ -65,7 +65,7 @@ void DrawChronograph(Canvas& canvas, int x) {
     const Point direction{SinDeg(angle), CosDeg(angle)};
     canvas.Line(direction * 20, direction * 25, White());
   }
-  canvas.Rotate(6 * Truncate(sim_clock.et_seconds));
+  canvas.Rotate(6 * Truncate(sim_clock.et_seconds.value));
   canvas.FillPolygon({{-2, -2}, {-2, -20}, {0, -25}, {2, -20}, {2, -2}}, White());
 }
 

@@ -42,7 +42,7 @@ struct McpSelections {
   double fpa_tgt = 0;                  // degrees, climbing positive
   double bank_limit = 25;              // degrees
   int knob_count = 0;                  // clicks in this half second: the knobs accelerate
-  int altsel_timer = 0;                // seconds since the altitude was changed; stops at 3
+  RealStopwatch altsel_timer;          // since the altitude was changed, by the crew's hand; stops at 3 s
   bool altitude_event_is_own = false;  // until the next frame: a host that echoes it reports no push of the knob
   bool lift_disengage_bar = false;     // asked for from the keyboard
 };

@@ -131,24 +131,22 @@ bool AtTakeoffThrust() {
          std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kAboveN1;
 }
 
-// Put somewhere in the air, the aircraft has the speeds of where it is at once: a maximum speed creeping up from the
-// runway's, with the gear down, would call a clean aircraft at its cruise speed an overspeed.
+// Put somewhere in the air, the aircraft has the maximum speed of where it is at once: one creeping up from the
+// runway's, with the gear down, would call a clean aircraft at its cruise speed an overspeed. The minimum speeds
+// still creep up to theirs, so that an aircraft put in the air below its clean manoeuvring speed does not wake the
+// autothrottle before the crew has set its flaps.
 constexpr int kTakenOutrightSeconds = 3;
 bool JustPutInTheAir() { return schedule.settle_seconds < kTakenOutrightSeconds && !IsOnGround(); }
 
 void FollowTargets(Span span) {
-  const bool outright = JustPutInTheAir();
   if (AtTakeoffThrust()) {
     envelope.v_min = envelope.stall_spd;
-  } else if (outright) {
-    envelope.v_min = v_min_prev = envelope.va_target;
   } else {
     envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, span);
   }
-  envelope.stall_spd = outright ? envelope.stall_spd_target
-                                : CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
+  envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
 
-  if (outright) {
+  if (JustPutInTheAir()) {
     envelope.v_max = v_max_prev = envelope.vmo_target;
   } else if (std::abs(envelope.vmo_target - envelope.v_max) < kMaxSpeedSnapKt) {
     envelope.v_max = envelope.vmo_target;

@@ -23,14 +23,15 @@ MachineSound hyd_pump_sound = Silent;
 MachineSound apu_sound = Silent;
 bool spoiler_sound_on = false;
 
-// Seconds.
+// Counts of cycles, which are real seconds: what is heard goes at the ear's pace.
 int hyd_pump_demand = 0;
-double post_start_seconds = 0;
-int apu_sound_count = 0;
 int gear_drag_count = 0;
+double last_apu_rpm = 0;
+// The cabin's hydraulic pump runs on for three simulated minutes after the engines start.
+SimStopwatch post_start_seconds;
 [[maybe_unused]] const bool kept =
     start_values.Keep(rat_sound, hyd_pump_sound, apu_sound, spoiler_sound_on, hyd_pump_demand, post_start_seconds,
-                      apu_sound_count, gear_drag_count);
+                      gear_drag_count, last_apu_rpm);
 
 constexpr int kHydPumpSpinUpSeconds = 5;
 
@@ -50,10 +51,14 @@ void UpdateRamAirTurbineSound() {
 
 bool RunsAfterEngineStart() {
   constexpr double kStartedAboveN1 = 16;
-  constexpr double kRunSeconds = 180;
+  constexpr SimSeconds kRunSeconds{180};
   const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
-  post_start_seconds = engines_started ? std::min(post_start_seconds + CycleSeconds(), kRunSeconds) : 0;
-  return engines_started && post_start_seconds < kRunSeconds;
+  if (engines_started) {
+    post_start_seconds.Run(SimSeconds(CycleSeconds()), kRunSeconds);
+  } else {
+    post_start_seconds.Reset();
+  }
+  return engines_started && !post_start_seconds.Reached(kRunSeconds);
 }
 
 bool HasHydraulicLoad() {
@@ -81,19 +86,18 @@ void UpdateHydPumpSound() {
   }
 }
 
+// The start is heard while the APU runs up to its speed, which it reaches 56 simulated seconds after it began to turn,
+// at every rate; a start given up is heard running down.
 void UpdateApuSound() {
-  constexpr int kStartSeconds = 56;
   constexpr double kOnSpeedAboveRpm = 96;
   constexpr double kRunningDownBelowRpm = 94;
   const double rpm = apu.apu_rpm_sample;
-  if (rpm == 0) {
-    if (std::exchange(apu_sound, Silent) != Silent) StopSlot(SoundSlot::Apu);
-    apu_sound_count = 0;
-  }
+  const bool running_up = rpm >= std::exchange(last_apu_rpm, rpm);
+  if (rpm == 0 && std::exchange(apu_sound, Silent) != Silent) StopSlot(SoundSlot::Apu);
   if (rpm <= 0) return;
 
-  apu_sound_count = std::min(apu_sound_count + 1, kStartSeconds);
-  if (apu_sound_count < kStartSeconds) {
+  const bool starting = apu_sound == Silent || apu_sound == Starting;
+  if (starting && running_up && rpm <= kOnSpeedAboveRpm) {
     if (std::exchange(apu_sound, Starting) != Starting) PlayEffect(SoundEffect::ApuStart);
   } else if (rpm > kOnSpeedAboveRpm) {
     if (std::exchange(apu_sound, Running) != Running) PlayEffect(SoundEffect::ApuIdle);

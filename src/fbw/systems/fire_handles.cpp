@@ -31,8 +31,8 @@ PerSide<EngineFireHandle> engine_handles = {
 };
 FireHandle apu_handle{kApuFireHandle, kApuFireHandleClicked};
 
-constexpr double kApuExtinguishSeconds = 8;  // simulated
-double apu_fire_timer = 0;  // simulated seconds; never cleared: a fire that the bottle has put out does not return
+constexpr SimSeconds kApuExtinguishSeconds{8};
+SimStopwatch apu_fire_timer;  // never cleared: a fire that the bottle has put out does not return
 [[maybe_unused]] const bool kept = start_values.Keep(engine_handles, apu_handle, apu_fire_timer);
 
 // What a click has done to a handle.
@@ -77,13 +77,13 @@ bool IsApuFireShown() { return ReadNamed(kApuFire) == 1; }
 
 void UpdateApuFire() {
   const bool discharged = ReadNamed(kLampApuBottleDischarge) == 1;
-  const bool bottle_spent = apu_fire_timer >= kApuExtinguishSeconds;
+  const bool bottle_spent = apu_fire_timer.Reached(kApuExtinguishSeconds);
   if (!IsApuFireShown()) {
     if (IsApuOnFire() && !bottle_spent) WriteNamed(kApuFire, 1);
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
     WriteNamed(kApuFire, 0);
   } else if (discharged) {
-    apu_fire_timer += CycleSeconds();
+    apu_fire_timer.Run(SimSeconds(CycleSeconds()));
   }
 }
 

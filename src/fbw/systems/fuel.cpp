@@ -93,13 +93,20 @@ struct Flow {
   double right = 0;
 };
 
-// One second of a flow into the tanks.
-void MoveFuel(Flow flow) {
-  if (host_state.host_paused) return;
-  const auto after = [](double gallons, double rate) { return std::max(0.0, gallons + rate * CycleSeconds()); };
+// A flow into the tanks over `seconds` of simulated time.
+void MoveFuelOver(Flow flow, double seconds) {
+  const bool moves = flow.centre != 0 || flow.left != 0 || flow.right != 0;
+  if (host_state.host_paused || seconds <= 0 || !moves) return;
+  const auto after = [seconds](double gallons, double rate) { return std::max(0.0, gallons + rate * seconds); };
   SetFuelTankGallons(after(ReadFuelTankCenterGallons(), flow.centre), after(ReadFuelTankLeftMainGallons(), flow.left),
                      after(ReadFuelTankRightMainGallons(), flow.right));
 }
+
+// The simulated seconds of a cycle, for a flow moved once a cycle.
+void MoveFuel(Flow flow) { MoveFuelOver(flow, CycleSeconds()); }
+
+// What runs on every frame runs once an eighteenth of a simulated second at real time.
+double Seconds(Span frame) { return frame.runs / kTicksPerSecond; }
 
 double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
 
@@ -128,18 +135,22 @@ void BurnApuFuel() {
   if (apu.apu_rpm_sample > kRunningAboveRpm) MoveFuel({.left = -0.022});
 }
 
-void BalanceMainTanks() {
+// Over each frame's simulated time, so that the transfer stops where the tanks are balanced at every rate: each side
+// moves half of what parts them beyond the balance at most.
+void BalanceMainTanks(Span frame) {
   constexpr double kLeastGallons = 574;
   constexpr double kBalancedWithin = 10;
+  constexpr double kRounding = 1e-6;  // of a transfer that stopped exactly at the balance
   constexpr double kRate = 0.5;
   const double left_excess = ReadFuelTankLeftMainGallons() - ReadFuelTankRightMainGallons();
+  const double beyond_balance = std::abs(left_excess) - kBalancedWithin;
   const bool selected = IsOn(kFuelBalanceButton);
   const bool possible = !IsEitherCentrePumpOn() && !IsOn(kFuelArmButton) && LowerMainTank() >= kLeastGallons &&
-                        std::abs(left_excess) >= kBalancedWithin;
+                        beyond_balance >= -kRounding;
   WriteNamed(kLampFbbFault, selected && !possible);
-  if (!selected || !possible || std::abs(left_excess) <= kBalancedWithin) return;
-  const double to_right = std::copysign(kRate, left_excess);
-  MoveFuel({.left = -to_right, .right = to_right});
+  if (!selected || !possible || beyond_balance <= kRounding || !frame.Moved()) return;
+  const double to_right = std::copysign(std::min(kRate * Seconds(frame), beyond_balance / 2), left_excess);
+  MoveFuelOver({.left = -to_right, .right = to_right}, 1);
 }
 
 // Engine start: the host's engines burn far too much at low speeds.
@@ -165,15 +176,18 @@ double StartFuelFlowCorrection(double n1, const StartConditions& conditions) {
   return longest ? std::max(1.45 * correction, -3900.0) : std::max(1.4 * correction, -3700.0);
 }
 
-// What was burnt but not shown goes back, to the tank that the pumps feed from. An engine turning on its starter,
-// before fuel reaches it, burns nothing.
-void ReturnStartFuel(PerSide<double> start_fuel_correction) {
+// What was burnt but not shown goes back, to the tank that the pumps feed from, over the frame's simulated time as
+// the host burns it, so that no tank rises. An engine turning on its starter, before fuel reaches it, burns nothing.
+void ReturnStartFuel(PerSide<double> start_fuel_correction, Span frame) {
   constexpr double kPoundsAnHourPerGallonASecond = 23833;
   const double left = -start_fuel_correction.left / kPoundsAnHourPerGallonASecond;
   const double right = -start_fuel_correction.right / kPoundsAnHourPerGallonASecond;
   const bool centre_feeds = DeliversCentreFuel(Side::Left) || DeliversCentreFuel(Side::Right);
-  if (ReadFuelTankCenterGallons() <= 1 || !centre_feeds) return MoveFuel({.left = left, .right = right});
-  MoveFuel(DeliversCentreFuel(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left});
+  if (ReadFuelTankCenterGallons() <= 1 || !centre_feeds) {
+    return MoveFuelOver({.left = left, .right = right}, Seconds(frame));
+  }
+  MoveFuelOver(DeliversCentreFuel(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left},
+               Seconds(frame));
 }
 
 void PublishFuelFlow() {
@@ -187,7 +201,7 @@ void PublishFuelFlow() {
     if (starting) correction[engine] = std::max(StartFuelFlowCorrection(n1[engine], conditions), -burnt);
     WriteNamed(kFuelSides[engine].fuel_flow, burnt + correction[engine]);
   }
-  if (starting && AtStep(kReturnStartFuelStep)) ReturnStartFuel(correction);
+  if (starting) ReturnStartFuel(correction, ThisFrame());
 }
 
 }  // namespace
@@ -199,7 +213,7 @@ void UpdateFuelSystem() {
     Jettison();
   }
   if (AtStep(kBurnApuFuelStep)) BurnApuFuel();
-  if (AtStep(kBalanceMainTanksStep)) BalanceMainTanks();
+  BalanceMainTanks(ThisFrame());
   PublishFuelFlow();
 }
 

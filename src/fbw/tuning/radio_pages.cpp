@@ -39,8 +39,9 @@ constexpr PerSide<VoiceRadio> kVoiceRadios = {
     {VhfRadio::Right, KeyEvent::TalkOnVhf2, KeyEvent::PutVhfStandby2, KeyEvent::SwapVhf2},
 };
 
-double tcp_entry_value = 123.1;    // the last number entered, or found in a standby window
-double tcp_store_active_time = 0;  // simulation seconds
+double tcp_entry_value = 123.1;  // the last number entered, or found in a standby window
+constexpr RealSeconds kHighlightSeconds{1};
+RealCountdown tcp_store_active_time;  // while the stored frequency is highlighted
 [[maybe_unused]] const bool kept = start_values.Keep(tcp_entry_value, tcp_store_active_time);
 
 int Khz(double mhz) { return Round(mhz * 1000); }
@@ -124,7 +125,7 @@ void StoreActive(TcpScreen& screen) {
   if (!side) return;
   InsertStored(0, ReadComActiveMhz(*side));
   tcp_radios.tcp_store_active_shown = true;
-  tcp_store_active_time = ReadSimTime();
+  tcp_store_active_time.Start(kHighlightSeconds);
 }
 
 void PressCaptainsHfKey(TcpScreen& screen, TcpLineKey key) {
@@ -138,7 +139,7 @@ void PressCaptainsHfKey(TcpScreen& screen, TcpLineKey key) {
 
 void MakeOrEndCall(SatPhone& phone) {
   phone.tcp_sat_active = !phone.tcp_sat_active;
-  phone.tcp_sat_timer = 0;
+  phone.tcp_sat_timer.Reset();
 }
 
 void StepPriority(SatPhone& phone) {
@@ -248,12 +249,16 @@ void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
 }
 
 void UpdateTcpTimers() {
-  constexpr double kHighlightSeconds = 1;
-  constexpr int kCallSeconds = 60;
-  if (ReadSimTime() - tcp_store_active_time > kHighlightSeconds) tcp_radios.tcp_store_active_shown = false;
+  constexpr RealSeconds kCallSeconds{60};
+  const RealSeconds frame(1.0 * schedule.steps_passed / kTicksPerSecond);  // a tick is an eighteenth of a real second
+  if (tcp_store_active_time.Run(frame) || !tcp_store_active_time.Running()) {
+    tcp_radios.tcp_store_active_shown = false;
+  }
   if (!AtStep(kCountSatPhoneCallStep)) return;
   for (auto& phone : tcp_radios.sat_phones) {
-    if (phone.tcp_sat_active && ++phone.tcp_sat_timer > kCallSeconds) MakeOrEndCall(phone);
+    if (!phone.tcp_sat_active) continue;
+    phone.tcp_sat_timer.Run(RealSeconds(1));
+    if (phone.tcp_sat_timer.Elapsed() > kCallSeconds) MakeOrEndCall(phone);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::fbw {
@@ -47,7 +48,7 @@ enum class SatPriority { Low = 0, High = 1, Emergency = 2 };
 
 struct SatPhone {
   bool tcp_sat_active = false;
-  int tcp_sat_timer = 0;  // seconds since the call was made
+  RealStopwatch tcp_sat_timer;  // since the call was made
   SatPriority tcp_sat_priority = SatPriority::Low;
 
   bool operator==(const SatPhone&) const = default;

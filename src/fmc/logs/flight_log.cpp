@@ -21,10 +21,10 @@ namespace {
 
 constexpr double kVerticalRateFpm = 400;  // faster than this is a climb or a descent
 constexpr double kLevelRateFpm = 50;
-constexpr double kSampleSeconds = 5;
-constexpr double kCruiseSampleSeconds = 60;
-constexpr double kDescentConfirmSeconds = 20;
-constexpr double kParkedAfterSeconds = 120;
+constexpr SimSeconds kSampleSeconds{5};
+constexpr SimSeconds kCruiseSampleSeconds{60};
+constexpr SimSeconds kDescentConfirmSeconds{20};
+constexpr SimSeconds kParkedAfterSeconds{120};
 constexpr double kApproachNm = 20;
 constexpr double kAtDestinationNm = 5;
 
@@ -32,12 +32,13 @@ constexpr double kAtDestinationNm = 5;
 constexpr const char* kSegmentNames[] = {"InitLoad", "PushBack", "Taxi",    "Takeoff",  "Climb", "Cruise",
                                          "Descent",  "Approach", "Landing", "Arr_Taxi", "",      "End_Flight"};
 
-double last_log_line_time = 0;
+// Of flight time.
+SimSeconds last_log_line_time;
 double last_log_line_vs = 0;
-double arrival_stop_time = 0;
+SimSeconds arrival_stop_time;
 [[maybe_unused]] const bool kept = start_values.Keep(last_log_line_time, last_log_line_vs, arrival_stop_time);
 
-double SecondsSinceLastLine() { return flight_log.fltsecs - last_log_line_time; }
+SimSeconds SecondsSinceLastLine() { return flight_log.fltsecs - last_log_line_time; }
 double DistanceToDestination() { return DistanceNm(flight.plane_pos, ActiveLeg(FpCnt()).pos); }
 bool IsParkingBrakeSet() { return gear_and_flaps.parking_brake_pos != 0; }
 bool IsStandingStill() { return flight.ground_speed < kStandingStillKt; }
@@ -134,7 +135,7 @@ std::string Header() {
 }
 
 std::string Line(const std::string& waypoint) {
-  const int seconds = std::max(Truncate(flight_log.fltsecs), 0);
+  const int seconds = std::max(Truncate(flight_log.fltsecs.value), 0);
   const int phase = static_cast<int>(flight_log.fplog_mode);
   const double path_angle = DivideOr(std::abs(flight.vert_spd), flight.ground_speed / 60, 0) / 100;
   return Format("%02d:%02d:%02d %-10s %6s %5.0f  %5.0f   %5.0f  %6.0f  %5.0f %7.0f  %7.0f %-3.0f  %.2f %.1f\n",
@@ -159,7 +160,7 @@ void WriteLine(const std::string& waypoint) {
 }  // namespace
 
 void WriteFlightLog(LogEvent event) {
-  if (route.stpos == kNoLeg || sim_clock.sim_rate != 1) return;
+  if (route.stpos == kNoLeg) return;
   const bool phase_changed = AdvancePhase();
   const bool at_waypoint = event == LogEvent::WaypointPassed;
   const bool line_due = phase_changed || at_waypoint || IsSampleDue();

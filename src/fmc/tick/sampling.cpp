@@ -165,22 +165,24 @@ void SampleNavSignals() {
   };
 }
 
-// A flight whose time was not recorded, as when its route was loaded in flight, counts from nothing.
-void CountSecond() {
+// The flight time and the chronometer follow the aircraft's time, at every rate: a frame adds the simulated seconds
+// that it covered. A flight whose time was not recorded, as when its route was loaded in flight, counts from nothing.
+void CountFlightTime(SimSeconds elapsed) {
+  constexpr SimSeconds kMinute{60};
   if (flight_log.fplog_mode >= LogPhase::Takeoff && flight_log.fplog_mode <= LogPhase::Stopped) {
-    flight_log.fltsecs = std::max(flight_log.fltsecs, 0.0) + 1;
+    flight_log.fltsecs = std::max(flight_log.fltsecs, SimSeconds{}) + elapsed;
   }
-  if (glareshield.capt_mcp_clock_mode != ClockMode::Running || module_state.sim_paused) return;
-  if (++sim_clock.et_seconds >= 60) {
-    sim_clock.et_seconds = 0;
+  if (glareshield.capt_mcp_clock_mode != ClockMode::Running) return;
+  sim_clock.et_seconds += elapsed;
+  while (sim_clock.et_seconds >= kMinute) {
+    sim_clock.et_seconds -= kMinute;
     ++sim_clock.et_minutes;
   }
 }
 
 void SampleClock() {
-  const double second = ReadToken(Token::LocalSecond);
-  if (second != sim_clock.clock_second) CountSecond();
-  sim_clock.clock_second = second;
+  CountFlightTime(sim_clock.frame.Simulated());
+  sim_clock.clock_second = ReadToken(Token::LocalSecond);
   sim_clock.clock_minute = ReadToken(Token::LocalMinute);
   sim_clock.zulu_hour = ReadZuluHour();
   sim_clock.zulu_minute = ReadZuluMinute();

@@ -146,7 +146,7 @@ void UpdateFlightPhase() {
 void NoteStepPointPassed() {
   progress.step_climb_passed = true;
   phase_flags.step_climb_ref_alt = perf.cruise_alt;
-  if (phase_flags.step_climb_timer == 0) phase_flags.step_climb_timer = 1;
+  if (!phase_flags.step_climb_timer) phase_flags.step_climb_timer.emplace();
 }
 
 void ClimbToStepAltitudeIfAutomatic() {

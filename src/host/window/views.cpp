@@ -25,15 +25,12 @@ constexpr Slot kCaptain[] = {
 };
 
 // Also the tab to fly by on a laptop's screen: from the route's entry to the landing, with the flight display and
-// the CDU's lines both large.
+// the CDU's lines both large, and the EICAS memos and the barometer's STD as large as the flight deck shows them on
+// a full HD screen.
 constexpr Slot kFlightManagement[] = {
-    {"MFK_CAPT", {8, 8, 200, 646}},
-    {"du5", {218, 8, 872, 646}, Bezel},
-    {"MCP", {8, 668, 1090, 258}},
-    {"du1", {1110, 18, 796, 597}, Bezel},
-    {"du2", {1110, 640, 512, 384}, Bezel},
-    {"DSP_CAPT", {1640, 636, 272, 137}},
-    {"GEAR_AUTOBRAKE", {1640, 786, 272, 250}},
+    {"MFK_CAPT", {8, 8, 164, 589}},           {"du5", {180, 8, 786, 589}, Bezel}, {"MCP", {8, 606, 890, 211}},
+    {"GEAR_AUTOBRAKE", {908, 606, 188, 430}}, {"DSP_CAPT", {8, 826, 430, 216}},   {"du1", {1106, 8, 700, 525}, Bezel},
+    {"du2", {1106, 543, 660, 495}, Bezel},
 };
 
 constexpr Slot kOverhead[] = {

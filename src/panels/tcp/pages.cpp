@@ -111,8 +111,9 @@ void WriteHf(const TcpFields& fields) {
 
 // Nobody ever answers.
 const char* CallStatus(const SatPhone& phone) {
-  if (!phone.tcp_sat_active || phone.tcp_sat_timer == 0) return "READY";
-  return phone.tcp_sat_timer <= 10 ? "DIALING" : phone.tcp_sat_timer <= 50 ? "RINGING" : "CALL FAIL";
+  const RealSeconds since = phone.tcp_sat_timer.Elapsed();
+  if (!phone.tcp_sat_active || since == RealSeconds{}) return "READY";
+  return since <= RealSeconds(10) ? "DIALING" : since <= RealSeconds(50) ? "RINGING" : "CALL FAIL";
 }
 
 const char* CallAction(const SatPhone& phone, const SatPhone& other, const TcpScreen& screen) {

@@ -28,7 +28,9 @@ class PeriodicOutputs : public FlightDeck {
  protected:
   void SetUp() override { StartHostOnly(); }
 
+  // Frames of a host at real time that keeps up.
   static void RunFrames(int count) {
+    sim_clock.frame = {.ticks = 1, .rate = 1, .seconds = 1.0 / kTicksPerSecond, .real_seconds = 1.0 / kTicksPerSecond};
     for (int frame = 0; frame < count; ++frame) {
       frames.display_frame_slot = (frames.display_frame_slot + 1) % kFrameSlots;
       frames.output_cycle_54 = frames.output_cycle_54 % 54 + 1;
@@ -183,7 +185,7 @@ TEST_F(PeriodicOutputs, TheGearTimerWaitsForTheGear) {
 }
 
 TEST_F(PeriodicOutputs, TheWindUplinkArrivesAtTheCduThatAsked) {
-  phase_flags.wind_uplink_delay = 6;
+  phase_flags.wind_uplink_delay.Start(RealSeconds(6));
   route_pages.wind_uplink_cdu = Side::Fo;
   RunSeconds(5);
   EXPECT_FALSE(phase_flags.wind_uplink_received);

@@ -182,7 +182,11 @@ const ReportedCase kReportedCases[] = {
     {"EMER LIGHTS", [](bool on) { lights.emerg_lights_switch = on ? EmerLights::Off : EmerLights::ArmedNextOn; }},
     {"CARGO A/C FWD", [](bool on) { air.cargo_ac_fwd_off_light = on; }},
     {"BRAKE TEMP", [](bool on) { landing_gear.brake_temps[7] = on ? 5.1 : 4.9; }},
-    {"VNAV STEP CLIMB", [](bool on) { phase_flags.step_climb_timer = on ? 300 : 299; }},
+    {"VNAV STEP CLIMB",
+     [](bool on) {
+       phase_flags.step_climb_timer.emplace();
+       phase_flags.step_climb_timer->Run(SimSeconds(on ? 300 : 299));
+     }},
     {"LANDING ALTITUDE", [](bool on) { route.fms_fpln_active = on ? RouteState::Entered : RouteState::Active; }},
     {"FMC MESSAGE",
      [](bool on) {

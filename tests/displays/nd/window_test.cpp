@@ -33,8 +33,8 @@ TEST(NdAlignment, FlagsTheTrackAndCountsDownInPlaceOfTheRose) {
   };
   flight.on_ground = true;
   flight.mag_track = 80;
-  irs.left.align_timer = 180;
-  irs.right.align_timer = 150;
+  irs.left.align_timer.Start(SimSeconds(10));
+  irs.right.align_timer.Start(SimSeconds(8.5));
   EXPECT_EQ(draw().Find("TRK").color, Amber());
   EXPECT_EQ(draw().TextAt({1, 55}), "8");
   EXPECT_FALSE(draw().Has("12"));

@@ -40,7 +40,7 @@ FocusRules Focus(Side side) {
 }
 
 bool HasReferenceAirport() { return !nearest.nearest_airport_ident.empty(); }
-bool IsAligning(Side side) { return irs[side].align_timer > 0; }
+bool IsAligning(Side side) { return irs[side].align_timer.Running(); }
 
 void EnterReferenceAirport(Cdu& cdu) {
   if (cdu.DeleteRequested()) {

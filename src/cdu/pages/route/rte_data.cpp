@@ -9,6 +9,7 @@
 #include "fmc/estimates.h"
 #include "navdata/geodesy.h"
 #include "route/modification.h"
+#include "support/clocks.h"
 
 namespace k40::deck {
 namespace {
@@ -17,8 +18,8 @@ using enum CduKeyCode;
 
 constexpr int kRowsPerPage = 5;
 constexpr double kSlowestAverageKt = 60;
-constexpr int kUplinkSeconds = 6;
-constexpr int kSentSeconds = 2;  // the last of them
+constexpr RealSeconds kUplinkSeconds{6};
+constexpr RealSeconds kSentSeconds{2};  // the last of them
 
 void OpenWindPage(Cdu& cdu, int leg) {
   cdu.wind_leg = leg;
@@ -28,7 +29,7 @@ void OpenWindPage(Cdu& cdu, int leg) {
 void RequestWinds(Cdu& cdu) {
   BeginRouteEdit();
   if (!UplinkRouteWinds()) return RejectEntry(cdu, Message::WeatherDataNotFound, "INVALID WIND DATA UPLINK");
-  phase_flags.wind_uplink_delay = kUplinkSeconds;
+  phase_flags.wind_uplink_delay.Start(kUplinkSeconds);
   route_pages.wind_uplink_cdu = cdu.side;
 }
 
@@ -40,16 +41,16 @@ void LoadWinds() {
 
 void OnUplinkKey(Cdu& cdu) {
   if (phase_flags.wind_uplink_received) return LoadWinds();
-  if (phase_flags.wind_uplink_delay == 0) RequestWinds(cdu);
+  if (!phase_flags.wind_uplink_delay.Running()) RequestWinds(cdu);
 }
 
 void DrawUplinkPrompt(CduScreen& screen) {
-  const int delay = phase_flags.wind_uplink_delay;
+  const RealSeconds delay = phase_flags.wind_uplink_delay.Left();
   screen.Offer(R6, delay <= kSentSeconds);
   if (route.fms_fpln_active <= RouteState::Entered) return screen.Data(R6, "POS REF>");
   if (phase_flags.wind_uplink_received) return screen.Data(R6, "LOAD>");
   if (delay > kSentSeconds) return screen.Data(R6, "REQUESTING");
-  if (delay > 0) screen.Small({180, 189}, "SENT");
+  if (delay > RealSeconds{}) screen.Small({180, 189}, "SENT");
   screen.Data(R6, "REQUEST>");
 }
 

@@ -1,5 +1,9 @@
-// The aircraft's own systems. outputs.cpp says how often each step runs, and in which order.
+// The aircraft's own systems. outputs.cpp says how often each step runs, and in which order. A step of the battery,
+// the IRS, the pumps, the hydraulics and the APU covers an eighteenth of a simulated second, and a frame runs as many
+// of them as it covers.
 #pragma once
+
+#include "support/clocks.h"
 
 namespace k40::deck {
 
@@ -11,6 +15,8 @@ void UpdateElectricalPower();
 
 // apu.cpp
 void RunApu();
+// The lamp's test is for the crew's eyes, and keeps their second.
+void TestApuFaultLamp(RealSeconds elapsed);
 void AutoStartApuInFlight();
 
 // engine_start.cpp
@@ -31,7 +37,7 @@ void DeployRamAirTurbine();
 
 // cabin.cpp
 void ReadCabinDoors();
-void DriftCompartmentTemperatures();
+void DriftCompartmentTemperatures(SimSeconds elapsed);
 
 // lamps.cpp
 void UpdateSystemLamps();

@@ -7,22 +7,25 @@
 #include "controls/systems/aircraft/aircraft.h"
 #include "controls/systems/timers.h"
 #include "interface/overhead.h"
+#include "support/clocks.h"
+#include "support/units.h"
 
 namespace k40::deck {
 namespace {
 
 constexpr Apu kAtRest;
 
-// What a frame of the one-minute start adds.
-constexpr double kStartFrames = 1080;
-constexpr double kRpmStep = 102.2 / kStartFrames;
-constexpr double kOilPressStep = 72 / kStartFrames;
-constexpr double kOilTempStep = 16 / kStartFrames;
-constexpr double kOilQuantityStep = 3 / kStartFrames;
-constexpr double kEgtStep = 288 / kStartFrames;
+// What an eighteenth of a second of the one-minute start adds.
+constexpr double kStartSteps = 60 * kTicksPerSecond;
+constexpr double kRpmStep = 102.2 / kStartSteps;
+constexpr double kOilPressStep = 72 / kStartSteps;
+constexpr double kOilTempStep = 16 / kStartSteps;
+constexpr double kOilQuantityStep = 3 / kStartSteps;
+constexpr double kEgtStep = 288 / kStartSteps;
 
+// 2.7 % a second, and 1 % in the 30 s of the cool-down.
 constexpr double kRunDownStep = 0.15;
-constexpr double kCooldownStep = 1.0 / 540;
+constexpr double kCooldownStep = 1.0 / (30 * kTicksPerSecond);
 constexpr double kAvailableAboveRpm = 102;
 constexpr double kCooldownFromRpm = 81;
 constexpr double kCooldownToRpm = 80;
@@ -32,13 +35,6 @@ constexpr double kRunningOilQuantity = 6;
 constexpr int kEnoughEngineGenerators = 3;
 
 bool MayStart() { return ReadNamed(kApuFireHandle) == 0 && !apu.apu_rundown; }
-
-void TestFaultLamp() {
-  if (apu.apu_fault_timer <= 0) return;
-  apu.apu_fault_timer = apu.apu_switch == ApuSwitch::Off ? 0 : apu.apu_fault_timer - 1;
-  apu.apu_fault_annun = apu.apu_fault_timer > 0 && electrical.power_level >= kBatteryPower;
-  if (apu.apu_fault_timer == 0) WriteNamed(kLampFaultApu, 0);
-}
 
 void Accelerate() {
   if (apu.apu_rpm > kAvailableAboveRpm) {
@@ -53,8 +49,8 @@ void Accelerate() {
 }
 
 void SpringBackFromStart() {
-  RunsOut(apu.apu_start_hold_timer);
-  if (apu.apu_switch != ApuSwitch::Start || apu.apu_start_hold_timer > 0) return;
+  apu.apu_start_hold_timer.Run(SimEighteenths::kLength);
+  if (apu.apu_switch != ApuSwitch::Start || apu.apu_start_hold_timer.Running()) return;
   apu.apu_switch = ApuSwitch::On;
   Publish(apu.apu_switch);
   if (MayStart()) apu.apu_start_active = true;
@@ -94,12 +90,23 @@ void RunDown() {
 }  // namespace
 
 void RunApu() {
-  TestFaultLamp();
   if (apu.apu_start_active) Accelerate();
   SpringBackFromStart();
   const bool started_by_itself = apu.apu_pwr_avail && apu.apu_switch == ApuSwitch::Off;
   if (started_by_itself && electrical.eng_gens >= kEnoughEngineGenerators) apu.apu_rundown = true;
   if (apu.apu_rundown) RunDown();
+}
+
+void TestApuFaultLamp(RealSeconds elapsed) {
+  RealCountdown& test = apu.apu_fault_timer;
+  if (!test.Running()) return;
+  if (apu.apu_switch == ApuSwitch::Off) {
+    test.Stop();
+  } else {
+    test.Run(elapsed);
+  }
+  apu.apu_fault_annun = test.Running() && electrical.power_level >= kBatteryPower;
+  if (!test.Running()) WriteNamed(kLampFaultApu, 0);
 }
 
 void AutoStartApuInFlight() {

@@ -28,24 +28,25 @@ constexpr DoorSensor kDoorSensors[] = {
     {doors.bulk_cargo_door_open, "(L:ZX_CargoDoor_bulk, bool)"},
 };
 
-constexpr int kSecondsPerDegree = 60;
+constexpr SimSeconds kDegreeTakes{60};
 constexpr int kAftCargoTargetF = 50;
 constexpr int kBulkCargoTargetF = 70;
 
+// A degree a simulated minute.
 struct StepTimers {
-  int cabin = 0;
-  int flight_deck = 0;
-  int forward_cargo = 0;
-  int aft_cargo = 0;
-  int bulk_cargo = 0;
+  SimCountdown cabin;
+  SimCountdown flight_deck;
+  SimCountdown forward_cargo;
+  SimCountdown aft_cargo;
+  SimCountdown bulk_cargo;
 } step_timers;
 [[maybe_unused]] const bool kept = start_values.Keep(step_timers);
 
-void Drift(int& temperature, int target, int& timer) {
+void Drift(int& temperature, int target, SimCountdown& timer, SimSeconds elapsed) {
   if (temperature == target) return;
-  if (timer == 0) {
-    timer = kSecondsPerDegree;
-  } else if (RunsOut(timer)) {
+  if (!timer.Running()) {
+    timer.Start(kDegreeTakes);
+  } else if (timer.Run(elapsed)) {
     temperature += temperature < target ? 1 : -1;
   }
 }
@@ -56,14 +57,15 @@ void ReadCabinDoors() {
   for (const DoorSensor& door : kDoorSensors) door.open = Truncate(ReadExpression(door.expression)) != 0;
 }
 
-void DriftCompartmentTemperatures() {
+void DriftCompartmentTemperatures(SimSeconds elapsed) {
   const int outside = Truncate(ReadToken(Token::StaticTemp) * 1.8 + 32);
   const bool conditioned = air.pack_button.left || air.pack_button.right;
-  Drift(air.cabin_temp, conditioned ? air.cabin_target_temp : outside, step_timers.cabin);
-  Drift(air.fltdk_temp, air.fltdk_target_temp, step_timers.flight_deck);
-  Drift(air.fwdcargo_temp, doors.fwd_cargo_door_open ? outside : air.fwdcargo_target_temp, step_timers.forward_cargo);
-  Drift(air.aftcargo_temp, doors.aft_cargo_door_open ? outside : kAftCargoTargetF, step_timers.aft_cargo);
-  Drift(air.bulkcargo_temp, doors.bulk_cargo_door_open ? outside : kBulkCargoTargetF, step_timers.bulk_cargo);
+  Drift(air.cabin_temp, conditioned ? air.cabin_target_temp : outside, step_timers.cabin, elapsed);
+  Drift(air.fltdk_temp, air.fltdk_target_temp, step_timers.flight_deck, elapsed);
+  Drift(air.fwdcargo_temp, doors.fwd_cargo_door_open ? outside : air.fwdcargo_target_temp, step_timers.forward_cargo,
+        elapsed);
+  Drift(air.aftcargo_temp, doors.aft_cargo_door_open ? outside : kAftCargoTargetF, step_timers.aft_cargo, elapsed);
+  Drift(air.bulkcargo_temp, doors.bulk_cargo_door_open ? outside : kBulkCargoTargetF, step_timers.bulk_cargo, elapsed);
 }
 
 }  // namespace k40::deck

@@ -149,7 +149,7 @@ void SynchroniseBatterySwitch() {
 // Without a drain time the battery keeps its charge.
 void ChargeBattery() {
   if (config.BatteryDrainSecs <= 0) return;
-  const double rate = kFullBatteryCharge / config.BatteryDrainSecs / kTicksPerSecond;
+  const double rate = kFullBatteryCharge / config.BatteryDrainSecs * SimEighteenths::kLength.value;
   double& charge = electrical.battery_charge;
   if (!electrical.ac_pwr && electrical.battery_button && charge > 0) {
     charge = std::max(0.0, charge - rate);
@@ -162,8 +162,8 @@ void ChargeBattery() {
 
 void AlignInertialReferences() {
   for (const Side side : kSides) {
-    if (!irs[side].knob) irs[side].align_timer = 0;
-    if (RunsOut(irs[side].align_timer)) irs[side].aligned = true;
+    if (!irs[side].knob) irs[side].align_timer.Stop();
+    if (irs[side].align_timer.Run(SimEighteenths::kLength)) irs[side].aligned = true;
   }
 }
 

@@ -16,7 +16,8 @@ constexpr double kAutoStartDoneN2 = 30;
 constexpr double kSequenceDoneN2 = 60;
 
 constexpr int kRunningShownSeconds = 30;
-constexpr int kReverseHoldSeconds = 2;
+constexpr RealSeconds kReverseHold{2};
+constexpr RealSeconds kPass{1};  // of the flight pass, which runs once a second
 
 constexpr PerSide<KeyEvent> kFlipStarter{KeyEvent::FlipCrank1, KeyEvent::FlipCrank2};
 constexpr PerSide<KeyEvent> kOpenFuel{KeyEvent::FuelOpen1, KeyEvent::FuelOpen2};
@@ -119,10 +120,10 @@ void LatchReverseLevers() {
     EngineControls& controls = engine_controls[engine];
     const bool in_reverse = ReadSidedToken(engine, Token::Lever1, Token::Lever2) < 0;
     if (in_reverse == controls.reverse_latch) {
-      RunsOut(controls.reverse_hold);
+      controls.reverse_hold.Run(kPass);
     } else {
       controls.reverse_latch = in_reverse;
-      controls.reverse_hold = in_reverse ? kReverseHoldSeconds : kReverseHoldSeconds - 1;
+      controls.reverse_hold.Start(in_reverse ? kReverseHold : kReverseHold - kPass);
     }
   }
 }

@@ -13,7 +13,7 @@ namespace {
 
 // Psi.
 constexpr int kFullPressure = 5000;
-constexpr int kPumpRise = 150;  // a frame
+constexpr int kPumpRise = 150;  // an eighteenth of a second
 constexpr PerSide<int> kSideFloor{80, 90};
 constexpr int kCentreFloor = 80;
 constexpr int kTurbinePressure = 3000;

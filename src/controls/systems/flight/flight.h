@@ -1,13 +1,15 @@
 // The chores that follow the flight's progress. outputs.cpp says how often each runs, and in which order.
 #pragma once
 
+#include "support/clocks.h"
 #include "support/side.h"
 
 namespace k40::deck {
 
 // phases.cpp
 void CountAirborneTime();
-void TimeStepClimb();
+// Over the simulated time that the once-a-second pass covered.
+void TimeStepClimb(SimSeconds elapsed);
 void UpdateClimbOutPhases();
 void UpdateTakeoffDataState();
 void UpdateLandingPrompt();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLongestAirborneCount = 60;
 
-constexpr int kStepClimbDueSeconds = 300;
+constexpr SimSeconds kStepClimbDue{300};
 constexpr double kStepBegunAboveFt = 250;
 constexpr double kStepLeftBelowFt = 1000;
 
@@ -94,14 +94,15 @@ void CountAirborneTime() {
   phase_flags.airborne_passes = IsOnGround() ? 0 : std::min(phase_flags.airborne_passes + 1, kLongestAirborneCount);
 }
 
-void TimeStepClimb() {
-  int& timer = phase_flags.step_climb_timer;
-  if (timer <= 0) return;
+void TimeStepClimb(SimSeconds elapsed) {
+  std::optional<SimStopwatch>& timer = phase_flags.step_climb_timer;
+  if (!timer) return;
   const double climbed = flight.plane_alt - phase_flags.step_climb_ref_alt;
-  if (timer < kStepClimbDueSeconds) {
-    ++timer;
+  if (!timer->Reached(kStepClimbDue)) {
+    timer->Run(elapsed, kStepClimbDue);
   } else if (climbed > kStepBegunAboveFt || climbed < -kStepLeftBelowFt) {
-    timer = phase_flags.step_climb_ref_alt = 0;
+    timer.reset();
+    phase_flags.step_climb_ref_alt = 0;
   }
 }
 
@@ -144,7 +145,7 @@ void UpdateSlowPhaseFlags() {
   UpdateClimbOrDescent();
   heading_reference.heading_ref_true =
       !heading_reference.hdg_ref_switch || std::abs(flight.plane_pos.lat) > kMagneticLatitudeLimit;
-  if (perf.fms_step_size > 0) phase_flags.step_climb_timer = 0;
+  if (perf.fms_step_size > 0) phase_flags.step_climb_timer.reset();
 }
 
 }  // namespace k40::deck

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "cdu/navigation_state.h"
+#include "common/flight_data.h"
 #include "common/sim_readers.h"
 #include "controls/state/radios.h"
 #include "controls/systems/flight/flight.h"
@@ -22,15 +23,15 @@ namespace {
 constexpr Side kFirstReceiver = Side::Left;
 constexpr Side kSecondReceiver = Side::Right;
 constexpr int kMostIlsAttempts = 11;
-constexpr int kRetuneFrames = 72;
+constexpr SimSeconds kRetuneAfter{4};  // without a capture, the second receiver moves on to the other VOR
 constexpr std::size_t kLongestIdent = 19;
-constexpr double kAutoTuneSeconds = 30;
+constexpr SimSeconds kAutoTuneSeconds{30};
 constexpr double kRescanNm = 10;
 
 Side vor_alternate_target = Side::Left;
-int vor_retune_counter = 0;
-double last_autotune_time = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(vor_alternate_target, vor_retune_counter, last_autotune_time);
+SimStopwatch since_vor_retune;  // since the second receiver was last tuned
+SimSeconds last_autotune_time;  // of the host's simulation time
+[[maybe_unused]] const bool kept = start_values.Keep(vor_alternate_target, since_vor_retune, last_autotune_time);
 
 bool Holds(Side receiver, int frequency) { return ReadNavFrequency(receiver) == frequency; }
 double Signal(Side receiver) { return ReadSidedToken(receiver, Token::Nav1Reception, Token::Nav2Reception); }
@@ -62,7 +63,7 @@ void KeepIlsTuned() {
 }
 
 void KeepTuned(Side receiver, int frequency) {
-  vor_retune_counter = 0;
+  since_vor_retune.Reset();
   if (frequency <= 0) return;
   if (Holds(receiver, frequency)) {
     Capture(receiver, receivers.vor[receiver]);
@@ -74,14 +75,14 @@ void KeepTuned(Side receiver, int frequency) {
 // Each capture moves the second receiver on to the other VOR.
 void AlternateBetweenVors() {
   Side& target = vor_alternate_target;
-  vor_retune_counter = std::min(vor_retune_counter + 1, kRetuneFrames);
+  since_vor_retune.Run(sim_clock.frame.Simulated(), kRetuneAfter);
   if (Holds(kSecondReceiver, vor_tuning[target].freq) && Capture(kSecondReceiver, receivers.vor[target])) {
     target = Other(target);
-    vor_retune_counter = kRetuneFrames;
+    since_vor_retune.Run(kRetuneAfter, kRetuneAfter);
   }
-  if (vor_retune_counter < kRetuneFrames || receivers.tcp1_nav_ctrl) return;
+  if (!since_vor_retune.Reached(kRetuneAfter) || receivers.tcp1_nav_ctrl) return;
   TuneNavReceiver(kSecondReceiver, vor_tuning[target].freq);
-  vor_retune_counter = 0;
+  since_vor_retune.Reset();
 }
 
 bool HasLeftLastScanBehind() {
@@ -111,7 +112,7 @@ void TuneNavigationReceivers() {
 
 void ChooseVorStations() {
   const bool requested = std::exchange(receivers.autotune_request, false);
-  if (!requested && ReadSimTime() - last_autotune_time <= kAutoTuneSeconds) return;
+  if (!requested && SimSeconds(ReadSimTime()) - last_autotune_time <= kAutoTuneSeconds) return;
   const bool automatic =
       vor_tuning.left.tune_mode == VorTuneMode::Auto || vor_tuning.right.tune_mode == VorTuneMode::Auto;
   if (requested || (automatic && HasLeftLastScanBehind())) {
@@ -120,7 +121,7 @@ void ChooseVorStations() {
     VorForActiveLeg(HasActiveRoute() ? VorSearch::AlongActiveLeg : VorSearch::AlongHeading);
     AutoTuneVorFrequencies();
   }
-  last_autotune_time = ReadSimTime();
+  last_autotune_time = SimSeconds(ReadSimTime());
   nearby.map_navaids.scan_pos = kNeverScanned;
 }
 

@@ -36,7 +36,7 @@ constexpr int kHydraulicLowPsi = 4000;
 constexpr double kBatteryLowVolts = 28;
 constexpr double kBrakeHot = 5;
 constexpr double kApuRunningRpm = 95;
-constexpr int kStepClimbOverdueSeconds = 300;
+constexpr SimSeconds kStepClimbOverdue{300};
 
 constexpr std::string_view kDoors = "DOORS";
 constexpr std::string_view kPacks = "PACK L + R";
@@ -71,7 +71,7 @@ bool IsCentreLossShown() { return IsEicasPosted(kHydLC) || IsEicasPosted(kHydAll
 bool IsPfcOff() { return flight_controls.pfc_switch == PfcSwitch::Disconnected; }
 bool ArePrimaryDrivesBack() { return !IsPfcOff() && IsCentreResolved(); }
 bool IsInertialLost() { return !IsAnyIrsAligned(); }
-bool AreBothAligning() { return irs.left.align_timer > 0 && irs.right.align_timer > 0; }
+bool AreBothAligning() { return irs.left.align_timer.Running() && irs.right.align_timer.Running(); }
 bool IsAcLost() { return electrical.power_level < kMainBusPower; }
 bool IsAcBack() { return electrical.ac_pwr && !IsAcLost(); }
 bool IsCutOff(Side engine) { return engine_controls[engine].thrott == FuelControl::Cutoff; }
@@ -262,11 +262,11 @@ constexpr CrewAlert kCatalogue[] = {
     {Advisory, "ANTI ICE ON", IsAntiIceWasted},
     {Advisory, "BRAKE TEMP", WHEN(HottestBrake() > kBrakeHot), UNTIL(HottestBrake() < kBrakeHot)},
     {Advisory, "FMC MESSAGE", AnyFmcMessage},
-    {Advisory, "VNAV STEP CLIMB", WHEN(phase_flags.step_climb_timer >= kStepClimbOverdueSeconds)},
+    {Advisory, "VNAV STEP CLIMB", WHEN(phase_flags.step_climb_timer && phase_flags.step_climb_timer->Reached(kStepClimbOverdue))},
 
     {Memo, "PARKING BRAKE SET", WHEN(ReadFlag(Token::ParkBrake))},
-    {Memo, "IRU ALIGN MODE L", WHEN(irs.left.align_timer > 0), {}, {kAlignBoth}},
-    {Memo, kAlignR, WHEN(irs.right.align_timer > 0), {}, {kAlignBoth}},
+    {Memo, "IRU ALIGN MODE L", WHEN(irs.left.align_timer.Running()), {}, {kAlignBoth}},
+    {Memo, kAlignR, WHEN(irs.right.align_timer.Running()), {}, {kAlignBoth}},
     {Memo, kAlignBoth, WHEN(IsEicasPosted(kAlignR) && AreBothAligning()), UNTIL(!AreBothAligning())},
     {Memo, "APU RUNNING", WHEN(apu.apu_rpm > kApuRunningRpm), UNTIL(apu.apu_rpm < kApuRunningRpm)},
     {Memo, "APU COOLDOWN", WHEN(apu.apu_cooldown)},

@@ -39,7 +39,7 @@ void DrawReverseOrReference(Canvas& canvas, Side engine) {
   constexpr PerSide<Point> kReferenceAt{{42, 13}, {119, 13}};
   const EngineControls& controls = engine_controls[engine];
   const bool in_reverse = ReadSidedToken(engine, Token::Lever1, Token::Lever2) < 0;
-  const bool in_transit = controls.reverse_hold > 0 || in_reverse != controls.reverse_latch;
+  const bool in_transit = controls.reverse_hold.Running() || in_reverse != controls.reverse_latch;
   if (in_reverse || in_transit) {
     canvas.Text("REV", kReverseAt[engine], EicasFont(11, in_transit ? Amber() : Green()));
   } else {

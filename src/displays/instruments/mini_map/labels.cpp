@@ -109,11 +109,11 @@ void DrawWind(Canvas& canvas, int x) {
 }
 
 void DrawTimeToAlign(Canvas& canvas, int x) {
-  const int frames_left = std::min(irs.left.align_timer, irs.right.align_timer);
-  if (!flight.on_ground || flight.ground_speed >= kStandingStillKt || frames_left <= 0) return;
+  const SimSeconds left = std::min(irs.left.align_timer.Left(), irs.right.align_timer.Left());
+  if (!flight.on_ground || flight.ground_speed >= kStandingStillKt || left <= SimSeconds{}) return;
   canvas.Text("TIME TO", {x, -99}, Bold(11));
   canvas.Text("ALIGN", {x, -90}, Bold(11));
-  canvas.Text(Format("%d", frames_left / kTicksPerSecond), {x, -80}, Bold(11));
+  canvas.Text(Format("%d", Truncate(left.value)), {x, -80}, Bold(11));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
 #include "navdata/geodesy.h"
+#include "support/numbers.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -71,16 +72,16 @@ void DrawTrackFlag(Canvas& canvas, const NdMapView& view) {
   canvas.Line({0, -188}, {0, -173}, White());
 }
 
-// 0 unless both units are aligning.
-int AlignmentFramesLeft() {
-  if (IsAnyIrsAligned() || !flight.on_ground || flight.ground_speed >= kAligningBelowKt) return 0;
-  return std::min(irs.left.align_timer, irs.right.align_timer);
+// None unless both units are aligning.
+SimSeconds AlignmentTimeLeft() {
+  if (IsAnyIrsAligned() || !flight.on_ground || flight.ground_speed >= kAligningBelowKt) return {};
+  return std::min(irs.left.align_timer.Left(), irs.right.align_timer.Left());
 }
 
-void DrawAlignment(Canvas& canvas, Point at, int frames_left) {
+void DrawAlignment(Canvas& canvas, Point at, SimSeconds left) {
   canvas.Text("TIME TO", at, Bold(11));
   canvas.Text("ALIGN", at + Point{0, 9}, Bold(11));
-  canvas.Text(Format("%d", frames_left / kTicksPerSecond), at + Point{0, 19}, Bold(11));
+  canvas.Text(Format("%d", Truncate(left.value)), at + Point{0, 19}, Bold(11));
 }
 
 void DrawWind(Canvas& canvas, const NdMapView& view) {
@@ -143,8 +144,8 @@ void DrawTrackBox(Canvas& canvas, const NdMapView& view) {
 
 void DrawAlignmentOrWind(Canvas& canvas, const NdMapView& view) {
   const HeaderLayout& header = HeaderOf(view);
-  if (const int frames_left = AlignmentFramesLeft(); frames_left > 0) {
-    DrawAlignment(canvas, view.IsPlan() ? header.plan_alignment : header.alignment, frames_left);
+  if (const SimSeconds left = AlignmentTimeLeft(); left > SimSeconds{}) {
+    DrawAlignment(canvas, view.IsPlan() ? header.plan_alignment : header.alignment, left);
   } else if (flight.radio_altitude > kWindAboveFt) {
     DrawWind(canvas, view);
   }

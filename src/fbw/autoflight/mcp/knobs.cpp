@@ -125,7 +125,7 @@ void ReadAltitudeKnob() {
   } else {
     Dial(KeyEvent::DialAltitude, NextThousandFeet(selected, *turn));
   }
-  mcp.altsel_timer = 0;
+  mcp.altsel_timer.Reset();
 }
 
 void SelectPresentVerticalSpeed() {

@@ -11,7 +11,7 @@
 namespace k40::fbw {
 namespace {
 
-constexpr int kRestSeconds = 3;
+constexpr RealSeconds kRestSeconds{3};
 
 }  // namespace
 
@@ -26,10 +26,10 @@ void UpdateAltitudeReferences() {
 }
 
 void CountSelectedAltitudeRest() {
-  if (AtStep(kCountAltitudeRestStep) && mcp.altsel_timer < kRestSeconds) ++mcp.altsel_timer;
+  if (AtStep(kCountAltitudeRestStep)) mcp.altsel_timer.Run(RealSeconds(1), kRestSeconds);
 }
 
-bool SelectedAltitudeHasRested() { return mcp.altsel_timer >= kRestSeconds; }
+bool SelectedAltitudeHasRested() { return mcp.altsel_timer.Reached(kRestSeconds); }
 
 bool IsWellBelow(double altitude_ft) { return ReadIndicatedAltitude() < altitude_ft - vertical.alt_capture_band; }
 bool IsWellAbove(double altitude_ft) { return ReadIndicatedAltitude() > altitude_ft + vertical.alt_capture_band; }

@@ -1,0 +1,91 @@
+// The span that a law run at some of the cycle's steps is handed: the time since its previous run, counted in its runs
+// at real time, at steady rates, on slow hosts and when the rate changes between frames.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fbw/schedule.h"
+
+namespace k40::fbw {
+namespace {
+
+class RunAtSteps : public testing::Test {
+ protected:
+  ~RunAtSteps() override { schedule = {}; }
+
+  // Flies one frame of `ticks` at `rate` and returns the span that the law was handed, or -1 when it did not run.
+  double Frame(Steps law, double rate, int ticks = 1) {
+    MoveOn(FrameTime{.ticks = ticks, .rate = rate, .seconds = ticks * rate / kStepsPerCycle});
+    double handed = -1;
+    RunAt(law, [&](Span span) { handed = span.runs; });
+    return handed;
+  }
+
+  // The spans handed over `frames` frames whose rates follow `rates` in turn, each held for `held` frames.
+  std::vector<double> Spans(Steps law, const std::vector<double>& rates, int held, int frames, int ticks = 1) {
+    std::vector<double> spans;
+    for (int frame = 0; frame < frames; ++frame) {
+      const double span = Frame(law, rates[frame / held % rates.size()], ticks);
+      if (span >= 0) spans.push_back(span);
+    }
+    return spans;
+  }
+};
+
+constexpr Steps kTwiceACycle = Steps::Drawn("x........x........");
+constexpr Steps kEveryOtherStep = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
+
+TEST_F(RunAtSteps, HandsTheRunsThatTheTimeSinceTheLastRunIsWorth) {
+  struct Case {
+    const char* flown;
+    Steps law;
+    std::vector<double> rates;
+    int held;
+    int ticks;
+    std::vector<double> spans;
+  };
+  const Case cases[] = {
+      {"1x", kTwiceACycle, {1}, 1, 1, {1, 1, 1, 1}},
+      {"16x", kTwiceACycle, {16}, 1, 1, {16, 16, 16, 16}},
+      // Frames of four ticks pass two of the law's steps, each worth the rate.
+      {"2x on a host of 4.5 frames", kEveryOtherStep, {2}, 1, 4, {4, 4, 4, 4, 4, 4, 4, 4, 4}},
+      // The steps up to the run at step 9 were flown at 1, 1, 1, 16, 16, 16, 1, 1 and 1x: 54 eighteenths in nine
+      // steps, 6x on average; those up to step 0, at 16, 16, 16, 1, 1, 1, 16, 16 and 16x, 11x. The step that the law
+      // falls on alone would give 1 and 16.
+      {"1x and 16x in turn every 3 frames", kTwiceACycle, {1, 16}, 3, 1, {6, 11, 6, 11}},
+  };
+  for (const Case& c : cases) {
+    schedule = {};
+    EXPECT_EQ(Spans(c.law, c.rates, c.held, 2 * kStepsPerCycle / c.ticks, c.ticks), c.spans) << c.flown;
+  }
+}
+
+// A paused frame runs nothing, and the steps flown before it still count at the rate at which they were flown.
+TEST_F(RunAtSteps, APauseAddsNoTime) {
+  schedule = {};
+  for (int frame = 1; frame < 9; ++frame) Frame(kTwiceACycle, frame < 5 ? 1 : 10);
+  EXPECT_EQ(Frame(kTwiceACycle, 10, 0), -1);
+  EXPECT_DOUBLE_EQ(Frame(kTwiceACycle, 10), (4 * 1 + 5 * 10) / 9.0);
+}
+
+// A law flown on every frame while the frames are long, and at every other step while not: with 1x and 16x in turn,
+// its runs add up to the time flown, each step counted once, as at either rate alone.
+TEST_F(RunAtSteps, ALawPacedByARuleCountsEachStepOnce) {
+  static constexpr Paced kFlownWhileLong = {kEveryOtherStep, FramesAreLong};
+  for (const auto& [flown, rates] : {std::pair{"1x", std::vector{1.0}}, {"16x", {16.0}}, {"1x and 16x", {1.0, 16.0}}}) {
+    schedule = {};
+    double runs = 0;
+    double eighteenths = 0;
+    for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) {
+      const double rate = rates[frame / 3 % rates.size()];
+      MoveOn(FrameTime{.ticks = 1, .rate = rate, .seconds = rate / kStepsPerCycle});
+      eighteenths += rate;
+      RunPaced(kFlownWhileLong, [&](Span span) { runs += span.runs; });
+    }
+    EXPECT_DOUBLE_EQ(runs, eighteenths * kEveryOtherStep.Count() / kStepsPerCycle) << flown;
+  }
+}
+
+}  // namespace
+}  // namespace k40::fbw
