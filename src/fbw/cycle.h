@@ -227,6 +227,14 @@ inline double ReferenceHoldDivisor() { return std::max(2 * StepLengthEach() - 1,
 // host of one frame a second at real time the flare touched down at 520 ft/min instead of 270.
 inline constexpr double kMostRateMeasureCloses = 0.75;
 
+// The most of its bank error that the autopilot's roll servo closes over the time for which its aileron is held, which
+// is as long as the host's frame when frames are long; below it the gain stands, as it does on a host that keeps up at
+// real time. The aileron is flown from the frame in which it is worked out, so the hold is the loop's only delay, and a
+// held aileron that closes a little more than half the error settles in two or three runs. Closed by 0.3 a run, on a
+// host of one frame a second the wings took five seconds to come within a degree of a 29 degree turn, where a host that
+// keeps up takes two.
+inline constexpr double kMostBankErrorAHeldRun = 0.6;
+
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));

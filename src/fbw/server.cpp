@@ -79,12 +79,14 @@ constexpr void (*kFrame[])() = {
     PublishCockpitControls,
     UpdateElectricalGlue,
 
-    // Flying: the laws fly the commands that the autopilot's modes gave in the frame before
+    // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
+    // goes out as soon as the roll modes have worked it out
     UpdateControlLaws,
     UpdateThrustLimits,
     UpdateSpeedEnvelope,
     UpdateIntegratedApproach,
     UpdateAutopilotModes,
+    SendAutopilotAileron,
     ApplyThrottlePositions,
     UpdateThrottles,
     UpdateFlaps,

@@ -123,10 +123,11 @@ TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   EXPECT_EQ(LastSent(AileronSet), 4000);
   EXPECT_FALSE(LastSent(RudderSet));
 
+  // The autopilot's aileron goes out after its roll modes, as the frame runs them.
   EngageAutopilot();
   autoflight.ap_roll_cmd = -1000;
   SetHydraulics(5000, 400, 400);
-  RunSteps(UpdateControlLaws, 1);
+  RunSteps([] { UpdateControlLaws(), SendAutopilotAileron(); }, 1);
   EXPECT_EQ(LastSent(AileronSet), -600);
   EXPECT_TRUE(LastSent(RudderSet));
 }

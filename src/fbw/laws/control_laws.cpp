@@ -44,6 +44,12 @@ void UpdateControlLaws() {
   UpdateRollAndYawLaws(frame);
 }
 
+// As the laws: not in direct mode, nor in a frame over no time.
+void SendAutopilotAileron() {
+  if (!flight_computers.pfc_normal || host_state.host_paused || !ClockMoved() || IsSlewActive()) return;
+  SendAutopilotRoll();
+}
+
 void PublishCockpitControls() {
   WriteNamed(kYokeY, 100 - PercentOfAxis(AutopilotFliesPitch() ? pitch_channel.elev_out : pilot.pilot_elevator));
   WriteNamed(kYokeX, 100 - PercentOfAxis(AutopilotFliesRoll() ? autoflight.ap_roll_cmd : pilot.pilot_aileron));

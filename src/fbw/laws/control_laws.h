@@ -7,6 +7,9 @@ void ReadFlightComputerSwitch();
 
 // One step of the pitch, roll and yaw laws, which send the surface positions to the aircraft.
 void UpdateControlLaws();
+// The autopilot's aileron, sent in the frame in which its roll modes work it out: a frame's delay on top of the frame
+// for which the aileron is held would carry the wings past the commanded bank on a slow host.
+void SendAutopilotAileron();
 
 // Moves the column, the wheel and the thrust levers of the cockpit model.
 void PublishCockpitControls();

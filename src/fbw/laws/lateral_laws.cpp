@@ -89,15 +89,13 @@ void UpdateYawDamper(Span span) {
   law.yaw_damper_cmd = LimitMagnitude(command * 2000, kFullAxis);
 }
 
-// The autopilot's command, or the wheel with spiral stability and bank protection.
+// The wheel with spiral stability and bank protection, unless the autopilot flies the roll.
 void UpdateRollLaw(const Hydraulics& healthy, Span span) {
   const double bank = ReadBankAngle();
   roll_channel.roll_rate.Update(bank, span);
   UpdateSpiralStability(bank, span);
   const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
-  if (AutopilotFliesRoll()) {
-    SendAileron(autoflight.ap_roll_cmd, healthy);
-  } else if (std::abs(command - roll_channel.roll_cmd) > kLeastSentAileronChange) {
+  if (!AutopilotFliesRoll() && std::abs(command - roll_channel.roll_cmd) > kLeastSentAileronChange) {
     SendAileron(command, healthy);
   }
   roll_channel.roll_cmd = command;
@@ -118,6 +116,11 @@ void UpdateYawLaw(const Hydraulics& healthy, Span span) {
 }
 
 }  // namespace
+
+// The pressures are read again: the autopilot's modes run after the laws in the frame.
+void SendAutopilotRoll() {
+  if (AutopilotFliesRoll()) SendAileron(autoflight.ap_roll_cmd, ReadHealthyHydraulics());
+}
 
 // The pressures do not change within the frame, so that both laws see one reading.
 void UpdateRollAndYawLaws(Span span) {

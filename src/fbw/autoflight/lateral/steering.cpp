@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fbw/autoflight/state.h"
+#include "fbw/cycle.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "interface/overhead.h"
@@ -49,15 +50,14 @@ double SecondsTheServoHolds() {
   return std::max(since_last, lateral.frame_lengths.Most(StepLengthEach() * StepsInFrame())) / kStepsPerCycle;
 }
 
-// The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than part of its error
-// before the servo runs again. When frames are long the held aileron would otherwise carry the wings past the
+// The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than the cycle's share of
+// its error before the servo runs again. When frames are long the held aileron would otherwise carry the wings past the
 // commanded bank, and back.
 double HeldAileronGain(double gain) {
   constexpr double kFullAileronDegreesPerSecond = 14;
-  constexpr double kMostOfTheErrorARun = 0.3;
   const double degrees_per_second_per_degree = gain / kFullAxis * kFullAileronDegreesPerSecond;
   const double share_a_run = degrees_per_second_per_degree * SecondsTheServoHolds();
-  return gain * std::min(1.0, kMostOfTheErrorARun / share_a_run);
+  return gain * std::min(1.0, kMostBankErrorAHeldRun / share_a_run);
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
