@@ -97,7 +97,7 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
     const Knob& knob = *std::ranges::find(kKnobs, std::string_view(c.knob), &Knob::name);
     knob.select(c.from);
     mcp.knob_count = c.clicks_before;
-    schedule.tick_slot = 1;
+    PassFramesTo(1);
     WriteNamed(c.knob, c.click);
     Steps(2);
     EXPECT_EQ(knob.read(), c.to) << c.knob << " from " << c.from;
