@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "host/measurement.h"
 #include "host/root_folder.h"
 #include "host/script/script.h"
+#include "host/stop_request.h"
 #include "host/usage_error.h"
 #include "support/native_path.h"
 
@@ -22,20 +21,12 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailedExpectation = 1, kBadUsage = 2 };
 
-// A headless run told to stop ends between two frames, as if its script had ended there, so that what it made for
-// other programs is removed; it then gives the status of a program that the signal ended.
-std::atomic<int> stop_signal = 0;
-static_assert(std::atomic<int>::is_always_lock_free);
-constexpr int kStatusAfterSignal = 128;  // plus the signal's number
-
-extern "C" void RequestStop(int signal) { stop_signal = signal; }
-
 struct Stopped {
   int signal;
 };
 
 void StopOnRequest() {
-  if (const int signal = stop_signal.load()) throw Stopped{signal};
+  if (const int signal = StopSignal()) throw Stopped{signal};
 }
 
 struct Request {
@@ -112,13 +103,13 @@ void FlyHeadless(Options options, const std::string& script) {
   }
 }
 
+// The handlers are set before the window's library would set its own, and it then keeps them.
 void Fly(Request request) {
-  if (request.headless) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, RequestStop);
-    return FlyHeadless(request.options, request.script);
-  }
+  StopOnSignals();
+  if (request.headless) return FlyHeadless(request.options, request.script);
   if (request.options.root.empty()) request.options.root = UsersRoot();
   FlyInWindow(request.options, request.script);
+  StopOnRequest();
 }
 
 int Complain(const std::exception& error, ExitStatus status) {
