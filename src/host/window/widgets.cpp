@@ -24,6 +24,7 @@ constexpr KeyHelp kWindowHelp[] = {
     {"P", "pause"},
     {"F11", "full screen"},
     {"H, F12", "this help"},
+    {"Ctrl+Q", "quit, as the window's close button does"},
     {"Left click", "press; turn a knob left"},
     {"Right click", "open a guard; turn a knob right"},
     {"Wheel", "glareshield knobs, levers; scroll the enlarged overhead"},

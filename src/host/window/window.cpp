@@ -136,6 +136,10 @@ void Window::OnMouseDown(const SDL_MouseButtonEvent& click) {
 }
 
 void Window::OnKeyDown(const SDL_Keysym& key) {
+  if (key.sym == SDLK_q && (key.mod & KMOD_CTRL)) {
+    closed_ = true;  // as the window's close button
+    return;
+  }
   if (simulator_.keyboard.IsCaptured()) {
     typing_.OnKey(key.sym, true);
     const bool for_window =
