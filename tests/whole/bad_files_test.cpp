@@ -361,7 +361,7 @@ TEST_F(BadFiles, ASaveLeavesAPipeInTheFilesPlaceAlone) {
   Start();
   TakeMessages();
   deck::PanelStateWrite(Side::Capt, deck::PanelSaveMode::Manual, "OURS");
-  EXPECT_THAT(TakeMessages(), testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"));
+  EXPECT_THAT(TakeMessages(), testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nNOT A FILE\nNOT SAVED"));
   EXPECT_EQ(OnDisk(pipe), "pipe");
 #endif
 }

@@ -6,7 +6,7 @@ namespace k40::deck {
 namespace {
 
 void LoadPlan(Cdu& cdu, const std::string& name) {
-  if (const PlanLoad load = LoadFlightPlanFile(name); !load.loaded) {
+  if (const PlanOutcome load = LoadFlightPlanFile(name); !load.done) {
     return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(name));
   }
   cdu.focus_key = CduKeyCode::None;
