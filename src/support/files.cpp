@@ -120,10 +120,10 @@ std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, 
 
 // A rename would replace the file whatever its permissions, where its folder may be written. A file without its
 // owner's write permission, or that this user may not write, was made read-only, and is kept as it is.
-bool IsReadOnly(const fs::path& path, fs::file_status status) {
+bool IsReadOnly([[maybe_unused]] const fs::path& path, fs::file_status status) {
   if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
 #ifdef _WIN32
-  return false;
+  return false;  // the permissions are the file's read-only attribute
 #else
   return access(path.c_str(), W_OK) != 0 && errno == EACCES;
 #endif

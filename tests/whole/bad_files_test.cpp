@@ -436,6 +436,34 @@ TEST_F(BadFiles, TheStartThatAdoptsTheFuelUnitKeepsTheUsersLines) {
             "[Config]\nUnits=1\n[fuel.0]\nLeftMain=20000\nRightMain=20000\nCenter=0\n; from my tool\nTool=x\n");
 }
 
+// A file that the user made read-only is never replaced, although its folder would take a new one in its place: SAVE
+// CONFIG and SAVE PNL refuse, and name the file with the reason.
+TEST_F(BadFiles, ASaveLeavesAReadOnlyFileByteForByte) {
+  const std::string mine = "; mine, not to be changed\nIrsAlignSecs=20\n";
+  const std::string panel = "preset=1\npack_l_button=0\n; mine, not to be changed\n";
+  PutFile(kSettings, mine);
+  PutFile("Veltrane/ZXK40/PanelStates/OURS.PNL", panel);
+  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const char* file : {kSettings, "Veltrane/ZXK40/PanelStates/OURS.PNL"}) fs::permissions(PathOf(file), kReadOnly);
+  Start();
+  EXPECT_EQ(deck::config.IrsAlignSecs, 20);
+  TakeMessages();
+
+  deck::config.WeightUnit = "KGS";
+  SaveConfigOnInfo();
+  Cdu("INIT_REF 6L OURS 5R");
+  const std::string told = TakeMessages();
+  EXPECT_THAT(told, testing::HasSubstr("SAVE CONFIG FAIL/zxk40.cfg READ-ONLY\nNOT SAVED"));
+  EXPECT_THAT(told, testing::HasSubstr("PANEL STATE SAVE FAIL/OURS.PNL\nREAD-ONLY\nNOT SAVED"));
+  EXPECT_THAT(told, testing::Not(testing::HasSubstr("SAVED/")));
+  EXPECT_EQ(OnDisk(PathOf(kSettings)), mine);
+  EXPECT_EQ(OnDisk(PathOf("Veltrane/ZXK40/PanelStates/OURS.PNL")), panel);
+  for (const char* file : {kSettings, "Veltrane/ZXK40/PanelStates/OURS.PNL"}) {
+    EXPECT_EQ(fs::status(PathOf(file)).permissions() & fs::perms::owner_write, fs::perms::none) << file;
+    fs::permissions(PathOf(file), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 // Names that a load would refuse, as ones that could leave their folder, are not offered; every other name loads.
 TEST_F(BadFiles, WhatAListOffersALoadCanLoad) {
   const std::string panel = "preset=1\npack_l_button=0\n";
