@@ -140,6 +140,14 @@ std::string Latin1ForDisplay(std::string_view utf8) {
   return latin1;
 }
 
+std::string Elided(std::string_view text, std::size_t most) {
+  constexpr std::string_view kBetween = "..";
+  if (text.size() <= most || most <= kBetween.size()) return std::string(text.substr(0, most));
+  const std::size_t head = (most - kBetween.size()) / 2;
+  const std::size_t tail = most - kBetween.size() - head;
+  return std::string(text.substr(0, head)).append(kBetween).append(text.substr(text.size() - tail));
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines = Split(WithoutByteOrderMark(text), '\n');
   if (lines.back().empty()) lines.pop_back();

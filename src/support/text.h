@@ -43,6 +43,8 @@ constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
 // and each other one, or a byte that is no part of a UTF-8 character and no character of Latin-1, as "?". A byte that
 // is no part of a UTF-8 character but is one of Latin-1's stands for itself, as in a name that is 8-bit text.
 std::string Latin1ForDisplay(std::string_view utf8);
+// At most `most` characters: a longer text keeps its first half and its end, a file's extension say, with ".." between.
+std::string Elided(std::string_view text, std::size_t most);
 
 // The results point into `text`, which must outlive them.
 std::vector<std::string_view> Split(std::string_view text, char separator);  // keeps empty fields

@@ -63,5 +63,14 @@ TEST(StoredText, NamesAreDrawnInTheCharactersTheyHave) {
   for (const auto& [name, drawn] : cases) EXPECT_EQ(Latin1ForDisplay(name), drawn) << name;
 }
 
+// A name too long for its line keeps its start and its end, where the extension is.
+TEST(StoredText, ALongNameKeepsItsStartAndItsEnd) {
+  EXPECT_EQ(Elided("TRIP.PNL", 8), "TRIP.PNL");
+  EXPECT_EQ(Elided("LONG TRIP.PNL", 8), "LON..PNL");
+  EXPECT_EQ(Elided("LONG TRIP.PNL", 9), "LON...PNL");
+  const std::string name = std::string(200, 'A').append(".PNL");
+  EXPECT_EQ(Elided(name, 36), std::string(17, 'A').append("..").append(13, 'A').append(".PNL"));
+}
+
 }  // namespace
 }  // namespace k40

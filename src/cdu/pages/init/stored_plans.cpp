@@ -28,7 +28,7 @@ void DrawStoredPlansPage(CduScreen& screen) {
   for (int row = 1; row <= kCduRows; ++row) {
     const std::string* listed = Numbered(names, (page - 1) * kCduRows + row);
     if (!listed) break;
-    screen.Fitted({34, CduDataY(row)}, "< " + Latin1ForDisplay(*listed));
+    screen.Fitted({34, CduDataY(row)}, "< " + CduFileName(*listed));
     screen.OnKey(LeftKey(row), [name = *listed](Cdu& cdu) { LoadPlan(cdu, name); });
   }
 }
