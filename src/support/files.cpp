@@ -229,9 +229,14 @@ StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes, const
 
 bool LacksLineEnd(std::string_view text) { return !text.empty() && !text.ends_with('\n'); }
 
+std::string_view LastLine(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return Trim(text.substr(text.find_last_of('\n') + 1));
+}
+
 bool EndsInCutKeyLine(std::string_view text) {
   if (!LacksLineEnd(text)) return false;
-  const std::string_view line = Trim(text.substr(text.find_last_of('\n') + 1));
+  const std::string_view line = LastLine(text);
   if (line.empty() || line.starts_with(';') || (line.starts_with('[') && line.ends_with(']'))) return false;
   const std::size_t equals = line.find('=');
   return equals == line.npos || equals + 1 == line.size();

@@ -58,6 +58,8 @@ struct StoredText {
 
 // Whether a text that is not empty lacks the line end of its last line.
 bool LacksLineEnd(std::string_view text);
+// The text's last line without blanks around it: after its last line end, or the line before that end.
+std::string_view LastLine(std::string_view text);
 // Whether a text of `Key=value` lines ends in a line that was cut before its `=` or its value: the last line lacks its
 // end, and is neither a comment nor a section header.
 bool EndsInCutKeyLine(std::string_view text);

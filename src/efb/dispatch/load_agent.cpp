@@ -24,9 +24,7 @@ constexpr double kImplausibleCargoLb = 60000;
 constexpr double kUsualCargoLb = 40000;
 
 // Every row ends with a comma, so a last line without its end and without that comma was cut off.
-bool EndsInCutRow(std::string_view text) {
-  return LacksLineEnd(text) && !Trim(text.substr(text.find_last_of('\n') + 1)).ends_with(',');
-}
+bool EndsInCutRow(std::string_view text) { return LacksLineEnd(text) && !LastLine(text).ends_with(','); }
 
 constexpr StoredKind kPaxTable = {.cut_off = EndsInCutRow, .empty = [](std::string_view text) { return text.empty(); }};
 

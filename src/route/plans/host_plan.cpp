@@ -15,7 +15,7 @@ constexpr std::uint64_t kLargestHostPlan = 16 * kMegabyte;  // some hundred byte
 bool EndsInCutHostPlanLine(std::string_view text) {
   if (!LacksLineEnd(text)) return false;
   if (!Contains(text, "<DepartureID>")) return EndsInCutKeyLine(text);
-  const std::string_view last = Trim(text.substr(text.find_last_of('\n') + 1));
+  const std::string_view last = LastLine(text);
   return !last.empty() && !last.ends_with('>');
 }
 
