@@ -55,7 +55,7 @@ double MeasuredFall(double rate, int fall_eighteenths) {
   RateFilter filter;
   const auto frame = [&](double attitude) {
     schedule.steps_passed = 1;
-    schedule.step_length = schedule.step_length_each = rate;
+    schedule.step_length = schedule.step_length_each = schedule.host_flew = rate;
     schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
     return filter.Update(attitude, Span{rate});
   };
