@@ -83,11 +83,11 @@ void TellRateLimited(double from, double to) {
 // Tells the crew that the host keeps up again, and at what rate time runs now.
 void TellRateRestored(double to) {
   const int frames = time_kept.host_pace.FramesASecond();
-  const std::string what = Format("%d FRAMES A SECOND\nHOST KEEPS UP\nSIM RATE BACK TO %gX", frames, to);
+  const std::string what = Format("%d FRAMES A SECOND\nSIM KEEPS UP AGAIN\nSIM RATE BACK TO %gX", frames, to);
   RemoveFmcMessage(kRateLimitedKey);
   RemoveFmcMessage(kRateRestoredKey);
   PostFmcMessage(kBothCdus, Message::RateRestored, what, MessageClass::Alert);
-  ShowHostTip(Format("Veltrane Tip: the host keeps up again at %d frames a second: time runs at %gx.", frames, to),
+  ShowHostTip(Format("Veltrane Tip: the simulator keeps up again at %d frames a second: time runs at %gx.", frames, to),
               kRateTipSeconds);
 }
 
