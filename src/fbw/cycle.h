@@ -137,6 +137,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // simulated time than at real time. When frames are long, a frame covers more than an eighteenth, and a height or a
 // needle may cross a threshold between two of the steps that watch for it.
 // clang-format off
+inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};

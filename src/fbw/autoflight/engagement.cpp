@@ -114,7 +114,9 @@ void UpdateEngagement() {
   if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed(kApDisengageBar, 0);
   if (AtStep(kReadAccelerationHeightStep) && ReadHeightOverGroundFeet() < 5000)
     guidance.accel_ht = ReadNamed(kAccelHeight);
-  if (AtStep(kReadEngageSwitchesSteps)) {
+  // A disconnect hands the controls back within a frame at every rate: taken at the four steps alone, the autopilot
+  // would fly on up to four frames, three and a half seconds of flight at 16x.
+  if (IsDue(kEngageAndDisconnect)) {
     ReadEngageButtons();
     WatchForDisconnect();
     ReadAutothrottleArmSwitches();
