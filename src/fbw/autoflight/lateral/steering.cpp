@@ -34,8 +34,9 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 // the faster time runs.
 double HeadingStep(Span span) {
   constexpr int kLongestDirectionGap = 3;  // steps
-  const bool flying = lateral.prev_heading_tick != kNeverFlown && schedule.ticks_flown - lateral.prev_heading_tick <=
-                                                                      std::max(kLongestDirectionGap, StepsInFrame());
+  const std::int64_t last = lateral.prev_heading_tick;
+  const bool flying =
+      last != kNeverFlown && schedule.ticks_flown - last <= std::max(kLongestDirectionGap, StepsInFrame());
   const double step = flying ? span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading)) : 0;
   lateral.prev_heading = ReadPlaneHeading();
   lateral.prev_heading_tick = schedule.ticks_flown;
