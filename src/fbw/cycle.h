@@ -139,6 +139,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // clang-format off
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
 inline constexpr Paced kMeasureCaptureBand             = {kMeasureCaptureBandStep, TimeRunsFaster};

@@ -102,10 +102,9 @@ void ReadAutothrottleArmSwitches() {
 // taken on every frame, as the main module then publishes it.
 bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
 
-void CopyPathAndSpeed() {
+void CopyPath() {
   guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);
   guidance.vnav_fpa_kept = ReadNamed(kVnavFpa);
-  guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace
@@ -122,7 +121,10 @@ void UpdateEngagement() {
     ReadAutothrottleArmSwitches();
   }
   if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
-  if (AtStep(kCopyGuidanceSteps)) CopyPathAndSpeed();
+  if (AtStep(kCopyGuidanceSteps)) CopyPath();
+  // The speed changes at 10,000 ft and at the changeover: taken on the copy steps alone, at 16x it would wait up to 8 s
+  // of the climb.
+  if (IsDue(kCopyVnavSpeed)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace k40::fbw
