@@ -130,14 +130,11 @@ struct SimClock {
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
   double sim_rate = 1;
-  // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way.
+  // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way. Its
+  // simulated seconds are the host tick's advance, a real eighteenth of a second each, times the rate: a host that
+  // falls behind moves its tick on by several, and a pause leaves it standing.
   FrameTime frame;
-  // Simulated seconds since the last frame: the host tick's advance, a real eighteenth of a second each, times the
-  // rate. A host that falls behind moves its tick on by several; a pause leaves it at 0.
-  double frame_seconds = 0;
 
-  // What this frame took of the user's own time.
-  double FrameRealSeconds() const { return frame.real_seconds; }
   // Whether the aircraft's time moved in this frame: nothing that stands for it moves while the host is paused.
   bool TimeMoved() const { return !frame.Paused(); }
 

@@ -57,9 +57,8 @@ void AdvanceFrameCounters(const FrameTime& frame) {
 }
 
 void CountDownCalloutHoldoffs() {
-  callouts.gpws_holdoff_s = std::max(RealSeconds{}, callouts.gpws_holdoff_s - sim_clock.frame.Real());
-  callouts.altitude_callout_holdoff_s =
-      std::max(SimSeconds{}, callouts.altitude_callout_holdoff_s - sim_clock.frame.Simulated());
+  callouts.gpws_holdoff.Run(sim_clock.frame.Real());
+  callouts.altitude_callout_holdoff.Run(sim_clock.frame.Simulated());
 }
 
 void WatchRoute() {
@@ -73,7 +72,7 @@ void WatchRoute() {
 }
 
 // Three times a second at real time, on slots 8, 4 and 6 frames apart; as often in simulated time at any faster rate.
-SimulatedPace guidance_pace{.longest_gap_s = kGuidanceLongestGapS};
+SimulatedPace guidance_pace{.longest_gap = kGuidanceLongestGap};
 [[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
 
 bool IsGuidanceDue() {

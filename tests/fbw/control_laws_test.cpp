@@ -184,7 +184,7 @@ TEST_F(ControlLaws, AFrameOverNoTimeLeavesTheLawsWhereTheyStood) {
   TakeSent();
 
   const Schedule moving = schedule;
-  schedule.steps_passed = 0;
+  schedule.frame.ticks = 0;
   schedule.step_length = 0;
   schedule.step_length_each = 0;
   for (int frame = 0; frame < kStepsPerCycle; ++frame) UpdateControlLaws();

@@ -17,7 +17,7 @@ class MeanOverASecond : public testing::Test {
   // A frame of a host that keeps up, at this rate; 0 for a paused one.
   double Frame(double rate, double sample) {
     const int ticks = rate > 0 ? 1 : 0;
-    schedule.steps_passed = ticks;
+    schedule.frame = {.ticks = ticks, .rate = rate};
     schedule.step_length = rate * ticks;
     schedule.step_length_each = rate;
     schedule.tick_slot = (schedule.tick_slot + ticks) % kStepsPerCycle;
@@ -54,7 +54,7 @@ TEST_F(MeanOverASecond, TakesTheStepsOfTheLastSecondAtASteadyRate) {
 double MeasuredFall(double rate, int fall_eighteenths) {
   RateFilter filter;
   const auto frame = [&](double attitude) {
-    schedule.steps_passed = 1;
+    schedule.frame = {.ticks = 1, .rate = rate};
     schedule.step_length = schedule.step_length_each = rate;
     schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
     return filter.Update(attitude, Span{rate});

@@ -64,8 +64,8 @@ struct Callouts {
   RealCountdown cabin_announcement_holdoff;
   // A warning said again waits for real time, which it takes to say at any rate; a height is called when the aircraft
   // is there, so the call that follows waits for simulated time.
-  RealSeconds gpws_holdoff_s{};
-  SimSeconds altitude_callout_holdoff_s{};
+  RealCountdown gpws_holdoff;
+  SimCountdown altitude_callout_holdoff;
   int gpws_voice = 0;  // the ground proximity voice said last, by its place among them: the most urgent is 0
 
   // Selected on the tuning panel.

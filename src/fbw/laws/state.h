@@ -71,7 +71,7 @@ struct PitchChannel {
   double flare_term = 0;
   double elev_out = 0;
   double trim_cmd = 0;
-  double trim_hold_secs = 0;     // simulated
+  SimSeconds trim_hold_secs;
   SlotRingExtremes frame_rates;  // the host's, as its frame events give them
 };
 inline PitchChannel pitch_channel;

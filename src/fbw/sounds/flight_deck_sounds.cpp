@@ -162,7 +162,7 @@ void CallBankAngle() {
   constexpr SimSeconds kSecondCallAfter(5);
   const double bank = std::abs(ReadBankAngle());
   // The second call waits for the aircraft to have banked steeply for a while, in its own time.
-  if (bank > kSteepAbove) steep_bank_time.Run(SimSeconds(CycleSeconds()), kLongestCounted);
+  if (bank > kSteepAbove) steep_bank_time.Run(CycleSeconds(), kLongestCounted);
   first_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteepAbove, bank < kRecoveredBelow);
   second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle,
                                  bank > kSteeperAbove && steep_bank_time.Elapsed() > kSecondCallAfter,

@@ -54,7 +54,7 @@ bool RunsAfterEngineStart() {
   constexpr SimSeconds kRunSeconds{180};
   const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
   if (engines_started) {
-    post_start_seconds.Run(SimSeconds(CycleSeconds()), kRunSeconds);
+    post_start_seconds.Run(CycleSeconds(), kRunSeconds);
   } else {
     post_start_seconds.Reset();
   }

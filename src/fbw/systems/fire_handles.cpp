@@ -83,7 +83,7 @@ void UpdateApuFire() {
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
     WriteNamed(kApuFire, 0);
   } else if (discharged) {
-    apu_fire_timer.Run(SimSeconds(CycleSeconds()));
+    apu_fire_timer.Run(CycleSeconds());
   }
 }
 

@@ -250,7 +250,7 @@ void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
 
 void UpdateTcpTimers() {
   constexpr RealSeconds kCallSeconds{60};
-  const RealSeconds frame(1.0 * schedule.steps_passed / kTicksPerSecond);  // a tick is an eighteenth of a real second
+  const RealSeconds frame = schedule.frame.Real();
   if (tcp_store_active_time.Run(frame) || !tcp_store_active_time.Running()) {
     tcp_radios.tcp_store_active_shown = false;
   }

@@ -229,7 +229,6 @@ double ReadSimRate() {
 void SampleFrameLength(const FrameTime& frame) {
   sim_clock.frame = frame;
   sim_clock.sim_rate = frame.rate;
-  sim_clock.frame_seconds = frame.seconds;
 }
 
 void SampleAttitudeAndSpeeds() {

@@ -15,7 +15,7 @@ constexpr double kStarterCutOutN2 = 25;
 constexpr double kAutoStartDoneN2 = 30;
 constexpr double kSequenceDoneN2 = 60;
 
-constexpr int kRunningShownSeconds = 30;
+constexpr RealSeconds kRunningShown = 30_real_s;
 constexpr RealSeconds kReverseHold{2};
 constexpr RealSeconds kPass{1};  // of the flight pass, which runs once a second
 
@@ -86,7 +86,7 @@ void CompleteEngineStarts() {
     EngineControls& controls = engine_controls[engine];
     const bool starting = controls.run_request && controls.thrott == FuelControl::Run;
     if (!starting || ReadEngineCorrectedN2(engine) < EngineRunningN2()) continue;
-    controls.running_timer.Start(RealSeconds(kRunningShownSeconds));
+    controls.running_timer.Start(kRunningShown);
     controls.run_request = false;
   }
   if (engine_start.engine_autostart_active) OpenFuelForAutoStart();

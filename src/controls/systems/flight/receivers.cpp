@@ -112,7 +112,7 @@ void TuneNavigationReceivers() {
 
 void ChooseVorStations() {
   const bool requested = std::exchange(receivers.autotune_request, false);
-  if (!requested && SimSeconds(ReadSimTime()) - last_autotune_time <= kAutoTuneSeconds) return;
+  if (!requested && ReadSimTime() - last_autotune_time <= kAutoTuneSeconds) return;
   const bool automatic =
       vor_tuning.left.tune_mode == VorTuneMode::Auto || vor_tuning.right.tune_mode == VorTuneMode::Auto;
   if (requested || (automatic && HasLeftLastScanBehind())) {
@@ -121,7 +121,7 @@ void ChooseVorStations() {
     VorForActiveLeg(HasActiveRoute() ? VorSearch::AlongActiveLeg : VorSearch::AlongHeading);
     AutoTuneVorFrequencies();
   }
-  last_autotune_time = SimSeconds(ReadSimTime());
+  last_autotune_time = ReadSimTime();
   nearby.map_navaids.scan_pos = kNeverScanned;
 }
 
