@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "support/frame_clock.h"
+#include "support/simulated_mean.h"
 #include "support/units.h"
 
 namespace k40::fbw {
@@ -105,7 +106,7 @@ struct Span {
   // How far a lag goes over the span towards a target `gap` away, where it goes `per_run` in one run at real time.
   double LagOverRuns(double per_run, double gap) const {
     if (runs == 1 || gap == 0) return per_run;
-    return gap * (1 - std::pow(1 - std::clamp(per_run / gap, 0.0, 1.0), runs));
+    return gap * LagShare(std::clamp(per_run / gap, 0.0, 1.0), runs);
   }
 };
 
@@ -213,15 +214,11 @@ class SlotRingAverage {
   // frames, since the steps kept at the old rate still stand for the time they covered.
   double AddOverASecond(double sample) {
     Store(sample);
-    double covered = 0;
-    double sum = 0;
-    for (int back = 0; back < kStepsPerCycle && covered < kStepsPerCycle; ++back) {
+    const auto newest = [this](int back) {
       const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
-      const double share = std::min(spans_[slot], kStepsPerCycle - covered);
-      sum += samples_[slot] * share;
-      covered += share;
-    }
-    return covered > 0 ? sum / covered : sample;
+      return std::pair(samples_[slot], spans_[slot]);
+    };
+    return MeanOverLast(double{kStepsPerCycle}, kStepsPerCycle, newest).value_or(sample);
   }
 
  private:
