@@ -158,8 +158,8 @@ struct FrameCounters {
   int slots_in_frame = 1;      // how far the cycles moved on in this frame; 0 while the host's tick stands still
   std::uint32_t slots_on_the_way = 0;  // of the 18, those the frame passed before the one it stands on
   int wpt_log_cycle = 0;               // counts while the waypoint-turn log is on
-  int navdata_warning_steps = 0;       // up to 2500; the start-up notices show below 2400
-  int sound_warning_steps = 0;
+  Frames navdata_warning_steps;        // up to 2500; the start-up notices show below 2400
+  Frames sound_warning_steps;
   RealCountdown heading_line_shown;  // the maps draw the heading line for a while after the MCP heading changes
 };
 inline FrameCounters frames;
