@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/simulated_mean.h"
+
 namespace k40::fbw {
 namespace {
 
@@ -37,6 +39,24 @@ TEST_F(MeanOverASecond, WeighsEachStepByTheTimeItCovered) {
   // A paused frame covers no time and leaves the mean where it was.
   EXPECT_DOUBLE_EQ(Frame(0, 27), (27 + 9 * 16 + 18) / 18.0);
   EXPECT_DOUBLE_EQ(Frame(1, 27), (27 + 27 + 9 * 16) / 18.0);
+}
+
+// The second module's ring and the main module's mean take the same mean over the last simulated second, frame for
+// frame, as the rate changes (at real time and faster, where the ring's 18 steps hold a second), once the ring has seen
+// a second: it rises from 0 over its first, where the main module's starts at its first sample.
+TEST_F(MeanOverASecond, IsTheMeanThatTheMainModuleTakes) {
+  SimulatedMean main_module(1_sim_s);
+  for (int frame = 0; frame < kStepsPerCycle; ++frame) {
+    Frame(1, 5);
+    main_module.Add(5, SimSeconds(1.0 / kStepsPerCycle));
+  }
+  const double kRates[] = {1, 1, 16, 4, 1, 2, 8, 1, 1, 16, 16, 2};
+  for (int frame = 0; frame < 60; ++frame) {
+    const double rate = kRates[frame % std::size(kRates)];
+    const double sample = (frame * 37) % 11;
+    const double expected = main_module.Add(sample, SimSeconds(rate / kStepsPerCycle));
+    EXPECT_NEAR(Frame(rate, sample), expected, 1e-9) << "frame " << frame << " at " << rate << "x";
+  }
 }
 
 // At a steady rate the second holds 18 / rate steps, each of equal weight.

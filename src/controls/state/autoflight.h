@@ -10,7 +10,7 @@
 namespace k40::deck {
 
 // How long the PFD and the head-up display box a mode that has just changed.
-inline constexpr RealSeconds kModeBoxShown(10);
+inline constexpr RealSeconds kModeBoxShown = 10_real_s;
 inline constexpr double kLargestMachTarget = 2;  // a VNAV target above this is in knots
 
 struct ModeBoxTimers {

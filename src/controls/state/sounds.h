@@ -33,7 +33,7 @@ enum class AlertSound { None = 0, Caution = 1, Warning = 5, AutopilotDisconnect 
 enum class Ambience { None = 0, BatteryOnly = 25, Quiet = 28, Loud = 29 };
 enum class CrewCalloutRequest { None = 0, StartingEngines = 33 };
 
-inline constexpr RealSeconds kBatteryAmbience(180);
+inline constexpr RealSeconds kBatteryAmbience = 180_real_s;
 
 // A request is one value: a second one in the same frame replaces the first.
 struct Sounds {

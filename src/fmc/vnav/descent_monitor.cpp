@@ -19,7 +19,7 @@ constexpr double kAboveCruiseFt = 50;
 constexpr double kAboveLevelOffFt = 300;
 constexpr double kTooFastKt = 10;
 constexpr double kBackOnSpeedKt = 5;
-constexpr SimSeconds kDragMessageSeconds{60};
+constexpr SimSeconds kDragMessageSeconds = 60_sim_s;
 
 bool IsWellAbove(double altitude) { return flight.plane_alt > altitude + kAboveLevelOffFt; }
 

@@ -16,8 +16,8 @@ constexpr double kAutoStartDoneN2 = 30;
 constexpr double kSequenceDoneN2 = 60;
 
 constexpr RealSeconds kRunningShown = 30_real_s;
-constexpr RealSeconds kReverseHold{2};
-constexpr RealSeconds kPass{1};  // of the flight pass, which runs once a second
+constexpr RealSeconds kReverseHold = 2_real_s;
+constexpr RealSeconds kPass = 1_real_s;  // of the flight pass, which runs once a second
 
 constexpr PerSide<KeyEvent> kFlipStarter{KeyEvent::FlipCrank1, KeyEvent::FlipCrank2};
 constexpr PerSide<KeyEvent> kOpenFuel{KeyEvent::FuelOpen1, KeyEvent::FuelOpen2};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLongestAirborneCount = 60;
 
-constexpr SimSeconds kStepClimbDue{300};
+constexpr SimSeconds kStepClimbDue = 300_sim_s;
 constexpr double kStepBegunAboveFt = 250;
 constexpr double kStepLeftBelowFt = 1000;
 

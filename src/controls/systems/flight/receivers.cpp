@@ -23,9 +23,9 @@ namespace {
 constexpr Side kFirstReceiver = Side::Left;
 constexpr Side kSecondReceiver = Side::Right;
 constexpr int kMostIlsAttempts = 11;
-constexpr SimSeconds kRetuneAfter{4};  // without a capture, the second receiver moves on to the other VOR
+constexpr SimSeconds kRetuneAfter = 4_sim_s;  // without a capture, the second receiver moves on to the other VOR
 constexpr std::size_t kLongestIdent = 19;
-constexpr SimSeconds kAutoTuneSeconds{30};
+constexpr SimSeconds kAutoTuneSeconds = 30_sim_s;
 constexpr double kRescanNm = 10;
 
 Side vor_alternate_target = Side::Left;
