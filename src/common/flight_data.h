@@ -129,12 +129,13 @@ struct SimClock {
   int local_day_of_week = 0;
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
-  double sim_rate = 1;
   // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way. Its
   // simulated seconds are the host tick's advance, a real eighteenth of a second each, times the rate: a host that
   // falls behind moves its tick on by several, and a pause leaves it standing.
   FrameTime frame;
 
+  // The rate of time at which the host flew this frame.
+  double sim_rate() const { return frame.rate; }
   // Whether the aircraft's time moved in this frame: nothing that stands for it moves while the host is paused.
   bool TimeMoved() const { return !frame.Paused(); }
 

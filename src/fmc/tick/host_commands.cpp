@@ -37,8 +37,8 @@ void Pause() {
 
 // One step a tick; true once time runs normally.
 bool ReturnToNormalRate() {
-  if (sim_clock.sim_rate == 1) return true;
-  SendKeyEvent(sim_clock.sim_rate < 1 ? KeyEvent::TimeFaster : KeyEvent::TimeSlower);
+  if (sim_clock.sim_rate() == 1) return true;
+  SendKeyEvent(sim_clock.sim_rate() < 1 ? KeyEvent::TimeFaster : KeyEvent::TimeSlower);
   return false;
 }
 
@@ -79,7 +79,7 @@ void TellRateLimited(double from, double to) {
 // reports the same rate once more, for which none are sent again.
 void BringTimeBackOnLongFrames() {
   host_pace.Add(sim_clock.frame.ticks);
-  const double rate = sim_clock.sim_rate;
+  const double rate = sim_clock.sim_rate();
   if (std::exchange(rate_asked, 0) == rate) return;
   const double flown = host_pace.FastestFlownRate(rate);
   if (flown >= rate) return;

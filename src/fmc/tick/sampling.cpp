@@ -226,10 +226,7 @@ double ReadSimRate() {
   return ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
 }
 
-void SampleFrameLength(const FrameTime& frame) {
-  sim_clock.frame = frame;
-  sim_clock.sim_rate = frame.rate;
-}
+void SampleFrameLength(const FrameTime& frame) { sim_clock.frame = frame; }
 
 void SampleAttitudeAndSpeeds() {
   flight.ground_speed =
