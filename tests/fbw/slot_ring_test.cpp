@@ -99,5 +99,27 @@ TEST(RateMeasure, FollowsAChangeAsFastInSimulatedTimeAtEveryFrameLength) {
   }
 }
 
+// A frame of 16 simulated seconds, of which the laws fly one, after a steady fall at 3 degrees a second: the fall over
+// the frame is taken over the 16 seconds that the host flew, and the measure stays the fall's rate. Taken over the one,
+// it read 16 times the rate, and the next frame's elevator corrected for a pitch rate that never was.
+TEST(RateMeasure, TakesALongFramesChangeOverTheTimeTheHostFlew) {
+  constexpr double kFall = 3;  // degrees a second
+  constexpr double kLongFrame = 16 * kStepsPerCycle;
+  RateFilter filter;
+  double attitude = 0;
+  const auto frame = [&](double host_flew) {
+    schedule.frame = {.ticks = 1, .rate = host_flew};
+    schedule.step_length = schedule.step_length_each = std::min(host_flew, double(kStepsPerCycle));
+    schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+    attitude -= kFall * host_flew / kStepsPerCycle;
+    return filter.Update(attitude, ThisFrame());
+  };
+  for (int at = 0; at < 4 * kStepsPerCycle; ++at) frame(1);
+  const double steady = frame(1);
+  EXPECT_NEAR(steady, kFall, 0.05);
+  EXPECT_NEAR(frame(kLongFrame), kFall, 0.05);
+  schedule = {};
+}
+
 }  // namespace
 }  // namespace k40::fbw

@@ -73,13 +73,17 @@ class CapturesAtRate : public FlightDeck {
     Run("include parts/seattle-portland-climb.flight");
   }
 
-  // The arrival at 4x, and at the rate from the moment the glide slope is armed to a standstill on the runway.
-  Flight FlyTheApproach(double rate) {
+  // The arrival at 4x, and at the rate from the moment the glide slope is armed to a standstill on the runway, on a
+  // host that draws `frames` a second from then on.
+  Flight FlyTheApproach(double rate, int frames = 18) {
     Flight flight;
     try {
       FlyToTheCruise();
       pilot().after_tick = [&] {
-        if (Get("ap_vert_mode_armed") == kGlideSlopeMode && Get("sim.rate") != rate) Set("sim.rate", rate);
+        if (Get("ap_vert_mode_armed") == kGlideSlopeMode && Get("sim.rate") != rate) {
+          Set("sim.rate", rate);
+          simulator().SetFramesPerSecond(frames);
+        }
         if (Get("sim.rate") == rate) Watch(flight);
       };
       Run("include parts/seattle-portland-arrival.flight");
@@ -135,6 +139,19 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
     ExpectAsAtRealTime("flare", real_time.flare, fast.flare, rate, 3);
     ExpectAsAtRealTime("retard", real_time.retard, fast.retard, rate, 2);
   }
+}
+
+// The elevator's gain follows the simulated length of the frames that its commands are held over: a quarter of real
+// time on a host of 3 frames a second, frames of 0.08 simulated seconds, lands as real time does on one of 18. Cut by
+// the host's frames a second, the gain was a third, and the touchdown 291 ft/min against 148.
+TEST_F(CapturesAtRate, AQuarterOfRealTimeOnThreeFramesLandsAsRealTime) {
+  constexpr double kWithinFpm = 60;
+  const Flight real_time = FlyTheApproach(1);
+  const Flight slow = FlyTheApproach(0.25, 3);
+  RecordProperty("touchdown_at_1x_fpm", Format("%.0f", real_time.touchdown_fpm));
+  RecordProperty("touchdown_at_quarter_on_3_fps_fpm", Format("%.0f", slow.touchdown_fpm));
+  ASSERT_TRUE(slow.flare);
+  EXPECT_NEAR(slow.touchdown_fpm, real_time.touchdown_fpm, kWithinFpm);
 }
 
 // The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer below 1500 ft as at

@@ -45,10 +45,10 @@ struct RateFilter {
   double previous = 0;
   double rate = 0;
 
-  // A run over no time leaves the measure as it was.
+  // A run over no time leaves the measure as it was. The change is taken over the time in which the host flew it.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    const double mean = history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle);
+    const double mean = history.AddOverASecond(AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle);
     const double kept = std::max(std::pow(0.5, span.runs), 1 - kMostRateMeasureCloses);
     rate = mean * (1 - kept) + rate * kept;
     previous = attitude;
@@ -72,7 +72,7 @@ struct PitchChannel {
   double elev_out = 0;
   double trim_cmd = 0;
   SimSeconds trim_hold_secs;
-  SlotRingExtremes frame_rates;  // the host's, as its frame events give them
+  SlotRingExtremes frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
 };
 inline PitchChannel pitch_channel;
 
