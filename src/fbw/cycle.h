@@ -137,8 +137,19 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // simulated time than at real time. When frames are long, a frame covers more than an eighteenth, and a height or a
 // needle may cross a threshold between two of the steps that watch for it.
 // clang-format off
+inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
+inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
+inline constexpr Paced kMeasureCaptureBand             = {kMeasureCaptureBandStep, TimeRunsFaster};
+inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, TimeRunsFaster};  // on V/S and FPA
+inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
+inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
+inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
+inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
+inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
 inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law

@@ -21,7 +21,7 @@ constexpr double kFullAuthorityFt = 300;
 constexpr double kAuthorityFromFt = 50;
 constexpr double kAuthorityPerEighteenth = 0.01;  // of a simulated second: full authority from none in 5.5 s
 constexpr double kFlareTermBelowFt = 18;
-constexpr double kLeastSentChange = 10;
+constexpr double kLeastSentChange = 10;  // from the position that the elevator holds
 
 struct AirData {
   double airspeed_kt;
@@ -162,9 +162,10 @@ double ElevatorPosition(double height, double altitude) {
 }
 
 void SendElevator(double position) {
-  if (autoflight.ap_engaged || std::abs(position - pitch_channel.elev_out) > kLeastSentChange) {
+  if (autoflight.ap_engaged || pitch_channel.elevator.StandsApart(position, kLeastSentChange)) {
     const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
     SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisElevatorSet : FbwClientEventId::ElevatorSet, position);
+    pitch_channel.elevator.held = position;
   }
   pitch_channel.elev_out = position;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "fbw/cycle.h"
 #include "fbw/schedule.h"
@@ -56,6 +57,16 @@ struct RateFilter {
   }
 };
 
+// A surface's position as the laws last sent it to the host. Outside autopilot control a position goes out only when it
+// stands more than a little from the one that the surface holds, which keeps the traffic low while the controls are
+// still. Measured from the surface and not from the previous command, a position that the autopilot left there is
+// replaced as soon as the pilot's command differs from it, and a command that creeps on in small changes is followed.
+struct SentPosition {
+  std::optional<double> held;  // none before the laws first send, and after direct mode, whose inputs go straight out
+
+  bool StandsApart(double position, double by) const { return !held || std::abs(position - *held) > by; }
+};
+
 struct PitchChannel {
   RateFilter pitch_rate;
   double speed_term = 0;  // speed stability, degrees a second
@@ -69,7 +80,8 @@ struct PitchChannel {
   double elev_cmd = 0;
   double tailstrike_term = 0;
   double flare_term = 0;
-  double elev_out = 0;
+  double elev_out = 0;  // worked out at each run, whether sent or not
+  SentPosition elevator;
   double trim_cmd = 0;
   SimSeconds trim_hold_secs;
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
@@ -80,6 +92,7 @@ struct RollChannel {
   RateFilter roll_rate;
   double roll_integ = 0;
   double roll_cmd = 0;
+  SentPosition aileron;  // the pilot's or the autopilot's, after the hydraulics' share
 };
 inline RollChannel roll_channel;
 
@@ -89,6 +102,7 @@ struct YawChannel {
   double yaw_integ = 0;
   double yaw_damper_cmd = 0;
   double rudder_out = 0;
+  SentPosition rudder;
 };
 inline YawChannel yaw_channel;
 
