@@ -41,7 +41,7 @@ TEST_F(ServerBlocks, ASteepDescentAtSixteenTimesIsNoJump) {
   constexpr double kDescentFtPerSecond = 4000 / 60.0;
   double altitude = 30000;
   const auto frame = [&](double drop_ft) {
-    MoveOn(FrameTime{.ticks = 1, .rate = kRate, .seconds = kRate / kStepsPerCycle});
+    MoveOn(FrameTime{.ticks = 1, .rate = kRate});
     altitude -= drop_ft;
     SetAltitude(altitude);
     CountSettling();

@@ -128,8 +128,8 @@ void RunFlightPass() {
 
 // The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
-SimulatedPace guidance_targets_pace{.longest_gap_s = kGuidanceTargetsLongestGapS};
-SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
+SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
+SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 [[maybe_unused]] const bool paces_kept =
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
 

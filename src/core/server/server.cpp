@@ -33,7 +33,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr double kDeferredStartupDelaySeconds = 4;
+constexpr SimSeconds kDeferredStartupDelay = 4_sim_s;
 constexpr int kFramePhases = 18;
 constexpr int kGearLeverCheckFrame = 35;
 
@@ -128,8 +128,8 @@ void RunCockpit() {
 void RunFrame(const Gauge& gauge) {
   CopyTrafficTable();
   PollKeyboardEntry();
-  if (module_state.first_frame_time == SimSeconds{}) module_state.first_frame_time = SimSeconds(ReadSimTime());
-  if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelaySeconds) {
+  if (module_state.first_frame_time == SimSeconds{}) module_state.first_frame_time = ReadSimTime();
+  if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelay) {
     RunDeferredStartup();
   }
   if (UpdateFlightManagement()) EvaluateCrewAlertsWhenDue();

@@ -69,7 +69,7 @@ void SmoothDisplayValues() {
   }
   // The crew read the aircraft's speed smoothed over its last second of flight, which stands while paused: a second
   // of the host's ticks would be sixteen seconds of flight at 16x.
-  const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), SimSeconds(ThisFrame().runs / kStepsPerCycle));
+  const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), ThisFrame().Simulated());
   WriteNamed(kAirspeedSmooth, airspeed);
   WriteNamed(kAirspeedWingflex, wingflex_ring.Add(airspeed));
   WriteNamed(kAoaSmooth, aoa_ring.Add(ReadAngleOfAttack()));

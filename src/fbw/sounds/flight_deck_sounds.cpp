@@ -158,11 +158,11 @@ void CallBankAngle() {
   constexpr double kRecoveredBelow = 30;
   constexpr double kSteepAbove = 35;
   constexpr double kSteeperAbove = 40;
-  constexpr SimSeconds kLongestCounted(10);
-  constexpr SimSeconds kSecondCallAfter(5);
+  constexpr SimSeconds kLongestCounted = 10_sim_s;
+  constexpr SimSeconds kSecondCallAfter = 5_sim_s;
   const double bank = std::abs(ReadBankAngle());
   // The second call waits for the aircraft to have banked steeply for a while, in its own time.
-  if (bank > kSteepAbove) steep_bank_time.Run(SimSeconds(CycleSeconds()), kLongestCounted);
+  if (bank > kSteepAbove) steep_bank_time.Run(CycleSeconds(), kLongestCounted);
   first_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteepAbove, bank < kRecoveredBelow);
   second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle,
                                  bank > kSteeperAbove && steep_bank_time.Elapsed() > kSecondCallAfter,

@@ -51,10 +51,10 @@ void UpdateRamAirTurbineSound() {
 
 bool RunsAfterEngineStart() {
   constexpr double kStartedAboveN1 = 16;
-  constexpr SimSeconds kRunSeconds{180};
+  constexpr SimSeconds kRunSeconds = 180_sim_s;
   const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
   if (engines_started) {
-    post_start_seconds.Run(SimSeconds(CycleSeconds()), kRunSeconds);
+    post_start_seconds.Run(CycleSeconds(), kRunSeconds);
   } else {
     post_start_seconds.Reset();
   }

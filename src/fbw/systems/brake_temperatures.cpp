@@ -47,7 +47,7 @@ void UpdateBrake(Side side) {
   const double brake = ReadBrake(side);
   double& temperature = brake_temp[side];
   // Worked out once a cycle, over the simulated seconds that it covers.
-  const double seconds = CycleSeconds();
+  const double seconds = CycleSeconds().value;
   if (brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround()) {
     temperature += speed * brake * kHeating * seconds;
   } else {

@@ -31,7 +31,7 @@ PerSide<EngineFireHandle> engine_handles = {
 };
 FireHandle apu_handle{kApuFireHandle, kApuFireHandleClicked};
 
-constexpr SimSeconds kApuExtinguishSeconds{8};
+constexpr SimSeconds kApuExtinguishSeconds = 8_sim_s;
 SimStopwatch apu_fire_timer;  // never cleared: a fire that the bottle has put out does not return
 [[maybe_unused]] const bool kept = start_values.Keep(engine_handles, apu_handle, apu_fire_timer);
 
@@ -83,7 +83,7 @@ void UpdateApuFire() {
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
     WriteNamed(kApuFire, 0);
   } else if (discharged) {
-    apu_fire_timer.Run(SimSeconds(CycleSeconds()));
+    apu_fire_timer.Run(CycleSeconds());
   }
 }
 

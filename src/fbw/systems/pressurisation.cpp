@@ -55,7 +55,7 @@ void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; 
 
 // The limits are in feet a simulated second; the cabin moves once a cycle, over the simulated time the cycle covers.
 void MoveCabin(double target, double most_down, double most_up) {
-  const double seconds = CycleSeconds();
+  const double seconds = CycleSeconds().value;
   const double change = std::clamp(target - cabin_altitude, -most_down * seconds, most_up * seconds);
   cabin_altitude += change;
   if (seconds > 0) cabin_rate = change / seconds * 60;
@@ -102,11 +102,11 @@ double RoundTo(double value, double step) { return std::floor(value / step + 0.5
 
 // The pressure follows at 0.1 psi and the valves at 10 % a simulated second.
 void PublishCabin() {
-  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1 * CycleSeconds());
+  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1 * CycleSeconds().value);
   WriteNamed(kCabinRate, RoundTo(cabin_rate, 10));
   WriteNamed(kCabinDifferentialPressure, cabin_dp);
   for (OutflowValve* valve : {&ofv_fwd, &ofv_aft}) {
-    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10 * CycleSeconds());
+    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10 * CycleSeconds().value);
     WriteNamed(valve->percent_open, 100 - valve->position);
   }
   WriteNamed(kCabinAltitude, RoundTo(cabin_altitude, 100));

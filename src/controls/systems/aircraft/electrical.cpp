@@ -19,11 +19,11 @@ namespace {
 
 constexpr Electrical kWarmedUp;
 constexpr int kLowerUnitRestartCount = 50;
-constexpr int kQuietStartSeconds = 10;
-constexpr int kQuietAmbienceSeconds = 12;
-constexpr int kLoudAmbienceSeconds = 20;
+constexpr RealSeconds kQuietStart = 10_real_s;
+constexpr RealSeconds kQuietAmbience = 12_real_s;
+constexpr RealSeconds kLoudAmbience = 20_real_s;
 constexpr double kTurbineTurnsAboveKt = 80;
-constexpr double kBatterySyncSeconds = 10;
+constexpr SimSeconds kBatterySync = 10_sim_s;
 
 bool power_known = false;  // what the first pass finds on line was on before the flight was loaded
 bool battery_sync_done = false;
@@ -100,9 +100,9 @@ bool ConnectExternalPower() {
 void SetAcPower(bool on) {
   const bool was_on = std::exchange(electrical.ac_pwr, on);
   if (on && !was_on) {
-    sounds.quiet_start_delay.Start(RealSeconds(kQuietStartSeconds));
-    sounds.env_quiet_delay.Start(RealSeconds(kQuietAmbienceSeconds));
-    sounds.env_loud_delay.Start(RealSeconds(kLoudAmbienceSeconds));
+    sounds.quiet_start_delay.Start(kQuietStart);
+    sounds.env_quiet_delay.Start(kQuietAmbience);
+    sounds.env_loud_delay.Start(kLoudAmbience);
   }
   if (on && IsAmbiencePlaying(Ambience::BatteryOnly)) StopSound(Ambience::BatteryOnly);
   if (!on && was_on) {
@@ -137,7 +137,7 @@ void UpdateTurbineGenerator() {
 
 // Once, the switch takes the position of the host's battery master.
 void SynchroniseBatterySwitch() {
-  if (battery_sync_done || SecondsSinceFirstFrame() <= kBatterySyncSeconds) return;
+  if (battery_sync_done || SecondsSinceFirstFrame() <= kBatterySync) return;
   battery_sync_done = true;
   const bool host_on = ReadFlag(Token::BatteryOn);
   if (host_on == electrical.battery_button || (host_on && electrical.battery_charge <= 0)) return;

@@ -15,9 +15,9 @@ constexpr double kStarterCutOutN2 = 25;
 constexpr double kAutoStartDoneN2 = 30;
 constexpr double kSequenceDoneN2 = 60;
 
-constexpr int kRunningShownSeconds = 30;
-constexpr RealSeconds kReverseHold{2};
-constexpr RealSeconds kPass{1};  // of the flight pass, which runs once a second
+constexpr RealSeconds kRunningShown = 30_real_s;
+constexpr RealSeconds kReverseHold = 2_real_s;
+constexpr RealSeconds kPass = 1_real_s;  // of the flight pass, which runs once a second
 
 constexpr PerSide<KeyEvent> kFlipStarter{KeyEvent::FlipCrank1, KeyEvent::FlipCrank2};
 constexpr PerSide<KeyEvent> kOpenFuel{KeyEvent::FuelOpen1, KeyEvent::FuelOpen2};
@@ -86,7 +86,7 @@ void CompleteEngineStarts() {
     EngineControls& controls = engine_controls[engine];
     const bool starting = controls.run_request && controls.thrott == FuelControl::Run;
     if (!starting || ReadEngineCorrectedN2(engine) < EngineRunningN2()) continue;
-    controls.running_timer.Start(RealSeconds(kRunningShownSeconds));
+    controls.running_timer.Start(kRunningShown);
     controls.run_request = false;
   }
   if (engine_start.engine_autostart_active) OpenFuelForAutoStart();

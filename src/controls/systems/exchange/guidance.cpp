@@ -78,13 +78,13 @@ void TuneApproachNavaid() {
 
 // The second module copies the guidance twice a second, and takes a route mode only with a heading to fly.
 void PressOwedRouteModes() {
-  constexpr double kGuidanceSettleSeconds = 1;
+  constexpr SimSeconds kGuidanceSettles = 1_sim_s;
   if (autoflight.lnav_hdg == kNoGuidance) {
-    autoflight.guidance_since_s = -1;
+    autoflight.guidance_since.reset();
     return;
   }
-  if (autoflight.guidance_since_s < 0) autoflight.guidance_since_s = ReadSimTime();
-  if (ReadSimTime() - autoflight.guidance_since_s < kGuidanceSettleSeconds) return;
+  if (!autoflight.guidance_since) autoflight.guidance_since = ReadSimTime();
+  if (ReadSimTime() - *autoflight.guidance_since < kGuidanceSettles) return;
   if (std::exchange(autoflight.lnav_press_owed, false)) {
     WriteNamed(kLateralModeRequest, static_cast<int>(LatMode::Lnav));
   }

@@ -80,7 +80,7 @@ constexpr double kSpoilerStowed = 200;
 constexpr double kLowSpeedAlertShare = 0.7;  // of the way from the stall to the minimum manoeuvre speed
 // How far ahead the speed trend and its short form look, in seconds of flight.
 constexpr SimSeconds kShortTrendAhead(60.0 / kTicksPerSecond);
-constexpr SimSeconds kTrendAhead(10);
+constexpr SimSeconds kTrendAhead = 10_sim_s;
 constexpr double kTrendFollowsPerEighteenth = 0.5;
 
 SimulatedMean smoothed_airspeed_mean(1_sim_s);

@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kLongestAirborneCount = 60;
 
-constexpr SimSeconds kStepClimbDue{300};
+constexpr SimSeconds kStepClimbDue = 300_sim_s;
 constexpr double kStepBegunAboveFt = 250;
 constexpr double kStepLeftBelowFt = 1000;
 
-constexpr double kGroundTrustedAfterSeconds = 15;
+constexpr SimSeconds kGroundTrustedAfter = 15_sim_s;
 constexpr double kLiftOffFt = 30;
 constexpr double kLiftOffFpm = 300;
 constexpr double kGpwsClimbedOutFt = 1300;
@@ -52,7 +52,7 @@ void AdvanceClimbOut(ClimbOutPhase& phase, double climbed_out_ft, bool configure
   } else if (phase == ClimbOutPhase::OnGround && height >= kLiftOffFt && flight.vert_spd > kLiftOffFpm) {
     phase = ClimbOutPhase::TakeoffClimb;
   }
-  if (IsOnGround() && SecondsSinceFirstFrame() > kGroundTrustedAfterSeconds) phase = ClimbOutPhase::OnGround;
+  if (IsOnGround() && SecondsSinceFirstFrame() > kGroundTrustedAfter) phase = ClimbOutPhase::OnGround;
 }
 
 bool IsTakeoffDataEntered() {
