@@ -19,7 +19,6 @@ inline constexpr Steps kCountStartUpStep               = Steps::Drawn("...x.....
 inline constexpr Steps kCountSettlingStep              = Steps::Drawn("....x.............");
 
 // Flight controls and their laws
-inline constexpr Steps kCountTrimHoldStep              = Steps::Drawn(".x................");
 inline constexpr Steps kShowStabiliserTrimSteps        = Steps::Drawn(".x..x..x..x..x..x.");
 inline constexpr Steps kFollowStabiliserStep           = Steps::Drawn("..x...............");
 inline constexpr Steps kFollowTrimSpeedStep            = Steps::Drawn("....x.............");
@@ -57,7 +56,6 @@ inline constexpr Steps kFollowVnavPathSteps            = Steps::Drawn(".x.x.x.x.
 inline constexpr Steps kMeasureCaptureBandStep         = Steps::Drawn(".x................");
 inline constexpr Steps kCountAltitudeRestStep          = Steps::Drawn("...x..............");
 inline constexpr Steps kKeepAltitudeHoldStep           = Steps::Drawn(".............x....");
-inline constexpr Steps kTakeoffSafetySpeedStep         = Steps::Drawn(".x................");
 inline constexpr Steps kCaptureGlideSlopeStep          = Steps::Drawn(".....x............");  // or the glide path
 inline constexpr Steps kFlyApproachPathSteps           = Steps::Drawn(".x..x..x..x..x..x.");  // G/S or G/P
 inline constexpr Steps kFlyFlareSteps                  = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
@@ -91,15 +89,11 @@ inline constexpr Steps kFlightBagReferenceStep         = Steps::Drawn(".........
 
 // Aircraft systems
 inline constexpr Steps kFeedFuelStep                   = Steps::Drawn("..x...............");
-inline constexpr Steps kBurnApuFuelStep                = Steps::Drawn("..........x.......");
 inline constexpr Steps kWatchFireHandlesSteps          = Steps::Drawn("....x...x...x...x.");
-inline constexpr Steps kApuFireStep                    = Steps::Drawn("....x.............");  // one of the handles'
 inline constexpr Steps kWatchGroundPowerStep           = Steps::Drawn(".........x........");
 inline constexpr Steps kReleaseUnpoweredBrakeStep      = Steps::Drawn(".........x........");
 inline constexpr Steps kPublishPowerStep               = Steps::Drawn("...........x......");
 inline constexpr Steps kResetSpoilerBiasStep           = Steps::Drawn("..............x...");
-inline constexpr Steps kPressuriseStep                 = Steps::Drawn("..............x...");
-inline constexpr Steps kBrakeTemperaturesStep          = Steps::Drawn("...x..............");
 inline constexpr Steps kAutobrakeSteps                 = Steps::Drawn("....x.......x.....");
 inline constexpr Steps kExtendAlternateGearStep        = Steps::Drawn(".......x..........");
 inline constexpr Steps kResetLawsWhileSlewingStep      = Steps::Drawn(".......x..........");
@@ -238,6 +232,5 @@ inline constexpr double kMostBankErrorAHeldRun = 0.6;
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
-static_assert(kApuFireStep.Within(kWatchFireHandlesSteps));
 
 }  // namespace k40::fbw

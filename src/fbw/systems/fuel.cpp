@@ -102,11 +102,12 @@ void MoveFuelOver(Flow flow, double seconds) {
                      after(ReadFuelTankRightMainGallons(), flow.right));
 }
 
-// The simulated seconds of a cycle, for a flow moved once a cycle.
-void MoveFuel(Flow flow) { MoveFuelOver(flow, CycleSeconds()); }
-
 // What runs on every frame runs once an eighteenth of a simulated second at real time.
 double Seconds(Span frame) { return frame.runs / kTicksPerSecond; }
+
+// A flow that runs while its conditions hold, moved on every frame over the frame's simulated time: it stops where
+// they stop holding at every rate, and not up to a cycle of simulated time later.
+void MoveFuel(Flow flow) { MoveFuelOver(flow, Seconds(ThisFrame())); }
 
 double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
 
@@ -209,10 +210,10 @@ void PublishFuelFlow() {
 void UpdateFuelSystem() {
   if (AtStep(kFeedFuelStep)) {
     for (const Side engine : kSides) SelectFeed(engine);
-    ScavengeCentreTank();
-    Jettison();
   }
-  if (AtStep(kBurnApuFuelStep)) BurnApuFuel();
+  ScavengeCentreTank();
+  Jettison();
+  BurnApuFuel();
   BalanceMainTanks(ThisFrame());
   PublishFuelFlow();
 }

@@ -26,7 +26,7 @@ void ReturnStartSelectors();
 void MatchFuelControlsToEngines();
 void UpdateEngineStartState();
 void HeatProbes();
-void LatchReverseLevers();
+void LatchReverseLevers(SimSeconds frame);  // on every frame
 
 // fuel_pumps.cpp
 void RunFuelPumps();

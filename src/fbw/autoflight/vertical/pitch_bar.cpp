@@ -117,7 +117,8 @@ void ShowToga(Span span) {
     director.fd_pitch_tgt = kRotationPitch;
     return;
   }
-  if (AtStep(kTakeoffSafetySpeedStep) && height < 400) {
+  // On every frame: the speed follows the weight as the aircraft climbs away, at every rate.
+  if (height < 400) {
     UpdateTakeoffSafetySpeed();
     if (autoflight.v2_spd != 0) flight_computers.trim_ref_spd = autoflight.v2_spd + 15;
   }
