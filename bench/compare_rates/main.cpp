@@ -2,12 +2,14 @@
 // same simulated moments, and lists each that departs from real time by more than the aircraft itself does, with the
 // figure. What keeps the crew's real second stands on a short list below, each with its reason; all else must agree.
 //
-//   k40_compare_rates [--runs REGEX] [--hosts REGEX] [--jobs N] [--fail-on-departure]
+//   k40_compare_rates [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE]
+//                     [--fail-on-departure]
 //
 // --runs and --hosts keep the runs and hosts whose names match ("short" keeps the runs that CI flies); real time is
 // always flown, since the others are compared with it. Each flight runs in a process of its own, N at a time (3 by
-// default). With --fail-on-departure the program ends with status 1 when anything departs that the list does not
-// name.
+// default). --known names a file of the departures still open, one a line as --write-known writes them (run, host and
+// what departs, apart by tabs): they are listed as such, and only a departure that is neither kept to the crew's
+// second nor known is new. With --fail-on-departure the program ends with status 1 on a new departure.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +42,8 @@ namespace {
 constexpr double kWithinSeconds = 1;
 // A departure smaller than this share of the value's range over the run, or than the aircraft's own, is no departure.
 constexpr double kLeastShare = 0.02;
+// Nor one smaller than this share of the value itself, as where a value barely moves over the run.
+constexpr double kLeastOfValue = 0.005;
 constexpr double kNumberRounding = 1e-9;
 
 // What keeps the crew's real second and may differ from real time, each with its reason. A variable's name or a
@@ -47,7 +53,8 @@ struct Kept {
   const char* reason;
 };
 const Kept kKeptToTheCrewsSecond[] = {
-    {"^zx_frame_count$|^ZX_frame", "a count of frames, for drawing alone"},
+    {"^ZX_OH_Annun_FAULT_APU$",
+     "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
 };
 
 struct Departure {
@@ -60,6 +67,7 @@ struct Departure {
   double at = 0;
   std::string text;  // for a text: drawn or not
   const Kept* kept = nullptr;
+  bool known = false;  // still open, and listed so
 };
 
 struct Window {
@@ -125,7 +133,7 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
     if (!std::isfinite(low)) continue;
     const double range = std::isfinite(lowest) ? highest - lowest : 0;
     const double off = std::max({0.0, v - high, low - v});
-    const double allowed = std::max(least_share * range, kNumberRounding * std::max(1.0, std::abs(v)));
+    const double allowed = std::max({least_share * range, kLeastOfValue * std::abs(v), kNumberRounding});
     if (off <= allowed) continue;
     const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
     if (!departed) departure.first_at = s.seconds;
@@ -271,8 +279,23 @@ std::map<std::pair<int, int>, Flown> FlyAll(const std::vector<std::pair<int, int
   return flown;
 }
 
+std::string KnownKey(const Run& run, const Host& host, const Departure& d) {
+  return std::string(run.name) + "\t" + host.Name() + "\t" + d.what + (d.text.empty() ? "" : "\t" + d.text);
+}
+
+std::set<std::string> ReadKnown(const std::string& path) {
+  std::set<std::string> known;
+  if (path.empty()) return known;
+  const std::optional<std::string> text = ReadFile(path, 16 * kMegabyte);
+  if (!text) throw std::runtime_error("cannot read " + path);
+  for (const std::string_view line : SplitLines(*text))
+    if (!line.empty() && !line.starts_with('#')) known.emplace(line);
+  return known;
+}
+
 int Main(int argc, char** argv) {
   std::regex runs_kept(".*"), hosts_kept(".*");
+  std::string known_file, write_known;
   bool short_only = false, fail_on_departure = false;
   int jobs = 3;
   for (int i = 1; i < argc; ++i) {
@@ -286,10 +309,16 @@ int Main(int argc, char** argv) {
       hosts_kept = std::regex(argv[++i]);
     } else if (word == "--jobs" && has_value) {
       jobs = std::max(1, std::atoi(argv[++i]));
+    } else if (word == "--known" && has_value) {
+      known_file = argv[++i];
+    } else if (word == "--write-known" && has_value) {
+      write_known = argv[++i];
     } else if (word == "--fail-on-departure") {
       fail_on_departure = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--fail-on-departure]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE] "
+                   "[--fail-on-departure]\n",
                    argv[0]);
       return 2;
     }
@@ -312,6 +341,8 @@ int Main(int argc, char** argv) {
   }
   char folder[] = "/tmp/k40_compare_rates.XXXXXX";
   if (!mkdtemp(folder)) return 2;
+  const std::set<std::string> known = ReadKnown(known_file);
+  std::string still_open = "# Departures from 1x still open, as k40_compare_rates --write-known lists them.\n";
   const auto flown = FlyAll(flights, jobs, folder);
   std::filesystem::remove_all(folder);
 
@@ -327,7 +358,12 @@ int Main(int argc, char** argv) {
     for (const int h : hosts) {
       const Host& host = Hosts()[h];
       const Flown& at_rate = flown.at({r, h});
-      const Comparison comparison = Compare(at_rate, real_time, host);
+      Comparison comparison = Compare(at_rate, real_time, host);
+      for (Departure& d : comparison.departures) {
+        if (d.kept) continue;
+        d.known = known.contains(KnownKey(run, host, d));
+        still_open += KnownKey(run, host, d) + "\n";
+      }
       std::printf("### %s against 1x, 18 fps\n\n", host.Name().c_str());
       std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
                   real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
@@ -338,14 +374,17 @@ int Main(int argc, char** argv) {
         ++new_departures;
       }
       int shown = 0;
-      for (const bool kept : {false, true}) {
+      // New departures first, then those still open, then what keeps the crew's second.
+      for (const int order : {0, 1, 2}) {
         for (const Departure& d : comparison.departures) {
-          if ((d.kept != nullptr) != kept) continue;
+          if ((d.kept ? 2 : d.known ? 1 : 0) != order) continue;
           if (shown++ == 0) std::printf("\n");
-          if (kept) {
+          if (d.kept) {
             std::printf("- kept to the crew's real second (%s): %s\n", d.kept->reason, Describe(d).c_str());
+          } else if (d.known) {
+            std::printf("- still open: %s\n", Describe(d).c_str());
           } else {
-            std::printf("- %s\n", Describe(d).c_str());
+            std::printf("- NEW: %s\n", Describe(d).c_str());
             ++new_departures;
           }
         }
@@ -354,6 +393,8 @@ int Main(int argc, char** argv) {
       std::printf("\n");
     }
   }
+  if (!write_known.empty() && !SaveFile(write_known, still_open))
+    throw std::runtime_error("cannot write " + write_known);
   std::fflush(stdout);
   return fail_on_departure && new_departures > 0 ? 1 : 0;
 }

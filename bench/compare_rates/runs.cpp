@@ -89,6 +89,12 @@ std::string TextKey(const std::string& gauge, const sim::DrawnText& drawn) {
   return Format("%s | %s | %02x%02x%02x", gauge.c_str(), text.c_str(), drawn.color.r, drawn.color.g, drawn.color.b);
 }
 
+// The servers draw their own readouts of the laws' and the guidance's sums for the developer, on no display of the
+// flight deck: they follow the flight's path closely enough to differ in the second decimal at every rate.
+bool IsServersReadout(const std::string& gauge) {
+  return gauge == "SERVER" || gauge == "FBW_SERVER" || gauge == "DEBUG";
+}
+
 class Sampler {
  public:
   Sampler(test::Rig& rig, const Host& host, Flown& flown) : rig_(rig), host_(host), flown_(flown) {
@@ -125,6 +131,7 @@ class Sampler {
     simulator.system.AwaitRenderPasses();
     std::set<int> texts;
     for (sim::PlacedGauge& placed : simulator.panel.gauges()) {
+      if (IsServersReadout(placed.gauge().name)) continue;
       const int window = placed.placement().window;
       if (window != sim::kInCockpit && !simulator.panel.IsVisible(window)) continue;
       const std::string gauge =

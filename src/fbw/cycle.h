@@ -37,7 +37,6 @@ inline constexpr Steps kReadEngageSwitchesSteps        = Steps::Drawn("....x...x
 inline constexpr Steps kCopyGuidanceSteps              = Steps::Drawn("......x.......x...");
 inline constexpr Steps kRestWithoutGuidanceStep        = Steps::Drawn(".........x........");
 inline constexpr Steps kRaiseLeastSelectedSpeedStep    = Steps::Drawn(".........x........");
-inline constexpr Steps kFollowRelativeWindStep         = Steps::Drawn("....x.............");
 inline constexpr Steps kDrawMcpSteps                   = Steps::Drawn(".....x.....x......");
 
 // Roll modes
@@ -92,7 +91,6 @@ inline constexpr Steps kFeedFuelStep                   = Steps::Drawn("..x......
 inline constexpr Steps kWatchFireHandlesSteps          = Steps::Drawn("....x...x...x...x.");
 inline constexpr Steps kWatchGroundPowerStep           = Steps::Drawn(".........x........");
 inline constexpr Steps kReleaseUnpoweredBrakeStep      = Steps::Drawn(".........x........");
-inline constexpr Steps kPublishPowerStep               = Steps::Drawn("...........x......");
 inline constexpr Steps kResetSpoilerBiasStep           = Steps::Drawn("..............x...");
 inline constexpr Steps kAutobrakeSteps                 = Steps::Drawn("....x.......x.....");
 inline constexpr Steps kExtendAlternateGearStep        = Steps::Drawn(".......x..........");
@@ -118,7 +116,6 @@ inline constexpr Steps kGearDragSoundStep              = Steps::Drawn(".........
 inline constexpr Steps kTransponderLinkStep            = Steps::Drawn("..x...............");
 inline constexpr Steps kWatchTrafficSteps              = Steps::Drawn(".x........x.......");
 inline constexpr Steps kCountSatPhoneCallStep          = Steps::Drawn(".....x............");
-inline constexpr Steps kTcpPowerUpStep                 = Steps::Drawn(".........x........");
 inline constexpr Steps kTcpPositionStep                = Steps::Drawn("..x...............");
 
 // Ground service

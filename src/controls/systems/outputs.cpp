@@ -64,9 +64,12 @@ void UpdateCockpitSystems() {
   ContinueTerrainSampling(SlotPassed(kCockpitPassSlot) && FeedsWeatherRadarNext());
   RunSystemsOverFrame();
   CountAirborneTime(sim_clock.frame.Simulated());
+  TimeDisplayWarmUp(sim_clock.frame.Simulated());
   LatchReverseLevers(sim_clock.frame.Simulated());
   PublishSystemValues();
   PublishDestinationDistance();
+  UpdateTakeoffDataState();  // the takeoff's state follows the roll as it goes, at every rate
+  PublishRouteAndTakeoffData();
   CopyBrakeTemperatures();
   CopyGuidanceAndSurfaces();
   TuneNavigationReceivers();
@@ -123,7 +126,6 @@ void RunFlightPass() {
   NoteArrivalAtGate();
   SilenceWhileSlewingOrMuted();
   ChooseVorStations();
-  UpdateTakeoffDataState();
   HeatProbes();
   UpdateEngineStartState();
   ClearRouteAfterFlight();
@@ -133,7 +135,8 @@ void RunFlightPass() {
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
 SimulatedPace guidance_targets_pace{.longest_gap_s = kGuidanceTargetsLongestGapS};
 SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
-// The power comes on line and goes off as many simulated seconds after its switch or its source as at real time.
+// The power comes on line and goes off, and the systems' lamps follow, as many simulated seconds after a switch or a
+// source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap_s = kElectricalPowerLongestGapS};
 [[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
                                          start_values.Keep(path_values_pace) &&
@@ -163,7 +166,10 @@ void UpdateAircraftSystems() {
     since_power_pass.Reset();
   } else {
     if (targets_due) PublishGuidanceTargets();
-    if (power_due) UpdateElectricalPower();
+    if (power_due) {
+      UpdateElectricalPower();
+      UpdateSystemLamps();
+    }
   }
   RunCockpitAndFlightPasses();
 }
@@ -186,7 +192,6 @@ void UpdateSlowOutputs() {
   SampleTerrainPictures();
   WithdrawResetMcpAlt();
   CopyGpwsOverrides();
-  PublishRouteAndTakeoffData();
   ObeyChecklistCommands();
   ExchangeFlightBagThrust();
 }
