@@ -55,6 +55,7 @@ struct Kept {
 const Kept kKeptToTheCrewsSecond[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
      "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
+    {"^du2 \\| RUNNING \\| ", "the RUNNING box after an engine's start stays its real seconds for the crew's eye"},
 };
 
 struct Departure {
@@ -122,17 +123,27 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
     const Sample& s = flown.samples[i];
     const double v = ValueOf(s, number);
     if (std::isnan(v)) continue;
-    const Window near = Near(real_time, AtRealTime(flown, real_time, s.seconds), within);
-    double low = INFINITY, high = -INFINITY;
-    for (size_t j = near.from; j < near.to; ++j) {
-      const double r = ValueOf(real_time.samples[j], real_number);
-      if (std::isnan(r)) continue;
-      low = std::min(low, r);
-      high = std::max(high, r);
+    // Real time's values near the same simulated moment, and near the same moment after the pilot's last action: the
+    // nearer of the two is the departure.
+    double low = INFINITY, high = -INFINITY, off = INFINITY;
+    for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      const Window near = Near(real_time, moment, within);
+      double near_low = INFINITY, near_high = -INFINITY;
+      for (size_t j = near.from; j < near.to; ++j) {
+        const double r = ValueOf(real_time.samples[j], real_number);
+        if (std::isnan(r)) continue;
+        near_low = std::min(near_low, r);
+        near_high = std::max(near_high, r);
+      }
+      if (!std::isfinite(near_low)) continue;
+      const double near_off = std::max({0.0, v - near_high, near_low - v});
+      if (near_off >= off) continue;
+      off = near_off;
+      low = near_low;
+      high = near_high;
     }
-    if (!std::isfinite(low)) continue;
+    if (!std::isfinite(off)) continue;
     const double range = std::isfinite(lowest) ? highest - lowest : 0;
-    const double off = std::max({0.0, v - high, low - v});
     const double allowed = std::max({least_share * range, kLeastOfValue * std::abs(v), kNumberRounding});
     if (off <= allowed) continue;
     const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
@@ -205,20 +216,31 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host)
   for (size_t i = 0; i < flown.samples.size(); ++i) {
     const Sample& s = flown.samples[i];
     const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
-    const Window near = Near(real_time, AtRealTime(flown, real_time, s.seconds), within);
-    if (near.from >= near.to) continue;
-    std::map<int, int> seen;  // real time's text numbers, by how many samples near the moment draw them
-    for (size_t j = near.from; j < near.to; ++j)
-      for (const int t : real_time.samples[j].texts) ++seen[t];
-    const int samples_near = static_cast<int>(near.to - near.from);
-    for (const int t : s.texts) {
-      const int real = text_in_real[t];
-      if (real < 0 || !seen.contains(real)) note(flown.texts[t], true, s.seconds, frame);
+    // A text departs when it departs both near the same simulated moment and near the same moment after the pilot's
+    // last action.
+    std::map<std::pair<int, bool>, int> departing;  // real time's text number or the rate's, and whether drawn
+    int moments = 0;
+    for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      const Window near = Near(real_time, moment, within);
+      if (near.from >= near.to) continue;
+      ++moments;
+      std::map<int, int> seen;  // real time's text numbers, by how many samples near the moment draw them
+      for (size_t j = near.from; j < near.to; ++j)
+        for (const int t : real_time.samples[j].texts) ++seen[t];
+      const int samples_near = static_cast<int>(near.to - near.from);
+      for (const int t : s.texts) {
+        const int real = text_in_real[t];
+        if (real < 0 || !seen.contains(real)) ++departing[{t, true}];
+      }
+      for (const auto& [real, count] : seen) {
+        if (count < samples_near) continue;
+        const int mine = real_in_flown[real];
+        if (mine < 0 || !std::ranges::binary_search(s.texts, mine)) ++departing[{real, false}];
+      }
     }
-    for (const auto& [real, count] : seen) {
-      if (count < samples_near) continue;
-      const int mine = real_in_flown[real];
-      if (mine < 0 || !std::ranges::binary_search(s.texts, mine)) note(real_time.texts[real], false, s.seconds, frame);
+    for (const auto& [text, times] : departing) {
+      if (times < moments) continue;
+      note(text.second ? flown.texts[text.first] : real_time.texts[text.first], text.second, s.seconds, frame);
     }
   }
   for (auto& [key, departure] : texts) {

@@ -151,6 +151,13 @@ class Sampler {
   std::unordered_map<std::string, int> name_numbers_, text_numbers_;
 };
 
+// A click, a key, an entry or a switch set: what the pilot does, as against waiting for what the aircraft and the
+// modules do, which is what is compared.
+bool IsPilotsAction(std::string_view line) {
+  const std::string_view verb = line.substr(0, line.find(' '));
+  return verb == "click" || verb == "cdu" || verb == "event" || verb == "set";
+}
+
 // The lines of a script, with those of the scripts that it includes in their place, each run on its own.
 void FlyLines(test::Rig& rig, std::string_view script, const std::string& folder, Sampler& sampler, Flown& flown) {
   for (const std::string_view line : SplitLines(script)) {
@@ -162,7 +169,7 @@ void FlyLines(test::Rig& rig, std::string_view script, const std::string& folder
       FlyLines(rig, ReadFile(path, kMegabyte).value_or(""), included_folder, sampler, flown);
       continue;
     }
-    flown.lines_begun.push_back(sampler.Now());
+    if (IsPilotsAction(words)) flown.lines_begun.push_back(sampler.Now());
     rig.Run(words);
   }
 }

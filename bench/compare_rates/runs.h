@@ -38,9 +38,9 @@ struct Flown {
   std::vector<std::string> names;  // of the named variables and of the aircraft's own values ("sim.")
   std::vector<std::string> texts;  // "GAUGE | TEXT | COLOUR", the digits of the text written as #
   std::vector<Sample> samples;
-  // The simulated second, since the run began, at which each of the run's lines began: a click or a key takes a few
-  // frames, which are longer at a higher rate, so that what the pilot does next is compared from the moment it is
-  // done.
+  // The simulated second, since the run began, at which the pilot began each click, key, entry or switch of the run:
+  // one takes a few frames, which are longer at a higher rate, and comes when the aircraft is where the pilot waits
+  // for it, so that what follows each is compared from the moment it is done.
   std::vector<double> lines_begun;
   std::string failure;  // the run's first line that did not hold, or what went wrong
 

@@ -68,7 +68,10 @@ void UpdateCockpitSystems() {
   LatchReverseLevers(sim_clock.frame.Simulated());
   PublishSystemValues();
   PublishDestinationDistance();
-  UpdateTakeoffDataState();  // the takeoff's state follows the roll as it goes, at every rate
+  // The engine starts, the start selectors and the takeoff's state follow the aircraft as it goes, at every rate.
+  UpdateEngineStartState();
+  ReturnStartSelectors();
+  UpdateTakeoffDataState();
   PublishRouteAndTakeoffData();
   CopyBrakeTemperatures();
   CopyGuidanceAndSurfaces();
@@ -99,9 +102,7 @@ void RunCockpitPass() {
   CopyCaptRangeKnob();
   FollowDisengageBar();
   FollowPfdMfdSwitch();
-  ReturnStartSelectors();
   UpdateMasterCaution();
-  UpdateAirLamps();
   ReadCabinDoors();
   AutoStartApuInFlight();
   CopyFireAndFuelIndications();
@@ -127,7 +128,6 @@ void RunFlightPass() {
   SilenceWhileSlewingOrMuted();
   ChooseVorStations();
   HeatProbes();
-  UpdateEngineStartState();
   ClearRouteAfterFlight();
 }
 
@@ -148,6 +148,7 @@ SimStopwatch since_power_pass;
 
 void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
+  if (SlotPassed(kCockpitPassSlot)) UpdateAirLamps();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
@@ -169,6 +170,7 @@ void UpdateAircraftSystems() {
     if (power_due) {
       UpdateElectricalPower();
       UpdateSystemLamps();
+      UpdateAirLamps();
     }
   }
   RunCockpitAndFlightPasses();
