@@ -29,8 +29,7 @@ src/common/flight_data.h:sound_warning_steps  frames, as navdata_warning_steps
 src/displays/nd/state.h:l2_wxr_sh_upd_cnt  the radar picture's shaping passes: drawing
 src/controls/systems/flight/surveillance.cpp:wxr_feed_counter  frames between the radar pictures asked of the host
 src/controls/systems/flight/route_upkeep.cpp:autosave_counter  real seconds between saves of the flight, for the user
-src/controls/state/flight_phase.h:airborne_passes  real seconds in the air, up to 60; the trim display's delay
-src/controls/state/electrical.h:du_lwr_startup_cnt  real seconds of the units' warm-up, stored in the panel state
+src/controls/state/electrical.h:du_lwr_startup_cnt  simulated seconds of the units' warm-up, stored in the panel state
 src/controls/state/electrical.h:du_cib_startup_cnt  as du_lwr_startup_cnt, and read by the second module as a number
 src/controls/state/electrical.h:du_pfd_ah_startup_cnt  as du_lwr_startup_cnt
 src/fbw/schedule.h:startup_seconds  the second module's start-up, counted once a real cycle; a count the laws compare
