@@ -55,6 +55,7 @@ inline constexpr Steps kFollowVnavPathSteps            = Steps::Drawn(".x.x.x.x.
 inline constexpr Steps kMeasureCaptureBandStep         = Steps::Drawn(".x................");
 inline constexpr Steps kCountAltitudeRestStep          = Steps::Drawn("...x..............");
 inline constexpr Steps kKeepAltitudeHoldStep           = Steps::Drawn(".............x....");
+inline constexpr Steps kTakeoffSafetySpeedStep         = Steps::Drawn(".x................");
 inline constexpr Steps kCaptureGlideSlopeStep          = Steps::Drawn(".....x............");  // or the glide path
 inline constexpr Steps kFlyApproachPathSteps           = Steps::Drawn(".x..x..x..x..x..x.");  // G/S or G/P
 inline constexpr Steps kFlyFlareSteps                  = Steps::Drawn("x.x.x.x.x.x.x.x.x.");
@@ -129,6 +130,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // needle may cross a threshold between two of the steps that watch for it.
 // clang-format off
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
 inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's

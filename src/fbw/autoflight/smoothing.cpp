@@ -42,7 +42,7 @@ void FollowRelativeWind(Span frame) {
   constexpr double kStepPerSecond = 0.1;
   const double step = frame.runs * kStepPerSecond / kStepsPerCycle;
   const double to_go = ReadRelativeWindVelocityBodyZ() * 0.1 - windmill_speed;
-  windmill_speed += std::abs(to_go) > step ? std::copysign(step, to_go) : to_go;
+  if (std::abs(to_go) > step) windmill_speed += std::copysign(step, to_go);
 }
 
 }  // namespace
