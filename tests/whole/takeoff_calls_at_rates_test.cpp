@@ -24,6 +24,9 @@ namespace {
 // A call comes on the frame on which its speed is passed, or the next: at 16x a frame of the roll gains 2.7 kt.
 constexpr double kCalledWithinKt = 3;
 constexpr double kReadingWithinKt = 5;
+// Cut to idle with the parking brake set and the speedbrake out, the aircraft loses 11 kt a second, and the smoothed
+// readings trail it by half a second.
+constexpr double kStoppingReadingWithinKt = 7;
 constexpr double kReadFromKt = 40;  // below it the tape shows its lowest speed
 
 struct Host {
@@ -133,7 +136,7 @@ TEST_P(TakeoffCallsAtRate, ReadingsFollowARejectedTakeoff) {
   const Roll roll = Fly("event PARKING_BRAKES\nevent GoAroundKey\nexpect sim.airspeed > 120 within 60",
                         "event THROTTLE_CUT\nevent PARKING_BRAKES\nexpect sim.airspeed < 30 within 60");
   RecordProperty("farthest_reading_kt", Format("%.1f at %.0f kt", roll.farthest_reading_kt, roll.reading_at_kt));
-  EXPECT_LT(roll.farthest_reading_kt, kReadingWithinKt) << "at " << roll.reading_at_kt << " kt";
+  EXPECT_LT(roll.farthest_reading_kt, kStoppingReadingWithinKt) << "at " << roll.reading_at_kt << " kt";
 }
 
 // The aircraft's own V1 call speaks when the crew's calls are off, at its speed as ever.

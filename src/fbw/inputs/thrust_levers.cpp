@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/laws/state.h"
@@ -26,7 +27,7 @@ struct ThrottleSource {
   EventKind kind;  // an axis runs from -16383, a plain value from 0
   PerSide<bool> moves;
   std::optional<double> value{};
-  std::optional<double> applied{};
+  bool moved = false;  // since the last frame, even when it has come back to where it was
 };
 
 // When several change in one frame, the later wins.
@@ -43,6 +44,18 @@ bool LeversHeld() { return autoflight.at_mode_int == AtMode::Hold && throttles.h
 
 void ReleaseHeldLevers() {
   if (LeversHeld()) throttles.hold_release_armed = false;
+}
+
+// On the runway the pilot's hand on the levers, taking thrust off, overrides the autothrottle's takeoff thrust: the
+// autothrottle lets go of them, so that a rejected takeoff needs nothing more. At idle the held levers then end it.
+void TakeOverOnTheRunway() {
+  const AtMode mode = autoflight.at_mode_int;
+  // Idle and the descent's retard take the thrust off themselves; HOLD has let go already.
+  const bool sets_thrust =
+      mode != AtMode::Off && mode != AtMode::Hold && mode != AtMode::Idle && mode != AtMode::ThrDescending;
+  if (!IsOnGround() || !AutothrottleArmed() || !sets_thrust) return;
+  SetAtMode(AtMode::Hold);
+  throttles.hold_release_armed = false;
 }
 
 double LeverAfterKey(FbwClientEventId key, double lever) {
@@ -64,14 +77,17 @@ void OnThrottlePosition(FbwClientEventId event, int data) {
     if (source.event != event) continue;
     if (LeversHeld() && std::abs(data - source.value.value_or(0)) <= kLeavesHoldBeyond) return;
     ReleaseHeldLevers();
+    // Only a lever that has told where it stood can be seen to come back, and not by a tremble.
+    if (source.value && *source.value - data > kLeavesHoldBeyond) TakeOverOnTheRunway();
+    if (source.value != data) source.moved = true;
     source.value = data;
   }
 }
 
+// The autothrottle moves the same levers, so a lever that has moved counts even where it stood a frame before.
 void ApplyThrottlePositions() {
   for (ThrottleSource& source : throttle_sources) {
-    if (source.value == source.applied) continue;
-    source.applied = source.value;
+    if (!std::exchange(source.moved, false)) continue;
     const double lever = source.kind == EventKind::Axis ? *source.value : AxisFromPlain(*source.value);
     for (Side side : kSides) {
       if (source.moves[side]) throttles.lever_in[side] = lever;
@@ -79,9 +95,16 @@ void ApplyThrottlePositions() {
   }
 }
 
+// The keys act on the levers where they stand, which may be where the autothrottle has put them.
 void OnThrottleKey(FbwClientEventId event) {
   ReleaseHeldLevers();
-  for (Side side : kSides) throttles.lever_in[side] = LeverAfterKey(event, throttles.lever_in[side]);
+  bool aft = false;
+  for (Side side : kSides) {
+    const double lever = LeverAfterKey(event, throttles.lever_in[side]);
+    aft = aft || lever < throttles.lever_in[side];
+    throttles.lever_in[side] = lever;
+  }
+  if (aft) TakeOverOnTheRunway();
 }
 
 void TakeThrustLeversFromHost() {
@@ -89,7 +112,10 @@ void TakeThrustLeversFromHost() {
     throttles.ecc_prev[side] = ReadThrustLever(side);
     throttles.lever_in[side] = AxisFromPlain(throttles.ecc_prev[side]);
   }
-  for (ThrottleSource& source : throttle_sources) source.value = source.applied = std::nullopt;
+  for (ThrottleSource& source : throttle_sources) {
+    source.value = std::nullopt;
+    source.moved = false;
+  }
 }
 
 }  // namespace k40::fbw

@@ -58,6 +58,15 @@ void SendPilotLevers() {
   }
 }
 
+// The autothrottle moves the pilot's own levers: what the pilot does next starts from where it left them, and leaving
+// them alone keeps them there.
+void FollowAutothrottle(Side side, double lever) {
+  const bool approach_idle = NeedsApproachIdle();
+  const double travel = approach_idle ? std::max((lever - 1000) / 0.93896, 0.0) : lever;
+  throttles.lever_in[side] = 2 * travel - kFullAxis;
+  throttles.ecc_prev[side] = ManualLever(side, approach_idle);
+}
+
 // None when the autothrottle drives both levers.
 std::optional<Side> OnlyArmedSide() {
   if (autoflight.at_arm.left == autoflight.at_arm.right) return std::nullopt;
@@ -69,6 +78,9 @@ void SendThrottle(double lever) {
   throttles.at_cmd = std::clamp(lever, 0.0, kFullAxis);
   const auto side = OnlyArmedSide();
   SendToAircraft(side ? kLeverEvent[*side] : FbwClientEventId::ThrottleSet, throttles.at_cmd);
+  for (Side moved : kSides) {
+    if (!side || moved == *side) FollowAutothrottle(moved, throttles.at_cmd);
+  }
 }
 
 double SpeedError() {
@@ -177,8 +189,10 @@ void SetClimbThrust(Span span) {
 }
 
 void HoldEightyPercent(Span span) {
-  if (const auto lever = LeverForN1(Side::Left, 80, 10, 8, span))
-    SendKeyEvent(KeyEvent::PutBothLevers, Truncate(*lever));
+  const auto lever = LeverForN1(Side::Left, 80, 10, 8, span);
+  if (!lever) return;
+  SendKeyEvent(KeyEvent::PutBothLevers, Truncate(*lever));
+  for (Side side : kSides) FollowAutothrottle(side, std::clamp(*lever, 0.0, kFullAxis));
 }
 
 // A rejected takeoff ends HOLD.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "host/cockpit/flight_control_variables.h"
@@ -205,9 +206,23 @@ MouseRect LeverStrip(Simulator& sim, double left, double right, std::function<vo
           }};
 }
 
-MouseRect ThrustStrip(Simulator& sim, double left, double right, std::string_view event) {
+// Where the handle stands that a strip moves: one lever, or the two together.
+double HandleOf(Simulator& sim, std::optional<Side> side) {
+  const AircraftState aircraft = sim.aircraft.Snapshot();
+  if (side) return aircraft.engines[*side].lever;
+  return (aircraft.engines.left.lever + aircraft.engines.right.lever) / 2;
+}
+
+// The hand takes the lever where it stands, wherever the autothrottle has put it: the lever reports that position as
+// it starts to move, and then where it goes, as a lever on the pedestal would.
+MouseRect ThrustStrip(Simulator& sim, double left, double right, std::string_view event, std::optional<Side> side) {
   const auto drag = [&sim, event](double y) { MoveThrust(sim, event, y); };
-  return LeverStrip(sim, left, right, drag, "THROTTLE_INCR", "THROTTLE_DECR");
+  MouseRect strip = LeverStrip(sim, left, right, drag, "THROTTLE_INCR", "THROTTLE_DECR");
+  strip.handler = [&sim, event, side, moved = strip.handler](Point at, MouseFlags flags) {
+    if (flags == mouse::kLeftClick) Send(sim, event, HandleOf(sim, side) * kFullScale);
+    moved(at, flags);
+  };
+  return strip;
 }
 
 // The axes spring back when they are let go.
@@ -228,9 +243,9 @@ Gauge LeversGauge(Simulator& sim) {
           sim, 24, 124, [&sim](double y) { MoveSpeedbrake(sim, TravelAt(y)); }, "SPOILERS_ARM_OFF", "SPOILERS_ARM_ON"),
       LeverStrip(
           sim, 364, 456, [&sim](double y) { MoveFlaps(sim, TravelAt(y)); }, "FLAPS_DECR", "FLAPS_INCR"),
-      ThrustStrip(sim, 160, 190, "THROTTLE1_SET"),
-      ThrustStrip(sim, 190, 284, "THROTTLE_SET"),
-      ThrustStrip(sim, 284, 314, "THROTTLE2_SET"),
+      ThrustStrip(sim, 160, 190, "THROTTLE1_SET", Side::Left),
+      ThrustStrip(sim, 190, 284, "THROTTLE_SET", std::nullopt),
+      ThrustStrip(sim, 284, 314, "THROTTLE2_SET", Side::Right),
       AxisPad(kStickPad, sim.yoke.wheel, &sim.yoke.column),
       AxisPad(kPedalBar, sim.yoke.pedals, nullptr),
   };
