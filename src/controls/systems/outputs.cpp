@@ -72,7 +72,6 @@ void UpdateCockpitSystems() {
   UpdateEngineStartState();
   ReturnStartSelectors();
   UpdateTakeoffDataState();
-  PublishRouteAndTakeoffData();
   CopyBrakeTemperatures();
   CopyGuidanceAndSurfaces();
   TuneNavigationReceivers();
@@ -194,6 +193,7 @@ void UpdateSlowOutputs() {
   SampleTerrainPictures();
   WithdrawResetMcpAlt();
   CopyGpwsOverrides();
+  PublishRouteAndTakeoffData();
   ObeyChecklistCommands();
   ExchangeFlightBagThrust();
 }

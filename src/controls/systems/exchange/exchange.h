@@ -16,7 +16,7 @@ void PublishCrossTrack();
 void PublishGuidanceTargets();
 void PublishPathValues();
 void PublishDestinationDistance();  // on every frame
-void PublishRouteAndTakeoffData();  // on every frame
+void PublishRouteAndTakeoffData();
 void UpdateIntegratedApproach();
 
 // thrust.cpp

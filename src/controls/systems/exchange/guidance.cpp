@@ -111,7 +111,7 @@ void PublishPathValues() {
   WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
 }
 
-// On every frame, as the flight management measures it and the crew enter it.
+// On every frame, as the flight management measures it.
 void PublishDestinationDistance() {
   WriteNamed(kDestinationDistance, route.fms_fpln_active != RouteState::None ? progress.dist_to_dest : 0);
 }
