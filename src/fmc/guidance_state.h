@@ -77,6 +77,7 @@ struct HoldGuidance {
   int hold_speed = 210;             // kt
   double hold_heading_cmd = 0;      // magnetic
   double hold_heading_display = 0;  // magnetic; follows the command in whole degrees
+  double hold_entry_alt = 0;        // ft, to the nearest hundred: where the pattern was entered, or the climb in it
 
   bool InPattern() const { return hold_entered && hold_leg > 0; }
 };

@@ -28,7 +28,17 @@ constexpr std::span<const FlapDetent> FlapDetents(bool ten_detents) {
   return ten_detents ? std::span<const FlapDetent>(kTenFlapDetents) : std::span<const FlapDetent>(kSevenFlapDetents);
 }
 
-// Slats and flaps together from here on are set for landing: flaps 20 of the K40-8.
-inline constexpr double kLandingFlapAngle = kSevenFlapDetents[4].AngleSum();
+// Slats and flaps together beyond this are set for landing: flaps 20, the last takeoff flap and the go-around flap of
+// every variant, is a degree short of it. The takeoff configuration warning's range ends here and the gear
+// warning's begins.
+constexpr double LandingFlapAngle(bool ten_detents) {
+  constexpr int kLastTakeoffFlap = 20;
+  constexpr double kMarginDegrees = 1;
+  for (const FlapDetent& detent : FlapDetents(ten_detents)) {
+    if (detent.degrees == kLastTakeoffFlap) return detent.AngleSum() + kMarginDegrees;
+  }
+  return 0;
+}
+static_assert(LandingFlapAngle(false) == 50.5 && LandingFlapAngle(true) == 54.0);
 
 }  // namespace k40

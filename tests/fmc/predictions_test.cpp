@@ -197,5 +197,33 @@ TEST_F(RoutePredictions, AFlightPassesEachTopOnceWhereItWasPredicted) {
   EXPECT_EQ(passed, "T/C T/D ");
 }
 
+// A direct-to from the aircraft leaves the route as the origin, then the fix: the legs flown and the legs cut off are
+// gone, and here the fix lies past the top of descent, so that no waypoint is left at the cruise level.
+TEST_F(RoutePredictions, ADirectToThatShortensTheWayLeavesMoreFuelAtTheDestination) {
+  const auto fuel_at_destination = [](RouteLegs legs, int active_leg) {
+    Predict(std::move(legs));
+    route.stpos = active_leg;
+    vnav.toc = true;
+    MoveTo(100);
+    flight.plane_alt = 30000;
+    flight.ground_speed = 450;
+    ComputeRoutePredictions();
+    ComputeDistancesAlongRoute();
+    return std::pair{progress.dist_to_dest, PredictFuelAtDestination(30000)};
+  };
+  const auto [long_way_nm, long_way_fuel] =
+      fuel_at_destination({Waypoint("ORIG", 0), Waypoint("A", 40), Waypoint("B", 120), Waypoint("C", 200, 40),
+                           Waypoint("D", 300), Waypoint("E", 340), Waypoint("DEST", 400)},
+                          2);
+  const auto [direct_nm, direct_fuel] =
+      fuel_at_destination({Waypoint("ORIG", 0), Waypoint("D", 300), Waypoint("E", 340), Waypoint("DEST", 400)}, 1);
+  ASSERT_NEAR(direct_nm, 300, 0.1);
+  ASSERT_GT(long_way_nm, direct_nm + 15);
+  // The miles saved are all at the cruise level, and the rest of the way is flown as before.
+  const double saved_lb = (long_way_nm - direct_nm) * predictions.crz_burn_per_nm * (1 + perf.cost_index_fuel_factor);
+  EXPECT_GT(direct_fuel, long_way_fuel);
+  EXPECT_NEAR(direct_fuel - long_way_fuel, saved_lb, 0.05 * saved_lb);
+}
+
 }  // namespace
 }  // namespace k40::deck

@@ -59,6 +59,10 @@ TEST_F(Program, RunsEveryKindOfLine) {
       expect sim.seconds > 20 within 15
       print sim.wind_speed
       print "Wind {sim.wind_speed} kt, {sim.on_ground} on the ground"
+      set just_below_idle -0.3
+      set minus_zero -0
+      print "Lever at {just_below_idle}"
+      print minus_zero
       frames-per-second 6
       wait 1
       texts du5)",
@@ -66,6 +70,7 @@ TEST_F(Program, RunsEveryKindOfLine) {
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("sim.wind_speed = 25\n"));
   EXPECT_THAT(outcome.output, HasSubstr("\nWind 25 kt, 1 on the ground\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("\nLever at 0\nminus_zero = 0\n"));
   EXPECT_THAT(outcome.output, HasSubstr("\"1LA.\""));
 }
 
@@ -110,7 +115,7 @@ TEST_F(Program, BadInputGetsOneLineAndStatusTwo) {
       {"", "--root /no/such/root", "/no/such/root"},
       {"", "--root /tmp", "zxk40.so"},
       {"", "--at XXXX", "XXXX"},
-      {"", "--at KSEA/99", "no runway \"99\""},
+      {"", "--at KSEA/99", "KSEA has no runway \"99\", only 16L, 34R, 16C, 34C, 16R, 34L"},
       {"\nfly away", "", "test.flight:2: unknown script word \"fly\""},
       {"click du9 1 1", "", "test.flight:1: unknown gauge \"du9\""},
       {"wait 1x", "", "test.flight:1: the time must be a number, not \"1x\""},

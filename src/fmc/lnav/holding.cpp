@@ -1,10 +1,13 @@
 #include "fmc/lnav/holding.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "fmc/headings.h"
 #include "fmc/lnav/sequencing.h"
 #include "fmc/state.h"
+#include "fmc/vnav/constraints.h"
 #include "navdata/geodesy.h"
 #include "route/holds.h"
 #include "route/state.h"
@@ -70,7 +73,15 @@ void StartNextSide() {
   holding.hold_leg = holding.hold_leg % Count(kCorners) + 1;
 }
 
+double NearestHundred(double feet) { return std::round(feet / 100) * 100; }
+
+// A climb goes on in the pattern; from the top of climb on, the aircraft stays where it was.
+void NoteEntryAltitude(bool entering) {
+  if (entering || !vnav.toc) holding.hold_entry_alt = NearestHundred(flight.plane_alt);
+}
+
 void EnterHold() {
+  NoteEntryAltitude(true);
   holding.hold_entered = true;
   holding.hold_exit_state = HoldExit::None;
   StartNextSide();
@@ -110,6 +121,7 @@ void UpdateHoldPattern(HoldRecord& hold) {
   } else if (HasReachedCorner(hold)) {
     StartNextSide();
   }
+  NoteEntryAltitude(false);
   SteerAlongSide(hold);
 }
 
@@ -125,6 +137,16 @@ void DropPassedHolds() {
 void RefreshHold(HoldRecord& hold) {
   CaptureVariation(hold);
   if (hold.leg_mode == HoldLegMode::Timed) hold.leg_dist = holding.hold_speed / 60.0 * hold.leg_time;
+}
+
+double HoldLevel() {
+  if (!holding.InPattern() || route.hold_list.empty()) return 0;
+  const RouteLeg& fix = ActiveLeg(route.hold_list.front().active_leg);
+  double fix_alt = fix.alt;
+  if (fix.HasAltitudeRestriction()) {
+    fix_alt = fix.restr_type == AltitudeRule::AtOrBelow ? UpperAltitude(fix) : LowerAltitude(fix);
+  }
+  return fix_alt > 0 ? std::min(fix_alt, holding.hold_entry_alt) : holding.hold_entry_alt;
 }
 
 void UpdateHolds() {

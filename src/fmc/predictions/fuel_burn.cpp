@@ -34,14 +34,21 @@ struct PhaseMeans {
   Mean descent;
 };
 
-void PredictPhaseFuelFlows(const ClimbToTop& climb) {
-  double weight = takeoff_ref.takeoff_weight;
+// The flows are those of the waypoints ahead, at the weights that the burn along them leaves, from where the profile
+// starts: the origin and the takeoff weight on the ground, the active leg and the present weight in flight. The
+// legs behind (which a direct-to removes) and the climb's distance from the aircraft would otherwise be measured
+// from two places. Past the top of climb nothing ahead is climbed to; and a cruise that keeps no waypoint of its
+// own, as after a direct-to from the cruise to a fix in the descent, is flown at its level.
+void PredictPhaseFuelFlows(const ClimbToTop& climb, double start_weight) {
+  const RouteLegs& legs = route.active_route_legs;
+  const int start = PreviousWaypoint(legs, route.stpos).value_or(0);
+  double weight = start_weight;
   PhaseMeans flows;
-  flows.climb.Add(ClimbProfileLookup(weight, ActiveLeg(0).alt).fuel_flow);
+  flows.climb.Add(ClimbProfileLookup(weight, ActiveLeg(start).alt).fuel_flow);
   ProfilePoint point;
-  bool climbing = true;
+  bool climbing = !vnav.toc;
   double distance = 0;
-  for (const RouteStretch& stretch : WalkRoute(route.active_route_legs, ActiveLeg(0).pos, 1, FpCnt() - 1)) {
+  for (const RouteStretch& stretch : WalkRoute(legs, ActiveLeg(start).pos, route.stpos, FpCnt() - 1)) {
     const double altitude = ActiveLeg(stretch.leg).alt;
     distance += stretch.distance_nm;
     if (altitude >= perf.cruise_alt) {
@@ -59,10 +66,10 @@ void PredictPhaseFuelFlows(const ClimbToTop& climb) {
     weight -= stretch.distance_nm / point.true_airspeed * point.fuel_flow * (1 + perf.cost_index_fuel_factor);
   }
 
-  const double lightest_lowest_cruise = CruiseProfileLookup(0, 0).fuel_flow;
+  const double cruise_without_waypoints = CruiseProfileLookup(start_weight, perf.cruise_alt).fuel_flow;
   // The climb pass flew the climb through the profile's bands; the waypoints alone crowd near the airport.
   predictions.climb_fuel_flow = climb.fuel_flow > 0 ? climb.fuel_flow : kClimbFlowFactor * flows.climb.Or(0);
-  predictions.cruise_fuel_flow = kCruiseFlowFactor * flows.cruise.Or(lightest_lowest_cruise);
+  predictions.cruise_fuel_flow = kCruiseFlowFactor * flows.cruise.Or(cruise_without_waypoints);
   predictions.descent_fuel_flow = flows.descent.Or(DescentProfileRow(point.row).fuel_flow);
 }
 
@@ -100,9 +107,9 @@ double RouteAverage(double climb, double cruise, double descent) {
 
 }  // namespace
 
-void PredictFuelBurn(const ClimbToTop& climb) {
+void PredictFuelBurn(const ClimbToTop& climb, double start_weight) {
   ComputeDistancesAlongRoute(DistanceMode::RouteChanged);
-  PredictPhaseFuelFlows(climb);
+  PredictPhaseFuelFlows(climb, start_weight);
   FillMissingWinds();
   AveragePhaseWinds();
 

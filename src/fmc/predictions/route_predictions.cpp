@@ -61,7 +61,7 @@ void ComputeRoutePredictions() {
   PredictMissedApproachLegs(climb.last_wind);
 
   CheckCruiseAltitudeIsReached();
-  PredictFuelBurn(top);
+  PredictFuelBurn(top, start.weight);
 }
 
 void PlaceTopOfClimbFromAircraft(double farthest_nm) {

@@ -31,7 +31,11 @@ const Runway& FindRunway(const Scenery& scenery, std::string_view place) {
     throw UsageError("--at: the navigation data has no airport \"" + std::string(fields[0]) + "\" with a runway");
   }
   const Runway* runway = fields.size() > 1 ? airport->FindRunway(fields[1]) : &airport->runways.front();
-  if (!runway) throw UsageError("--at: " + airport->ident + " has no runway \"" + std::string(fields[1]) + "\"");
+  if (!runway) {
+    std::string names;
+    for (const Runway& each : airport->runways) names += (names.empty() ? "" : ", ") + each.name;
+    throw UsageError("--at: " + airport->ident + " has no runway \"" + std::string(fields[1]) + "\", only " + names);
+  }
   return *runway;
 }
 

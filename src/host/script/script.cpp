@@ -224,7 +224,8 @@ class Interpreter {
       if (close == text.npos) break;
       filled += text.substr(0, open);
       const std::string name = KnownName(std::string(text.substr(open + 1, close - open - 1)));
-      filled += Format("%.0f", pilot_.Get(name));
+      const std::string whole = Format("%.0f", pilot_.Get(name));
+      filled += whole == "-0" ? "0" : whole;  // a lever a hair below idle is at 0
       text.remove_prefix(close + 1);
     }
     return filled + std::string(text);
@@ -264,7 +265,7 @@ class Interpreter {
       std::printf("%s\n", Latin1ToUtf8(Filled(word.text)).c_str());
     } else {
       const std::string name = KnownName(word.text);
-      std::printf("%s = %.10g\n", name.c_str(), pilot_.Get(name));
+      std::printf("%s = %.10g\n", name.c_str(), pilot_.Get(name) + 0.0);  // no -0
     }
     std::fflush(stdout);
   }

@@ -71,13 +71,19 @@ constexpr Slot kSwitches[] = {{"SWITCHES", {12, 12, 1896, 1020}}};
 
 }  // namespace
 
+constexpr const char* kEicasHint = "Small on this screen: Space over the EICAS enlarges it";
+
 std::span<const View> Views() {
   static const View kViews[] = {
-      {"Flight deck", DeckLayout()},
-      {"Captain", {kStage, kCaptain, 272}},
+      {"Flight deck", DeckLayout(), kInCockpit,
+       "Small on this screen: tab 3 has the flight displays, the CDU and the MCP large"},
+      {"Captain", {kStage, kCaptain, 272}, kInCockpit, kEicasHint},
       {"CDU", {kStage, kFlightManagement}, 4102},
-      {"Overhead", {kStage, kOverhead}, 5015},
-      {"Pedestal", {kStage, kPedestal}, 5014},
+      {"Overhead",
+       {kStage, kOverhead},
+       5015,
+       "Small on this screen: Space over the overhead enlarges it, and the wheel scrolls it"},
+      {"Pedestal", {kStage, kPedestal}, 5014, kEicasHint},
       {"Flight bags", {kStage, kFlightBags}, 4103},
       {"Head-up", {kStage, kHeadUp}},
       {"Ground", {kStage, kGroundServices}, 5013},

@@ -24,6 +24,7 @@ constexpr KeyHelp kWindowHelp[] = {
     {"P", "pause"},
     {"F11", "full screen"},
     {"H, F12", "this help"},
+    {"Ctrl+Q", "quit, as the window's close button does"},
     {"Left click", "press; turn a knob left"},
     {"Right click", "open a guard; turn a knob right"},
     {"Wheel", "glareshield knobs, levers; scroll the enlarged overhead"},
@@ -94,7 +95,7 @@ BarClicks DrawBar(Simulator& simulator, int shown_view) {
   return clicks;
 }
 
-void DrawNotices(Simulator& simulator, bool enlarged, bool cramped) {
+void DrawNotices(Simulator& simulator, bool enlarged, const char* small_screen_hint) {
   const Clock clock = simulator.aircraft.Snapshot().clock;
   std::vector<std::string> lines;
   for (const EventBus::Tip& tip : simulator.events.Tips()) {
@@ -103,7 +104,7 @@ void DrawNotices(Simulator& simulator, bool enlarged, bool cramped) {
   if (simulator.keyboard.IsCaptured()) lines.push_back("The keyboard types into the CDU: click its scratchpad to stop");
   if (clock.paused) lines.push_back("Paused: press P to go on");
   if (enlarged) lines.push_back("Esc goes back");
-  if (cramped) lines.push_back("Small on this screen: tab 3 has the flight displays, the CDU and the MCP large");
+  if (small_screen_hint) lines.push_back(small_screen_hint);
   if (lines.empty()) return;
 
   std::string line = lines.front();

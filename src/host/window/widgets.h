@@ -27,8 +27,8 @@ void StyleWidgets();
 // The tabs, the pause and rate buttons and the help button along the top.
 BarClicks DrawBar(Simulator& simulator, int shown_view);
 // The modules' tips and the window's own notices, one after the other in the line along the bottom.
-// `cramped`: the whole flight deck is shown too small to be read.
-void DrawNotices(Simulator& simulator, bool enlarged, bool cramped);
+// `small_screen_hint`: how to read a view that is shown too small to be read; null when it can be read.
+void DrawNotices(Simulator& simulator, bool enlarged, const char* small_screen_hint);
 void DrawHelp();
 // A gauge's tip beside the pointer, which is in the window's pixels.
 void DrawTooltip(const std::string& text, Point pointer);

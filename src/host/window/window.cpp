@@ -9,14 +9,16 @@
 #include "host/measurement.h"
 #include "host/script/script.h"
 #include "host/window/speaker.h"
+#include "host/window/views.h"
 #include "host/window/widgets.h"
 #include "support/units.h"
 
 namespace k40::sim {
 namespace {
 
-// Narrower than this, the whole flight deck's texts are too small to read, and a notice points to the CDU tab,
-// which has all that the flight needs, large: the captain's displays, the CDU and the MCP.
+// Narrower than this, the texts of the whole flight deck, the overhead and the EICAS beside other panels are too small
+// to read, and a notice says how to read them: the CDU tab has all that the flight needs, large (the captain's
+// displays, the CDU and the MCP), and Space enlarges a panel or a display.
 constexpr int kLeastDeckWidth = 1600;
 
 // Keeps the frames to the wall clock: eighteen a real second at any rate of time, as the host's frames come, or the
@@ -136,6 +138,10 @@ void Window::OnMouseDown(const SDL_MouseButtonEvent& click) {
 }
 
 void Window::OnKeyDown(const SDL_Keysym& key) {
+  if (key.sym == SDLK_q && (key.mod & KMOD_CTRL)) {
+    closed_ = true;  // as the window's close button
+    return;
+  }
   if (simulator_.keyboard.IsCaptured()) {
     typing_.OnKey(key.sym, true);
     const bool for_window =
@@ -183,8 +189,8 @@ void Window::Draw() {
 
   const Size size = screen_.PixelSize();
   stage_.Draw(StageRoom(size));
-  DrawNotices(simulator_, stage_.IsEnlarged(),
-              stage_.view() == 0 && !stage_.IsEnlarged() && size.width < kLeastDeckWidth);
+  const bool small = !stage_.IsEnlarged() && size.width < kLeastDeckWidth;
+  DrawNotices(simulator_, stage_.IsEnlarged(), small ? Views()[stage_.view()].small_screen_hint : nullptr);
   if (help_shown_) DrawHelp();
   if (IsTooltipShown()) DrawTooltip(tooltip_, stage_.pointer());
   screen_.SetCursor(ShapeOf(stage_.CursorAtPointer()));

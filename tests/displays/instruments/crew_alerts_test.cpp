@@ -198,7 +198,7 @@ const ReportedCase kReportedCases[] = {
     {"CONFIG GEAR",
      [](bool on) {
        phase_flags.config_gear_phase = ClimbOutPhase::ClimbedOut;
-       gear_and_flaps.te_flaps_angle = 50;
+       gear_and_flaps.te_flaps_angle = 53;  // flaps 25
        gear_and_flaps.gear_legs = {16383, on ? 15000.0 : 16383, 16383};
      }},
     {"FMC INTERCEPT HDG",
@@ -380,7 +380,7 @@ TEST_F(CrewAlerting, ANewMessageAsksForTheSoundThatItsKindAndTheMomentCallFor) {
        [] {
          sounds.warning_sound_playing = true;
          phase_flags.config_gear_phase = ClimbOutPhase::ClimbedOut;
-         gear_and_flaps.te_flaps_angle = 50;
+         gear_and_flaps.te_flaps_angle = 53;  // flaps 25
          gear_and_flaps.gear_legs[1] = 15000;
        },
        AlertSound::None, true},
@@ -445,6 +445,42 @@ TEST_F(CrewAlerting, NoMessageStarvesTheLaterOnes) {
   EXPECT_TRUE(IsEicasPosted("COMM"));
   EXPECT_FALSE(IsEicasPosted("WING ANTI-ICE OFF"));
 }
+
+// A go-around by the book is flown at flaps 20 with the gear up, and raises no gear warning; any flap further down
+// does, on the lever's seven detents and its ten alike.
+struct LeverOfVariant {
+  int variant;
+  int flaps_20;  // the lever's detent, counted from flaps up
+};
+
+class GearWarningByVariant : public CrewAlerting, public testing::WithParamInterface<LeverOfVariant> {};
+
+TEST_P(GearWarningByVariant, ComesWithTheFlapsPastTwentyAndTheGearUp) {
+  options.variant = GetParam().variant;
+  Start();
+  PutInFlight({47.3, -122.33}, 4000, 180, 160);
+  Wait(5);
+  while (Get("sim.flap_detent") < GetParam().flaps_20) {
+    Event("FLAPS_INCR");
+    Wait(60);
+    SCOPED_TRACE(Get("sim.flap_detent"));
+    EXPECT_FALSE(IsEicasPosted("CONFIG GEAR"));
+  }
+  EXPECT_FALSE(Shows("du2", "CONFIG GEAR"));
+  Event("FLAPS_INCR");
+  Wait(60);
+  EXPECT_TRUE(IsEicasPosted("CONFIG GEAR"));
+  EXPECT_TRUE(Shows("du2", "CONFIG GEAR"));
+  Event("FLAPS_DOWN");
+  Wait(60);
+  EXPECT_TRUE(IsEicasPosted("CONFIG GEAR"));
+  Event("GEAR_DOWN");
+  Wait(30);
+  EXPECT_FALSE(IsEicasPosted("CONFIG GEAR"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenAndTenDetents, GearWarningByVariant,
+                         testing::Values(LeverOfVariant{8, 4}, LeverOfVariant{10, 7}));
 
 }  // namespace
 }  // namespace k40::deck

@@ -11,6 +11,7 @@
 #include "controls/systems/exchange/exchange.h"
 #include "controls/systems/flight/flight.h"
 #include "fmc/headings.h"
+#include "fmc/lnav/holding.h"
 #include "fmc/state.h"
 #include "fmc/vnav/speed_target.h"
 #include "interface/autoflight.h"
@@ -37,6 +38,12 @@ double LnavHeading() {
 double VnavPathAngle() {
   if (route.stpos == kNoLeg || !vnav.toc) return kNoGuidance;
   return vnav.tod ? config.DescFpa : 0;
+}
+
+// A hold is flown level, past the top of climb, at its own altitude and not the next constraint's.
+double VnavCrossingAltitude() {
+  const double hold_level = HoldLevel();
+  return hold_level > 0 && vnav.toc ? hold_level : vnav.cross_at_elev;
 }
 
 int VnavDeviation() {
@@ -107,7 +114,7 @@ void PublishGuidanceTargets() {
 void PublishPathValues() {
   autoflight.vnav_vert_dev = VnavDeviation();
   WriteNamed(kVnavVertDev, autoflight.vnav_vert_dev);
-  WriteNamed(kFmsCrossAtElev, vnav.cross_at_elev);
+  WriteNamed(kFmsCrossAtElev, VnavCrossingAltitude());
   WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
 }
 

@@ -9,7 +9,6 @@
 #include "navdata/geodesy.h"
 #include "route/procedures/selection.h"
 #include "route/state.h"
-#include "support/flap_detents.h"
 
 namespace k40::deck {
 namespace {
@@ -25,6 +24,7 @@ constexpr double kLiftOffFt = 30;
 constexpr double kLiftOffFpm = 300;
 constexpr double kGpwsClimbedOutFt = 1300;
 constexpr double kGearClimbedOutFt = 1500;
+constexpr double kGearClimbedOutBelowFlapAngle = 49.5;  // slats and flaps together, up from flaps 20 of the K40-8
 
 constexpr double kTakeoffRollKt = 100;
 constexpr double kRolledOutKt = 40;
@@ -111,7 +111,7 @@ void TimeStepClimb(SimSeconds elapsed) {
 void UpdateClimbOutPhases() {
   const double flap_angle = ReadToken(Token::RearFlapAngle) + gear_and_flaps.le_flaps_angle;
   AdvanceClimbOut(phase_flags.gpws_takeoff_phase, kGpwsClimbedOutFt, true);
-  AdvanceClimbOut(phase_flags.config_gear_phase, kGearClimbedOutFt, flap_angle < kLandingFlapAngle);
+  AdvanceClimbOut(phase_flags.config_gear_phase, kGearClimbedOutFt, flap_angle < kGearClimbedOutBelowFlapAngle);
 }
 
 void UpdateTakeoffDataState() {

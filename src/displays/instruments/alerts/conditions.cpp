@@ -40,6 +40,7 @@ double FasterN2() { return std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side:
 double FurthestLever() { return std::max(ReadToken(Token::Lever1), ReadToken(Token::Lever2)); }
 double HigherSpoiler() { return std::max(ReadToken(Token::SpoilerLeft), ReadToken(Token::SpoilerRight)); }
 double HighestGearLeg() { return std::ranges::min(gear_and_flaps.gear_legs); }
+bool AreFlapsSetForLanding() { return FlapAngleSum() > LandingFlapAngle(IsStretchedVariant()); }
 
 bool IsInSpeedbrakeWatch() {
   return flight.radio_altitude >= kSpeedbrakeWatchFromFt && flight.radio_altitude <= kSpeedbrakeWatchToFt;
@@ -69,7 +70,7 @@ bool IsStabilizerOutOfBand() { return !IsInTakeoffTrimBand(flight_controls.elev_
 
 bool AreFlapsUnsafeForTakeoff() {
   constexpr double kLeast = 18.5;
-  const double most = IsStretchedVariant() ? 54.0 : 50.5;
+  const double most = LandingFlapAngle(IsStretchedVariant());
   const bool levers_forward = ReadToken(Token::Lever1) > 0 && ReadToken(Token::Lever2) != 0;
   return levers_forward && (FlapAngleSum() < kLeast || FlapAngleSum() > most);
 }
@@ -87,11 +88,11 @@ bool AreSpoilersUp() {
 bool AreSpoilersStowed() { return HigherSpoiler() == 0 && !ReadFlag(Token::SpeedbrakeArmed); }
 
 bool IsGearUpWithLandingFlaps() {
-  return phase_flags.config_gear_phase == ClimbOutPhase::ClimbedOut && FlapAngleSum() >= kLandingFlapAngle &&
+  return phase_flags.config_gear_phase == ClimbOutPhase::ClimbedOut && AreFlapsSetForLanding() &&
          HighestGearLeg() < kGearLegLocked;
 }
 
-bool IsGearConfigResolved() { return HighestGearLeg() > kGearLegLocked || FlapAngleSum() < kLandingFlapAngle; }
+bool IsGearConfigResolved() { return HighestGearLeg() > kGearLegLocked || !AreFlapsSetForLanding(); }
 
 bool IsSpeedbrakeMisused() {
   const bool unwanted = ReadToken(Token::FlapDetentScaled) >= kLandingFlapLever || FurthestLever() > kLeverAboveIdle;
