@@ -85,7 +85,6 @@ void RunPowerAndAutoflightPass(SimSeconds covered) {
   PressRequestedAutopilotKey();
   UpdateElectricalPower();
   ShowPoweredUpContents();
-  UpdateSystemLamps();
   CopyAutoflightModes();
   PublishGuidanceTargets();
   ExchangeThrustRating();
@@ -134,8 +133,7 @@ void RunFlightPass() {
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
 SimulatedPace guidance_targets_pace{.longest_gap_s = kGuidanceTargetsLongestGapS};
 SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
-// The power comes on line and goes off, and the systems' lamps follow, as many simulated seconds after a switch or a
-// source as at real time.
+// The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap_s = kElectricalPowerLongestGapS};
 [[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
                                          start_values.Keep(path_values_pace) &&
@@ -147,7 +145,6 @@ SimStopwatch since_power_pass;
 
 void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
-  if (SlotPassed(kCockpitPassSlot)) UpdateAirLamps();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
@@ -166,11 +163,7 @@ void UpdateAircraftSystems() {
     since_power_pass.Reset();
   } else {
     if (targets_due) PublishGuidanceTargets();
-    if (power_due) {
-      UpdateElectricalPower();
-      UpdateSystemLamps();
-      UpdateAirLamps();
-    }
+    if (power_due) UpdateElectricalPower();
   }
   RunCockpitAndFlightPasses();
 }
@@ -216,6 +209,9 @@ void UpdateSystemOutputs() {
     ResetMcpCautionOnRequest();
   }
   UpdateAircraftSystems();
+  // The systems' lamps follow them within the frame, once the power of the frame is known.
+  UpdateSystemLamps();
+  UpdateAirLamps();
   if (SlotPassedEvery(9)) {
     CopyAutobrakeSelector();
     UpdateExecLamps();
