@@ -25,6 +25,7 @@ constexpr int kGlideSlopeMode = 10;
 constexpr int kFlareMode = 11;
 constexpr double kLongestRolloutSeconds = 900;  // simulated, after the scenario's last line
 constexpr double kPausingEachSecondFor = 120;   // simulated seconds
+constexpr int kKeepingUp = 18;                  // frames a second
 
 std::string RateName(double rate) { return rate < 1 ? Format("1/%gx", 1 / rate) : Format("%gx", rate); }
 
@@ -71,6 +72,26 @@ std::vector<Flight> MakeFlights() {
   press(1, 3, Moment::FirstTurn, "the first turn");
   press(3, 15, Moment::GlideSlope, "the G/S capture");
   press(1, 3, Moment::GlideSlope, "the G/S capture");
+  // A host that slows down in flight, for good or for a few frames, at a fast rate set while it kept up.
+  constexpr Where kSlowsAt[] = {{Moment::Climbing, "in the climb"},
+                                {Moment::FirstTurn, "in the first turn"},
+                                {Moment::Final1500, "on final at 1,500 ft"},
+                                {Moment::Final700, "on final at 700 ft"}};
+  for (const double rate : {4.0, 8.0, 16.0}) {
+    for (const Where& where : kSlowsAt) {
+      for (const int slow : {6, 3, 2, 1}) {
+        flights.push_back({Format("%s, 18 fps, host to %d fps %s", RateName(rate).c_str(), slow, where.name), rate, 18,
+                           Doing::HostSlows, where.moment, 0, 0, slow});
+      }
+      for (const int slow : {2, 1}) {
+        for (const int frames : {1, 2, 3}) {
+          flights.push_back({Format("%s, 18 fps, %d frame%s at %d fps %s", RateName(rate).c_str(), frames,
+                                    frames == 1 ? "" : "s", slow, where.name),
+                             rate, 18, Doing::Hiccup, where.moment, 0, frames, slow});
+        }
+      }
+    }
+  }
   return flights;
 }
 
@@ -152,6 +173,9 @@ class Watch {
       case Moment::GlideSlope: return phase_ >= Phase::Approach;
       case Moment::At500Ft: return phase_ >= Phase::Approach && radio_ft < 500;
       case Moment::Flare: return phase_ >= Phase::Flare;
+      case Moment::Climbing: return phase_ == Phase::Climb && altitude_ft > 5000 && std::abs(rig_.Get("sim.bank")) < 2;
+      case Moment::Final1500: return phase_ >= Phase::Approach && radio_ft < 1500;
+      case Moment::Final700: return phase_ >= Phase::Approach && radio_ft < 700;
     }
     return false;
   }
@@ -159,6 +183,17 @@ class Watch {
   // Time brought back is a rate below the last one that the pilot asked for.
   void FollowTheRate() {
     const double rate = rig_.Get("sim.rate");
+    if (Airborne()) {
+      flown_.fastest_in_air = std::max(flown_.fastest_in_air, rate);
+      flown_.slowest_in_air = flown_.slowest_in_air == 0 ? rate : std::min(flown_.slowest_in_air, rate);
+    }
+    if (kept_up_frames_ >= 0 && !flown_.rate_back_after_s) {
+      if (rate == flight_.rate) {
+        flown_.rate_back_after_s = double(kept_up_frames_) / kTicksPerSecond;
+      } else {
+        ++kept_up_frames_;
+      }
+    }
     if (rate < asked_rate_) {
       if (!flown_.brought_back_in) {
         flown_.brought_back_in = phase_;
@@ -169,6 +204,8 @@ class Watch {
     }
     asked_rate_ = rate;
   }
+
+  bool Airborne() const { return phase_ >= Phase::Climb && phase_ < Phase::Rollout; }
 
   void SetRate(double rate) {
     rig_.Set("sim.rate", rate);
@@ -203,6 +240,16 @@ class Watch {
           rig_.simulator().events.PilotKey(KeyEvent::TimeFaster, 0);
         asked_rate_ = kFastestRate;
         return;
+      case Doing::HostSlows:
+        if (frame == 0) rig_.simulator().SetFramesPerSecond(flight_.slow_frames);
+        return;
+      case Doing::Hiccup:
+        if (frame == 0) rig_.simulator().SetFramesPerSecond(flight_.slow_frames);
+        if (frame == flight_.every) {
+          rig_.simulator().SetFramesPerSecond(kKeepingUp);
+          kept_up_frames_ = 0;
+        }
+        return;
     }
   }
 
@@ -225,6 +272,7 @@ class Watch {
   bool began_ = false;
   int frames_begun_ = 0;
   double asked_rate_ = 0;
+  int kept_up_frames_ = -1;  // since a hiccup ended, at a tick each; -1 before
 };
 
 // The lines of a part of the scenario, with those of the parts that it includes in their place.
@@ -306,6 +354,8 @@ std::string Flown::Write() const {
   if (brought_back_in)
     text += Format("back %d %.17g %.17g %d\n", static_cast<int>(*brought_back_in), brought_back_to, slowest,
                    times_brought_back);
+  text += Format("air %.17g %.17g\n", fastest_in_air, slowest_in_air);
+  if (rate_back_after_s) text += Format("rate_back %.17g\n", *rate_back_after_s);
   if (!first_failure.empty()) text += "failure " + first_failure + "\n";
   for (const Sample& s : samples) {
     text += Format("s %.17g %.12f %.12f %.6f %.6f %.6f %d\n", s.seconds, s.latitude, s.longitude, s.altitude_ft,
@@ -338,6 +388,11 @@ Flown Flown::Read(const std::string& text) {
       flown.brought_back_to = b;
       flown.slowest = c;
       flown.times_brought_back = times;
+    } else if (std::sscanf(line.c_str(), "air %lf %lf", &a, &b) == 2) {
+      flown.fastest_in_air = a;
+      flown.slowest_in_air = b;
+    } else if (std::sscanf(line.c_str(), "rate_back %lf", &a) == 1) {
+      flown.rate_back_after_s = a;
     } else if (line.starts_with("failure ")) {
       flown.first_failure = line.substr(8);
     }

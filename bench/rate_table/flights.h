@@ -18,6 +18,9 @@ enum class Moment {
   GlideSlope,  // the glide slope captured
   At500Ft,     // radio altitude 500 ft on the approach
   Flare,       // FLARE engaged
+  Climbing,    // wings level in the climb, past 5,000 ft
+  Final1500,   // on the glide slope, below 1,500 ft radio altitude
+  Final700,    // on the glide slope, below 700 ft radio altitude
 };
 
 // What is done from that moment on.
@@ -31,6 +34,8 @@ enum class Doing {
   PauseEachSecond,  // one frame every real second, for two simulated minutes
   AlternateRates,   // `rate` and `other_rate` in turn, each for `every` frames, to the touchdown
   PressToFastest,   // every `every` frames the pilot presses the key that doubles the rate until it is 16x
+  HostSlows,        // the host draws `slow_frames` a second from then on
+  Hiccup,           // the host draws `every` frames at `slow_frames` a second, then keeps up again
 };
 
 // A row of the table: the scenario's route flown at a rate of time on a host drawing so many frames a second.
@@ -42,6 +47,7 @@ struct Flight {
   Moment moment = Moment::FirstTurn;
   double other_rate = 0;
   int every = 0;
+  int slow_frames = 0;
 };
 
 // All the rows, the undisturbed ones first.
@@ -74,6 +80,11 @@ struct Flown {
   double brought_back_to = 0;
   double slowest = 0;
   int times_brought_back = 0;
+  // The fastest and the slowest rate at which the aircraft flew in the air: what a row's name may claim.
+  double fastest_in_air = 0;
+  double slowest_in_air = 0;
+  // Real seconds from the end of a hiccup to the rate being the row's again; none when it never was.
+  std::optional<double> rate_back_after_s;
   std::string first_failure;  // the scenario's first line that did not hold; the flight goes on past it
 
   std::string Write() const;

@@ -189,6 +189,15 @@ std::string BroughtBack(const Row& row) {
   return text;
 }
 
+// The rates at which the aircraft flew in the air: one, or the fastest to the slowest.
+std::string FlownAt(const Row& row) {
+  const Flown& f = row.flown;
+  if (f.fastest_in_air == 0) return "";
+  const auto name = [](double rate) { return rate < 1 ? Format("1/%gx", 1 / rate) : Format("%gx", rate); };
+  if (f.slowest_in_air == f.fastest_in_air) return name(f.fastest_in_air);
+  return name(f.fastest_in_air) + " to " + name(f.slowest_in_air);
+}
+
 struct Measure {
   const char* key;  // as --limit names it
   const char* heading;
@@ -217,6 +226,8 @@ const Measure kMeasures[] = {
     {"frames_unlike", "frames unlike undisturbed", 0, FramesUnlikeUndisturbed},
     {"landed", "on 28L", 0, [](const Row& r) { return std::optional(r.flown.landed ? 1.0 : 0.0); },
      [](const Row& r) { return std::string(r.flown.landed ? "yes" : "no"); }},
+    {"fastest_in_air", "flown at", 0, [](const Row& r) { return std::optional(r.flown.fastest_in_air); }, FlownAt},
+    {"rate_back_s", "rate back after the hiccup, real s", 1, [](const Row& r) { return r.flown.rate_back_after_s; }},
     {"brought_back", "time brought back", 0, [](const Row&) { return std::optional<double>(); }, BroughtBack},
     {"first_failure", "first scenario line missed", 0, [](const Row&) { return std::optional<double>(); },
      [](const Row& r) { return r.flown.first_failure; }},

@@ -92,6 +92,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {Message::WindUplinkCompleted, "WIND DATA UPLINK COMPLETED", "{key}"},
     {Message::WindUplinkReady, "WIND DATA UPLINK READY", "LOAD ON\nRTE DATA PAGE"},
     {Message::RateLimited, kRateLimitedKey, "{key}"},
+    {Message::RateRestored, kRateRestoredKey, "{key}"},
 
     {Message::ResetMcpAlt, "RESET MCP ALT",
      "MCP ALTITUDE IS SET TO\nCRUISE ALT\n SET LOWER ALTITUDE TO\nENABLE VNAV DESCENT"},

@@ -65,6 +65,7 @@ enum class Message {
   WindUplinkCompleted = 56,  // the caller gives the text
   WindUplinkReady = 57,      // has its own title
   RateLimited = 58,          // has its own title; the caller gives the text
+  RateRestored = 59,         // the same
 
   // The scratchpad messages, each with its own title.
   ResetMcpAlt = 101,
@@ -86,6 +87,7 @@ enum class Message {
 
 inline constexpr char kDragRequiredKey[] = "DRAG REQUIRED";
 inline constexpr char kRateLimitedKey[] = "SIM RATE LIMITED";
+inline constexpr char kRateRestoredKey[] = "SIM RATE RESTORED";
 
 enum class MessageClass {
   Plain = 0,

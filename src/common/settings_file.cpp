@@ -19,10 +19,15 @@ constexpr std::uint64_t kLargestSettingLines = 64 * 1024;  // 87 settings, the l
 constexpr std::uint64_t kLargestConfigFile = kLargestUsersLines + kLargestSettingLines;
 
 // Set when the file was there but could not be read; saves then leave it as it is, since they would lose its lines.
-ConfigFileRefusal config_file_refusal = ConfigFileRefusal::None;
+FileFault config_file_refusal = FileFault::None;
 [[maybe_unused]] const bool kept = start_values.Keep(config_file_refusal);
 
 std::string ConfigPath() { return RootPath("Veltrane\\zxk40.cfg"); }
+
+// The file is the user's as much as the save's, and an editor may leave its last line without an end: only a line cut
+// before its value tells that the file was cut off. An empty file is what a save writes while every setting has its
+// start value.
+constexpr StoredKind kConfigFile = {.cut_off = EndsInCutKeyLine};
 
 struct ConfigLines {
   std::vector<std::string> lines;
@@ -83,10 +88,9 @@ bool IsTooLarge(const std::vector<std::string>& lines) {
 
 // The file's lines, none when it is not there, or why it cannot be read whole.
 ConfigLines ReadConfigLines() {
-  const StoredText file = ReadStoredText(ConfigPath(), kLargestConfigFile);
+  const StoredText file = ReadStoredText(ConfigPath(), kLargestConfigFile, kConfigFile);
   if (file.fault == FileFault::Missing) return {};
   if (file.fault != FileFault::None) return {.fault = file.fault};
-  if (EndsInCutKeyLine(file.text)) return {.fault = FileFault::CutOff};
   const std::vector<std::string_view> split = SplitLines(file.text);
   ConfigLines read{.lines = {split.begin(), split.end()}};
   if (IsTooLarge(read.lines)) return {.fault = FileFault::TooLarge};
@@ -101,12 +105,10 @@ void ApplyConfigFile() {
   for (const std::string& line : read.lines) ApplyLine(ParseSettingLine(line));
 }
 
-ConfigFileRefusal ConfigFileRefused() { return config_file_refusal; }
-
-const char* RefusalText(ConfigFileRefusal refusal) { return FaultText(refusal); }
+FileFault ConfigFileRefused() { return config_file_refusal; }
 
 FileOutcome SaveConfigFile() {
-  if (config_file_refusal != ConfigFileRefusal::None) return {.done = false, .why = config_file_refusal};
+  if (config_file_refusal != FileFault::None) return {.done = false, .why = config_file_refusal};
   // Read again: the user may have edited the file since the start.
   const ConfigLines read = ReadConfigLines();
   if (read.fault != FileFault::None) return {.done = false, .why = read.fault};
@@ -117,7 +119,7 @@ FileOutcome SaveConfigFile() {
                            UsersLines(std::span(heading_end, read.lines.end()));
   const std::vector<std::string_view> written = SplitLines(text);
   if (IsTooLarge({written.begin(), written.end()})) return {.done = false, .why = FileFault::TooLarge};
-  return {.done = SaveFile(ConfigPath(), text)};
+  return SaveStoredText(ConfigPath(), text, kLargestConfigFile);
 }
 
 }  // namespace k40::deck

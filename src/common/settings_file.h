@@ -12,10 +12,7 @@ void ApplyConfigFile();
 
 // Why the file, though there, was not read at start (None when it was, or is not there); while it was not, no save
 // touches it.
-using ConfigFileRefusal = FileFault;
-ConfigFileRefusal ConfigFileRefused();
-// For the crew: "TOO LARGE", say.
-const char* RefusalText(ConfigFileRefusal refusal);
+FileFault ConfigFileRefused();
 
 // Writes the settings that differ from their start values, and keeps the user's own lines: comments, and the lines
 // that the user put in by hand or whose values were not taken. Nothing is written when the file could not be read

@@ -129,9 +129,20 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // simulated time than at real time. When frames are long, a frame covers more than an eighteenth, and a height or a
 // needle may cross a threshold between two of the steps that watch for it.
 // clang-format off
+inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
+inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
+inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
+inline constexpr Paced kMeasureCaptureBand             = {kMeasureCaptureBandStep, TimeRunsFaster};
+inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, TimeRunsFaster};  // on V/S and FPA
+inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
+inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
+inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
+inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
+inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
 inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law
@@ -142,22 +153,45 @@ inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps,
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
 // clang-format on
 
-// The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate.
+// The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate: by
+// the rate at which the host flew the frame, and not by the part of a long frame that the laws fly.
 inline constexpr double kFastestBankHoldRate = 4;
-inline bool HoldsBankHandsOff() { return StepLengthEach() <= kFastestBankHoldRate; }
+inline bool HoldsBankHandsOff() { return LawsRate() <= kFastestBankHoldRate; }
 
-// Gains that the laws take by the rate of time, each row for the rates from `from_rate` up to, not including,
-// `below_rate`, and the first row that holds applies. A run of a law covers more of the flight when time runs faster:
-// these damp it the more.
+// The elevator's gain by the simulated length of the frames over which its commands are held: the longest of the host's
+// frames of the last cycle, in eighteenths of a simulated second. A held command is the loop's delay. The gain is full
+// up to the longest frame of a host that keeps up, 16x on 18 frames a second, and falls beyond it as the delay grows,
+// to a third at the least: from a quarter of real time to 16x, on hosts of 1 to 18 frames a second, the flare then
+// touches down within 35 ft/min of real time's 148, where a gain cut by the host's frames a second alone landed a
+// quarter of real time on 3 frames at 290, with frames of 0.08 simulated seconds, as if they were 0.33.
+inline constexpr double kFullElevatorGainUpTo = 16;
+inline constexpr double kLeastElevatorGainShare = 1.0 / 3;
+inline double ElevatorGainForHeldFrames(const SlotRingExtremes& frame_lengths) {
+  const double longest = frame_lengths.Most(HostFlewEighteenths());
+  if (longest <= kFullElevatorGainUpTo) return 1;
+  return std::max(kFullElevatorGainUpTo / longest, kLeastElevatorGainShare);
+}
+
+// Gains that the laws take by the rate of time (LawsRate), each row for the rates from `from_rate` up to, not
+// including, `below_rate`. A run of a law covers more of the flight when time runs faster: these damp it the more. The
+// host's rates are halvings and doublings of real time, and the bands of a table meet end to end from none to any rate,
+// so that each rate falls in one row, whatever the rows' order.
 inline constexpr double kAnyRate = std::numeric_limits<double>::infinity();
-// Just past a rate, for a row that includes it.
-constexpr double Past(double rate) { return rate * (1 + std::numeric_limits<double>::epsilon()); }
 
 struct RateBand {
   double from_rate;
   double below_rate;
   constexpr bool Holds(double rate) const { return rate >= from_rate && rate < below_rate; }
 };
+
+// Whether the rows' bands meet end to end, from no rate to any.
+template <typename Row, std::size_t kRows>
+consteval bool BandsMeet(const Row (&rows)[kRows]) {
+  if (rows[0].band.from_rate != 0 || rows[kRows - 1].band.below_rate != kAnyRate) return false;
+  for (std::size_t row = 1; row < kRows; ++row)
+    if (rows[row].band.from_rate != rows[row - 1].band.below_rate) return false;
+  return true;
+}
 
 template <typename Row, std::size_t kRows>
 constexpr const Row& RowForRate(const Row (&rows)[kRows], double rate) {
@@ -174,11 +208,13 @@ struct HighVerticalSpeedGains {
 };
 // clang-format off
 inline constexpr HighVerticalSpeedGains kHighVerticalSpeedGains[] = {
-    {{1, Past(1)},    0.24, 0.5},
-    {{0, Past(4)},    0.44, 0.5},
-    {{0, kAnyRate},   0.64, 0.3},
+    {{0, 1},         0.44, 0.5},  // slower than real time: damped as at 2x and 4x, its runs at real time being few
+    {{1, 2},         0.24, 0.5},  // real time, for which the law was written
+    {{2, 8},         0.44, 0.5},  // 2x and 4x: a run covers up to four of real time
+    {{8, kAnyRate},  0.64, 0.3},  // 8x and 16x: the most damping, and a softer law overall
 };
 // clang-format on
+static_assert(BandsMeet(kHighVerticalSpeedGains));
 
 // The altitude hold's damping on the vertical speed.
 struct AltitudeHoldDamping {
@@ -187,12 +223,13 @@ struct AltitudeHoldDamping {
 };
 // clang-format off
 inline constexpr AltitudeHoldDamping kAltitudeHoldDamping[] = {
-    {{0, 2},         0.06},
-    {{2, 4},         0.072},
+    {{0, 2},         0.06},   // real time and slower, for which the hold was written
+    {{2, 4},         0.072},  // each doubling of the rate damps the hold a little more
     {{4, 8},         0.09},
     {{8, kAnyRate},  0.12},
 };
 // clang-format on
+static_assert(BandsMeet(kAltitudeHoldDamping));
 
 // What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude, and whether the
 // flare's spoiler term is added near the ground.
@@ -205,10 +242,11 @@ struct AutopilotTurnPull {
 };
 // clang-format off
 inline constexpr AutopilotTurnPull kAutopilotTurnPull[] = {
-    {{0, 2},         1400, 1800, 2600, true},
-    {{2, kAnyRate},  1000, 1500, 2000, false},
+    {{0, 2},         1400, 1800, 2600, true},   // real time and slower: the full pull, and the flare's term
+    {{2, kAnyRate},  1000, 1500, 2000, false},  // faster: a run's pull covers more of the turn, so less of it
 };
 // clang-format on
+static_assert(BandsMeet(kAutopilotTurnPull));
 
 // Held away from its selected altitude, the altitude hold's demand is divided by twice the rate less one: its command
 // is held over a run that covers the rate's multiple of the flight.

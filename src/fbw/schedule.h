@@ -79,6 +79,12 @@ inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
 inline std::uint32_t StepsOfFrame() { return SlotsPassed(schedule.tick_slot, StepsInFrame()); }
 // Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
 inline double StepLengthEach() { return schedule.step_length_each; }
+// Eighteenths of a simulated second that the host flew in this frame, however long: what a command worked out after
+// the frame before was held over. 0 while the clock stands still.
+inline double HostFlewEighteenths() { return schedule.host_flew; }
+// The rate of time at which the host flew this frame: the one rate by which the laws pick their gains (fbw/cycle.h),
+// whatever the frame's length. 0 while the clock stands still.
+inline double LawsRate() { return schedule.host_flew / StepsInFrame(); }
 // The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
 // and 0 while the clock stands still.
 inline double CycleSeconds() { return StepLengthEach(); }
@@ -111,6 +117,15 @@ struct Span {
 // The whole of this frame's time, for what runs on every frame. Work that runs at its steps takes the span that RunAt
 // or RunPaced hands it instead.
 inline Span ThisFrame() { return {schedule.step_length}; }
+
+// A span of this frame as the host flew it: as long as the laws fly it, but for a frame longer than a simulated second,
+// of which the laws fly a second and the host flew the whole. A change measured over the frame, such as a rate of
+// pitch, took the whole: divided by the second alone, a frame of 16 seconds would show it 16 times as fast, and the
+// laws would send a correction for what did not happen.
+inline Span AsHostFlew(Span span) {
+  if (!ClockMoved()) return span;
+  return {span.runs * schedule.host_flew / schedule.step_length};
+}
 
 // A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
 // steps are named by their work in fbw/cycle.h.

@@ -22,17 +22,27 @@ constexpr int kHighestPlanAltitudeFt = 60000;
 constexpr int kHighestPlanCostIndex = 999;
 constexpr std::uint64_t kLargestPlanFile = 4 * kMegabyte;  // a full route is some hundred kilobytes
 
+// A saved leg line has its columns, and a line written by hand four: a last line cut short of either tells.
+constexpr StoredKind kPlanFile = {.cut_off = EndsInCutPlanLine};
+
 struct PlanRead {
   std::optional<StoredPlan> plan;
-  std::string why;  // for the crew, when there is no plan; may be empty
+  std::string why;  // for the crew, when there is no plan
 };
 
+// A .RTE plan's text.
+StoredText ReadPlanText(const std::string& name) {
+  if (!IsPlainFileName(name)) return {.fault = FileFault::Missing};
+  return ReadStoredText(PlanLoadingPath(name), kLargestPlanFile, kPlanFile);
+}
+
 PlanRead ReadPlan(const std::string& name) {
-  const bool is_host_plan = Contains(name, ".PLN");
-  if (!IsPlainFileName(name) || (is_host_plan && !ConvertHostFlightPlan(name))) return {};
-  const StoredText file = ReadStoredText(PlanLoadingPath(is_host_plan ? kConvertedPlanName : name), kLargestPlanFile);
+  const bool is_host_plan = Contains(name, ".PLN") && IsPlainFileName(name);
+  const HostPlanConversion converted = is_host_plan ? ConvertHostFlightPlan(name) : HostPlanConversion{};
+  const StoredText file = is_host_plan ? converted.plan : ReadPlanText(name);
   if (file.fault != FileFault::None) return {.why = FaultText(file.fault)};
-  if (EndsInCutPlanLine(file.text)) return {.why = FaultText(FileFault::CutOff)};
+  // What the loader reads is temp.rte: a conversion that cannot be written there is not loaded.
+  if (is_host_plan && !converted.written.done) return {.why = converted.written.Told("TEMP.RTE NOT SAVED")};
 
   StoredPlan plan = ParsePlanText(file.text);
   if (!config.IncludeMissedApproach)
@@ -41,6 +51,14 @@ PlanRead ReadPlan(const std::string& name) {
   if (Count(plan.legs) > kMostLegs) return {.why = Format("OVER %d LEGS", kMostLegs)};
   if (!ArePlausibleLegs(plan.legs)) return {.why = "LEG OFF THE EARTH"};
   return {.plan = std::move(plan)};
+}
+
+// Why FLIGHT PLANS would not read back a plan saved under the name, or nothing.
+const char* NameRefusal(const std::string& name) {
+  if (!IsPlainFileName(name)) return "NAME NOT ALLOWED";
+  if (!ToUpper(name).ends_with(".RTE") || Contains(ToUpper(name), ".PLN")) return "NAME MUST END .RTE";
+  if (!IsStoredPlanName(name)) return "NAME KEPT FOR .PLN LOADS";
+  return nullptr;
 }
 
 void TakePlanFigures(const StoredPlan& plan) {
@@ -55,15 +73,17 @@ void TakePlanFigures(const StoredPlan& plan) {
 
 }  // namespace
 
-bool SaveFlightPlanFile(const std::string& name) {
+PlanOutcome SaveFlightPlanFile(const std::string& name) {
+  if (const char* refusal = NameRefusal(name)) return {.done = false, .why = refusal};
   const std::string text = FormatPlanText(route.active_route_legs, perf.cruise_alt, perf.cost_index);
-  return IsPlainFileName(name) && text.size() <= kLargestPlanFile && SaveFile(PlanSavingPath(name), text);
+  const FileOutcome saved = SaveStoredText(PlanSavingPath(name), text, kLargestPlanFile);
+  return {.done = saved.done, .why = saved.why == FileFault::None ? "" : FaultText(saved.why)};
 }
 
-PlanLoad LoadFlightPlanFile(const std::string& name) {
+PlanOutcome LoadFlightPlanFile(const std::string& name) {
   const std::string file = ToUpper(name);
   const PlanRead read = ReadPlan(file);
-  if (!read.plan) return {.loaded = false, .why = read.why};
+  if (!read.plan) return {.done = false, .why = read.why};
   const StoredPlan* plan = &*read.plan;
 
   TakePlanFigures(*plan);
@@ -79,6 +99,6 @@ PlanLoad LoadFlightPlanFile(const std::string& name) {
   return {};
 }
 
-std::string PlanLoad::Told(const std::string& name) const { return why.empty() ? name : name + "\n" + why; }
+std::string PlanOutcome::Told(const std::string& name) const { return why.empty() ? name : name + "\n" + why; }
 
 }  // namespace k40::deck

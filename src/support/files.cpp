@@ -4,8 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #ifndef _WIN32
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +118,17 @@ std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, 
 }
 #endif
 
+// A rename would replace the file whatever its permissions, where its folder may be written. A file without its
+// owner's write permission, or that this user may not write, was made read-only, and is kept as it is.
+bool IsReadOnly([[maybe_unused]] const fs::path& path, fs::file_status status) {
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
+#ifdef _WIN32
+  return false;  // the permissions are the file's read-only attribute
+#else
+  return access(path.c_str(), W_OK) != 0 && errno == EACCES;
+#endif
+}
+
 StoredText ReadWhole(const fs::path& path, std::uint64_t most_bytes) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
@@ -192,37 +205,66 @@ const char* FaultText(FileFault fault) {
     case FileFault::NotText: return "NOT 8-BIT TEXT";
     case FileFault::CutOff: return "CUT OFF";
     case FileFault::Empty: return "EMPTY";
+    case FileFault::ReadOnly: return "READ-ONLY";
   }
   return "";
 }
 
-StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes) {
+// CRs alone, as some editors end lines, become LFs; CRLF stays as it is.
+void TakeLoneCarriageReturns(std::string& text) {
+  for (std::size_t at = text.find('\r'); at != text.npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
+  }
+}
+
+StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes, const StoredKind& kind) {
   StoredText read = ReadWhole(RealNativePath(path), most_bytes);
-  if (read.fault == FileFault::None && !IsText(read.text)) return {.fault = FileFault::NotText};
+  if (read.fault != FileFault::None) return read;
+  if (!IsText(read.text)) return {.fault = FileFault::NotText};
+  TakeLoneCarriageReturns(read.text);
+  if (kind.cut_off && kind.cut_off(read.text)) return {.fault = FileFault::CutOff};
+  if (kind.empty && kind.empty(read.text)) return {.fault = FileFault::Empty};
   return read;
 }
 
+bool LacksLineEnd(std::string_view text) { return !text.empty() && !text.ends_with('\n'); }
+
+std::string_view LastLine(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return Trim(text.substr(text.find_last_of('\n') + 1));
+}
+
 bool EndsInCutKeyLine(std::string_view text) {
-  if (text.empty() || text.ends_with('\n')) return false;
-  const std::string_view line = Trim(text.substr(text.find_last_of('\n') + 1));
+  if (!LacksLineEnd(text)) return false;
+  const std::string_view line = LastLine(text);
   if (line.empty() || line.starts_with(';') || (line.starts_with('[') && line.ends_with(']'))) return false;
   const std::size_t equals = line.find('=');
   return equals == line.npos || equals + 1 == line.size();
 }
 
+std::string FileOutcome::Told(std::string_view name) const {
+  return why == FileFault::None ? std::string(name) : std::string(name) + "\n" + FaultText(why);
+}
+
 bool SaveFile(std::string_view path, std::string_view contents) {
+  return SaveStoredText(path, contents, std::numeric_limits<std::uint64_t>::max()).done;
+}
+
+FileOutcome SaveStoredText(std::string_view path, std::string_view text, std::uint64_t most_bytes) {
+  if (text.size() > most_bytes) return {.done = false, .why = FileFault::TooLarge};
   const fs::path target = LinkedFile(RealNativePath(path));
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  if (fs::exists(status) && !fs::is_regular_file(status)) return {.done = false, .why = FileFault::NotAFile};
+  if (fs::exists(status) && IsReadOnly(target, status)) return {.done = false, .why = FileFault::ReadOnly};
   fs::path draft = target;
   draft += ".new";
-  if (Write(draft, contents, std::ios::trunc)) {
+  if (Write(draft, text, std::ios::trunc)) {
     fs::rename(draft, target, error);
-    if (!error) return true;
+    if (!error) return {};
   }
   fs::remove(draft, error);
-  return false;
+  return {.done = false};
 }
 
 bool AppendToFile(std::string_view path, std::string_view contents) {

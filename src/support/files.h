@@ -34,8 +34,8 @@ inline constexpr std::uint64_t kMegabyte = 1 << 20;
 std::optional<std::string> ReadFile(std::string_view path, std::uint64_t most_bytes);
 std::optional<std::vector<std::string>> ReadLines(std::string_view path, std::uint64_t most_bytes);
 
-// Why a file that the crew or the user keeps could not be taken. The last two are the reader's own judgement of the
-// text; this layer finds only that it is no 8-bit text.
+// Why a file that the crew or the user keeps could not be taken, or saved. Whether a text was cut off or holds nothing
+// is for its kind to say (`StoredKind`).
 enum class FileFault {
   None,
   Missing,
@@ -43,9 +43,10 @@ enum class FileFault {
   NotAFile,    // a folder, a pipe or a device
   TooLarge,
   Unreadable,
-  NotText,  // UTF-16, with or without its byte-order mark, or binary: it holds NUL bytes
-  CutOff,   // its last line ends where no line of its kind can
-  Empty,    // nothing in it that the reader knows
+  NotText,   // UTF-16, with or without its byte-order mark, or binary: it holds NUL bytes
+  CutOff,    // it does not end as its writer ends it
+  Empty,     // nothing in it that the reader knows
+  ReadOnly,  // a save's: the user has made the file read-only, and it is left as it is
 };
 // For the crew, and short enough for one line of the CDU: "TOO LARGE", say.
 const char* FaultText(FileFault fault);
@@ -54,21 +55,43 @@ struct StoredText {
   std::string text;  // empty unless the fault is None
   FileFault fault = FileFault::None;
 };
-// The whole of a stored text file, or why not.
-StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes);
+
+// Whether a text that is not empty lacks the line end of its last line.
+bool LacksLineEnd(std::string_view text);
+// The text's last line without blanks around it: after its last line end, or the line before that end.
+std::string_view LastLine(std::string_view text);
 // Whether a text of `Key=value` lines ends in a line that was cut before its `=` or its value: the last line lacks its
 // end, and is neither a comment nor a section header.
 bool EndsInCutKeyLine(std::string_view text);
+
+// What a kind of stored text tells of itself, for the reader that is given it.
+struct StoredKind {
+  // Whether the text does not end as its writer ends it, and so was cut off. Most writers end every line, the last
+  // too; a file that a person may edit by hand can tell less (`EndsInCutKeyLine`).
+  bool (*cut_off)(std::string_view text) = LacksLineEnd;
+  // Whether it holds nothing that the reader knows. Null where an empty file is a sound one.
+  bool (*empty)(std::string_view text) = nullptr;
+};
+
+// The whole of a stored text file, or why not: it is not there, may not be read, is no 8-bit text, passes the size,
+// was cut off or holds nothing, as its kind says. Line ends are LF, CRLF or CR alone; CRs alone come back as LFs.
+StoredText ReadStoredText(std::string_view path, std::uint64_t most_bytes, const StoredKind& kind);
 
 // What a load or a save of a stored file did: `done`, or not and why. `why` is None where a write itself failed.
 struct FileOutcome {
   bool done = true;
   FileFault why = FileFault::None;
+
+  // The file's name for the crew, and the reason on a line of its own where there is one.
+  std::string Told(std::string_view name) const;
 };
 
 // Creates the folder, and replaces the file in one step: on failure the old one is still there. Through a link the
-// file that it names is replaced, beside which the draft is written; a folder, a pipe or a device is left alone.
+// file that it names is replaced, beside which the draft is written; a folder, a pipe or a device is left alone, and so
+// is a file that the user has made read-only.
 [[nodiscard]] bool SaveFile(std::string_view path, std::string_view contents);
+// The same for a stored file, which says why it was not saved: a text that passes its kind's size is not written.
+[[nodiscard]] FileOutcome SaveStoredText(std::string_view path, std::string_view text, std::uint64_t most_bytes);
 // For logs.
 bool AppendToFile(std::string_view path, std::string_view contents);
 bool RemoveFile(std::string_view path);

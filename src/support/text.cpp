@@ -102,6 +102,52 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
+namespace {
+
+// The length of the UTF-8 character that starts the text and its code point, or 0 when none does.
+std::pair<std::size_t, char32_t> Utf8Character(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || text.size() < length) return {0, 0};
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {0, 0};
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return {0, 0};
+  return {length, code};
+}
+
+}  // namespace
+
+std::string Latin1ForDisplay(std::string_view utf8) {
+  constexpr char32_t kFirstPrintable = 0xA0;  // above Latin-1's control characters
+  std::string latin1;
+  while (!utf8.empty()) {
+    const auto [length, code] = Utf8Character(utf8);
+    const auto byte = static_cast<unsigned char>(utf8.front());
+    if (byte < 0x80) {
+      latin1 += utf8.front();
+    } else if (length > 0) {
+      latin1 += code >= kFirstPrintable && code <= 0xFF ? static_cast<char>(code) : '?';
+    } else {
+      latin1 += byte >= kFirstPrintable ? utf8.front() : '?';
+    }
+    utf8.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return latin1;
+}
+
+std::string Elided(std::string_view text, std::size_t most) {
+  constexpr std::string_view kBetween = "..";
+  if (text.size() <= most || most <= kBetween.size()) return std::string(text.substr(0, most));
+  const std::size_t head = (most - kBetween.size()) / 2;
+  const std::size_t tail = most - kBetween.size() - head;
+  return std::string(text.substr(0, head)).append(kBetween).append(text.substr(text.size() - tail));
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines = Split(WithoutByteOrderMark(text), '\n');
   if (lines.back().empty()) lines.pop_back();

@@ -39,6 +39,13 @@ constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
+// A text in UTF-8, a file's name say, as the displays draw it in Latin-1: each character that Latin-1 has as itself,
+// and each other one, or a byte that is no part of a UTF-8 character and no character of Latin-1, as "?". A byte that
+// is no part of a UTF-8 character but is one of Latin-1's stands for itself, as in a name that is 8-bit text.
+std::string Latin1ForDisplay(std::string_view utf8);
+// At most `most` characters: a longer text keeps its first half and its end, a file's extension say, with ".." between.
+std::string Elided(std::string_view text, std::size_t most);
+
 // The results point into `text`, which must outlive them.
 std::vector<std::string_view> Split(std::string_view text, char separator);  // keeps empty fields
 std::vector<std::string_view> SplitWords(std::string_view text);             // at runs of blanks

@@ -4,6 +4,7 @@
 #include "controls/state/cabin.h"
 #include "controls/state/sounds.h"
 #include "core/state.h"
+#include "fmc/plan_file.h"
 #include "route/plans/stored_files.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -70,19 +71,38 @@ TEST_F(InitPages, ASavedPlanIsListedAndLoadsAgain) {
   EXPECT_EQ(cdu().fms_page, CduPageId::Rte);
 }
 
+// A plan is saved only under a name that FLIGHT PLANS lists and reads back as one of its own, and the crew is told why
+// another is not.
 TEST_F(InitPages, APlanThatWasNotWrittenIsNotReportedSaved) {
   ActivateRoute();
   Open(CduPageId::InitRefIndex);
-  const auto expect_failure = [this](const char* name) {
-    Put(name, R6);
-    EXPECT_FALSE(Shows("FLIGHT PLAN SAVED")) << name;
-    EXPECT_NE(NewestMessage(), "") << name;
-  };
-  expect_failure("../OUT.RTE");
-  EXPECT_FALSE(FileExists(ProductPath("OUT.RTE")));
-
   ASSERT_TRUE(SaveFile(ProductPath("FlightPlans\\TAKEN.RTE\\file"), "a folder has the name"));
-  expect_failure("TAKEN");
+  const struct {
+    const char* entry;
+    const char* file;  // in the plans' folder, which is not written
+    const char* why;
+  } cases[] = {
+      {"../OUT.RTE", "../OUT.RTE", "../OUT.RTE\nNAME NOT ALLOWED"},
+      {"TRIP.PLN", "TRIP.PLN", "TRIP.PLN\nNAME MUST END .RTE"},
+      {"TRIP.TXT", "TRIP.TXT", "TRIP.TXT\nNAME MUST END .RTE"},
+      {"TRIP.PLN.RTE", "TRIP.PLN.RTE", "TRIP.PLN.RTE\nNAME MUST END .RTE"},
+      {"TEMP.RTE", "TEMP.RTE", "TEMP.RTE\nNAME KEPT FOR .PLN LOADS"},
+      {"TAKEN", "TAKEN.RTE\\file", "TAKEN.RTE\nNOT A FILE"},
+  };
+  for (const auto& [entry, file, why] : cases) {
+    Put(entry, R6);
+    EXPECT_EQ(NewestMessage(), std::string("FLIGHT PLAN SAVE FAIL\n") + why + "\nNOT SAVED") << entry;
+    EXPECT_FALSE(FileExists(PlanSavingPath(file)) && std::string_view(entry) != "TAKEN") << entry;
+  }
+  EXPECT_FALSE(FileExists(ProductPath("OUT.RTE")));
+  EXPECT_EQ(FileText("Veltrane/ZXK40/FlightPlans/TAKEN.RTE/file"), "a folder has the name");
+
+  // A name typed in small letters is one that the list shows.
+  Put("trip.rte", R6);
+  EXPECT_EQ(NewestMessage(), "FLIGHT PLAN SAVED\ntrip.rte\nSaved");
+  ListStoredFlightPlans();
+  EXPECT_THAT(stored_files.stored_plan_names, testing::Contains("trip.rte"));
+  EXPECT_TRUE(LoadFlightPlanFile("trip.rte"));
 }
 
 TEST_F(InitPages, StoredListsTurnTheirPagesForEachPilot) {

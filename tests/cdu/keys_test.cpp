@@ -98,6 +98,24 @@ TEST_F(CduKeys, ClrMsgTakesAwayTheNewestMessageWhenItsFlashEnds) {
   EXPECT_TRUE(Shows("OLDER"));
 }
 
+// The text box holds six rows of 31 characters. A name of any length keeps its first row and the end of the rest, with
+// its extension, and the reason below it; a UTF-8 name is drawn in its own characters.
+TEST_F(CduKeys, AMessageFitsItsPaneWhateverTheName) {
+  std::string told(150, 'A');
+  told.append("\xC3\x9C.PNL\nFILE CUT OFF");
+  PostFmcMessage(side, Message::PanelStateLoadFailed, told);
+  Draw();
+  EXPECT_TRUE(Shows(std::string(31, 'A')));
+  EXPECT_TRUE(Shows(".." + std::string(24, 'A') + "\xDC.PNL"));
+  EXPECT_TRUE(Shows("FILE CUT OFF"));
+
+  // A line of the system's own that is longer than a row breaks at a blank.
+  PostFmcMessage(side, Message::WeatherDataNotFound);
+  Draw();
+  EXPECT_TRUE(Shows("ACTIVESKY WEATHER DATA NOT"));
+  EXPECT_TRUE(Shows("FOUND"));
+}
+
 TEST_F(CduKeys, PcKeyboardTypesIntoTheCduThatCapturedIt) {
   Strike('X');
   ClickCdu(Side::Capt, {100, 210});

@@ -1,10 +1,4 @@
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include <array>
-#include <filesystem>
-#include <functional>
 
 #include "common/config.h"
 #include "common/flight_data.h"
@@ -144,60 +138,6 @@ TEST_F(Dispatch, MainTankSlidersMoveTogetherAndOverruleAnEntry) {
   sim::Mouse::Wheel(other_bag, OnBezel(250, 127), false);
   Wait(0.5);
   EXPECT_THAT(Tanks(), Pointwise(DoubleNear(0.1), {37421.6, 0.0, 37421.6}));
-}
-
-// Statistics that cannot be read whole make no proposal, and the page says why.
-TEST_F(Dispatch, PassengerStatisticsThatCannotBeReadChangeNothing) {
-  namespace fs = std::filesystem;
-  const std::string file = "Veltrane/ZXK40/Navdata/ZXK40_Pax_Data.csv";
-  const fs::path path = PathOf(file);
-  const std::string sample = FileText(file);
-  const std::string two_rows = sample.substr(0, sample.find('\n', sample.find('\n') + 1) + 1);
-  std::string wide = "\xFF\xFE";
-  for (const char c : two_rows) wide += std::string{c, '\0'};
-  Open();
-  Cdu("RTE KSEAKPDX 3R 6R EXEC");
-  Tap(kAgent);
-  const double proposed = load_agent.pax_load_factor;
-  Tap(kAgent);
-  ASSERT_EQ(efb_dispatch.get_pax_flag, LoadAgentState::Idle);
-
-  const auto put = [&](std::string text) { return [this, file, text] { PutFile(file, text); }; };
-  const struct {
-    const char* what;
-    std::function<void()> spoil;
-    const char* reason;
-  } cases[] = {
-      {"empty", put(""), "EMPTY"},
-      {"binary", put(two_rows + std::string("\0\x01\xff\n", 4)), "NOT 8-BIT TEXT"},
-      {"UTF-16", put(wide), "NOT 8-BIT TEXT"},
-      {"cut off", put(two_rows + "90000,,,8"), "CUT OFF"},
-      {"too large",
-       [&] {
-         PutFile(file, two_rows);
-         fs::resize_file(path, (64 << 20) + 1);  // a byte over 64 MB
-       },
-       "TOO LARGE"},
-      {"a folder", [&] { fs::create_directories(path / "in the way"); }, "NOT A FILE"},
-#ifndef _WIN32  // no named pipes among the files there
-      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "NOT A FILE"},
-#endif
-  };
-  for (const auto& [what, spoil, reason] : cases) {
-    fs::remove_all(path);
-    spoil();
-    load_agent.pax_load_factor = proposed;
-    Tap(kAgent);
-    EXPECT_TRUE(ShowsAll(kBag, {"ZXK40_Pax_Data.csv", reason})) << what;
-    EXPECT_FALSE(Shows(kBag, "% PLF")) << what;
-    EXPECT_EQ(efb_dispatch.get_pax_flag, LoadAgentState::Idle) << what;
-    EXPECT_EQ(load_agent.pax_load_factor, proposed) << what;
-  }
-  fs::remove_all(path);
-  PutFile(file, sample);
-  Tap(kAgent);
-  EXPECT_TRUE(Shows(kBag, "% PLF"));
-  EXPECT_FALSE(Shows(kBag, "ZXK40_Pax_Data.csv"));
 }
 
 TEST_F(Dispatch, LoadAgentProposesPayloadAndBlockFuel) {

@@ -20,8 +20,13 @@ TEST_F(AutoflightLaws, RollServoIsLimitedAndLaggedByAirspeed) {
 
   Fly(250, 3000);
   Set(Token::HeadingMag, 1);
-  lateral.prev_heading = 359;
+  lateral.prev_heading = 359;  // as a direction law left it in the step before
+  lateral.prev_heading_tick = schedule.ticks_flown - 1;
   EXPECT_DOUBLE_EQ(HeadingToFdBank(358, kAnEighteenth), 2 * 3 + 10 * 2);
+  // Read by a mode that steered a cycle ago, before one that flew by the bank, the heading gives no turn rate.
+  lateral.prev_heading = 300;
+  lateral.prev_heading_tick = schedule.ticks_flown - kStepsPerCycle;
+  EXPECT_DOUBLE_EQ(HeadingToFdBank(358, kAnEighteenth), 2 * 3);
   Fly(160, 3000);
   EXPECT_EQ(HeadingToFdBank(300, kAnEighteenth), 20);
 }

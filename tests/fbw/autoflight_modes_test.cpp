@@ -4,6 +4,7 @@
 
 #include "autoflight_rig.h"
 #include "fbw/autoflight/key_events.h"
+#include "fbw/laws/control_laws.h"
 
 namespace k40::fbw {
 namespace {
@@ -163,6 +164,38 @@ TEST_F(Autopilot, LnavNeedsGuidanceAndDropsOutWithoutIt) {
   EXPECT_NEAR(lateral.bank_cmd, 10, 1e-9);
   Press("lnav_hdg", 999);
   EXPECT_EQ(Modes()[0], 2);
+}
+
+// A mode that the cycle looks for once a real second, or at a few of its steps, waits as many simulated seconds more
+// when time runs faster: then it is looked for in every frame, and comes in the first that allows it. At real time the
+// same frame, at none of its steps, leaves it to come later.
+struct LookedFor {
+  const char* mode;
+  void (*make_due)();
+  bool (*came)();
+};
+
+const LookedFor kLookedFor[] = {
+    {"LNAV", [] { autoflight.lat_armed = LatMode::Lnav; }, [] { return autoflight.lat_mode == LatMode::Lnav; }},
+    {"VNAV", [] { autoflight.vert_armed = VertMode::VnavSpd; }, [] { return autoflight.vert_armed == VertMode::None; }},
+    {"disconnect", [] { WriteNamed("ap_master_disconnect", 1); }, [] { return !autoflight.ap_engaged; }},
+};
+
+TEST_F(Autopilot, ModesLookedForOnTheCycleComeInTheFirstFrameWhenTimeRunsFaster) {
+  for (const double rate : {1.0, 16.0}) {
+    for (const LookedFor& look : kLookedFor) {
+      ResetControlLawState();
+      EngageAt(250, 3000);
+      Press("lnav_hdg", 355);
+      schedule.tick_slot = 4;  // the next frame is at step 5, at none of theirs
+      look.make_due();
+      FrameAtRate(rate);
+      EXPECT_EQ(look.came(), rate > 1) << look.mode << " at " << rate << "x";
+      Seconds(1);
+      EXPECT_TRUE(look.came()) << look.mode << " at " << rate << "x, a second later";
+      schedule = {};
+    }
+  }
 }
 
 TEST_F(Autopilot, LevelChangeClimbsCapturesAndDescends) {

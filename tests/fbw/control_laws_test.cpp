@@ -132,6 +132,38 @@ TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   EXPECT_TRUE(LastSent(RudderSet));
 }
 
+// What the autopilot last sent stays on a surface only until the laws send the pilot's own: in the first frame after it
+// lets go. The pedals held short of an override while it flew set their sideslip from then on.
+TEST_F(ControlLaws, SurfacesTakeThePilotsInputsInTheFrameAfterTheAutopilotLetsGo) {
+  FlyInTrim(250);
+  Input(AxisRudderSet, 4000);
+  EngageAutopilot();
+  autoflight.ap_roll_cmd = 3000;
+  autoflight.pitch_cmd = 0.5;
+  RunSeconds([] { UpdateControlLaws(), SendAutopilotAileron(); }, 2);
+  ASSERT_EQ(LastSent(AxisAileronsSet), 3000);
+  const int autopilot_rudder = LastSent(RudderSet).value_or(0);
+
+  autoflight.ap_engaged = false;
+  TakeSent();
+  RunSteps([] { UpdateControlLaws(), SendAutopilotAileron(); }, 1);
+  EXPECT_EQ(LastSent(AxisAileronsSet), 0);
+  EXPECT_EQ(LastSent(ElevatorSet), static_cast<int>(pitch_channel.elev_out));
+  RunSeconds(UpdateControlLaws, 2);
+  EXPECT_GT(LastSent(RudderSet).value_or(0), autopilot_rudder + 1000);  // two degrees of sideslip asked for
+}
+
+// Sent only when it stands more than 10 from the aileron that the surface holds: a wheel that creeps 6 a step is
+// followed every other step.
+TEST_F(ControlLaws, AileronFollowsAWheelThatCreepsInSmallSteps) {
+  FlyInTrim(250);
+  for (int step = 1; step <= 6; ++step) {
+    Input(AxisAileronsSet, 6 * step);
+    RunSteps(UpdateControlLaws, 1);
+  }
+  EXPECT_EQ(TakeSent(), (Sent{{AileronSet, 12}, {AileronSet, 24}, {AileronSet, 36}}));
+}
+
 TEST_F(ControlLaws, RudderOpposesSideslipAndSteersTheRollout) {
   FlyInTrim(200);
   Set(Token::Sideslip, 0.0174533);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "fbw/cycle.h"
 #include "fbw/schedule.h"
 
 namespace k40::fbw {
@@ -84,6 +85,27 @@ TEST_F(RunAtSteps, ALawPacedByARuleCountsEachStepOnce) {
       RunPaced(kFlownWhileLong, [&](Span span) { runs += span.runs; });
     }
     EXPECT_DOUBLE_EQ(runs, eighteenths * kEveryOtherStep.Count() / kStepsPerCycle) << flown;
+  }
+}
+
+// The laws take one rate, the one at which the host flew the frame: a frame of a real second at 16x is flown by the
+// laws as one simulated second, and yet it was 16x, at which the hands-off bank hold is off and the gains are those of
+// 16x.
+TEST_F(RunAtSteps, TheLawsRateIsTheRateTheFrameWasFlownAt) {
+  const struct {
+    double rate;
+    int ticks;
+    bool holds_bank;
+    double high_change;  // the vertical speed law's gain on the change of its error above 24,800 ft
+  } kFrames[] = {
+      {1, 1, true, 0.24},  {1, 18, true, 0.24},  {0.5, 1, true, 0.44}, {2, 1, true, 0.44},    {4, 9, true, 0.44},
+      {8, 1, false, 0.64}, {16, 1, false, 0.64}, {16, 2, false, 0.64}, {16, 18, false, 0.64},
+  };
+  for (const auto& frame : kFrames) {
+    MoveOn(FrameTime{.ticks = frame.ticks, .rate = frame.rate});
+    EXPECT_EQ(LawsRate(), frame.rate) << frame.rate << "x, " << frame.ticks << " ticks";
+    EXPECT_EQ(HoldsBankHandsOff(), frame.holds_bank) << frame.rate << "x, " << frame.ticks << " ticks";
+    EXPECT_EQ(RowForRate(kHighVerticalSpeedGains, LawsRate()).change, frame.high_change) << frame.rate << "x";
   }
 }
 

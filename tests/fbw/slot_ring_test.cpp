@@ -55,7 +55,7 @@ double MeasuredFall(double rate, int fall_eighteenths) {
   RateFilter filter;
   const auto frame = [&](double attitude) {
     schedule.steps_passed = 1;
-    schedule.step_length = schedule.step_length_each = rate;
+    schedule.step_length = schedule.step_length_each = schedule.host_flew = rate;
     schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
     return filter.Update(attitude, Span{rate});
   };
@@ -77,6 +77,29 @@ TEST(RateMeasure, FollowsAChangeAsFastInSimulatedTimeAtEveryFrameLength) {
       EXPECT_NEAR(MeasuredFall(rate, fall), real_time, 0.1) << rate << "x, " << fall << " eighteenths into the fall";
     }
   }
+}
+
+// A frame of 16 simulated seconds, of which the laws fly one, after a steady fall at 3 degrees a second: the fall over
+// the frame is taken over the 16 seconds that the host flew, and the measure stays the fall's rate. Taken over the one,
+// it read 16 times the rate, and the next frame's elevator corrected for a pitch rate that never was.
+TEST(RateMeasure, TakesALongFramesChangeOverTheTimeTheHostFlew) {
+  constexpr double kFall = 3;  // degrees a second
+  constexpr double kLongFrame = 16 * kStepsPerCycle;
+  RateFilter filter;
+  double attitude = 0;
+  const auto frame = [&](double host_flew) {
+    schedule.steps_passed = 1;
+    schedule.host_flew = host_flew;
+    schedule.step_length = schedule.step_length_each = std::min(host_flew, double(kStepsPerCycle));
+    schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+    attitude -= kFall * host_flew / kStepsPerCycle;
+    return filter.Update(attitude, ThisFrame());
+  };
+  for (int at = 0; at < 4 * kStepsPerCycle; ++at) frame(1);
+  const double steady = frame(1);
+  EXPECT_NEAR(steady, kFall, 0.05);
+  EXPECT_NEAR(frame(kLongFrame), kFall, 0.05);
+  schedule = {};
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_P(DescentAtRate, CapturesTheSelectedAltitudeAsAtRealTime) {
   RecordProperty("captured_at_1x_ft", Format("%.0f", real_time.altitude_ft));
   RecordProperty("captured_ft", Format("%.0f", fast.altitude_ft));
   RecordProperty("lowest_ft", Format("%.0f", fast.lowest_ft));
-  EXPECT_NEAR(fast.altitude_ft, real_time.altitude_ft, 2 * frame_ft);  // V/S looks for the band every other step
+  EXPECT_NEAR(fast.altitude_ft, real_time.altitude_ft, frame_ft);  // V/S watches for the band on every frame
   RecordProperty("lowest_at_1x_ft", Format("%.0f", real_time.lowest_ft));
   RecordProperty("level_ft", Format("%.0f", Get("sim.altitude")));
   EXPECT_GT(fast.lowest_ft, kLevelFt - kSinksThroughFt);

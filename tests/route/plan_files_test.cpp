@@ -143,7 +143,7 @@ TEST_F(PlanFiles, APlanCutOffInItsLastLineIsRefused) {
   };
   for (const auto& [text, whole] : cases) {
     PutPlan("CUT.RTE", text);
-    const PlanLoad load = LoadFlightPlanFile("CUT.RTE");
+    const PlanOutcome load = LoadFlightPlanFile("CUT.RTE");
     EXPECT_EQ(load.why, whole ? "" : "CUT OFF") << text;
     if (load) Execute();
   }

@@ -73,13 +73,17 @@ class CapturesAtRate : public FlightDeck {
     Run("include parts/seattle-portland-climb.flight");
   }
 
-  // The arrival at 4x, and at the rate from the moment the glide slope is armed to a standstill on the runway.
-  Flight FlyTheApproach(double rate) {
+  // The arrival at 4x, and at the rate from the moment the glide slope is armed to a standstill on the runway, on a
+  // host that draws `frames` a second from then on.
+  Flight FlyTheApproach(double rate, int frames = 18) {
     Flight flight;
     try {
       FlyToTheCruise();
       pilot().after_tick = [&] {
-        if (Get("ap_vert_mode_armed") == kGlideSlopeMode && Get("sim.rate") != rate) Set("sim.rate", rate);
+        if (Get("ap_vert_mode_armed") == kGlideSlopeMode && Get("sim.rate") != rate) {
+          Set("sim.rate", rate);
+          simulator().SetFramesPerSecond(frames);
+        }
         if (Get("sim.rate") == rate) Watch(flight);
       };
       Run("include parts/seattle-portland-arrival.flight");
@@ -136,6 +140,93 @@ TEST_F(CapturesAtRate, GlideSlopeFlareAndRetardComeAsAtRealTime) {
     ExpectAsAtRealTime("retard", real_time.retard, fast.retard, rate, 2);
   }
 }
+
+// The elevator's gain follows the simulated length of the frames that its commands are held over: a quarter of real
+// time on a host of 3 frames a second, frames of 0.08 simulated seconds, lands as real time does on one of 18. Cut by
+// the host's frames a second, the gain was a third, and the touchdown 291 ft/min against 148.
+TEST_F(CapturesAtRate, AQuarterOfRealTimeOnThreeFramesLandsAsRealTime) {
+  constexpr double kWithinFpm = 60;
+  const Flight real_time = FlyTheApproach(1);
+  const Flight slow = FlyTheApproach(0.25, 3);
+  RecordProperty("touchdown_at_1x_fpm", Format("%.0f", real_time.touchdown_fpm));
+  RecordProperty("touchdown_at_quarter_on_3_fps_fpm", Format("%.0f", slow.touchdown_fpm));
+  ASSERT_TRUE(slow.flare);
+  EXPECT_NEAR(slow.touchdown_fpm, real_time.touchdown_fpm, kWithinFpm);
+}
+
+// A go-around on the ILS to 28L, on the autopilot, with time at the rate from the glide slope's capture. TO/GA holds
+// the wings level on the heading that it went around on, and LNAV, armed by the go-around, takes the roll at the first
+// look above 200 ft, which at 16x is in the first frame after the key as at real time. From 200 ft the aircraft sinks
+// below 200 ft before it climbs, and LNAV comes as it passes 200 ft again; at real time too, unless the first look,
+// once a cycle, falls in the half second before the sink.
+struct GoAround {
+  double from_ft;
+  double rate;
+  double lnav_within_s;  // simulated
+  double lnav_below_ft;  // from 200 ft, the climb passes 200 ft again at 1,700 ft a minute
+};
+
+struct GoneAround {
+  double lnav_after_s = -1;  // simulated, from the key
+  double lnav_at_ft = 0;
+  double largest_heading_off = 0;  // from the runway's course, over the first 10 s
+};
+
+class GoAroundAtRate : public CapturesAtRate, public testing::WithParamInterface<GoAround> {
+ protected:
+  GoneAround FlyTheGoAround(const GoAround& flight) {
+    constexpr double kWatchedSeconds = 30;
+    constexpr double kHeadingWatchedSeconds = 10;
+    constexpr int kLnavMode = 6;
+    GoneAround seen;
+    try {
+      FlyToTheCruise();
+      pilot().after_tick = [&] {
+        if (Get("ap_vert_mode") == kGlideSlopeMode && Get("sim.rate") != flight.rate) Set("sim.rate", flight.rate);
+      };
+      Run("include parts/seattle-portland-arrival.flight");
+      EXPECT_TRUE(WaitUntil([&] { return Get("sim.radio_altitude") < flight.from_ft; }, 600));
+      EXPECT_EQ(Get("sim.rate"), flight.rate);
+      const double key_at = Get("sim.seconds");
+      pilot().after_tick = [&] {
+        const double since = Get("sim.seconds") - key_at;
+        if (seen.lnav_after_s < 0 && Get("ap_lat_mode") == kLnavMode) {
+          seen.lnav_after_s = since;
+          seen.lnav_at_ft = Get("sim.radio_altitude");
+        }
+        if (since > kHeadingWatchedSeconds) return;
+        const double off = std::remainder(Get("sim.true_heading") - Landing().true_course, 360);
+        seen.largest_heading_off = std::max(seen.largest_heading_off, std::abs(off));
+      };
+      Event("GoAroundKey");
+      Wait(kWatchedSeconds);
+    } catch (const std::exception& failed) {
+      ADD_FAILURE() << failed.what();
+    }
+    pilot().after_tick = nullptr;
+    return seen;
+  }
+};
+
+TEST_P(GoAroundAtRate, HoldsTheHeadingUntilLnavTakesOverAbove200Ft) {
+  constexpr double kHeadingWithin = 5;
+  const GoAround flight = GetParam();
+  const GoneAround seen = FlyTheGoAround(flight);
+  RecordProperty("lnav_after_s", Format("%.1f", seen.lnav_after_s));
+  RecordProperty("lnav_at_ft", Format("%.0f", seen.lnav_at_ft));
+  RecordProperty("heading_off", Format("%.1f", seen.largest_heading_off));
+  EXPECT_LT(seen.largest_heading_off, kHeadingWithin);
+  ASSERT_GE(seen.lnav_after_s, 0);
+  EXPECT_LT(seen.lnav_after_s, flight.lnav_within_s);
+  EXPECT_LT(seen.lnav_at_ft, flight.lnav_below_ft);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GoAroundAtRate,
+                         testing::Values(GoAround{300, 1, 5, 300}, GoAround{300, 16, 5, 300}, GoAround{200, 1, 16, 260},
+                                         GoAround{200, 8, 16, 260}, GoAround{200, 16, 16, 260}),
+                         [](const testing::TestParamInfo<GoAround>& info) {
+                           return Format("From%.0fFtAt%gx", info.param.from_ft, info.param.rate);
+                         });
 
 // The arrival and the landing at the rate from the cruise on: the wings stay level on the localizer below 1500 ft as at
 // real time, and the aircraft lands, its speedbrake comes out, and it stops on the runway.

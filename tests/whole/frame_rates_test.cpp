@@ -21,7 +21,7 @@ constexpr int kAltHoldMode = 1;
 constexpr int kHeadingHoldMode = 2;
 
 // Frame rates that a host draws in turn, one frame each, and the rate that 4x comes back to on it: the fastest at which
-// the frames longer than a simulated second take half the host's time at most.
+// none of its frames is longer than a simulated second.
 struct Churn {
   const char* name;
   std::vector<int> frame_rates;
@@ -29,7 +29,7 @@ struct Churn {
 };
 const Churn kChurns[] = {
     {"WithinFourTimes", {18, 9, 6}, 4},   // frames of 1 to 3 ticks: none longer than a second at 4x
-    {"Cycling", {18, 1, 9, 2, 6, 3}, 2},  // at 2x, only the stall of a real second is longer
+    {"Cycling", {18, 1, 9, 2, 6, 3}, 1},  // its stall of a real second is two simulated ones at 2x
     {"Stalling", {18, 1}, 1},             // every other frame a stall of a real second
 };
 

@@ -157,26 +157,68 @@ INSTANTIATE_TEST_SUITE_P(, PilotRaisesTheRate,
                                          info.param.frames);
                          });
 
-// A host that keeps up at 16x, but for two frames of two ticks within four seconds: a hiccup, not its pace, and the
-// rate stays.
-TEST_F(LongFrames, AHiccupKeepsTheRate) {
+// At 16x in level flight on the autopilot, a host that keeps up but for a few slow frames: the first brings time back
+// at once, so that the next frame is flown at the rate that a frame as long allows, and the CDU names the host's frame
+// rate; once the host has kept up for a few real seconds the rate that the pilot set comes back by itself, and the CDU
+// says so. A host that stays slow keeps time back.
+struct Hiccup {
+  int frames_a_second;  // of the slow frames
+  int slow_frames;      // then the host keeps up again; 0 for a host that stays slow
+  double held_at;       // the rate that a frame of the slow host allows
+  const char* told;     // the CDU's first line
+};
+
+class HostHiccups : public FlightDeck, public testing::WithParamInterface<Hiccup> {};
+
+TEST_P(HostHiccups, TimeComesBackAtTheFirstSlowFrameAndGoesBackWhenTheHostKeepsUp) {
+  constexpr double kMostRealSecondsBack = 10;
+  const Hiccup hiccup = GetParam();
   Start();
   Set("sim.frozen", 0);
   Run("set sim.altitude 10000\nset sim.airspeed 250\nevent GEAR_UP\nevent PARKING_BRAKES\nwait 2\n"
       "event FlipDirector\nevent ApOnKey\nevent AltitudeHoldKey\nevent HeadingHoldKey\nwait 10");
   for (int press = 0; press < 4; ++press) Event("TimeFaster");
-  Frames(18);
-  ASSERT_EQ(Get("sim.rate"), 16);
-  for (int hiccup = 0; hiccup < 2; ++hiccup) {
-    simulator().SetFramesPerSecond(9);
-    Frames(1);
-    simulator().SetFramesPerSecond(18);
-    Frames(kTicksPerSecond);
-  }
   Frames(kTicksPerSecond);
+  ASSERT_EQ(Get("sim.rate"), 16);
+  simulator().SetFramesPerSecond(hiccup.frames_a_second);
+  Frames(1);
+  EXPECT_TRUE(Shows("du5", "SIM RATE LIMITED"));
+  EXPECT_TRUE(Shows("du5", Format("%s", hiccup.told)));
+  EXPECT_TRUE(Shows("du5", Format("SIM RATE SET TO %gX", hiccup.held_at)));
+  Frames(1);
+  EXPECT_EQ(Get("sim.rate"), hiccup.held_at) << "the frame after the first slow one";
+  if (hiccup.slow_frames == 0) {
+    Frames(10 * hiccup.frames_a_second);
+    for (int press = 0; press < 4; ++press) Event("TimeFaster");
+    Frames(hiccup.frames_a_second);
+    EXPECT_EQ(Get("sim.rate"), hiccup.held_at) << "a host that stays slow keeps time back, whatever the pilot presses";
+    return;
+  }
+  Frames(hiccup.slow_frames - 2);
+  simulator().SetFramesPerSecond(18);
+  int frames_back = 0;
+  while (Get("sim.rate") < 16 && frames_back < kMostRealSecondsBack * kTicksPerSecond) {
+    Frames(1);
+    ++frames_back;
+  }
+  RecordProperty("real_seconds_back", Format("%.2f", double(frames_back) / kTicksPerSecond));
   EXPECT_EQ(Get("sim.rate"), 16);
+  EXPECT_GE(frames_back, 2 * kTicksPerSecond) << "the host kept up a few real seconds first";
+  EXPECT_TRUE(Shows("du5", "SIM RATE RESTORED"));
+  EXPECT_TRUE(Shows("du5", "SIM RATE BACK TO 16X"));
   EXPECT_FALSE(FindText("du5", "SIM RATE LIMITED"));
+  EXPECT_LT(std::abs(Get("sim.bank")), 5);
+  EXPECT_NEAR(Get("sim.altitude"), 10000, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(, HostHiccups,
+                         testing::Values(Hiccup{9, 2, 8, "9 FRAMES A SECOND"}, Hiccup{2, 2, 2, "2 FRAMES A SECOND"},
+                                         Hiccup{1, 2, 1, "1 FRAME A SECOND"}, Hiccup{6, 0, 4, "6 FRAMES A SECOND"},
+                                         Hiccup{3, 0, 2, "3 FRAMES A SECOND"}),
+                         [](const testing::TestParamInfo<Hiccup>& info) {
+                           return Format("%dFramesASecond%s", info.param.frames_a_second,
+                                         info.param.slow_frames == 0 ? "ForGood" : "ForTwoFrames");
+                         });
 
 }  // namespace
 }  // namespace k40

@@ -73,6 +73,28 @@ class ReadOnlyFolder {
   __user_cap_data_struct saved_[2] = {};
 };
 
+// A file that the user has made read-only, in a folder that may be written: a rename would replace it all the same.
+// This thread gives up the privilege that passes over permissions for as long, as a user would be without it.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(fs::path file) : file_(std::move(file)) {
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~ReadOnlyFile() {
+    syscall(SYS_capset, &header_, saved_);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+ private:
+  fs::path file_;
+  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
 // A file that this thread may not read, as one of another user's would be.
 class UnreadableFile {
  public:
@@ -131,23 +153,26 @@ struct Save {
   const char* file;  // under the root
   std::function<void(Saves&)> prepare;
   std::function<void(Saves&)> save;
-  const char* told;  // in the CDU's message, or empty where the crew is not told
+  const char* told;            // in the CDU's message, or empty where the crew is not told
+  const char* told_read_only;  // where the file itself is read-only, which the message names
   std::string_view previous = kPrevious;
 };
-enum class Refusal { ReadOnly, Full };
+enum class Refusal { ReadOnly, ReadOnlyFile, Full };
 
 const Save kSaves[] = {
     {"flight plan", "Veltrane/ZXK40/FlightPlans/OURS.RTE", &Saves::FlyRoute,
-     [](Saves& deck) { deck.OnIndex("OURS", "6R"); }, "FLIGHT PLAN SAVE FAIL/OURS.RTE\nNOT SAVED"},
+     [](Saves& deck) { deck.OnIndex("OURS", "6R"); }, "FLIGHT PLAN SAVE FAIL/OURS.RTE\nNOT SAVED",
+     "FLIGHT PLAN SAVE FAIL/OURS.RTE\nREAD-ONLY\nNOT SAVED"},
     {"panel state", "Veltrane/ZXK40/PanelStates/OURS.PNL", nullptr, [](Saves& deck) { deck.OnIndex("OURS", "5R"); },
-     "PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED"},
+     "PANEL STATE SAVE FAIL/OURS.PNL\nNOT SAVED", "PANEL STATE SAVE FAIL/OURS.PNL\nREAD-ONLY\nNOT SAVED"},
     {"configuration", "Veltrane/zxk40.cfg", [](Saves&) { deck::config.WeightUnit = "KGS"; }, &Saves::SaveConfigOnInfo,
-     "SAVE CONFIG FAIL/zxk40.cfg\nNOT SAVED"},
+     "SAVE CONFIG FAIL/zxk40.cfg\nNOT SAVED", "SAVE CONFIG FAIL/zxk40.cfg READ-ONLY\nNOT SAVED"},
     // A fuel file holds at least one of its keys, or it is not rewritten at all.
     {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo,
-     "SAVE CONFIG FAIL/zxk40_fuel.cfg\nNOT SAVED", "; the previous file, which must survive\nCenter=500\n"},
+     "SAVE CONFIG FAIL/zxk40_fuel.cfg\nNOT SAVED", "SAVE CONFIG FAIL/zxk40_fuel.cfg\nREAD-ONLY\nNOT SAVED",
+     "; the previous file, which must survive\nCenter=500\n"},
     // The memory keeps the frequency, and its Part asks for no message.
-    {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, ""},
+    {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, "", ""},
 };
 
 class RefusedSaves : public Saves, public testing::WithParamInterface<std::tuple<Save, Refusal>> {};
@@ -161,30 +186,38 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
   const fs::path file = PathOf(save.file);
   {
     std::optional<ReadOnlyFolder> read_only;
+    std::optional<ReadOnlyFile> read_only_file;
     std::optional<FullDisk> full;
     if (refusal == Refusal::ReadOnly) read_only.emplace(file.parent_path());
+    if (refusal == Refusal::ReadOnlyFile) read_only_file.emplace(file);
     if (refusal == Refusal::Full) full.emplace();
     save.save(*this);
+    EXPECT_EQ(FileText(save.file), save.previous);
+    if (read_only_file) {
+      EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0444));
+    }
   }
-  EXPECT_EQ(FileText(save.file), save.previous);
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
     EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
   }
-  EXPECT_THAT(Messages(), testing::HasSubstr(save.told));
+  EXPECT_THAT(Messages(), testing::HasSubstr(refusal == Refusal::ReadOnlyFile ? save.told_read_only : save.told));
 
   // The same save goes through once the folder takes it.
   save.save(*this);
   EXPECT_NE(FileText(save.file), save.previous);
 }
 
+std::string NameOf(const testing::TestParamInfo<std::tuple<Save, Refusal>>& info) {
+  constexpr const char* kRefusals[] = {"InAReadOnlyFolder", "ReadOnly", "OnAFullDisk"};
+  std::string name = std::get<0>(info.param).what;
+  std::erase(name, ' ');
+  return name + kRefusals[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySave, RefusedSaves,
-                         testing::Combine(testing::ValuesIn(kSaves), testing::Values(Refusal::ReadOnly, Refusal::Full)),
-                         [](const auto& info) {
-                           std::string name = std::get<0>(info.param).what;
-                           std::erase(name, ' ');
-                           return name +
-                                  (std::get<1>(info.param) == Refusal::Full ? "OnAFullDisk" : "InAReadOnlyFolder");
-                         });
+                         testing::Combine(testing::ValuesIn(kSaves),
+                                          testing::Values(Refusal::ReadOnly, Refusal::ReadOnlyFile, Refusal::Full)),
+                         NameOf);
 
 // A settings file that is there but cannot be read is not replaced by one that lacks its lines.
 TEST_F(Saves, AnUnreadableSettingsFileIsLeftAsItIs) {

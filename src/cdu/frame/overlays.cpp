@@ -24,6 +24,44 @@ void DrawPane(Canvas& canvas, Rect box, Color fill) {
   canvas.Rectangle(box, Dimmed(kWindowOutline));
 }
 
+// The text box holds six lines of 31 characters of the 8-unit font, with a margin before the key box.
+constexpr std::size_t kMessageColumns = 31;
+constexpr std::size_t kMessageRows = 6;
+constexpr std::string_view kElided = "..";
+
+// A line as rows of the box: broken at a blank where one lies in the second half of the row, or else within a word.
+// A line of more than two rows, a long file name, keeps its first row and the end of the rest, where its extension is.
+std::vector<std::string> MessageRows(std::string_view line) {
+  std::vector<std::string> rows;
+  while (line.size() > kMessageColumns) {
+    const std::size_t blank = line.substr(0, kMessageColumns + 1).find_last_of(' ');
+    const std::size_t cut = blank != line.npos && blank > kMessageColumns / 2 ? blank : kMessageColumns;
+    rows.emplace_back(line.substr(0, cut));
+    line.remove_prefix(cut);
+    if (line.starts_with(' ')) line.remove_prefix(1);
+  }
+  rows.emplace_back(line);
+  if (rows.size() <= 2) return rows;
+  std::string rest;
+  for (std::size_t row = 1; row < rows.size(); ++row) rest += rows[row];
+  rows.resize(1);
+  rows.push_back(std::string(kElided).append(rest.substr(rest.size() - (kMessageColumns - kElided.size()))));
+  return rows;
+}
+
+// A message's text as its box holds it, whatever names it carries, in the characters that the display draws.
+std::string FittedMessageText(std::string_view text) {
+  const std::string drawn = Latin1ForDisplay(text);
+  std::vector<std::string> rows;
+  for (const std::string_view line : Split(drawn, '\n')) {
+    for (std::string& row : MessageRows(line)) rows.push_back(std::move(row));
+  }
+  if (rows.size() > kMessageRows) rows.resize(kMessageRows);
+  std::string fitted;
+  for (std::size_t row = 0; row < rows.size(); ++row) fitted += (row == 0 ? "" : "\n") + rows[row];
+  return fitted;
+}
+
 Pen FocusPen() { return {Magenta(), 2}; }
 
 // A line-select key is framed together with the half line beside it.
@@ -63,8 +101,8 @@ void DrawCduMessage(Canvas& canvas, const Cdu& cdu) {
   canvas.Text("MESSAGES", {198, 383}, Bold(9));
 
   const FmcMessage& newest = messages.back();
-  canvas.Text(newest.key, {40, 328}, Bold(9));
-  canvas.Text(newest.text, {40, 345}, Bold(8, ColorOfMessage(newest)));
+  canvas.Text(Latin1ForDisplay(newest.key), {40, 328}, Bold(9));
+  canvas.Text(FittedMessageText(newest.text), {40, 345}, Bold(8, ColorOfMessage(newest)));
 }
 
 void DrawCduFocusFrame(const CduScreen& screen, DuPoint cursor) {

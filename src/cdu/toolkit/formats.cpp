@@ -39,4 +39,9 @@ std::string CduPositionEntry(LatLon position) {
   return ReplaceAll(text.lat + text.lon, "\xB0", "");
 }
 
+std::string CduFileName(std::string_view name) {
+  constexpr std::size_t kMostCharacters = 36;  // on half the line, in two thirds of the large font's size
+  return Elided(Latin1ForDisplay(name), kMostCharacters);
+}
+
 }  // namespace k40::deck

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/conversions.h"
 #include "support/lat_lon.h"
@@ -20,5 +21,9 @@ std::string CduWeightText(double pounds);
 LatLonText CduPositionText(LatLon position);
 // As it is typed: "N4722.5W12208.3".
 std::string CduPositionEntry(LatLon position);
+
+// A stored file's name as a list shows it: in the characters that the display draws, and, where it is longer than a
+// line holds in a readable size, with its middle left out.
+std::string CduFileName(std::string_view name);
 
 }  // namespace k40::deck

@@ -35,24 +35,28 @@ struct PanelFile {
 };
 
 // Whether any line names a key of the panel state, or marks it as a preset.
-bool HasKnownKey(const Settings& settings) {
+bool HasKnownKey(std::string_view text) {
   SavedRoute saved;
   std::set<std::string> names = {"PRESET"};
   for (const PanelSection& section : PanelStateSections(saved)) {
     for (const PanelKey& key : section.keys) names.insert(ToUpper(key.name));
   }
-  return std::ranges::any_of(settings, [&](const SettingLine& line) { return names.contains(ToUpper(line.key)); });
+  return std::ranges::any_of(
+      SplitLines(text), [&](std::string_view line) { return names.contains(ToUpper(ParseSettingLine(line).key)); });
 }
+
+// The writer ends every line, the last too, and so must a preset written by hand: a file without that end was cut
+// off, though its last line may look whole (`FPLN=BTG,45.74`).
+constexpr StoredKind kPanelStateFile = {.cut_off = LacksLineEnd,
+                                        .empty = [](std::string_view text) { return !HasKnownKey(text); }};
 
 // The whole file, or why it cannot be taken: before any of it is, since a load that fails changes nothing.
 PanelFile ReadPanelFile(const std::string& file) {
   if (!IsPlainFileName(file)) return {.fault = FileFault::Missing};
-  const StoredText read = ReadStoredText(PanelStatePath(file), kLargestPanelState);
+  const StoredText read = ReadStoredText(PanelStatePath(file), kLargestPanelState, kPanelStateFile);
   if (read.fault != FileFault::None) return {.fault = read.fault};
-  if (EndsInCutKeyLine(read.text)) return {.fault = FileFault::CutOff};
   PanelFile panel;
   for (const std::string_view line : SplitLines(read.text)) panel.settings.push_back(ParseSettingLine(line));
-  if (!HasKnownKey(panel.settings)) return {.fault = FileFault::Empty};
   return panel;
 }
 

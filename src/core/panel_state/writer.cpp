@@ -36,9 +36,11 @@ std::string PanelStateText() {
 
 void PanelStateWrite(Side cdu, PanelSaveMode mode, const std::string& name) {
   const std::string file = ToUpper((name.empty() ? AutomaticName() : name) + ".pnl");
-  const std::string text = PanelStateText();
-  if (!IsPlainFileName(file) || text.size() > kLargestPanelState || !SaveFile(PanelStatePath(file), text)) {
-    PostFmcMessage(cdu, Message::PanelStateNotSaved, file);
+  const FileOutcome saved = IsPlainFileName(file)
+                                ? SaveStoredText(PanelStatePath(file), PanelStateText(), kLargestPanelState)
+                                : FileOutcome{.done = false};
+  if (!saved.done) {
+    PostFmcMessage(cdu, Message::PanelStateNotSaved, saved.Told(file));
   } else if (mode == PanelSaveMode::Manual) {
     PostFmcMessage(cdu, Message::PanelStateSaved, file);
   }

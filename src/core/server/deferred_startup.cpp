@@ -135,8 +135,8 @@ void RunDeferredStartup() {
   SetUpPages();
   if (config.LoadPanelStateonAcLoad) RestorePanelState();
   if (navdata_cycle.navdata_out_of_date) PostFmcMessage(kBothCdus, Message::NavDataOutOfDate, "NAV DATA OUT OF DATE");
-  if (const ConfigFileRefusal refusal = ConfigFileRefused(); refusal != ConfigFileRefusal::None) {
-    PostFmcMessage(kBothCdus, Message::ConfigNotRead, std::string("zxk40.cfg ") + RefusalText(refusal));
+  if (const FileFault refusal = ConfigFileRefused(); refusal != FileFault::None) {
+    PostFmcMessage(kBothCdus, Message::ConfigNotRead, std::string("zxk40.cfg ") + FaultText(refusal));
   }
   PublishAircraftType();
   if (config.SystemsOn) PowerUpSystems();

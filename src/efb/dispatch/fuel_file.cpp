@@ -61,10 +61,9 @@ FileOutcome RewriteFuelFile(const std::string& path, const FuelFile& file) {
       Format("[Config]\nUnits=%d\n[fuel.0]\nLeftMain=%d\nRightMain=%d\nCenter=%d\n",
              UsesKilograms() ? kUnitsKilograms : kUnitsUnstated, file.left_main, file.right_main, file.center) +
       file.others;
-  if (text.size() > kLargestFuelFile) return {.done = false, .why = FileFault::TooLarge};
-  if (SaveFile(path, text)) return {};
-  host->system->Log("Could not rewrite " + path);
-  return {.done = false};
+  const FileOutcome saved = SaveStoredText(path, text, kLargestFuelFile);
+  if (!saved.done) host->system->Log("Could not rewrite " + path);
+  return saved;
 }
 
 void AdoptWeightUnit(int units) {
@@ -75,19 +74,16 @@ void AdoptWeightUnit(int units) {
   module_state.config_save_request = true;
 }
 
-// The whole file, or why it cannot be taken.
-StoredText ReadFuelFile(const std::string& path) {
-  StoredText file = ReadStoredText(path, kLargestFuelFile);
-  if (file.fault == FileFault::None && EndsInCutKeyLine(file.text)) file = {.fault = FileFault::CutOff};
-  if (file.fault == FileFault::None && !ParseFuelFile(file.text).has_key) file = {.fault = FileFault::Empty};
-  return file;
-}
+// The outside tool's file, which may end its last line without a line end: only a line cut before its value tells that
+// the file was cut off.
+constexpr StoredKind kFuelFile = {.cut_off = EndsInCutKeyLine,
+                                  .empty = [](std::string_view text) { return !ParseFuelFile(text).has_key; }};
 
 }  // namespace
 
 FileOutcome SyncFuelConfigFile(FuelFileSync mode) {
   const std::string path = host->system->UserDataFolder() + "\\Veltrane\\" + kFuelFileName;
-  const StoredText read = ReadFuelFile(path);
+  const StoredText read = ReadStoredText(path, kLargestFuelFile, kFuelFile);
   if (read.fault == FileFault::Missing) return {};
   if (read.fault != FileFault::None) {
     if (mode == FuelFileSync::LoadIntoTanks) {

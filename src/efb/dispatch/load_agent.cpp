@@ -23,16 +23,16 @@ constexpr double kMostCargoLb = 44100;
 constexpr double kImplausibleCargoLb = 60000;
 constexpr double kUsualCargoLb = 40000;
 
-// The whole table, or why it cannot be taken. Every row ends with a comma, so a last line without its end and without
-// that comma was cut off. Without the file there are no statistics, and the proposal is made from none.
+// Every row ends with a comma, so a last line without its end and without that comma was cut off.
+bool EndsInCutRow(std::string_view text) { return LacksLineEnd(text) && !LastLine(text).ends_with(','); }
+
+constexpr StoredKind kPaxTable = {.cut_off = EndsInCutRow, .empty = [](std::string_view text) { return text.empty(); }};
+
+// The whole table, or why it cannot be taken. Without the file there are no statistics, and the proposal is made from
+// none.
 StoredText ReadPaxTable() {
-  StoredText table = ReadStoredText(ProductPath(std::string("Navdata\\") + kPaxDataName), kLargestPaxData);
+  StoredText table = ReadStoredText(ProductPath(std::string("Navdata\\") + kPaxDataName), kLargestPaxData, kPaxTable);
   if (table.fault == FileFault::Missing) return {};
-  if (table.fault != FileFault::None) return table;
-  if (table.text.empty()) return {.fault = FileFault::Empty};
-  const std::string_view text = table.text;
-  const std::string_view last_line = Trim(text.substr(text.find_last_of('\n') + 1));
-  if (!table.text.ends_with('\n') && !last_line.ends_with(',')) return {.fault = FileFault::CutOff};
   return table;
 }
 

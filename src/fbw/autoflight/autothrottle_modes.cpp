@@ -96,7 +96,7 @@ void EngageSpeedMode() {
 }
 
 void WakeAutothrottleAtMinimumSpeed() {
-  if (!AtStep(kWakeAutothrottleStep) || !AutothrottleArmed() || ReadIndicatedAirspeed() >= envelope.v_min - 2) return;
+  if (!IsDue(kWakeAutothrottle) || !AutothrottleArmed() || ReadIndicatedAirspeed() >= envelope.v_min - 2) return;
   if (ReadHeightOverGroundFeet() <= 100 || autoflight.vert_mode == VertMode::FlchSpd) return;
   if (autoflight.at_mode_int == AtMode::ThrRef || autoflight.at_mode_int == AtMode::Hold) return;
   if (envelope.va_target > ReadAutopilotAirspeedLock()) SelectSpeed(envelope.va_target);
@@ -115,7 +115,7 @@ void SelectThrustLimit(ThrustLimit limit) {
 }
 
 void SelectVnavSpdSpeed() {
-  if (!AtStep(kSelectVnavSpdSpeedSteps) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
+  if (!IsDue(kSelectVnavSpdSpeed) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
   if (guidance.accel_ht == 0) guidance.accel_ht = kDefaultAccelerationFt;
   if (ReadHeightOverGroundFeet() < guidance.accel_ht) return SelectInitialClimbSpeed();
 
@@ -146,7 +146,7 @@ void SelectVnavPthSpeed() {
 }
 
 void UpdateMachChangeover() {
-  if (!AtStep(kMachChangeoverStep) || InVnav()) return;
+  if (!IsDue(kMachChangeover) || InVnav()) return;
   const double vertical_speed = ReadVerticalSpeedFpm();
   if (vertical_speed > 100 && ReadMach() >= kClimbChangeoverMach && !mcp.mach_select && !mcp.mach_auto) {
     ChangeOverToMach();

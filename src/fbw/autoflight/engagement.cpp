@@ -102,10 +102,9 @@ void ReadAutothrottleArmSwitches() {
 // taken on every frame, as the main module then publishes it.
 bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
 
-void CopyPathAndSpeed() {
+void CopyPath() {
   guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);
   guidance.vnav_fpa_kept = ReadNamed(kVnavFpa);
-  guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace
@@ -114,13 +113,18 @@ void UpdateEngagement() {
   if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed(kApDisengageBar, 0);
   if (AtStep(kReadAccelerationHeightStep) && ReadHeightOverGroundFeet() < 5000)
     guidance.accel_ht = ReadNamed(kAccelHeight);
-  if (AtStep(kReadEngageSwitchesSteps)) {
+  // A disconnect hands the controls back within a frame at every rate: taken at the four steps alone, the autopilot
+  // would fly on up to four frames, three and a half seconds of flight at 16x.
+  if (IsDue(kEngageAndDisconnect)) {
     ReadEngageButtons();
     WatchForDisconnect();
     ReadAutothrottleArmSwitches();
   }
   if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
-  if (AtStep(kCopyGuidanceSteps)) CopyPathAndSpeed();
+  if (AtStep(kCopyGuidanceSteps)) CopyPath();
+  // The speed changes at 10,000 ft and at the changeover: taken on the copy steps alone, at 16x it would wait up to 8 s
+  // of the climb.
+  if (IsDue(kCopyVnavSpeed)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace k40::fbw

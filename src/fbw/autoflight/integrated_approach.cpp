@@ -42,9 +42,12 @@ double IanCourseDeviation() {
 
 }  // namespace
 
+// The captures of the final approach course and the glide path watch these needles on every frame when time runs
+// faster: moved at their steps alone, they would stand for up to three frames, nearly three seconds of the approach at
+// 16x, and the selection that arms FAC would wait up to sixteen.
 void UpdateIntegratedApproach() {
-  if (AtStep(kReadIntegratedApproachStep)) ian.fmc_ian_appr = ReadNamed(kFmcIanApproach) != 0;
-  if (!AtStep(kMoveApproachNeedlesSteps) || !ian.fmc_ian_appr) return;
+  if (IsDue(kReadIntegratedApproach)) ian.fmc_ian_appr = ReadNamed(kFmcIanApproach) != 0;
+  if (!IsDue(kMoveApproachNeedles) || !ian.fmc_ian_appr) return;
   ian.ian_gp_needle = IanGlidePathDeviation();
   ian.ian_fac_needle = IanCourseDeviation();
   WriteNamed(kIanGpNeedle, ian.ian_gp_needle);

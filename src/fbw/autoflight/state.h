@@ -90,6 +90,8 @@ struct LateralLaws {
   double hdg_hold_tgt = 0;
   double bank_cmd = 0;
   double prev_heading = 0;
+  // The step at which a direction law last read the heading, as ticks_flown counts.
+  std::int64_t prev_heading_tick = kNeverFlown;
   int roll_servo_slot = 0;         // the step at which the roll servo last ran
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second
   double loc_dev_integral = 0;

@@ -77,7 +77,7 @@ void OnRudderInput(FbwClientEventId event, int data) {
   pilot.pilot_rudder = data;
   pilot.elev_event_kind = event == AxisRudderSet ? EventKind::Axis : EventKind::Plain;
   if (!flight_computers.pfc_normal) return SendToAircraft(event, data);
-  pilot.yaw_target = autoflight.ap_engaged ? 0 : data * kFullPedalSideslip / kFullAxis;
+  pilot.yaw_target = data * kFullPedalSideslip / kFullAxis;  // the laws hold none while the autopilot flies
 }
 
 void CentreAileronAndRudder() {

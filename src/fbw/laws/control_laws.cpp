@@ -26,12 +26,20 @@ void FollowAircraft() {
   FollowStabiliser();
 }
 
+// The pilot's inputs go straight to the surfaces in direct mode: the laws send theirs afresh when they resume.
+void ForgetSentPositions() {
+  pitch_channel.elevator = {};
+  roll_channel.aileron = {};
+  yaw_channel.rudder = {};
+}
+
 }  // namespace
 
 void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed(kPfcSwitch) == 0; }
 
 void UpdateControlLaws() {
   if (!flight_computers.pfc_normal) {
+    ForgetSentPositions();
     if (AtStep(kFollowAircraftStep)) FollowAircraft();
     return;
   }

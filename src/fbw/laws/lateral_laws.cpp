@@ -18,7 +18,7 @@ namespace k40::fbw {
 namespace {
 
 constexpr double kProtectedBank = 31;
-constexpr double kLeastSentAileronChange = 10;
+constexpr double kLeastSentAileronChange = 10;  // from the position that the surface holds
 constexpr double kLeastSentRudderChange = 2;
 constexpr double kFullYawDampingFt = 400;
 
@@ -61,10 +61,10 @@ double BankProtection(double bank) {
   return LimitMagnitude(excess * 1000, 10000);
 }
 
-void SendAileron(double command, const Hydraulics& healthy) {
+void SendAileron(double position) {
   const bool pilot_sends_axis = pilot.aileron_event_kind == EventKind::Axis;
-  SendToAircraft(pilot_sends_axis ? FbwClientEventId::AileronSet : FbwClientEventId::AxisAileronsSet,
-                 command * AileronEffectiveness(healthy));
+  SendToAircraft(pilot_sends_axis ? FbwClientEventId::AileronSet : FbwClientEventId::AxisAileronsSet, position);
+  roll_channel.aileron.held = position;
 }
 
 // The sideslip in degrees, or in an automatic rollout the localizer deviation.
@@ -77,7 +77,9 @@ double YawInput() {
 
 void UpdateYawDamper(Span span) {
   YawChannel& law = yaw_channel;
-  const double error = pilot.yaw_target - law.yaw_input_hist.AddOverASecond(YawInput());
+  // The pedals' own target from the moment that the autopilot gives the rudder back, wherever they stand.
+  const double target = autoflight.ap_engaged ? 0 : pilot.yaw_target;
+  const double error = target - law.yaw_input_hist.AddOverASecond(YawInput());
   const bool on_ground = IsOnGround();
   if (on_ground && !autoflight.ap_engaged) return;
   const double change = span.PerRun(error - law.yaw_err_prev);
@@ -95,8 +97,9 @@ void UpdateRollLaw(const Hydraulics& healthy, Span span) {
   roll_channel.roll_rate.Update(bank, span);
   UpdateSpiralStability(bank, span);
   const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
-  if (!AutopilotFliesRoll() && std::abs(command - roll_channel.roll_cmd) > kLeastSentAileronChange) {
-    SendAileron(command, healthy);
+  const double position = command * AileronEffectiveness(healthy);
+  if (!AutopilotFliesRoll() && roll_channel.aileron.StandsApart(position, kLeastSentAileronChange)) {
+    SendAileron(position);
   }
   roll_channel.roll_cmd = command;
 }
@@ -107,9 +110,10 @@ void UpdateYawLaw(const Hydraulics& healthy, Span span) {
   if (!healthy.left && !healthy.centre && !healthy.right) return;
   const double authority = flight_computers.law_authority;
   const double position = (1 - 0.9 * authority) * pilot.pilot_rudder + authority * yaw_channel.yaw_damper_cmd;
-  if (std::abs(position - yaw_channel.rudder_out) > kLeastSentRudderChange) {
+  if (yaw_channel.rudder.StandsApart(position, kLeastSentRudderChange)) {
     const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
     SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisRudderSet : FbwClientEventId::RudderSet, position);
+    yaw_channel.rudder.held = position;
     WriteNamed(kRudderPedalPosition, -100 * pilot.pilot_rudder / kFullAxis);
   }
   yaw_channel.rudder_out = position;
@@ -119,7 +123,7 @@ void UpdateYawLaw(const Hydraulics& healthy, Span span) {
 
 // The pressures are read again: the autopilot's modes run after the laws in the frame.
 void SendAutopilotRoll() {
-  if (AutopilotFliesRoll()) SendAileron(autoflight.ap_roll_cmd, ReadHealthyHydraulics());
+  if (AutopilotFliesRoll()) SendAileron(autoflight.ap_roll_cmd * AileronEffectiveness(ReadHealthyHydraulics()));
 }
 
 // The pressures do not change within the frame, so that both laws see one reading.

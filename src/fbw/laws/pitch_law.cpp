@@ -21,7 +21,7 @@ constexpr double kFullAuthorityFt = 300;
 constexpr double kAuthorityFromFt = 50;
 constexpr double kAuthorityPerEighteenth = 0.01;  // of a simulated second: full authority from none in 5.5 s
 constexpr double kFlareTermBelowFt = 18;
-constexpr double kLeastSentChange = 10;
+constexpr double kLeastSentChange = 10;  // from the position that the elevator holds
 
 struct AirData {
   double airspeed_kt;
@@ -61,10 +61,10 @@ double ManualPitchTarget(double airspeed, Span span) {
   return pitch_channel.speed_term + pilot.stick_pitch_command - steep_turn_term + pitch_channel.envelope_term;
 }
 
-// Elevator for a degree a second: negative, as nose up is. It falls with speed and height, and when frames come
-// seldom: by the slowest frame rate of the last second, since the elevator worked out after a short frame is held over
-// the next, which may be long. The pitch rate is measured over the frame's simulated length, so one gain serves every
-// rate of time.
+// Elevator for a degree a second: negative, as nose up is. It falls with speed and height, and when frames are long:
+// by the longest simulated frame of the last second, since the elevator worked out after a short frame is held over the
+// next, which may be long (fbw/cycle.h). The pitch rate is measured over the frame's simulated length, so one gain
+// serves every rate of time.
 double PitchGain(const AirData& air) {
   constexpr double kFullGain = 13000;
   constexpr double kLeastGain = 2500;
@@ -74,9 +74,7 @@ double PitchGain(const AirData& air) {
   const double divisor = above_high_ft < 0 ? speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * 1.6;
   // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
   const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, kLeastGain, kFullGain);
-  pitch_channel.frame_rates.Add(host_state.frame_rate);
-  const double frame_rate = pitch_channel.frame_rates.Least(host_state.frame_rate);
-  return -gain * std::clamp(frame_rate / 15, 1.0 / 3, 1.0);
+  return -gain * ElevatorGainForHeldFrames(pitch_channel.frame_lengths);
 }
 
 double CombinePitchErrors() {
@@ -154,7 +152,7 @@ double ElevatorPosition(double height, double altitude) {
   const PitchChannel& law = pitch_channel;
   const bool near_ground = height <= kFullAuthorityFt && altitude <= 19800;
   if (AutopilotFliesPitch()) {
-    const AutopilotTurnPull& pull = RowForRate(kAutopilotTurnPull, ReadSimulationRate());
+    const AutopilotTurnPull& pull = RowForRate(kAutopilotTurnPull, LawsRate());
     const double flare = near_ground && pull.adds_flare_term ? law.flare_term : 0;
     return law.elev_cmd - TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
   }
@@ -164,9 +162,10 @@ double ElevatorPosition(double height, double altitude) {
 }
 
 void SendElevator(double position) {
-  if (autoflight.ap_engaged || std::abs(position - pitch_channel.elev_out) > kLeastSentChange) {
+  if (autoflight.ap_engaged || pitch_channel.elevator.StandsApart(position, kLeastSentChange)) {
     const bool pilot_sends_plain = pilot.elev_event_kind == EventKind::Plain;
     SendToAircraft(pilot_sends_plain ? FbwClientEventId::AxisElevatorSet : FbwClientEventId::ElevatorSet, position);
+    pitch_channel.elevator.held = position;
   }
   pitch_channel.elev_out = position;
 }
@@ -178,6 +177,7 @@ void UpdatePitchLaw(Span span) {
   PitchChannel& law = pitch_channel;
   const AirData air = {.airspeed_kt = ReadIndicatedAirspeed(), .altitude_ft = ReadIndicatedAltitude()};
   law.pitch_rate.Update(ReadPitchAttitude(), span);
+  if (ClockMoved()) law.frame_lengths.Add(HostFlewEighteenths());
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
   law.pitch_target = MoveToward(law.pitch_target, target, span.OverRuns(0.39));
   if (IsOnGround()) {

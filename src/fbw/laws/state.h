@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "fbw/cycle.h"
 #include "fbw/schedule.h"
@@ -45,15 +46,25 @@ struct RateFilter {
   double previous = 0;
   double rate = 0;
 
-  // A run over no time leaves the measure as it was.
+  // A run over no time leaves the measure as it was. The change is taken over the time in which the host flew it.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    const double mean = history.AddOverASecond(span.PerRun(previous - attitude) * kStepsPerCycle);
+    const double mean = history.AddOverASecond(AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle);
     const double kept = std::max(std::pow(0.5, span.runs), 1 - kMostRateMeasureCloses);
     rate = mean * (1 - kept) + rate * kept;
     previous = attitude;
     return rate;
   }
+};
+
+// A surface's position as the laws last sent it to the host. Outside autopilot control a position goes out only when it
+// stands more than a little from the one that the surface holds, which keeps the traffic low while the controls are
+// still. Measured from the surface and not from the previous command, a position that the autopilot left there is
+// replaced as soon as the pilot's command differs from it, and a command that creeps on in small changes is followed.
+struct SentPosition {
+  std::optional<double> held;  // none before the laws first send, and after direct mode, whose inputs go straight out
+
+  bool StandsApart(double position, double by) const { return !held || std::abs(position - *held) > by; }
 };
 
 struct PitchChannel {
@@ -69,10 +80,11 @@ struct PitchChannel {
   double elev_cmd = 0;
   double tailstrike_term = 0;
   double flare_term = 0;
-  double elev_out = 0;
+  double elev_out = 0;  // worked out at each run, whether sent or not
+  SentPosition elevator;
   double trim_cmd = 0;
-  double trim_hold_secs = 0;     // simulated
-  SlotRingExtremes frame_rates;  // the host's, as its frame events give them
+  double trim_hold_secs = 0;       // simulated
+  SlotRingExtremes frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
 };
 inline PitchChannel pitch_channel;
 
@@ -80,6 +92,7 @@ struct RollChannel {
   RateFilter roll_rate;
   double roll_integ = 0;
   double roll_cmd = 0;
+  SentPosition aileron;  // the pilot's or the autopilot's, after the hydraulics' share
 };
 inline RollChannel roll_channel;
 
@@ -89,6 +102,7 @@ struct YawChannel {
   double yaw_integ = 0;
   double yaw_damper_cmd = 0;
   double rudder_out = 0;
+  SentPosition rudder;
 };
 inline YawChannel yaw_channel;
 

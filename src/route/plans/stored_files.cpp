@@ -5,16 +5,12 @@
 #include "support/text.h"
 
 namespace k40::deck {
-namespace {
-
-bool IsStoredPlan(const std::string& name) {
+bool IsStoredPlanName(const std::string& name) {
   constexpr size_t kExtensionLength = 4;
   const std::string upper = ToUpper(name);
   return upper.size() > kExtensionLength && (upper.ends_with(".PLN") || upper.ends_with(".RTE")) &&
          !EqualsIgnoringCase(name, kConvertedPlanName);
 }
-
-}  // namespace
 
 std::string PlanSavingPath(const std::string& name) { return ProductPath("flightplans\\" + name); }
 
@@ -26,11 +22,13 @@ std::string PanelStatePath(const std::string& name) { return ProductPath("PanelS
 
 void ListStoredFlightPlans() {
   stored_files.stored_plan_names = ListFiles(PlanLoadingPath(""));
-  std::erase_if(stored_files.stored_plan_names, [](const std::string& name) { return !IsStoredPlan(name); });
+  std::erase_if(stored_files.stored_plan_names,
+                [](const std::string& name) { return !IsStoredPlanName(name) || !IsPlainFileName(name); });
 }
 
 void ListPanelStates() {
   stored_files.panel_state_names = ListFiles(PanelStatePath(""), ".pnl");
+  std::erase_if(stored_files.panel_state_names, [](const std::string& name) { return !IsPlainFileName(name); });
   for (std::string& name : stored_files.panel_state_names) name = ToUpper(name);
 }
 

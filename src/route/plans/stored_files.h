@@ -20,6 +20,10 @@ std::string PlanSavingPath(const std::string& name);
 std::string PlanLoadingPath(const std::string& name);
 std::string PanelStatePath(const std::string& name);
 
+// Whether FLIGHT PLANS lists a file of that name: a .RTE or .PLN plan, and not temp.rte.
+bool IsStoredPlanName(const std::string& name);
+
+// Names that a load would refuse, as one that might leave the folder, are not listed.
 void ListStoredFlightPlans();
 void ListPanelStates();
 

@@ -47,7 +47,8 @@ std::string PlanFileName(const std::string& entry) {
 void SaveActivePlan(Cdu& cdu) {
   if (!HasActiveRoute() || FpCnt() < 1) return PostFmcMessage(cdu.side, Message::NoActiveFlightPlan);
   const std::string name = PlanFileName(cdu.TakeEntry());
-  PostFmcMessage(cdu.side, SaveFlightPlanFile(name) ? Message::PlanSaved : Message::PlanNotSaved, name);
+  const PlanOutcome saved = SaveFlightPlanFile(name);
+  PostFmcMessage(cdu.side, saved ? Message::PlanSaved : Message::PlanNotSaved, saved.Told(name));
 }
 
 bool PerformanceDataMissing() {

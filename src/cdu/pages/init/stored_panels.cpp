@@ -16,7 +16,7 @@ void DrawStoredPanelsPage(CduScreen& screen) {
   for (int row = 1; row <= kCduRows; ++row) {
     const std::string* listed = Numbered(names, (page - 1) * kCduRows + row);
     if (!listed) break;
-    screen.Fitted({35, CduDataY(row)}, *listed);
+    screen.Fitted({35, CduDataY(row)}, CduFileName(*listed));
     screen.OnKey(LeftKey(row), [name = *listed](Cdu&) { PanelStateLoad(true, name); });
     screen.Offer(RightKey(row));
   }

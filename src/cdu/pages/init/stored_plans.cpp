@@ -6,7 +6,7 @@ namespace k40::deck {
 namespace {
 
 void LoadPlan(Cdu& cdu, const std::string& name) {
-  if (const PlanLoad load = LoadFlightPlanFile(name); !load.loaded) {
+  if (const PlanOutcome load = LoadFlightPlanFile(name); !load.done) {
     return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(name));
   }
   cdu.focus_key = CduKeyCode::None;
@@ -28,7 +28,7 @@ void DrawStoredPlansPage(CduScreen& screen) {
   for (int row = 1; row <= kCduRows; ++row) {
     const std::string* listed = Numbered(names, (page - 1) * kCduRows + row);
     if (!listed) break;
-    screen.Fitted({34, CduDataY(row)}, "< " + *listed);
+    screen.Fitted({34, CduDataY(row)}, "< " + CduFileName(*listed));
     screen.OnKey(LeftKey(row), [name = *listed](Cdu& cdu) { LoadPlan(cdu, name); });
   }
 }

@@ -90,7 +90,7 @@ void DrawAirportPage(CduScreen& screen) {
   screen.Prompt(L3, "<REQUEST", RequestRoute);
   screen.Label(R3, "CO ROUTE");
   screen.EntryBox({160, 102, 85, 12});
-  screen.Fitted({159, 104}, Format("%14s", route.co_route.c_str()));
+  screen.Fitted({159, 104}, Format("%14s", Latin1ForDisplay(route.co_route).c_str()));
   screen.Label(L5, "ROUTE");
   screen.Dashes({70, 145}, "--------------------------");
   screen.Data(L5, "<PRINT");

@@ -68,7 +68,7 @@ void DrawAirportPage(CduScreen& screen) {
   if (rte_entries.fms_fltno.empty()) screen.Cells({186, 77}, 10);
   screen.Large({185, 76}, rte_entries.fms_fltno);
   screen.EntryBox({183, 103, 65, 12});
-  screen.Fitted({185, 104}, route.co_route);
+  screen.Fitted({185, 104}, Latin1ForDisplay(route.co_route));
 }
 
 void DrawSegmentRow(CduScreen& screen, int row, int number) {

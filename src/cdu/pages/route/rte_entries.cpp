@@ -134,7 +134,7 @@ void EnterCompanyRoute(Cdu& cdu) {
   const bool was_active = HasActiveRoute();
   const bool found = name != names.end() && HoldsFileOrStandIn(PlanLoadingPath(*name));
   if (!found) return RejectEntry(cdu, Message::CompanyRouteNotFound, "NOT IN DATABASE");
-  if (const PlanLoad load = LoadFlightPlanFile(*name); !load.loaded) {
+  if (const PlanOutcome load = LoadFlightPlanFile(*name); !load.done) {
     return PostFmcMessage(cdu.side, Message::PlanNotLoaded, load.Told(*name));
   }
   route.co_route = cdu.TakeEntry();

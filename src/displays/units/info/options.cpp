@@ -186,9 +186,9 @@ void DrawDisplayValues(Canvas& canvas) {
 
 // While the file could not be read, saving would lose what it holds.
 void DrawRefusedFile(Canvas& canvas) {
-  const ConfigFileRefusal refusal = ConfigFileRefused();
-  if (refusal == ConfigFileRefusal::None) return;
-  canvas.Text(Format("zxk40.cfg %s: NOT READ, NOT SAVED", RefusalText(refusal)), {4, 385}, InfoText(Amber()));
+  const FileFault refusal = ConfigFileRefused();
+  if (refusal == FileFault::None) return;
+  canvas.Text(Format("zxk40.cfg %s: NOT READ, NOT SAVED", FaultText(refusal)), {4, 385}, InfoText(Amber()));
 }
 
 void Switch(const Toggle& toggle) {

@@ -54,6 +54,8 @@ void FlyTrackSelect(Span span) {
   if (!FollowHeadingTrackSelector()) TrackToRollCommand(ReadAutopilotHeadingLock(), span);
 }
 
+// Looked for at the cycle's first step, once a real second, which at a rate of time r is r seconds of flight: after a
+// go-around LNAV would take the roll from TO/GA up to that late. When time runs faster it is looked for on every frame.
 void CaptureLnav() {
   const double lowest_ft = autoflight.ap_engaged ? 200 : 50;
   if (ReadHeightOverGroundFeet() <= lowest_ft || guidance.lnav_hdg_kept == kNoGuidance) return;
@@ -80,7 +82,10 @@ bool Flies(LatMode mode) { return autoflight.ap_engaged && autoflight.lat_mode =
 bool IsApproachCourseCaptureDue() { return IsDue(kCaptureApproachCourse); }
 
 void StartLateralMode() {
-  if (IsSetForTakeoff()) return SetLatMode(Toga);
+  if (IsSetForTakeoff()) {
+    lateral.hdg_hold_tgt = ReadPlaneHeading();  // the runway's, for the autopilot to hold after the lift-off
+    return SetLatMode(Toga);
+  }
   if (ReadHeightOverGroundFeet() <= 50) return;
   if (std::abs(ReadBankAngle()) > kHoldsBankBeyond) {
     lateral.bank_cmd = ReadBankAngle();
@@ -120,7 +125,7 @@ void UpdateLateralModes() {
   if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);
   if (Flies(TrkHold)) RunAt(kHoldRollSteps, FlyTrackHold);
   if (Flies(TrkSel)) RunAt(kSteerRollSteps, FlyTrackSelect);
-  if (autoflight.lat_armed == Lnav && AtStep(kCaptureLnavStep)) CaptureLnav();
+  if (autoflight.lat_armed == Lnav && IsDue(kCaptureLnav)) CaptureLnav();
   if (Flies(Lnav)) RunAt(kSteerRollSteps, FlyLnav);
   if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer(frame);

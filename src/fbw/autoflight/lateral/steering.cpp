@@ -27,10 +27,25 @@ struct SteeringGains {
 
 double Damping(double speed, double fast_damping) { return speed > kFastAboveKt ? fast_damping : kSlowDamping; }
 
+// The change of heading over the run, for the damping. A direction law flies at least every third step, and the
+// frame's; a heading read longer ago was left by another mode, before one that steers by the bank (the localizer, or
+// TO/GA rolling level), and its change over the whole time since would be taken for one run's. After a go-around the
+// first run of LNAV took the turn onto the localizer for one: a bank of 4 degrees at 8x, whose held aileron gives more
+// the faster time runs.
+double HeadingStep(Span span) {
+  constexpr int kLongestDirectionGap = 3;  // steps
+  const std::int64_t last = lateral.prev_heading_tick;
+  const bool flying =
+      last != kNeverFlown && schedule.ticks_flown - last <= std::max(kLongestDirectionGap, StepsInFrame());
+  const double step = flying ? span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading)) : 0;
+  lateral.prev_heading = ReadPlaneHeading();
+  lateral.prev_heading_tick = schedule.ticks_flown;
+  return step;
+}
+
 double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
   const double steer_error = Wrap180(present - target);
-  const double heading_step = span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading));
-  lateral.prev_heading = ReadPlaneHeading();
+  const double heading_step = HeadingStep(span);
 
   const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
   double limit = selected ? mcp.bank_limit : gains.bank_limit;

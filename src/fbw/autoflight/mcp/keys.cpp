@@ -35,6 +35,9 @@ void GoAround() {
   CancelTakeoffDerate();
   SetEnvelopeProtection(false);
   SetVertMode(VertMode::Toga);
+  // TO/GA holds the heading at which the wings are level: with them level already, the one that it goes around on, and
+  // not one that a hold mode kept from earlier in the flight.
+  lateral.hdg_hold_tgt = ReadPlaneHeading();
   SetLatMode(LatMode::Toga);
   SetLatArmed(LatMode::Lnav);
   SetVertArmed(VertMode::None);

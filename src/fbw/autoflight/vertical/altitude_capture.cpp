@@ -16,7 +16,8 @@ constexpr RealSeconds kRestSeconds{3};
 }  // namespace
 
 void UpdateAltitudeReferences() {
-  if (AtStep(kMeasureCaptureBandStep)) {
+  // From the vertical speed of the moment: measured once a real second, at 16x it would be that of 16 s before.
+  if (IsDue(kMeasureCaptureBand)) {
     const double band = std::abs(ReadVerticalSpeedFpm() * 0.32);
     vertical.alt_capture_band = band == 0 ? 0 : std::clamp(band, 300.0, 1800.0);
     if (AutopilotFliesPitch()) flight_computers.trim_ref_spd = ReadIndicatedAirspeed();

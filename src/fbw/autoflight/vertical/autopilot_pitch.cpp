@@ -122,7 +122,13 @@ void UpdateVerticalModes() {
     if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav(span);
     if (Flies(Toga)) FlyToga(span);
   });
-  if (AtStep(kCaptureVnavStep)) CaptureVnav();
+  // The band is looked for at every other step, two frames apart when time runs faster, when a frame's climb or
+  // descent at 16x is 30 ft at 2,000 ft a minute; between the steps it is watched for on every frame.
+  if ((Flies(VerticalSpeed) || Flies(Fpa)) && IsDueBetweenSteps(kWatchCaptureBand) && IsInCaptureBand()) {
+    CaptureSelectedAltitude(ReadVerticalSpeedFpm());
+  }
+  // Looked for once a real second, armed VNAV would wait up to 16 s of the climb at 16x.
+  if (IsDue(kCaptureVnav)) CaptureVnav();
   // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
   // 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time.
   if (Flies(GlideSlope) && !RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) {

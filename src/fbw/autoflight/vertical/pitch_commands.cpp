@@ -28,7 +28,7 @@ struct VerticalSpeedGains {
 VerticalSpeedGains ScheduledVerticalSpeedGains() {
   const double altitude = ReadIndicatedAltitude();
   if (altitude > 24800) {
-    const HighVerticalSpeedGains& high = RowForRate(kHighVerticalSpeedGains, StepLengthEach());
+    const HighVerticalSpeedGains& high = RowForRate(kHighVerticalSpeedGains, LawsRate());
     return {0.003, high.change, high.overall};
   }
   if (altitude > 14800) return {0.003, 0.24, 0.8};
@@ -70,7 +70,7 @@ double CaptureRate(double alt_err) {
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
   vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverRuns(2 * alt_err), 1200);
-  const double damping = RowForRate(kAltitudeHoldDamping, StepLengthEach()).damping;
+  const double damping = RowForRate(kAltitudeHoldDamping, LawsRate()).damping;
   return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
 }
 
