@@ -194,8 +194,7 @@ src/controls/systems/flight/surveillance.cpp:wxr_feed_counter  real seconds betw
 src/controls/systems/flight/surveillance.cpp:kSecondsBetweenFeeds  as wxr_feed_counter
 src/controls/systems/flight/route_upkeep.cpp:autosave_counter  real seconds between saves of the flight, for the user
 src/controls/systems/flight/route_upkeep.cpp:kSecondsBetweenSaves  as autosave_counter
-src/controls/state/flight_phase.h:airborne_passes  real seconds in the air, up to 60; the trim display's delay
-src/controls/state/electrical.h:du_lwr_startup_cnt  real seconds of the units' warm-up, stored in the panel state
+src/controls/state/electrical.h:du_lwr_startup_cnt  simulated seconds of the units' warm-up, stored in the panel state
 src/controls/state/electrical.h:du_cib_startup_cnt  as du_lwr_startup_cnt, and read by the second module as a number
 src/controls/state/electrical.h:du_pfd_ah_startup_cnt  as du_lwr_startup_cnt
 src/controls/state/engines.h:fire_test_count  the fire test's passes while it is held, counted once a real second

@@ -451,7 +451,7 @@ TEST_F(ScenarioAtRate, KeepsTheSpeedLimitsTrimAndAlertsOfRealTime) {
     EXPECT_NEAR(seen.v_a, real_time.v_a, 5) << name;
     EXPECT_NEAR(seen.cruise_trim, real_time.cruise_trim, 0.3) << name;
     EXPECT_NEAR(seen.cruise_cabin_ft, real_time.cruise_cabin_ft, 200) << name;
-    EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.2 * real_time.hottest_brake) << name;
+    EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.1 * real_time.hottest_brake) << name;
     for (const std::string& alert : seen.alerts)
       EXPECT_TRUE(real_time.alerts.contains(alert)) << alert << " at " << name;
     RecordProperty("flight time at " + name, Format("%.0f", seen.flight_seconds));

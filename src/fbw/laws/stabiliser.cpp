@@ -42,8 +42,8 @@ void UpdateAutoTrim(Span span) {
     law.trim_hold_secs = SimSeconds{};
     return;
   }
-  // Counted once a cycle, as the simulated seconds that the cycle covers.
-  if (AtStep(kCountTrimHoldStep)) law.trim_hold_secs += CycleSeconds();
+  // Counted on every frame, by the simulated time that the frame covers.
+  law.trim_hold_secs += span.Simulated();
   if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;

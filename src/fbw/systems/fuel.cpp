@@ -103,8 +103,9 @@ void MoveFuelOver(Flow flow, SimSeconds time) {
                      after(ReadFuelTankRightMainGallons(), flow.right));
 }
 
-// The simulated seconds of a cycle, for a flow moved once a cycle.
-void MoveFuel(Flow flow) { MoveFuelOver(flow, CycleSeconds()); }
+// A flow that runs while its conditions hold, moved on every frame over the frame's simulated time: it stops where
+// they stop holding at every rate, and not up to a cycle of simulated time later.
+void MoveFuel(Flow flow) { MoveFuelOver(flow, ThisFrame().Simulated()); }
 
 double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
 
@@ -207,10 +208,10 @@ void PublishFuelFlow() {
 void UpdateFuelSystem() {
   if (AtStep(kFeedFuelStep)) {
     for (const Side engine : kSides) SelectFeed(engine);
-    ScavengeCentreTank();
-    Jettison();
   }
-  if (AtStep(kBurnApuFuelStep)) BurnApuFuel();
+  ScavengeCentreTank();
+  Jettison();
+  BurnApuFuel();
   BalanceMainTanks(ThisFrame());
   PublishFuelFlow();
 }

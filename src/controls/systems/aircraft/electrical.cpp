@@ -25,15 +25,16 @@ constexpr RealSeconds kLoudAmbience = 20_real_s;
 constexpr double kTurbineTurnsAboveKt = 80;
 constexpr SimSeconds kBatterySync = 10_sim_s;
 
-bool power_known = false;  // what the first pass finds on line was on before the flight was loaded
+SimStopwatch display_warm_up;  // the simulated time not yet counted by the warming displays
+bool power_known = false;      // what the first pass finds on line was on before the flight was loaded
 bool battery_sync_done = false;
-[[maybe_unused]] const bool kept = start_values.Keep(power_known, battery_sync_done);
+[[maybe_unused]] const bool kept = start_values.Keep(display_warm_up, power_known, battery_sync_done);
 
 void CountUpTo(int& count, int limit) {
   if (count < limit) ++count;
 }
 
-void WarmUpDisplays() {
+void CountUpWarmingDisplays() {
   if (electrical.power_level > 0) {
     CountUpTo(electrical.du_lwr_startup_cnt, kWarmedUp.du_lwr_startup_cnt);
     CountUpTo(electrical.du_cib_startup_cnt, kWarmedUp.du_cib_startup_cnt);
@@ -41,6 +42,15 @@ void WarmUpDisplays() {
   if (electrical.power_level > kBatteryPower) {
     CountUpTo(electrical.du_pfd_ah_startup_cnt, kWarmedUp.du_pfd_ah_startup_cnt);
   }
+}
+
+// A count for each simulated second since the last, as the displays warm up in the aircraft's own time at every
+// rate. What is left below a microsecond is the rounding of the frames that made up the second.
+void WarmUpDisplays() {
+  constexpr SimSeconds kCounted{1};
+  constexpr SimSeconds kRounding{1e-6};
+  for (; display_warm_up.Reached(kCounted - kRounding); display_warm_up.Run(SimSeconds{} - kCounted))
+    CountUpWarmingDisplays();
   WriteNamed(kCaptainInboardStartupCount, electrical.du_cib_startup_cnt);
 }
 
@@ -146,6 +156,8 @@ void SynchroniseBatterySwitch() {
 }
 
 }  // namespace
+
+void TimeDisplayWarmUp(SimSeconds frame) { display_warm_up.Run(frame); }
 
 // Without a drain time the battery keeps its charge.
 void ChargeBattery() {

@@ -118,12 +118,16 @@ void PublishPathValues() {
   WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
 }
 
+// On every frame, as the flight management measures it.
+void PublishDestinationDistance() {
+  WriteNamed(kDestinationDistance, route.fms_fpln_active != RouteState::None ? progress.dist_to_dest : 0);
+}
+
 void PublishRouteAndTakeoffData() {
   const bool has_route = route.fms_fpln_active != RouteState::None;
   WriteNamed(kAccelHeight, config.AccelHt);
   WriteNamed(kThrustReductionHeight, config.ThrustReductionHt);
   WriteNamed(kRouteActive, HasActiveRoute());
-  WriteNamed(kDestinationDistance, has_route ? progress.dist_to_dest : 0);
   WriteNamed(kDestinationElevation, has_route ? autoflight.dest_elevation : 0);
   WriteNamed(kCduPreflightComplete, static_cast<int>(phase_flags.takeoff_data_state));
   WriteNamed(kV1, perf.v1);

@@ -139,12 +139,17 @@ void PublishFuelPumpPressures() {
   }
 }
 
-void ExchangeSystemValues() {
+// On every frame, as the systems move them by the aircraft's time: a value published once a real second would stand
+// for sixteen simulated seconds at 16x.
+void PublishSystemValues() {
   WriteNamed(kApuRpm, apu.apu_rpm);
   PublishFuelPumpPressures();
   WriteNamed(kHydraulicPressures.left, hydraulics.sys_press.left);
   WriteNamed(kHydraulicPressureCentre, hydraulics.hydr_c_sys_press);
   WriteNamed(kHydraulicPressures.right, hydraulics.sys_press.right);
+}
+
+void ExchangeSystemValues() {
   landing_gear.gear_door_l = ReadNamedInt(kGearDoors.left);
   landing_gear.gear_door_c = ReadNamedInt(kCentreGearDoor);
   landing_gear.gear_door_r = ReadNamedInt(kGearDoors.right);

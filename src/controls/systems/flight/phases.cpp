@@ -13,7 +13,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kLongestAirborneCount = 60;
+constexpr SimSeconds kLongestAirborneCount{60};
 
 constexpr SimSeconds kStepClimbDue = 300_sim_s;
 constexpr double kStepBegunAboveFt = 250;
@@ -90,8 +90,10 @@ double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(p
 
 }  // namespace
 
-void CountAirborneTime() {
-  phase_flags.airborne_passes = IsOnGround() ? 0 : std::min(phase_flags.airborne_passes + 1, kLongestAirborneCount);
+// On every frame, by the simulated time that it covers: how long the aircraft has flown is its own time.
+void CountAirborneTime(SimSeconds frame) {
+  if (IsOnGround()) return phase_flags.airborne_passes.Reset();
+  phase_flags.airborne_passes.Run(frame, kLongestAirborneCount);
 }
 
 void TimeStepClimb(SimSeconds elapsed) {
