@@ -172,6 +172,18 @@ inline double ElevatorGainForHeldFrames(const SlotRingExtremes& frame_lengths) {
   return std::max(kFullElevatorGainUpTo / longest, kLeastElevatorGainShare);
 }
 
+// When time runs faster on a host that passes several of its ticks in a frame, the pitch modes, which run on every
+// other step, hand the law a new command on every frame, where on a host that keeps up they do so every other frame.
+// At full gain the loop then rings at frames of about half a simulated second: 4x on 9 frames a second climbed with
+// 0.9 degrees of pitch rms, where 8x on 18, with frames as long, climbs at 0.13. There the gain is also held to the
+// host's frames a second over 15, as it climbs steadily at 2x to 8x on 9, 6 and 3 frames; at real time and slower the
+// frames' length alone sets it, so that the flare on a slow host lands as on a fast one.
+inline constexpr double kFramesASecondForFullGain = 15;
+inline double ElevatorGainForHostFrames(int ticks_in_frame, double frames_a_second) {
+  if (ticks_in_frame <= 1 || LawsRate() <= 1 || frames_a_second <= 0) return 1;
+  return std::clamp(frames_a_second / kFramesASecondForFullGain, kLeastElevatorGainShare, 1.0);
+}
+
 // Gains that the laws take by the rate of time (LawsRate), each row for the rates from `from_rate` up to, not
 // including, `below_rate`. A run of a law covers more of the flight when time runs faster: these damp it the more. The
 // host's rates are halvings and doublings of real time, and the bands of a table meet end to end from none to any rate,

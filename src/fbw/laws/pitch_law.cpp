@@ -74,7 +74,8 @@ double PitchGain(const AirData& air) {
   const double divisor = above_high_ft < 0 ? speed_part * 1.3 : (above_high_ft * 0.0003 + speed_part) * 1.6;
   // Below 100 kt the divisor is negative: the least gain applies, and the elevator never works backwards.
   const double gain = divisor == 0 ? kFullGain : std::clamp(kFullGain / divisor, kLeastGain, kFullGain);
-  return -gain * ElevatorGainForHeldFrames(pitch_channel.frame_lengths);
+  return -gain * std::min(ElevatorGainForHeldFrames(pitch_channel.frame_lengths),
+                          ElevatorGainForHostFrames(schedule.frame.ticks, host_state.frame_rate));
 }
 
 double CombinePitchErrors() {
