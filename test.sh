@@ -62,6 +62,7 @@ case "${1:-}" in
     check_format
     tools/check_layers.sh
     tools/check_names.sh
+    tools/check_clocks_test.sh
     tools/check_clocks.sh
     run_tests build
     run_windows_tests

@@ -34,7 +34,7 @@ run_target() {
     for seed in $pattern; do cp "$seed" "$corpus/"; done
   done
   echo "fuzzing $name for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=1 build/fuzz/fuzz/fuzz_"$name" "$corpus" -max_len="$max_len" -timeout=10 \
+  ASAN_OPTIONS=detect_leaks=1 build/fuzz/fuzz_targets/fuzz_"$name" "$corpus" -max_len="$max_len" -timeout=10 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$name"- \
     >build/fuzz/"$name".log 2>&1 || { echo "fuzz_$name found a fault; see build/fuzz/$name.log"; return 1; }
   grep -E '^stat::number_of_executed_units' build/fuzz/"$name".log | sed "s/^/$name: /"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "fixture/folders.h"
+#include "fixture/on_runway.h"
 #include "fixture/rig.h"
 #include "host/script/script.h"
 #include "host/world/earth.h"
@@ -112,12 +113,7 @@ class Watch {
   bool Stopped() { return flown_.touchdown && rig_.Get("sim.ground_speed") < 0.5; }
 
  private:
-  OnRunway Place(LatLon here) const {
-    if (!runway_) return {};
-    const double feet = sim::DistanceNm(runway_->threshold, here) * kFeetPerNm;
-    const double angle = sim::TrueBearing(runway_->threshold, here) - runway_->true_course;
-    return {feet * CosDeg(angle), feet * SinDeg(angle)};
-  }
+  OnRunway Place(LatLon here) const { return runway_ ? test::PlaceOnRunway(*runway_, here) : OnRunway{}; }
 
   void Follow() {
     const LatLon here{rig_.Get("sim.latitude"), rig_.Get("sim.longitude")};
@@ -218,17 +214,18 @@ class Watch {
     switch (flight_.doing) {
       case Doing::Nothing: return;
       case Doing::PausedFrame:
-        if (frame == 0) Pause(1);
+        if (frame == 0) rig_.PauseFor(1);
         return;
       case Doing::TenSecondPause:
-        if (frame == 0) Pause(10 * flight_.frames_per_second);
+        if (frame == 0) rig_.PauseFor(10 * flight_.frames_per_second);
         return;
       case Doing::MinutePause:
-        if (frame == 0) Pause(60 * flight_.frames_per_second);
+        if (frame == 0) rig_.PauseFor(60 * flight_.frames_per_second);
         return;
       case Doing::PauseEachSecond:
         if (frame == 0) pausing_from_ = rig_.Get("sim.seconds");
-        if (frame % real_second == 0 && rig_.Get("sim.seconds") - pausing_from_ < kPausingEachSecondFor) Pause(1);
+        if (frame % real_second == 0 && rig_.Get("sim.seconds") - pausing_from_ < kPausingEachSecondFor)
+          rig_.PauseFor(1);
         return;
       case Doing::AlternateRates:
         if (frame % flight_.every == 0 && phase_ < Phase::Rollout)
@@ -251,13 +248,6 @@ class Watch {
         }
         return;
     }
-  }
-
-  // The host's frames go on while the scenario's pilot waits.
-  void Pause(int frames) {
-    rig_.Set("sim.paused", 1);
-    for (int frame = 0; frame < frames; ++frame) rig_.simulator().Tick();
-    rig_.Set("sim.paused", 0);
   }
 
   test::Rig& rig_;

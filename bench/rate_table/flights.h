@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "fixture/on_runway.h"
+
 namespace k40::bench {
 
 // Where a flight is along the route, each phase begun once, in this order.
@@ -64,10 +66,7 @@ struct Sample {
 };
 
 // Feet beyond the threshold of 28L along its course, and right of its centreline.
-struct OnRunway {
-  double along_ft = 0;
-  double right_ft = 0;
-};
+using OnRunway = test::OnRunway;
 
 struct Flown {
   std::vector<Sample> samples;

@@ -49,7 +49,7 @@ inline constexpr int kVnavCruisePage = 2;
 inline constexpr int kVnavDescentPage = 3;
 
 // A pressed key is drawn green for this long.
-inline constexpr RealSeconds kCduKeyFlash(0.5);
+inline constexpr RealSeconds kCduKeyFlash = 0.5_real_s;
 
 // One pilot's control-display unit.
 struct Cdu {

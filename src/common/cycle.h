@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "support/clocks.h"
 #include "support/units.h"
 
 namespace k40::deck {
@@ -18,10 +19,15 @@ inline constexpr int kFlightPassSlot                      = 11;
 // The route's guidance, three times a second
 inline constexpr std::array kGuidanceSlots                = {0, 8, 12};
 
+// The crew alerts, twice a second
+inline constexpr int kCrewAlertsEverySlots                = 9;
+
 // Between their slots when time runs faster
-inline constexpr double kGuidanceLongestGapS              = 8.0 / kTicksPerSecond;
-inline constexpr double kGuidanceTargetsLongestGapS       = 1;  // to the second module, with the first pass
-inline constexpr double kPathValuesLongestGapS            = 1;  // with the flight pass
+inline constexpr SimSeconds kGuidanceLongestGap           {8.0 / kTicksPerSecond};
+inline constexpr SimSeconds kGuidanceTargetsLongestGap    = 1_sim_s;  // to the second module, with the first pass
+inline constexpr SimSeconds kPathValuesLongestGap         = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with the first pass
+inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
 // clang-format on
 
 }  // namespace k40::deck

@@ -129,15 +129,13 @@ struct SimClock {
   int local_day_of_week = 0;
   int local_day_of_month = 0;
   int local_month = 0;  // 1..12
-  double sim_rate = 1;
-  // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way.
+  // This frame as the host's clock gives it (support/frame_clock.h): both modules read the host the same way. Its
+  // simulated seconds are the host tick's advance, a real eighteenth of a second each, times the rate: a host that
+  // falls behind moves its tick on by several, and a pause leaves it standing.
   FrameTime frame;
-  // Simulated seconds since the last frame: the host tick's advance, a real eighteenth of a second each, times the
-  // rate. A host that falls behind moves its tick on by several; a pause leaves it at 0.
-  double frame_seconds = 0;
 
-  // What this frame took of the user's own time.
-  double FrameRealSeconds() const { return frame.real_seconds; }
+  // The rate of time at which the host flew this frame.
+  double sim_rate() const { return frame.rate; }
   // Whether the aircraft's time moved in this frame: nothing that stands for it moves while the host is paused.
   bool TimeMoved() const { return !frame.Paused(); }
 
@@ -161,8 +159,8 @@ struct FrameCounters {
   int slots_in_frame = 1;      // how far the cycles moved on in this frame; 0 while the host's tick stands still
   std::uint32_t slots_on_the_way = 0;  // of the 18, those the frame passed before the one it stands on
   int wpt_log_cycle = 0;               // counts while the waypoint-turn log is on
-  int navdata_warning_steps = 0;       // up to 2500; the start-up notices show below 2400
-  int sound_warning_steps = 0;
+  Frames navdata_warning_steps;        // up to 2500; the start-up notices show below 2400
+  Frames sound_warning_steps;
   RealCountdown heading_line_shown;  // the maps draw the heading line for a while after the MCP heading changes
 };
 inline FrameCounters frames;

@@ -199,7 +199,7 @@ void ClearNewestFmcMessage(Side side) {
 
   if (own.back().key == kDragRequiredKey) {
     vnav.drag_required_shown = false;
-    vnav.drag_required_time = SimSeconds(ReadSimTime());
+    vnav.drag_required_time = ReadSimTime();
   }
   own.pop_back();
 }

@@ -20,8 +20,8 @@ inline bool ReadNamedFlag(const NamedVariable& name) { return ReadNamedInt(name)
 
 // The ram-air turbine stays stowed while a flight that was loaded in the air is still getting its power and pressure.
 inline bool IsRamAirTurbineArmed() {
-  constexpr double kSettlingSeconds = 120;
-  return SecondsSinceFirstFrame() > kSettlingSeconds;
+  constexpr SimSeconds kSettling = 120_sim_s;
+  return SecondsSinceFirstFrame() > kSettling;
 }
 
 // Percent N2.

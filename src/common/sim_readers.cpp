@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kLocalizerBit = 0x80;
 constexpr int kGlideslopeBit = 0x40;
-constexpr double kCockpitDelaySeconds = 8;
-constexpr double kSystemsSettlingSeconds = 3;  // the slowest: a hydraulic pump from rest to full pressure
+constexpr SimSeconds kCockpitDelay = 8_sim_s;
+constexpr SimSeconds kSystemsSettling = 3_sim_s;  // the slowest: a hydraulic pump from rest to full pressure
 constexpr int kPayloadStations = 20;
 constexpr double kHighestMinimumsFt = 9999;  // as the MINS readout can show them
 
@@ -36,9 +36,9 @@ double SumOf(const std::array<Token, 4>& tokens) {
 
 }  // namespace
 
-double SecondsSinceFirstFrame() { return (SimSeconds(ReadSimTime()) - module_state.first_frame_time).value; }
-bool IsCockpitRunning() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds; }
-bool HaveSystemsSettled() { return SecondsSinceFirstFrame() > kCockpitDelaySeconds + kSystemsSettlingSeconds; }
+SimSeconds SecondsSinceFirstFrame() { return ReadSimTime() - module_state.first_frame_time; }
+bool IsCockpitRunning() { return SecondsSinceFirstFrame() > kCockpitDelay; }
+bool HaveSystemsSettled() { return SecondsSinceFirstFrame() > kCockpitDelay + kSystemsSettling; }
 
 double ReadZuluHour() { return ReadToken(Token::UtcHour); }
 double ReadZuluMinute() { return ReadToken(Token::UtcMinute); }

@@ -10,7 +10,7 @@
 // Side::Left is engine 1 or the first receiver.
 namespace k40::deck {
 
-double SecondsSinceFirstFrame();
+SimSeconds SecondsSinceFirstFrame();
 // The cockpit's controls, systems and sounds start to run some seconds after the first frame, once the deferred
 // start-up has set the switches; their power, pressures and lamps take a little longer to come up.
 bool IsCockpitRunning();

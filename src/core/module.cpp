@@ -34,7 +34,7 @@ void StartCrashReporter() {
 
 // Whatever needs a gauge or the aircraft waits for the SERVER gauge.
 void ModuleInit() {
-  frames.navdata_warning_steps = 0;
+  frames.navdata_warning_steps = Frames{};
   host->system->SetFineTimerResolution(true);
   module_state.sound_device_ready = host->sound != nullptr;
   FindWeatherAddon();

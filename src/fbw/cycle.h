@@ -19,7 +19,6 @@ inline constexpr Steps kCountStartUpStep               = Steps::Drawn("...x.....
 inline constexpr Steps kCountSettlingStep              = Steps::Drawn("....x.............");
 
 // Flight controls and their laws
-inline constexpr Steps kCountTrimHoldStep              = Steps::Drawn(".x................");
 inline constexpr Steps kShowStabiliserTrimSteps        = Steps::Drawn(".x..x..x..x..x..x.");
 inline constexpr Steps kFollowStabiliserStep           = Steps::Drawn("..x...............");
 inline constexpr Steps kFollowTrimSpeedStep            = Steps::Drawn("....x.............");
@@ -38,7 +37,6 @@ inline constexpr Steps kReadEngageSwitchesSteps        = Steps::Drawn("....x...x
 inline constexpr Steps kCopyGuidanceSteps              = Steps::Drawn("......x.......x...");
 inline constexpr Steps kRestWithoutGuidanceStep        = Steps::Drawn(".........x........");
 inline constexpr Steps kRaiseLeastSelectedSpeedStep    = Steps::Drawn(".........x........");
-inline constexpr Steps kFollowRelativeWindStep         = Steps::Drawn("....x.............");
 inline constexpr Steps kDrawMcpSteps                   = Steps::Drawn(".....x.....x......");
 
 // Roll modes
@@ -91,15 +89,10 @@ inline constexpr Steps kFlightBagReferenceStep         = Steps::Drawn(".........
 
 // Aircraft systems
 inline constexpr Steps kFeedFuelStep                   = Steps::Drawn("..x...............");
-inline constexpr Steps kBurnApuFuelStep                = Steps::Drawn("..........x.......");
 inline constexpr Steps kWatchFireHandlesSteps          = Steps::Drawn("....x...x...x...x.");
-inline constexpr Steps kApuFireStep                    = Steps::Drawn("....x.............");  // one of the handles'
 inline constexpr Steps kWatchGroundPowerStep           = Steps::Drawn(".........x........");
 inline constexpr Steps kReleaseUnpoweredBrakeStep      = Steps::Drawn(".........x........");
-inline constexpr Steps kPublishPowerStep               = Steps::Drawn("...........x......");
 inline constexpr Steps kResetSpoilerBiasStep           = Steps::Drawn("..............x...");
-inline constexpr Steps kPressuriseStep                 = Steps::Drawn("..............x...");
-inline constexpr Steps kBrakeTemperaturesStep          = Steps::Drawn("...x..............");
 inline constexpr Steps kAutobrakeSteps                 = Steps::Drawn("....x.......x.....");
 inline constexpr Steps kExtendAlternateGearStep        = Steps::Drawn(".......x..........");
 inline constexpr Steps kResetLawsWhileSlewingStep      = Steps::Drawn(".......x..........");
@@ -124,7 +117,6 @@ inline constexpr Steps kGearDragSoundStep              = Steps::Drawn(".........
 inline constexpr Steps kTransponderLinkStep            = Steps::Drawn("..x...............");
 inline constexpr Steps kWatchTrafficSteps              = Steps::Drawn(".x........x.......");
 inline constexpr Steps kCountSatPhoneCallStep          = Steps::Drawn(".....x............");
-inline constexpr Steps kTcpPowerUpStep                 = Steps::Drawn(".........x........");
 inline constexpr Steps kTcpPositionStep                = Steps::Drawn("..x...............");
 
 // Ground service
@@ -139,6 +131,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // clang-format off
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
@@ -276,6 +269,5 @@ inline constexpr double kMostBankErrorAHeldRun = 0.6;
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
-static_assert(kApuFireStep.Within(kWatchFireHandlesSteps));
 
 }  // namespace k40::fbw

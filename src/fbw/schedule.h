@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "support/frame_clock.h"
+#include "support/simulated_mean.h"
 #include "support/units.h"
 
 namespace k40::fbw {
@@ -28,16 +29,16 @@ inline constexpr int kStepsPerCycle = kTicksPerSecond;
 inline constexpr std::int64_t kNeverFlown = std::numeric_limits<std::int64_t>::min();
 
 struct Schedule {
+  // This frame as the host's clock gives it (support/frame_clock.h): its ticks are the steps that it moved on, up to
+  // tick_slot, none while the host's tick stands still. Before the first frame, one at real time.
+  FrameTime frame{.ticks = 1, .rate = 1};
   int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
-  int steps_passed = 1;     // steps the frame moved on, up to tick_slot; 0 while the host's tick stands still
   int startup_seconds = 0;  // since the first frame; stops at 50
   int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
   // Eighteenths of a simulated second that the laws fly in this frame: its length, up to a second (FlownEighteenths,
   // support/frame_clock.h); 0 while the host's clock stands still.
   double step_length = 1;
   double step_length_each = 1;  // the same in each step that the frame passed: the rate of time, or less, or 0
-  // Eighteenths of a simulated second that the host flew the aircraft in this frame, however long; 0 while paused.
-  double host_flew = 1;
   // Eighteenths of a simulated second that each step of the cycle covered when it was last passed: the rate of time
   // then. A paused frame leaves them as they were.
   std::array<double, kStepsPerCycle> step_lengths = [] {
@@ -58,9 +59,8 @@ inline Schedule schedule;
 
 // Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
 inline void MoveOn(const FrameTime& frame) {
+  schedule.frame = frame;
   schedule.step_length = frame.FlownEighteenths();
-  schedule.host_flew = frame.Eighteenths();
-  schedule.steps_passed = frame.ticks;
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
   schedule.ticks_flown += frame.ticks;
@@ -74,20 +74,20 @@ inline void MoveOn(const FrameTime& frame) {
 inline bool ClockMoved() { return schedule.step_length > 0; }
 // The steps that this frame's work stands for: those it passed, or the one it stays on while the tick stands still.
 // What is kept a step at a time (a ring of samples) is kept in that one.
-inline int StepsInFrame() { return std::max(schedule.steps_passed, 1); }
+inline int StepsInFrame() { return std::max(schedule.frame.ticks, 1); }
 // The same steps, a bit each, as SlotsPassed gives them to both modules.
 inline std::uint32_t StepsOfFrame() { return SlotsPassed(schedule.tick_slot, StepsInFrame()); }
 // Eighteenths of a simulated second in one step of this frame: the rate of time, or 0 while the clock stands still.
 inline double StepLengthEach() { return schedule.step_length_each; }
 // Eighteenths of a simulated second that the host flew in this frame, however long: what a command worked out after
 // the frame before was held over. 0 while the clock stands still.
-inline double HostFlewEighteenths() { return schedule.host_flew; }
+inline double HostFlewEighteenths() { return schedule.frame.Eighteenths(); }
 // The rate of time at which the host flew this frame: the one rate by which the laws pick their gains (fbw/cycle.h),
 // whatever the frame's length. 0 while the clock stands still.
-inline double LawsRate() { return schedule.host_flew / StepsInFrame(); }
+inline double LawsRate() { return schedule.frame.Eighteenths() / StepsInFrame(); }
 // The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
-// and 0 while the clock stands still.
-inline double CycleSeconds() { return StepLengthEach(); }
+// and none while the clock stands still.
+inline SimSeconds CycleSeconds() { return SimSeconds(StepLengthEach()); }
 
 // The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
@@ -100,6 +100,8 @@ inline double CycleSeconds() { return StepLengthEach(); }
 struct Span {
   double runs;  // at real time; 0 while the host's clock stands still
 
+  // The simulated time that the span covers: a run at real time is an eighteenth of a second.
+  SimSeconds Simulated() const { return SimSeconds(runs / kTicksPerSecond); }
   // Whether the run covers any time: a rate measured over none is none.
   bool Moved() const { return runs > 0; }
   // A change over the span, as the change that the same rate makes in one run at real time; none when the clock stood
@@ -110,7 +112,7 @@ struct Span {
   // How far a lag goes over the span towards a target `gap` away, where it goes `per_run` in one run at real time.
   double LagOverRuns(double per_run, double gap) const {
     if (runs == 1 || gap == 0) return per_run;
-    return gap * (1 - std::pow(1 - std::clamp(per_run / gap, 0.0, 1.0), runs));
+    return gap * LagShare(std::clamp(per_run / gap, 0.0, 1.0), runs);
   }
 };
 
@@ -124,7 +126,7 @@ inline Span ThisFrame() { return {schedule.step_length}; }
 // laws would send a correction for what did not happen.
 inline Span AsHostFlew(Span span) {
   if (!ClockMoved()) return span;
-  return {span.runs * schedule.host_flew / schedule.step_length};
+  return {span.runs * schedule.frame.Eighteenths() / schedule.step_length};
 }
 
 // A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
@@ -147,7 +149,7 @@ class Steps {
   constexpr bool Within(Steps other) const { return (mask_ & ~other.mask_) == 0; }
   constexpr int Count() const { return std::popcount(mask_); }
   // How many of these steps the frame passed: none while paused.
-  int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.steps_passed)); }
+  int PassedInFrame() const { return std::popcount(mask_ & SlotsPassed(schedule.tick_slot, schedule.frame.ticks)); }
   // The runs at real time that the simulated time since the step before the `passed` last of these steps is worth:
   // `passed` runs at the mean rate of time over the steps that it covers. At a steady rate that is `passed` runs at the
   // rate; when the rate changed since, each step counts at the rate at which it was flown, so that a law that runs
@@ -184,7 +186,7 @@ class Steps {
     double covered = 0;
     for (int back = 0; back < kStepsPerCycle; ++back) {
       const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
-      if (back >= schedule.steps_passed && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
+      if (back >= schedule.frame.ticks && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
       covered += schedule.step_lengths[slot];
     }
     return covered * Count() / kStepsPerCycle;
@@ -227,15 +229,11 @@ class SlotRingAverage {
   // frames, since the steps kept at the old rate still stand for the time they covered.
   double AddOverASecond(double sample) {
     Store(sample);
-    double covered = 0;
-    double sum = 0;
-    for (int back = 0; back < kStepsPerCycle && covered < kStepsPerCycle; ++back) {
+    const auto newest = [this](int back) {
       const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
-      const double share = std::min(spans_[slot], kStepsPerCycle - covered);
-      sum += samples_[slot] * share;
-      covered += share;
-    }
-    return covered > 0 ? sum / covered : sample;
+      return std::pair(samples_[slot], spans_[slot]);
+    };
+    return MeanOverLast(double{kStepsPerCycle}, kStepsPerCycle, newest).value_or(sample);
   }
 
  private:

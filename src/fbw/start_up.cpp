@@ -58,7 +58,7 @@ void CountSettling() {
   if (!ClockMoved()) return;
   const double altitude = ReadIndicatedAltitude();
   const LatLon position = ReadPlanePosition();
-  const double could_fly_ft = std::max(kJumpFt, kSteepestFtPerSecond * schedule.host_flew / kTicksPerSecond);
+  const double could_fly_ft = std::max(kJumpFt, kSteepestFtPerSecond * schedule.frame.Eighteenths() / kTicksPerSecond);
   if (std::abs(altitude - previous_altitude) > could_fly_ft ||
       std::abs(position.lat - previous_position.lat) > kJumpDegrees ||
       std::abs(position.lon - previous_position.lon) > kJumpDegrees) {

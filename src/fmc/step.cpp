@@ -32,7 +32,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kMostWarningSteps = 2500;
+constexpr Frames kMostWarningSteps{2500};
 constexpr int kRequestedGuidanceSlot = 8;
 constexpr double kTurnLogMinSpeedKt = 100;
 
@@ -47,8 +47,8 @@ void AdvanceFrameCounters(const FrameTime& frame) {
   frames.slots_on_the_way = 0;
   if (slots == 0) return;
   if (config.LogWptTurnData) ++frames.wpt_log_cycle;
-  frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + 1, kMostWarningSteps);
-  frames.sound_warning_steps = std::min(frames.sound_warning_steps + 1, kMostWarningSteps);
+  frames.navdata_warning_steps = std::min(frames.navdata_warning_steps + Frames{1}, kMostWarningSteps);
+  frames.sound_warning_steps = std::min(frames.sound_warning_steps + Frames{1}, kMostWarningSteps);
   frames.display_frame_slot = SlotAfter(frames.display_frame_slot, slots);
   frames.slots_on_the_way =
       SlotsPassed(frames.display_frame_slot, slots) & ~(std::uint32_t{1} << frames.display_frame_slot);
@@ -57,9 +57,8 @@ void AdvanceFrameCounters(const FrameTime& frame) {
 }
 
 void CountDownCalloutHoldoffs() {
-  callouts.gpws_holdoff_s = std::max(RealSeconds{}, callouts.gpws_holdoff_s - sim_clock.frame.Real());
-  callouts.altitude_callout_holdoff_s =
-      std::max(SimSeconds{}, callouts.altitude_callout_holdoff_s - sim_clock.frame.Simulated());
+  callouts.gpws_holdoff.Run(sim_clock.frame.Real());
+  callouts.altitude_callout_holdoff.Run(sim_clock.frame.Simulated());
 }
 
 void WatchRoute() {
@@ -73,7 +72,7 @@ void WatchRoute() {
 }
 
 // Three times a second at real time, on slots 8, 4 and 6 frames apart; as often in simulated time at any faster rate.
-SimulatedPace guidance_pace{.longest_gap_s = kGuidanceLongestGapS};
+SimulatedPace guidance_pace{.longest_gap = kGuidanceLongestGap};
 [[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
 
 bool IsGuidanceDue() {

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,8 @@
 #include "host/measurement.h"
 #include "host/root_folder.h"
 #include "host/script/script.h"
+#include "host/services/system_shared_memory.h"
+#include "host/stop_request.h"
 #include "host/usage_error.h"
 #include "support/native_path.h"
 
@@ -22,20 +22,12 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailedExpectation = 1, kBadUsage = 2 };
 
-// A headless run told to stop ends between two frames, as if its script had ended there, so that what it made for
-// other programs is removed; it then gives the status of a program that the signal ended.
-std::atomic<int> stop_signal = 0;
-static_assert(std::atomic<int>::is_always_lock_free);
-constexpr int kStatusAfterSignal = 128;  // plus the signal's number
-
-extern "C" void RequestStop(int signal) { stop_signal = signal; }
-
 struct Stopped {
   int signal;
 };
 
 void StopOnRequest() {
-  if (const int signal = stop_signal.load()) throw Stopped{signal};
+  if (const int signal = StopSignal()) throw Stopped{signal};
 }
 
 struct Request {
@@ -83,12 +75,29 @@ std::optional<Request> ReadCommandLine(int argc, char** argv) {
   return request;
 }
 
+// A remote viewer finds the objects by their names alone, so a run that serves viewers on a prefix that another
+// simulator serves would split the viewer's keys between the two: it says so and stops instead.
+std::unique_ptr<PrefixClaim> ServeViewersAlone(const Options& options) {
+  if (!options.remote_viewers) return nullptr;
+  std::unique_ptr<PrefixClaim> claim = ClaimSharedPrefix();
+  if (claim) return claim;
+  const std::string prefix = SharedPrefix();
+  if (prefix.empty()) {
+    throw UsageError(
+        "another simulator already serves remote viewers here; set K40_SHARED_PREFIX to run this one "
+        "beside it");
+  }
+  throw UsageError("another simulator already serves remote viewers on the shared-memory prefix \"" + prefix +
+                   "\"; set K40_SHARED_PREFIX to another prefix to run this one beside it");
+}
+
 void FlyHeadless(Options options, const std::string& script) {
   const char* threads = std::getenv("K40_RENDER_THREADS");
   options.ticked_threads = threads && std::string_view(threads) == "free";
   // A scripted run is over long before anyone could watch it, and the copies for viewers would cost it a quarter of
   // its time. With free-running render threads it serves them, as the window does, so that those copies are tested.
   options.remote_viewers = options.ticked_threads;
+  const std::unique_ptr<PrefixClaim> claim = ServeViewersAlone(options);
   std::optional<ScratchRoot> scratch;
   if (options.root.empty()) options.root = scratch.emplace(BuiltRoot()).path();
   std::vector<Module> modules = LoadModules(options.root);
@@ -112,13 +121,14 @@ void FlyHeadless(Options options, const std::string& script) {
   }
 }
 
+// The handlers are set before the window's library would set its own, and it then keeps them.
 void Fly(Request request) {
-  if (request.headless) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, RequestStop);
-    return FlyHeadless(request.options, request.script);
-  }
+  StopOnSignals();
+  if (request.headless) return FlyHeadless(request.options, request.script);
   if (request.options.root.empty()) request.options.root = UsersRoot();
+  const std::unique_ptr<PrefixClaim> claim = ServeViewersAlone(request.options);
   FlyInWindow(request.options, request.script);
+  StopOnRequest();
 }
 
 int Complain(const std::exception& error, ExitStatus status) {

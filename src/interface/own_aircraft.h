@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/aircraft.h"
+#include "support/clocks.h"
 #include "support/lat_lon.h"
 #include "support/numbers.h"
 #include "support/side.h"
@@ -41,7 +42,8 @@ inline double ReadSidedToken(Side side, Token left, Token right) {
 inline bool IsOnGround() { return ReadFlag(Token::WheelsOnGround); }
 inline bool IsSlewActive() { return ReadExpression("(A:IS SLEW ACTIVE,bool)") != 0; }
 inline bool IsFlightDirectorOn() { return ReadFlag(Token::DirectorOn); }
-inline double ReadSimTime() { return ReadToken(Token::SimSeconds); }  // seconds
+// The host's simulation time.
+inline SimSeconds ReadSimTime() { return SimSeconds(ReadToken(Token::SimSeconds)); }
 inline double ReadTrueAirspeed() {
   return Plausible(ReadExpression("(A:AIRSPEED TRUE, knots)"), 0, kFastestSpeedKt, 0);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "support/files.h"
 #include "support/native_path.h"
+#include "support/plain_file.h"
 #include "support/text.h"
 
 namespace k40::deck {
@@ -107,18 +107,21 @@ uint32_t IndexedFile::FirstInBucket(std::string_view key) const {
 std::vector<std::vector<std::string>> IndexedFile::Sections(const std::string& key, size_t at_most) {
   if (CurrentVersion() != indexed_) Load();
   std::vector<std::vector<std::string>> sections;
-  std::ifstream file;
+  std::optional<PlainFile> file;
   for (uint32_t index = FirstInBucket(key); index != kNoSection; index = sections_[index].next_in_bucket) {
     const Section& section = sections_[index];
     if (keys_[section.key] != key) continue;
     if (sections.size() == at_most) break;
-    if (!file.is_open()) file.open(NativePath(indexed_.path), std::ios::binary);
+    if (!file) file.emplace(indexed_.path);
     std::vector<std::string>& lines = sections.emplace_back();
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(section.begin));
-    std::string line;
-    for (size_t at = section.begin; at <= section.end && std::getline(file, line); at += line.size() + 1) {
-      lines.push_back(line);
+    const std::string text = file->Read(section.begin, section.end - section.begin);
+    for (std::string_view rest = text; !rest.empty();) {
+      const size_t end = rest.find('\n');
+      lines.emplace_back(rest.substr(0, end));
+      rest.remove_prefix(end == rest.npos ? rest.size() : end + 1);
+    }
+    if (text.empty() || text.ends_with('\n')) {
+      if (std::optional<std::string> next = file->LineAt(section.end)) lines.push_back(std::move(*next));
     }
   }
   return sections;

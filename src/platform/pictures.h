@@ -16,7 +16,8 @@ class Picture {
 
 class Pictures {
  public:
-  // Decodes a PNG, JPEG or BMP file, which is slow. Null for one that is missing, corrupt or huge.
+  // Decodes a PNG, JPEG or BMP file, which is slow. Null for one that is missing, corrupt or huge, and for what is no
+  // plain file: a pipe or a device in its place is never opened, so that nothing waits on it.
   virtual std::shared_ptr<const Picture> Load(const std::string& real_path) = 0;
 
  protected:

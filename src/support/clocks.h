@@ -125,6 +125,7 @@ class SimEighteenths {
 // A count of frames, for what is drawn a frame at a time and measures no time.
 struct Frames {
   int count = 0;
+  friend constexpr Frames operator+(Frames a, Frames b) { return Frames{a.count + b.count}; }
   friend constexpr auto operator<=>(Frames, Frames) = default;
 };
 

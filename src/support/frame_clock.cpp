@@ -24,8 +24,6 @@ FrameTime FrameClock::Advance(double tick_counter, double rate, bool paused) {
   FrameTime frame{.rate = rate > 0 ? rate : 1};
   if (paused || (last_seen && tick_counter == last)) return frame;
   frame.ticks = TicksBetween(last, tick_counter, last_seen);
-  frame.seconds = frame.Eighteenths() / kTicksPerSecond;
-  frame.real_seconds = double(frame.ticks) / kTicksPerSecond;
   return frame;
 }
 

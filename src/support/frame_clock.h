@@ -19,17 +19,18 @@ inline constexpr int kLongestFrameTicks = kTicksPerSecond;
 // on a host of 18 frames a second, 8x on one of 9 and 1x on one of 1.
 inline constexpr double kLongestFlownEighteenths = kTicksPerSecond;
 
+// A frame is its ticks and its rate; its lengths on both clocks follow from them.
 struct FrameTime {
-  int ticks = 0;            // of the host's counter that the frame covers; 0 while paused
-  double rate = 1;          // of time, as the host reports it: 1 at real time, 16 at its fastest
-  double seconds = 0;       // simulated: what the aircraft flew in the frame; 0 while paused
-  double real_seconds = 0;  // of the user's own time, which the crew's clocks and voices keep; 0 while paused
+  int ticks = 0;    // of the host's counter that the frame covers; 0 while paused
+  double rate = 1;  // of time, as the host reports it: 1 at real time, 16 at its fastest
 
   bool Paused() const { return ticks == 0; }
-  SimSeconds Simulated() const { return SimSeconds(seconds); }
-  RealSeconds Real() const { return RealSeconds(real_seconds); }
   // Eighteenths of a simulated second in the frame.
   double Eighteenths() const { return ticks * rate; }
+  // What the aircraft flew in the frame; none while paused.
+  SimSeconds Simulated() const { return SimSeconds(Eighteenths() / kTicksPerSecond); }
+  // What the frame took of the user's own time, which the crew's clocks and voices keep; none while paused.
+  RealSeconds Real() const { return RealSeconds(double(ticks) / kTicksPerSecond); }
   // The same, up to a simulated second: what the laws fly of the frame. A longer frame, such as the one in which the
   // crew raised the rate beyond what the host's frames allow, is flown as a second, so that no sum, lag or rate term
   // is carried over more time than the laws are steady for; time is brought back at once after it.

@@ -51,7 +51,7 @@ TEST_F(NavigationPages, ProgressTimeEnRouteIsTheRealTimeToGoAtEveryRate) {
   Open(CduPageId::Progress);
   for (const auto& at : rates) {
     SCOPED_TRACE(at.rate);
-    sim_clock.sim_rate = at.rate;
+    sim_clock.frame.rate = at.rate;
     Draw();
     EXPECT_EQ(ColorOf(at.ete), at.color);
     EXPECT_TRUE(Shows("0050Z")) << "the destination's ETA is the same hour on";

@@ -36,8 +36,8 @@ class DeckSounds : public FlightDeck {
 
   // Long after the last voice.
   void Fly(double height_ft, double fpm) {
-    callouts.gpws_holdoff_s = {};
-    callouts.altitude_callout_holdoff_s = {};
+    callouts.gpws_holdoff.Stop();
+    callouts.altitude_callout_holdoff.Stop();
     flight.on_ground = false;
     flight.radio_altitude = height_ft;
     flight.vert_spd = fpm;

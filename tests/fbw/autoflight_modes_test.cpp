@@ -98,7 +98,7 @@ TEST_F(Autopilot, KnobsAccelerateAndStopAtTheirLimits) {
     const Knob& knob = *std::ranges::find(kKnobs, std::string_view(c.knob), &Knob::name);
     knob.select(c.from);
     mcp.knob_count = c.clicks_before;
-    schedule.tick_slot = 1;
+    PassFramesTo(1);
     WriteNamed(c.knob, c.click);
     Steps(2);
     EXPECT_EQ(knob.read(), c.to) << c.knob << " from " << c.from;
@@ -187,7 +187,7 @@ TEST_F(Autopilot, ModesLookedForOnTheCycleComeInTheFirstFrameWhenTimeRunsFaster)
       ResetControlLawState();
       EngageAt(250, 3000);
       Press("lnav_hdg", 355);
-      schedule.tick_slot = 4;  // the next frame is at step 5, at none of theirs
+      PassFramesTo(4);  // the next frame is at step 5, at none of theirs
       look.make_due();
       FrameAtRate(rate);
       EXPECT_EQ(look.came(), rate > 1) << look.mode << " at " << rate << "x";

@@ -1,5 +1,6 @@
 #include "closed_loop.h"
 
+#include "fixture/on_runway.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/units.h"
@@ -76,13 +77,7 @@ class CoupledIls : public ClosedLoop {
  protected:
   const sim::Runway& runway() { return *simulator().aircraft.scenery().FindAirport("KSEA")->FindRunway("16L"); }
 
-  // Feet beyond the threshold, and right of the centreline.
-  std::pair<double, double> PlaceOnRunway() {
-    const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
-    const double feet = sim::DistanceNm(runway().threshold, here) * kFeetPerNm;
-    const double angle = sim::TrueBearing(runway().threshold, here) - runway().true_course;
-    return {feet * CosDeg(angle), feet * SinDeg(angle)};
-  }
+  test::OnRunway PlaceOnRunway() { return test::PlaceOnRunway(runway(), {Get("sim.latitude"), Get("sim.longitude")}); }
 
   // From a 30 degree intercept 14 NM out, configured for landing, with 10 kt across the runway.
   void CoupleToTheIls() {
@@ -122,8 +117,8 @@ TEST_P(CoupledIls, LandsItselfInACrosswindAndRollsOut) {
   ASSERT_TRUE(Reaches("ZX_ap_master_l", 0, 40));
   EXPECT_NEAR(Get("sim.airspeed"), 60, 3);
   ASSERT_TRUE(Reaches("sim.ground_speed", 0, 30));
-  ExpectWithin("stop_ft", PlaceOnRunway().first, 8000);
-  ExpectWithin("stop_off_centre_ft", PlaceOnRunway().second, 50);
+  ExpectWithin("stop_ft", PlaceOnRunway().along_ft, 8000);
+  ExpectWithin("stop_off_centre_ft", PlaceOnRunway().right_ft, 50);
 }
 
 TEST_P(CoupledIls, GoesAroundFromMinimums) {
@@ -147,7 +142,7 @@ TEST_P(CoupledIls, TracksTheLocalizerAndLandsAtFourTimesRealTime) {
   ExpectHolds(40, {{"sim.bank", 0, 3}});
   ASSERT_TRUE(Reaches("sim.on_ground", 1, 120));
   ExpectWithin("touchdown_fpm", Get("sim.touchdown_rate"), 500);
-  ExpectWithin("touchdown_off_centre_ft", PlaceOnRunway().second, 30);
+  ExpectWithin("touchdown_off_centre_ft", PlaceOnRunway().right_ft, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClosedLoop, EveryAircraft(), AircraftName);

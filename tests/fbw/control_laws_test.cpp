@@ -245,10 +245,10 @@ TEST_F(ControlLaws, AFrameOverNoTimeLeavesTheLawsWhereTheyStood) {
   TakeSent();
 
   const Schedule moving = schedule;
-  schedule.steps_passed = 0;
-  schedule.step_length = 0;
-  schedule.step_length_each = 0;
-  for (int frame = 0; frame < kStepsPerCycle; ++frame) UpdateControlLaws();
+  for (int frame = 0; frame < kStepsPerCycle; ++frame) {
+    PassFrame(1, 0);
+    UpdateControlLaws();
+  }
   schedule = moving;
 
   EXPECT_EQ(TakeSent(), Sent{});

@@ -68,9 +68,10 @@ TEST_F(HostReadings, TwoFuelTransfersInOneFrameBothCount) {
     const AircraftReadings::Frame frame;
     RunAtStep(UpdateFuelSystem, 2);  // the centre tank scavenged into the mains, and the mains jettisoned
   }
-  EXPECT_NEAR(bench.expressions[kCentreTank], 700 - 0.4, 1e-9);
-  EXPECT_NEAR(ReadFuelTankLeftMainGallons(), 1000 + 0.2 - 1.56, 1e-9);
-  EXPECT_NEAR(ReadFuelTankRightMainGallons(), 1000 + 0.2 - 1.56, 1e-9);
+  // Each over the frame's eighteenth of a simulated second.
+  EXPECT_NEAR(bench.expressions[kCentreTank], 700 - 0.4 / 18, 1e-9);
+  EXPECT_NEAR(ReadFuelTankLeftMainGallons(), 1000 + (0.2 - 1.56) / 18, 1e-9);
+  EXPECT_NEAR(ReadFuelTankRightMainGallons(), 1000 + (0.2 - 1.56) / 18, 1e-9);
 }
 
 }  // namespace

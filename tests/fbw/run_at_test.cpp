@@ -17,7 +17,7 @@ class RunAtSteps : public testing::Test {
 
   // Flies one frame of `ticks` at `rate` and returns the span that the law was handed, or -1 when it did not run.
   double Frame(Steps law, double rate, int ticks = 1) {
-    MoveOn(FrameTime{.ticks = ticks, .rate = rate, .seconds = ticks * rate / kStepsPerCycle});
+    MoveOn(FrameTime{.ticks = ticks, .rate = rate});
     double handed = -1;
     RunAt(law, [&](Span span) { handed = span.runs; });
     return handed;
@@ -80,7 +80,7 @@ TEST_F(RunAtSteps, ALawPacedByARuleCountsEachStepOnce) {
     double eighteenths = 0;
     for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) {
       const double rate = rates[frame / 3 % rates.size()];
-      MoveOn(FrameTime{.ticks = 1, .rate = rate, .seconds = rate / kStepsPerCycle});
+      MoveOn(FrameTime{.ticks = 1, .rate = rate});
       eighteenths += rate;
       RunPaced(kFlownWhileLong, [&](Span span) { runs += span.runs; });
     }

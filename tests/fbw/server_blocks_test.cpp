@@ -41,7 +41,7 @@ TEST_F(ServerBlocks, ASteepDescentAtSixteenTimesIsNoJump) {
   constexpr double kDescentFtPerSecond = 4000 / 60.0;
   double altitude = 30000;
   const auto frame = [&](double drop_ft) {
-    MoveOn(FrameTime{.ticks = 1, .rate = kRate, .seconds = kRate / kStepsPerCycle});
+    MoveOn(FrameTime{.ticks = 1, .rate = kRate});
     altitude -= drop_ft;
     SetAltitude(altitude);
     CountSettling();
@@ -204,16 +204,14 @@ TEST_F(ServerBlocks, DirectorBarsAreRateLimitedOnlyInManualFlight) {
 // Three times faster, a simulated second is six frames, and the bars move in it as far as in eighteen at real time.
 TEST_F(ServerBlocks, DirectorBarsMoveBySimulatedTime) {
   Set(Token::DirectorOn, 1);
-  schedule.step_length = schedule.step_length_each = 3;
   RunSteps(
       [] {
         director.fd_bank_cmd = 25;
         SmoothFlightDirector();
       },
-      kStepsPerCycle / 3);
+      kStepsPerCycle / 3, 3);
   EXPECT_NEAR(ReadNamed("ZX_FD_Bank"), 3.6, 1e-9);
   EXPECT_NEAR(ReadNamed("ZX_FD_Pitch"), -0.9, 1e-9);
-  schedule.step_length = schedule.step_length_each = 1;
 }
 
 TEST_F(ServerBlocks, AirspeedIsDrawnToTheSelectedSpeedWhichStaysAbove100) {

@@ -15,6 +15,7 @@
 #include "fbw/inputs/dispatch.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
+#include "host_frames.h"
 #include "platform/key_events.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -157,15 +158,17 @@ class ServerRig : public testing::Test {
     DispatchFlightControlEvents(message);
   }
 
-  static void RunSteps(void (*block)(), int steps) {
+  // A frame a step, of a host that keeps up at this rate of time.
+  static void RunSteps(void (*block)(), int steps, double rate = 1) {
     for (int i = 0; i < steps; ++i) {
-      schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+      PassFrame(rate);
       block();
     }
   }
   static void RunSeconds(void (*block)(), int seconds) { RunSteps(block, seconds * kStepsPerCycle); }
+  // Once, at that step of the cycle: the frames before it pass without the block.
   static void RunAtStep(void (*block)(), int step) {
-    schedule.tick_slot = step;
+    PassFramesTo(step);
     block();
   }
 

@@ -4,6 +4,7 @@
 #include "fbw/schedule.h"
 
 #include "fbw/laws/state.h"
+#include "host_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ class MeanOverASecond : public testing::Test {
 
   // A frame of a host that keeps up, at this rate; 0 for a paused one.
   double Frame(double rate, double sample) {
-    const int ticks = rate > 0 ? 1 : 0;
-    schedule.steps_passed = ticks;
-    schedule.step_length = rate * ticks;
-    schedule.step_length_each = rate;
-    schedule.tick_slot = (schedule.tick_slot + ticks) % kStepsPerCycle;
+    PassFrame(rate, rate > 0 ? 1 : 0);
     return ring_.AddOverASecond(sample);
   }
 
@@ -54,9 +51,7 @@ TEST_F(MeanOverASecond, TakesTheStepsOfTheLastSecondAtASteadyRate) {
 double MeasuredFall(double rate, int fall_eighteenths) {
   RateFilter filter;
   const auto frame = [&](double attitude) {
-    schedule.steps_passed = 1;
-    schedule.step_length = schedule.step_length_each = schedule.host_flew = rate;
-    schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+    PassFrame(rate);
     return filter.Update(attitude, Span{rate});
   };
   for (double at = 0; at < 2 * kStepsPerCycle; at += rate) frame(0);
@@ -88,10 +83,7 @@ TEST(RateMeasure, TakesALongFramesChangeOverTheTimeTheHostFlew) {
   RateFilter filter;
   double attitude = 0;
   const auto frame = [&](double host_flew) {
-    schedule.steps_passed = 1;
-    schedule.host_flew = host_flew;
-    schedule.step_length = schedule.step_length_each = std::min(host_flew, double(kStepsPerCycle));
-    schedule.tick_slot = (schedule.tick_slot + 1) % kStepsPerCycle;
+    PassFrame(host_flew);  // a tick, over which the laws fly a second at most
     attitude -= kFall * host_flew / kStepsPerCycle;
     return filter.Update(attitude, ThisFrame());
   };

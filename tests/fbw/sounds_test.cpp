@@ -4,6 +4,7 @@
 #include "fbw/sounds/sound_logic.h"
 #include "fbw/systems/systems.h"
 #include "fixture/flight_deck.h"
+#include "host_frames.h"
 #include "platform/variables.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -33,7 +34,7 @@ class SystemSounds : public FlightDeck {
   std::vector<std::string> During(int seconds, void (*update)(), std::string_view family) {
     Forget();
     for (int frame = 0; frame < seconds * kStepsPerCycle; ++frame) {
-      schedule.tick_slot = frame % kStepsPerCycle;
+      PassFrame();
       update();
     }
     std::vector<std::string> played = simulator().sound.Played();

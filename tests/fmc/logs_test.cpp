@@ -69,7 +69,7 @@ TEST_F(Logs, AFlightIsLoggedFromGateToGate) {
 
 // The log follows the flight at every rate of time, with or without its file.
 TEST_F(Logs, ThePhaseIsFollowedWithoutAFileAtEveryRate) {
-  sim_clock.sim_rate = 16;
+  sim_clock.frame.rate = 16;
   Log(0, 1, 160, 2000);
   EXPECT_EQ(flight_log.fplog_mode, LogPhase::Takeoff);
   EXPECT_EQ(ActiveLeg(0).actual_time.size(), 5U);

@@ -21,7 +21,7 @@ TEST_F(FlightDeck, TheSampledAircraftIsTheSimulatedOne) {
   EXPECT_NEAR(flight.true_track, 194.1, 0.5);
   EXPECT_NEAR(flight.gross_weight, Get("sim.gross_weight"), 10);
   EXPECT_EQ(flight.decision_height, 200);
-  EXPECT_EQ(sim_clock.sim_rate, 1);
+  EXPECT_EQ(sim_clock.sim_rate(), 1);
   EXPECT_FALSE(flight.on_ground);
 }
 

@@ -57,7 +57,7 @@ TEST_F(FlightManagementStep, AFrameLastsWhatTheHostsClockMoved) {
     plane.tokens[Token::TimeScale] = rate * 256;
     plane.tokens[Token::TickCount] += ticks;
     UpdateFlightManagement();
-    EXPECT_DOUBLE_EQ(sim_clock.frame_seconds, seconds) << ticks << " ticks at " << rate << "x";
+    EXPECT_DOUBLE_EQ(sim_clock.frame.Simulated().value, seconds) << ticks << " ticks at " << rate << "x";
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(FlightManagementStep, AStallCountsARealSecond) {
   plane.tokens[Token::TickCount] += 40;
   UpdateFlightManagement();
   EXPECT_EQ(frames.frame_counter_36, (counter_before + 18) % 36);
-  EXPECT_DOUBLE_EQ(sim_clock.frame_seconds, 1);
+  EXPECT_DOUBLE_EQ(sim_clock.frame.Simulated().value, 1);
   for (int slot = 0; slot < kFrameSlots; ++slot) EXPECT_TRUE(SlotPassed(slot)) << slot;
 }
 
@@ -121,7 +121,7 @@ TEST_F(FlightManagementStep, AKeyMovesOnlyTheSlotTheFrameStandsOnAndAPausedFrame
     EXPECT_EQ(frames.frame_counter_36, counter);
     for (int slot = 0; slot < kFrameSlots; ++slot) EXPECT_FALSE(SlotPassed(slot)) << slot;
     EXPECT_FALSE(CountPassed(frames.frame_counter_36, counter, 36));
-    EXPECT_EQ(sim_clock.frame_seconds, 0);
+    EXPECT_EQ(sim_clock.frame.Simulated(), SimSeconds{});
   }
 }
 

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "fixture/folders.h"
@@ -202,21 +205,26 @@ TEST_F(Program, ModulesExportTwoRecordsAndNeedOnlyTheRuntimes) {
 }
 
 // Runs that serve remote viewers, as a flight in the window does, for as long as they are let. In the folder, on a
-// copy of the built root unless told another.
+// copy of the built root unless told another; headless unless told to open the window, on SDL's dummy drivers.
 class ServingRun {
  public:
-  ServingRun(const std::string& folder, const std::string& prefix, const char* root = nullptr) : pid_(fork()) {
+  ServingRun(const std::string& folder, const std::string& prefix, const char* root = nullptr, bool window = false)
+      : log_(folder + "/run" + prefix + std::to_string(count_++) + ".log"), pid_(fork()) {
     if (pid_ != 0) return;
-    const int log = open((folder + "/run" + std::to_string(getpid()) + ".log").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     setenv("K40_RENDER_THREADS", "free", 1);
     setenv("K40_SHARED_PREFIX", prefix.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string program = test::BuildFolder() + "/k40sim";
-    if (chdir(folder.c_str()) == 0 && root)
-      execl(program.c_str(), program.c_str(), "--headless", "--script", "long.flight", "--root", root, nullptr);
-    if (chdir(folder.c_str()) == 0)
-      execl(program.c_str(), program.c_str(), "--headless", "--script", "long.flight", nullptr);
+    std::vector<const char*> arguments = {program.c_str()};
+    if (!window) arguments.push_back("--headless");
+    if (root || window) arguments.insert(arguments.end(), {"--root", root ? root : "."});
+    arguments.insert(arguments.end(), {"--script", "long.flight"});
+    arguments.push_back(nullptr);
+    if (chdir(folder.c_str()) == 0) execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(127);
   }
   ~ServingRun() {
@@ -234,16 +242,33 @@ class ServingRun {
     return false;
   }
 
+  pid_t pid() const { return pid_; }
+
   // Its exit status, once it has ended on the signal.
   int Stop(int signal) {
     kill(pid_, signal);
+    return Ended(std::chrono::hours(1)).value_or(-SIGKILL);
+  }
+  // Its exit status if it ends by then; or else it is killed, and nothing.
+  std::optional<int> Ended(std::chrono::seconds limit) {
     int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+  }
+  std::string Output() const {
+    std::ifstream file(log_);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
  private:
+  static inline int count_ = 0;
+  std::string log_;
   pid_t pid_;
 };
 
@@ -255,44 +280,34 @@ bool Within(std::chrono::seconds limit, const std::function<bool()>& condition) 
   return condition();
 }
 
-// Two simulators on one prefix share the objects as named objects are shared, and a signal ends a run cleanly.
-TEST_F(Program, TheObjectsForViewersLastUntilTheLastRunThatUsesThemEnds) {
-  PutFile("long.flight", "wait 360000\n");
-  const std::string prefix = Format("test%d_two_", getpid());
-  const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
-  constexpr std::chrono::seconds kStartUp{120};
-
-  ServingRun first(options.root, prefix);
-  ASSERT_TRUE(Within(kStartUp, [&] { return first.Uses(picture); }));
-  ServingRun second(options.root, prefix);
-  ASSERT_TRUE(Within(kStartUp, [&] { return second.Uses(picture); }));
-
-  EXPECT_EQ(first.Stop(SIGINT), 128 + SIGINT);
-  EXPECT_TRUE(second.Uses(picture)) << "the second run's object still bears its name, so a viewer can attach to it";
-
-  EXPECT_EQ(second.Stop(SIGTERM), 128 + SIGTERM);
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
-    if (entry.path().filename().string().starts_with(prefix)) left.push_back(entry.path().filename().string());
-  }
-  EXPECT_THAT(left, testing::IsEmpty()) << "the last run out removes them all";
-}
-
 std::optional<std::size_t> LengthOf(const std::string& path) {
   std::error_code error;
   const auto bytes = std::filesystem::file_size(path, error);
   return error ? std::nullopt : std::optional(static_cast<std::size_t>(bytes));
 }
 
-bool HoldsAPicture(const std::string& path) {
+std::string Contents(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  return std::any_of(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), [](char c) { return c; });
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Runs on one prefix share its objects at the size of whichever made them, as named mappings are shared: a run at
-// another resolution never resizes them under the first, nor sends pictures that don't fit them, and the first's
-// pictures go on reaching the viewers. Each run's own flight is at the resolution of its aircraft's panel.
-TEST_F(Program, RunsOfTwoResolutionsOnOnePrefixKeepTheFirstRunsObjects) {
+bool HoldsAPicture(const std::string& path) {
+  return std::ranges::any_of(Contents(path), [](char c) { return c != 0; });
+}
+
+std::vector<std::string> ObjectsOf(const std::string& prefix) {
+  std::vector<std::string> objects;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
+    if (entry.path().filename().string().starts_with(prefix)) objects.push_back(entry.path().filename().string());
+  }
+  return objects;
+}
+
+// The objects' names are the same for every simulator on a prefix, so a viewer of two would send its keys to either
+// and show the pictures of both in turn. A second simulator on a prefix in use, of either resolution, says so and
+// stops; the first's objects keep their length and its pictures, and a signal ends it cleanly. Each run's own flight
+// is at the resolution of its aircraft's panel.
+TEST_F(Program, ASecondSimulatorOnAPrefixInUseSaysSoAndStops) {
   PutFile("long.flight", "wait 360000\n");
   PutFile("SimObjects/Airplanes/Veltrane K40/Aircraft.cfg",
           "[fltsim.0]\ntitle=Veltrane K40-8 Arvon\nsim=zxk40-8\nmodel=ge\npanel=hires\natc_parking_codes=VLT\n");
@@ -301,29 +316,89 @@ TEST_F(Program, RunsOfTwoResolutionsOnOnePrefixKeepTheFirstRunsObjects) {
     const char* first_root;  // null: the built root, whose panel is the standard one
     const char* second_root;
     std::size_t picture_bytes;
-  } cases[] = {{".", nullptr, 2648000}, {nullptr, ".", 662000}};
-  for (const auto& [first_root, second_root, picture_bytes] : cases) {
+    int first_stops_on;
+  } cases[] = {{".", nullptr, 2648000, SIGTERM}, {nullptr, ".", 662000, SIGINT}};
+  for (const auto& [first_root, second_root, picture_bytes, signal] : cases) {
     const std::string prefix = Format("test%d_%zu_", getpid(), picture_bytes);
     const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
     ServingRun first(options.root, prefix, first_root);
     ASSERT_TRUE(Within(kStartUp, [&] { return first.Uses(picture) && HoldsAPicture(picture); })) << picture_bytes;
-    EXPECT_EQ(LengthOf(picture), picture_bytes);
 
     ServingRun second(options.root, prefix, second_root);
-    ASSERT_TRUE(Within(kStartUp, [&] { return second.Uses(picture); })) << picture_bytes;
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // some twenty frames of the second run
-    EXPECT_EQ(LengthOf(picture), picture_bytes) << "no object changes its size under the first run";
+    EXPECT_EQ(second.Ended(kStartUp), 2) << picture_bytes;
+    EXPECT_EQ(second.Output(), Format("k40sim: another simulator already serves remote viewers on the shared-memory "
+                                      "prefix \"%s\"; set K40_SHARED_PREFIX to another prefix to run this one beside "
+                                      "it\n",
+                                      prefix.c_str()));
+    EXPECT_EQ(LengthOf(picture), picture_bytes);
     EXPECT_EQ(LengthOf("/dev/shm/" + prefix + "ZXK40_EFB_CONTENTS"), picture_bytes * 1705200 / 2648000);
+    const std::string before = Contents(picture);
+    EXPECT_TRUE(Within(std::chrono::seconds(10), [&] { return Contents(picture) != before; }))
+        << "the first run goes on sending its pictures";
 
-    EXPECT_EQ(first.Stop(SIGTERM), 128 + SIGTERM);
-    // The second run's pictures are of another size, so what the viewer sees now is the last of the first run's.
-    std::ifstream before(picture, std::ios::binary);
-    const std::string last_of_first{std::istreambuf_iterator<char>(before), std::istreambuf_iterator<char>()};
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::ifstream after(picture, std::ios::binary);
-    EXPECT_TRUE(std::equal(last_of_first.begin(), last_of_first.end(), std::istreambuf_iterator<char>(after)))
-        << "the second run wrote a picture that does not fit the object";
-    EXPECT_EQ(second.Stop(SIGTERM), 128 + SIGTERM);
+    EXPECT_EQ(first.Stop(signal), 128 + signal);
+    EXPECT_THAT(ObjectsOf(prefix), testing::IsEmpty()) << "its last user removes them all";
+  }
+}
+
+// Once the simulator that served a prefix has ended, however it ended, the next one takes the prefix.
+TEST_F(Program, APrefixIsFreeOnceItsSimulatorHasEnded) {
+  PutFile("long.flight", "wait 360000\n");
+  const std::string prefix = Format("test%d_next_", getpid());
+  const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
+  constexpr std::chrono::seconds kStartUp{120};
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    ServingRun run(options.root, prefix);
+    ASSERT_TRUE(Within(kStartUp, [&] { return run.Uses(picture); })) << signal;
+    EXPECT_EQ(run.Stop(signal), signal == SIGKILL ? -SIGKILL : 128 + SIGTERM);
+  }
+  EXPECT_THAT(ObjectsOf(prefix), testing::IsEmpty());
+}
+
+// The window ends on SIGTERM as a headless run does, between two frames, and removes its objects; DISPATCH, shown
+// with a pipe in its picture's place, holds nothing up.
+TEST_F(Program, TheWindowEndsOnASignal) {
+  PutFile("long.flight", "click efb_capt 20 111\nwait 360000\n");
+  ASSERT_EQ(mkfifo(PathOf("Veltrane/ZXK40/EFB/Images/fuel_loading.jpg").c_str(), 0600), 0);
+  const std::string prefix = Format("test%d_window_", getpid());
+  const std::string picture = "/dev/shm/" + prefix + "ZXK40_CDU_CONTENTS";
+  ServingRun window(options.root, prefix, nullptr, true);
+  ASSERT_TRUE(Within(std::chrono::seconds(120), [&] { return window.Uses(picture); })) << window.Output();
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // some thirty frames with DISPATCH shown
+  kill(window.pid(), SIGTERM);
+  EXPECT_EQ(window.Ended(std::chrono::seconds(10)), 128 + SIGTERM) << window.Output();
+  EXPECT_THAT(ObjectsOf(prefix), testing::IsEmpty());
+}
+
+// What stands in a picture's or the weather file's place may be a pipe, which a reader that opened it would wait on
+// until something wrote to it. Each is refused before it is opened: the pipe never has a reader, and the run ends by
+// itself, having drawn DISPATCH without the picture.
+TEST_F(Program, APipeInTheFilesPlaceHoldsNothingUp) {
+  for (const char* file :
+       {"Veltrane/ZXK40/EFB/Images/fuel_loading.jpg", "AppData/Hifi/AsnFsx/Weather/current_wx_snapshot.txt"}) {
+    const std::string pipe = options.root + "/" + file;
+    std::filesystem::create_directories(std::filesystem::path(pipe).parent_path());
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << file;
+    std::atomic<bool> flown = false;
+    bool read = false;
+    // A writer opened without waiting finds a reader if there is one, and lets it go on by closing.
+    std::thread watch([&] {
+      while (!flown) {
+        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+          read = true;
+          close(writer);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+    const Outcome outcome = Fly("click efb_capt 20 111\nexpect-text efb_capt \"DISPATCH  K40-\"\nwait 5\n", "--root .");
+    flown = true;
+    watch.join();
+    EXPECT_EQ(outcome.status, 0) << file << ": " << outcome.output;
+    EXPECT_FALSE(read) << file << " was opened";
+    std::filesystem::remove(pipe);
   }
 }
 

@@ -29,8 +29,8 @@ TEST(FrameClock, AFrameCoversTheTicksTheCounterMovedAndNoneWhilePaused) {
   for (const auto& frame : kFrames) {
     const FrameTime time = clock.Advance(frame.counter, frame.rate, frame.paused);
     EXPECT_EQ(time.ticks, frame.ticks) << frame.counter;
-    EXPECT_DOUBLE_EQ(time.seconds, frame.seconds) << frame.counter;
-    EXPECT_DOUBLE_EQ(time.real_seconds, frame.ticks / 18.0) << frame.counter;
+    EXPECT_DOUBLE_EQ(time.Simulated().value, frame.seconds) << frame.counter;
+    EXPECT_DOUBLE_EQ(time.Real().value, frame.ticks / 18.0) << frame.counter;
   }
 }
 

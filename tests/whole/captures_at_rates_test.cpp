@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture/flight_deck.h"
+#include "fixture/on_runway.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -276,12 +277,11 @@ TEST_P(LandingAtRate, StopsOnTheRunwayFromTheCruise) {
   RecordProperty("frames_to_speedbrake", frames_to_speedbrake);
   EXPECT_LE(frames_to_speedbrake, kFramesToSpeedbrake);
   ASSERT_TRUE(stopped_at);
-  const double feet = sim::DistanceNm(Landing().threshold, *stopped_at) * kFeetPerNm;
-  const double angle = sim::TrueBearing(Landing().threshold, *stopped_at) - Landing().true_course;
-  RecordProperty("stopped_ft_along", Format("%.0f", feet * CosDeg(angle)));
-  EXPECT_GT(feet * CosDeg(angle), 0);
-  EXPECT_LT(feet * CosDeg(angle), Landing().length_ft);
-  EXPECT_LT(std::abs(feet * SinDeg(angle)), kHalfRunwayWidthFt);
+  const auto [along, right] = test::PlaceOnRunway(Landing(), *stopped_at);
+  RecordProperty("stopped_ft_along", Format("%.0f", along));
+  EXPECT_GT(along, 0);
+  EXPECT_LT(along, Landing().length_ft);
+  EXPECT_LT(std::abs(right), kHalfRunwayWidthFt);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LandingAtRate, testing::Values(8.0, 16.0),

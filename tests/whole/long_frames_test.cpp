@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "fixture/flight_deck.h"
+#include "fixture/on_runway.h"
 #include "host/world/earth.h"
 #include "platform/key_events.h"
 #include "support/numbers.h"
@@ -139,13 +140,12 @@ TEST_P(PilotRaisesTheRate, TimeComesBackAtOnceAndTheFlightLandsOn28L) {
   // The last press asked for twice the rate that the host's frames allow.
   EXPECT_TRUE(TipShown(Format("too few to fly at %gx: time runs at %gx", 2 * pilot_.flown, pilot_.flown)));
   ASSERT_TRUE(touched_at);
-  const double feet = sim::DistanceNm(Landing().threshold, *touched_at) * kFeetPerNm;
-  const double angle = sim::TrueBearing(Landing().threshold, *touched_at) - Landing().true_course;
-  RecordProperty("touchdown_ft_past_threshold", Format("%.0f", feet * CosDeg(angle)));
-  RecordProperty("touchdown_ft_off_centreline", Format("%.0f", feet * SinDeg(angle)));
-  EXPECT_GT(feet * CosDeg(angle), 0);
-  EXPECT_LT(feet * CosDeg(angle), Landing().length_ft);
-  EXPECT_LT(std::abs(feet * SinDeg(angle)), kHalfRunwayWidthFt);
+  const auto [along, right] = test::PlaceOnRunway(Landing(), *touched_at);
+  RecordProperty("touchdown_ft_past_threshold", Format("%.0f", along));
+  RecordProperty("touchdown_ft_off_centreline", Format("%.0f", right));
+  EXPECT_GT(along, 0);
+  EXPECT_LT(along, Landing().length_ft);
+  EXPECT_LT(std::abs(right), kHalfRunwayWidthFt);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PilotRaisesTheRate,

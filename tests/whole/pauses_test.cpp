@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixture/autopilot_flight.h"
+#include "fixture/on_runway.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -43,6 +44,15 @@ std::string Difference(const Sample& one, const Sample& other) {
   return text;
 }
 
+// Where two flights sampled frame for frame first part: nothing when they are the same throughout.
+std::string WhereApart(const std::vector<Sample>& flight, const std::vector<Sample>& other) {
+  const auto [apart, other_apart] = std::ranges::mismatch(flight, other);
+  if (apart != flight.end() && other_apart != other.end()) return Difference(*apart, *other_apart);
+  if (flight.size() == other.size()) return "";
+  const auto [shorter, longer] = std::minmax(flight.size(), other.size());
+  return Format("the same for %zu samples, after which only one flight has %zu more", shorter, longer - shorter);
+}
+
 struct Landing {
   double touchdown_fpm = 0;
   double along_ft = 0;          // past the threshold
@@ -57,25 +67,12 @@ class PausesAndRateChanges : public AutopilotFlight {
  protected:
   const sim::Runway& runway() { return *simulator().aircraft.scenery().FindAirport("KSEA")->FindRunway("16L"); }
 
-  std::pair<double, double> PlaceOnRunway() {
-    const LatLon here = {Get("sim.latitude"), Get("sim.longitude")};
-    const double feet = sim::DistanceNm(runway().threshold, here) * kFeetPerNm;
-    const double angle = sim::TrueBearing(runway().threshold, here) - runway().true_course;
-    return {feet * CosDeg(angle), feet * SinDeg(angle)};
-  }
+  test::OnRunway PlaceOnRunway() { return test::PlaceOnRunway(runway(), {Get("sim.latitude"), Get("sim.longitude")}); }
 
   Sample Now() {
     return {Get("sim.seconds"),        Get("sim.latitude"), Get("sim.longitude"), Get("sim.altitude"),
             Get("sim.heading"),        Get("sim.pitch"),    Get("sim.bank"),      Get("sim.airspeed"),
             Get("sim.vertical_speed"), Get("ZX_FD_Pitch"),  Get("ZX_FD_Bank")};
-  }
-
-  // The host paused for this many frames: its tick stands still, and the gauges are called on every one. The script's
-  // patience is not spent on them.
-  void PauseFor(int frames) {
-    Set("sim.paused", 1);
-    for (int frame = 0; frame < frames; ++frame) simulator().Tick();
-    Set("sim.paused", 0);
   }
 
   // At 1x on a 30 degree intercept 14 NM out, configured for landing with 10 kt across the runway, the approach armed;
@@ -106,7 +103,9 @@ class PausesAndRateChanges : public AutopilotFlight {
       if (!landed && Get("sim.on_ground") == 1) {
         landed = true;
         landing.touchdown_fpm = Get("sim.touchdown_rate");
-        std::tie(landing.along_ft, landing.across_ft) = PlaceOnRunway();
+        const test::OnRunway place = PlaceOnRunway();
+        landing.along_ft = place.along_ft;
+        landing.across_ft = place.right_ft;
       }
       if (each_frame) each_frame(landing);
     };
@@ -164,10 +163,7 @@ TEST_F(PausesAndRateChanges, AnApproachFliesOnAsIfThereHadBeenNoPause) {
         EXPECT_NEAR(paused.along_ft, unpaused.along_ft, 50) << what;
         EXPECT_NEAR(paused.across_ft, unpaused.across_ft, 50) << what;
         // The host is deterministic, so nothing but the pause tells the flights apart.
-        const auto [first_apart, _] = std::ranges::mismatch(paused.samples, unpaused.samples);
-        EXPECT_EQ(first_apart, paused.samples.end())
-            << what << ": " << Difference(*first_apart, unpaused.samples[first_apart - paused.samples.begin()]);
-        EXPECT_EQ(paused.samples.size(), unpaused.samples.size()) << what;
+        EXPECT_EQ(WhereApart(paused.samples, unpaused.samples), "") << what;
       }
     }
   }
@@ -238,9 +234,7 @@ TEST_F(PausesAndRateChanges, FollowsItsRouteAfterAPauseAsWithout) {
     };
     const std::vector<Sample> unpaused = fly(0);
     const std::vector<Sample> paused = fly(rate == 1 ? 60 * kTicksPerSecond : kTenRealSeconds);
-    const auto [first_apart, _] = std::ranges::mismatch(paused, unpaused);
-    EXPECT_EQ(first_apart, paused.end()) << rate
-                                         << "x: " << Difference(*first_apart, unpaused[first_apart - paused.begin()]);
+    EXPECT_EQ(WhereApart(paused, unpaused), "") << rate << "x";
   }
 }
 
@@ -280,9 +274,7 @@ TEST_F(PausesAndRateChanges, TurnsAndClimbsThroughAPauseEverySecond) {
     const std::vector<Sample> unpaused = fly(false);
     const std::vector<Sample> paused = fly(true);
     ASSERT_EQ(paused.size(), unpaused.size()) << rate << "x";
-    const auto [first_apart, _] = std::ranges::mismatch(paused, unpaused);
-    EXPECT_EQ(first_apart, paused.end()) << rate
-                                         << "x: " << Difference(*first_apart, unpaused[first_apart - paused.begin()]);
+    EXPECT_EQ(WhereApart(paused, unpaused), "") << rate << "x";
   }
 }
 
@@ -304,7 +296,7 @@ TEST_F(PausesAndRateChanges, HoldsTheLocalizerWhileTheRateChanges) {
       if (frame == 0 && Get("ap_vert_mode") != kGlideSlopeMode) return;
       if (frame++ % frames == 0) Set("sim.rate", Get("sim.rate") == 1 ? fast : 1);
       if (Get("sim.radio_altitude") < 1500) largest_bank = std::max(largest_bank, std::abs(Get("sim.bank")));
-      if (!off_at_700_ft && Get("sim.radio_altitude") < kCheckedAtFt) off_at_700_ft = PlaceOnRunway().second;
+      if (!off_at_700_ft && Get("sim.radio_altitude") < kCheckedAtFt) off_at_700_ft = PlaceOnRunway().right_ft;
     });
     ASSERT_TRUE(off_at_700_ft) << what;
     RecordProperty(what + "_off_at_700_ft", Format("%.0f", *off_at_700_ft));

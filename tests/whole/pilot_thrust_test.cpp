@@ -8,9 +8,8 @@
 #include <tuple>
 
 #include "fixture/flight_deck.h"
-#include "host/world/earth.h"
+#include "fixture/on_runway.h"
 #include "support/text.h"
-#include "support/units.h"
 
 namespace k40 {
 namespace {
@@ -182,10 +181,7 @@ class PilotThrust : public FlightDeck, public testing::WithParamInterface<std::t
     }
     Run("expect sim.ground_speed < 1 within 90");
     EXPECT_EQ(Get("sim.on_ground"), 1);
-    const LatLon here{Get("sim.latitude"), Get("sim.longitude")};
-    const double along = sim::DistanceNm(Runway().threshold, here) * kFeetPerNm *
-                         CosDeg(sim::TrueBearing(Runway().threshold, here) - Runway().true_course);
-    EXPECT_LT(along, Runway().length_ft);
+    EXPECT_LT(test::PlaceOnRunway(Runway(), {Get("sim.latitude"), Get("sim.longitude")}).along_ft, Runway().length_ft);
   }
 };
 

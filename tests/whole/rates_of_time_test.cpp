@@ -19,6 +19,7 @@
 #include "controls/state/electrical.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
+#include "fixture/on_runway.h"
 #include "fmc/guidance_state.h"
 #include "host/world/earth.h"
 #include "support/numbers.h"
@@ -47,13 +48,6 @@ class DemonstrationAtRate : public FlightDeck, public testing::WithParamInterfac
   };
 
   const sim::Runway& Landing() { return *simulator().aircraft.scenery().FindAirport("KPDX")->FindRunway("28L"); }
-
-  // Feet beyond the threshold, and right of the centreline.
-  std::pair<double, double> PlaceOnRunway(LatLon here) {
-    const double feet = sim::DistanceNm(Landing().threshold, here) * kFeetPerNm;
-    const double angle = sim::TrueBearing(Landing().threshold, here) - Landing().true_course;
-    return {feet * CosDeg(angle), feet * SinDeg(angle)};
-  }
 
   void Watch(Seen& seen, double rate) {
     if (!seen.rate_set && Get("sim.altitude") > kRateFromFt) {
@@ -91,7 +85,7 @@ TEST_P(DemonstrationAtRate, LandsAsAtRealTime) {
   EXPECT_LT(seen.largest_bank, kLargestBankOnTheLocalizer);
   EXPECT_LT(Get("sim.touchdown_rate"), kFirmestTouchdownFpm);
   ASSERT_TRUE(seen.stopped_at);
-  const auto [along, across] = PlaceOnRunway(*seen.stopped_at);
+  const auto [along, across] = test::PlaceOnRunway(Landing(), *seen.stopped_at);
   RecordProperty("stopped_ft_along", Format("%.0f", along));
   RecordProperty("stopped_ft_across", Format("%.0f", across));
   EXPECT_GT(along, 0);
@@ -457,7 +451,7 @@ TEST_F(ScenarioAtRate, KeepsTheSpeedLimitsTrimAndAlertsOfRealTime) {
     EXPECT_NEAR(seen.v_a, real_time.v_a, 5) << name;
     EXPECT_NEAR(seen.cruise_trim, real_time.cruise_trim, 0.3) << name;
     EXPECT_NEAR(seen.cruise_cabin_ft, real_time.cruise_cabin_ft, 200) << name;
-    EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.2 * real_time.hottest_brake) << name;
+    EXPECT_NEAR(seen.hottest_brake, real_time.hottest_brake, 0.1 * real_time.hottest_brake) << name;
     for (const std::string& alert : seen.alerts)
       EXPECT_TRUE(real_time.alerts.contains(alert)) << alert << " at " << name;
     RecordProperty("flight time at " + name, Format("%.0f", seen.flight_seconds));

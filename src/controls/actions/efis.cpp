@@ -26,7 +26,7 @@ constexpr double kInchStep = 0.01;
 constexpr double kHectopascalStepInHg = 0.03;
 
 constexpr int kCancelledPerPress = 11;  // a page of messages
-constexpr RealSeconds kRecallShown(3);
+constexpr RealSeconds kRecallShown = 3_real_s;
 
 void Toggle(bool& flag) { flag = !flag; }
 

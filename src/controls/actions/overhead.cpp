@@ -18,11 +18,11 @@
 namespace k40::deck {
 namespace {
 
-constexpr SimSeconds kApuStartHold{0.5};
-constexpr RealSeconds kHeadingReferenceBoxed(10);
-constexpr RealSeconds kBatteryIndicatorLit(2);
+constexpr SimSeconds kApuStartHold = 0.5_sim_s;
+constexpr RealSeconds kHeadingReferenceBoxed = 10_real_s;
+constexpr RealSeconds kBatteryIndicatorLit = 2_real_s;
 constexpr SimSeconds kCrossfeedTransit(40.0 / 18);
-constexpr RealSeconds kStartCalloutHold(7);
+constexpr RealSeconds kStartCalloutHold = 7_real_s;
 constexpr int kSlotAfterWiperClick = 13;
 
 constexpr double kHighChargeAbove = 22.0;

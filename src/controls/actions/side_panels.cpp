@@ -14,7 +14,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kStartUpNoticeFrames = 2400;
+constexpr Frames kStartUpNoticeFrames{2400};
 
 constexpr int kChecklistRows = 7;
 constexpr DuPoint kFirstChecklistRow{5, 43};
@@ -30,7 +30,7 @@ void OnEfbLeftBrightnessKnob(Click click) {
 
 void OnCommCancelKey() {
   // This also dismisses the notice that the sound device failed.
-  if (frames.sound_warning_steps < kStartUpNoticeFrames) frames.sound_warning_steps = kStartUpNoticeFrames + 1;
+  if (frames.sound_warning_steps < kStartUpNoticeFrames) frames.sound_warning_steps = kStartUpNoticeFrames + Frames{1};
 
   DatalinkMessage* uplink = CurrentAtisUplink();
   if (uplink == nullptr || (uplink->status != "RECEIVED" && uplink->status != "NOT FOUND")) return;

@@ -14,7 +14,7 @@ namespace k40::deck {
 namespace {
 
 constexpr int kFireTestFrames = 54;
-constexpr RealSeconds kFireTestFirstPhase(3);
+constexpr RealSeconds kFireTestFirstPhase = 3_real_s;
 constexpr double kOxygenPerTestPsi = 20.0;
 
 void PollSection(OverheadSection section) {

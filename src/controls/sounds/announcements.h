@@ -16,7 +16,7 @@ struct SequenceStep {
   int next_mode;
   bool (*is_due)();
   const char* sound;
-  RealSeconds holdoff{3};
+  RealSeconds holdoff = 3_real_s;
   bool (*is_spoken)() = [] { return true; };  // otherwise the sequence moves on in silence
 };
 

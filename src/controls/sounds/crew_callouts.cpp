@@ -11,7 +11,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr RealSeconds kSpokenHoldoff(3);
+constexpr RealSeconds kSpokenHoldoff = 3_real_s;
 constexpr int kWaitingForV1 = 7;
 constexpr double kOnRunwayBelowFt = 25;
 

@@ -19,7 +19,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr RealSeconds kAlertRepeatS(54.0 / kTicksPerSecond);
+constexpr RealSeconds kAlertRepeat = 3_real_s;
 constexpr const char* kPullUp = "ZXK40 EGPWS Pull Up.wav";
 
 bool IsInTakeoffClimb() { return phase_flags.gpws_takeoff_phase == ClimbOutPhase::TakeoffClimb; }
@@ -89,12 +89,6 @@ int DueVoiceAlert() {
   return kNoVoice;
 }
 
-template <Clock kClock>
-bool IsHeldOff(Seconds<kClock> holdoff) {
-  constexpr Seconds<kClock> kTolerance(1e-6);
-  return holdoff > kTolerance;
-}
-
 double MinimumsHeight() { return efis[Side::Capt].mins_baro ? flight.plane_alt : flight.radio_altitude; }
 
 template <int kMarginFt>
@@ -138,8 +132,8 @@ bool HasPassedMinimums() {
 }
 
 // Simulated seconds: when time runs fast, a call that follows at its own height cuts short the one before.
-constexpr SimSeconds kCalloutGapS(3.0 / kTicksPerSecond);
-constexpr SimSeconds kAfterMinimumsS(27.0 / kTicksPerSecond);
+constexpr SimSeconds kCalloutGap(3.0 / kTicksPerSecond);
+constexpr SimSeconds kAfterMinimums = 1.5_sim_s;
 constexpr double kFinalApproachFt = 1000;
 
 struct HeightCallout {
@@ -148,13 +142,13 @@ struct HeightCallout {
   bool (*was_passed)();
   const char* sound;
   double rearm_above_ft = kFinalApproachFt;
-  SimSeconds gap_s = kCalloutGapS;
+  SimSeconds gap = kCalloutGap;
 };
 
 constexpr HeightCallout kHeightCallouts[] = {
     {config.AltCallApprMins, IsNearMinimums<80>, HasPassedMinimums, "ZXK40 EGPWS Apprch Minimums.wav"},
     {config.AltCallMins, IsNearMinimums<30>, HasPassedMinimums, "ZXK40 EGPWS Minimums.wav", kFinalApproachFt,
-     kAfterMinimumsS},
+     kAfterMinimums},
     {config.AltCall2500, IsPassing<2500>, HasPassed<2500>, "ZXK40 EGPWS 2500.wav", 3000},
     {config.AltCall1000, IsPassing<1000>, HasPassed<1000>, "ZXK40 EGPWS 1000.wav", 1500},
     {config.AltCall500, IsPassing<500>, HasPassed<500>, "ZXK40 EGPWS 500.wav"},
@@ -185,8 +179,8 @@ void NotePassedHeights() {
   before = {flight.radio_altitude, MinimumsHeight()};
 }
 
-void CallHeight(const char* sound, SimSeconds gap_s) {
-  callouts.altitude_callout_holdoff_s = gap_s;
+void CallHeight(const char* sound, SimSeconds gap) {
+  callouts.altitude_callout_holdoff.Start(gap);
   StartSound(SoundSlot::AltitudeCallout, sound);
 }
 
@@ -197,9 +191,9 @@ void CallHeight(const char* sound, SimSeconds gap_s) {
 void PlayGpwsAlerts() {
   const int voice = DueVoiceAlert();
   if (voice == kNoVoice) return;
-  if (IsHeldOff(callouts.gpws_holdoff_s) && voice >= callouts.gpws_voice) return;
+  if (callouts.gpws_holdoff.Running() && voice >= callouts.gpws_voice) return;
   callouts.gpws_voice = voice;
-  callouts.gpws_holdoff_s = kAlertRepeatS;
+  callouts.gpws_holdoff.Start(kAlertRepeat);
   StartSound(SoundSlot::Gpws, kVoiceAlerts[voice].sound);
 }
 
@@ -217,7 +211,7 @@ void PlayTerrainVoice() {
 // A height passed on the way down is called even if the aircraft has touched down in the frames since.
 void PlayAltitudeCallouts() {
   NotePassedHeights();
-  if (IsHeldOff(callouts.altitude_callout_holdoff_s)) return;
+  if (callouts.altitude_callout_holdoff.Running()) return;
   const bool descending = MayCallHeights();
   for (int index = 0; index < Count(kHeightCallouts); ++index) {
     const HeightCallout& callout = kHeightCallouts[index];
@@ -225,11 +219,11 @@ void PlayAltitudeCallouts() {
     if (!callout.enabled || spoken[index] || !due) continue;
     spoken[index] = true;
     passed[index] = false;
-    return CallHeight(callout.sound, callout.gap_s);
+    return CallHeight(callout.sound, callout.gap);
   }
   // "Five" stands in for a "ten" that was not said.
   if (descending && config.AltCall5 && !spoken.back() && flight.radio_altitude > 5 && IsBelow(7)) {
-    CallHeight("ZXK40 EGPWS 5.wav", kCalloutGapS);
+    CallHeight("ZXK40 EGPWS 5.wav", kCalloutGap);
   }
 }
 

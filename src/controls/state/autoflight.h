@@ -1,6 +1,8 @@
 // This module's view of the autopilot, the autothrottle and TCAS, which run in the second module.
 #pragma once
 
+#include <optional>
+
 #include "interface/autoflight_modes.h"
 #include "support/clocks.h"
 #include "support/side.h"
@@ -8,7 +10,7 @@
 namespace k40::deck {
 
 // How long the PFD and the head-up display box a mode that has just changed.
-inline constexpr RealSeconds kModeBoxShown(10);
+inline constexpr RealSeconds kModeBoxShown = 10_real_s;
 inline constexpr double kLargestMachTarget = 2;  // a VNAV target above this is in knots
 
 struct ModeBoxTimers {
@@ -36,7 +38,8 @@ struct Autoflight {
   // LNAV and VNAV of a restored panel state, pressed once the second module has had the restored route's guidance
   bool lnav_press_owed = false;
   bool vnav_press_owed = false;
-  double guidance_since_s = -1;  // sim time from which the published LNAV heading has been valid; -1 while it is not
+  // The host's simulation time from which the published LNAV heading has been valid; none while it is not.
+  std::optional<SimSeconds> guidance_since;
   bool ap_envelope_prot = false;
   int at_disc = 0;
   int zx_altitude_alert = 0;

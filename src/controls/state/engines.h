@@ -21,7 +21,7 @@ struct EngineControls {
   bool ecc_guard_switch = false;
 
   bool reverse_latch = false;  // the lever is in reverse: token128_negative, token163_negative
-  RealCountdown reverse_hold;  // the EICAS shows the reverser in transit: token128_hold, token163_hold
+  SimCountdown reverse_hold;   // the EICAS shows the reverser in transit: token128_hold, token163_hold
 
   // From the thrust model of the second module.
   double tpr = 0;      // ZX_Eng1_TPR

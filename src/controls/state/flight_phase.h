@@ -26,7 +26,7 @@ struct FlightPhaseFlags {
   TakeoffData takeoff_data_state = TakeoffData::Incomplete;
   bool takeoff_complete = false;
   ClimbDescent climb_descent_state = ClimbDescent::Climbing;
-  int airborne_passes = 0;  // seconds in the air, at most 60
+  SimStopwatch airborne_passes;  // the simulated time in the air, up to a minute; none on the ground
 
   // From the step climb point, until the step is begun or given up; it stops at five minutes, when the step is due.
   std::optional<SimStopwatch> step_climb_timer;

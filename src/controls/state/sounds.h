@@ -33,7 +33,7 @@ enum class AlertSound { None = 0, Caution = 1, Warning = 5, AutopilotDisconnect 
 enum class Ambience { None = 0, BatteryOnly = 25, Quiet = 28, Loud = 29 };
 enum class CrewCalloutRequest { None = 0, StartingEngines = 33 };
 
-inline constexpr RealSeconds kBatteryAmbience(180);
+inline constexpr RealSeconds kBatteryAmbience = 180_real_s;
 
 // A request is one value: a second one in the same frame replaces the first.
 struct Sounds {
@@ -64,8 +64,8 @@ struct Callouts {
   RealCountdown cabin_announcement_holdoff;
   // A warning said again waits for real time, which it takes to say at any rate; a height is called when the aircraft
   // is there, so the call that follows waits for simulated time.
-  RealSeconds gpws_holdoff_s{};
-  SimSeconds altitude_callout_holdoff_s{};
+  RealCountdown gpws_holdoff;
+  SimCountdown altitude_callout_holdoff;
   int gpws_voice = 0;  // the ground proximity voice said last, by its place among them: the most urgent is 0
 
   // Selected on the tuning panel.

@@ -63,6 +63,16 @@ void UpdateCockpitSystems() {
   // None on the tick that asks the host for a radar picture and lays it out.
   ContinueTerrainSampling(SlotPassed(kCockpitPassSlot) && FeedsWeatherRadarNext());
   RunSystemsOverFrame();
+  CountAirborneTime(sim_clock.frame.Simulated());
+  TimeDisplayWarmUp(sim_clock.frame.Simulated());
+  LatchReverseLevers(sim_clock.frame.Simulated());
+  PublishSystemValues();
+  PublishDestinationDistance();
+  // The engine starts, the start selectors and the takeoff's state follow the aircraft as it goes, at every rate.
+  UpdateEngineStartState();
+  ReturnStartSelectors();
+  UpdateTakeoffDataState();
+  CopyBrakeTemperatures();
   CopyGuidanceAndSurfaces();
   TuneNavigationReceivers();
   FollowAutopilotEngagement();
@@ -70,13 +80,11 @@ void UpdateCockpitSystems() {
 }
 
 void RunPowerAndAutoflightPass(SimSeconds covered) {
-  CountAirborneTime();
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
   UpdateElectricalPower();
   ShowPoweredUpContents();
-  UpdateSystemLamps();
   CopyAutoflightModes();
   PublishGuidanceTargets();
   ExchangeThrustRating();
@@ -92,9 +100,7 @@ void RunCockpitPass() {
   CopyCaptRangeKnob();
   FollowDisengageBar();
   FollowPfdMfdSwitch();
-  ReturnStartSelectors();
   UpdateMasterCaution();
-  UpdateAirLamps();
   ReadCabinDoors();
   AutoStartApuInFlight();
   CopyFireAndFuelIndications();
@@ -119,34 +125,25 @@ void RunFlightPass() {
   NoteArrivalAtGate();
   SilenceWhileSlewingOrMuted();
   ChooseVorStations();
-  UpdateTakeoffDataState();
   HeatProbes();
-  UpdateEngineStartState();
   ClearRouteAfterFlight();
-  LatchReverseLevers();
 }
 
 // The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
-SimulatedPace guidance_targets_pace{.longest_gap_s = kGuidanceTargetsLongestGapS};
-SimulatedPace path_values_pace{.longest_gap_s = kPathValuesLongestGapS};
-[[maybe_unused]] const bool paces_kept =
-    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace);
+SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
+SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
+// The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
+SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
+[[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
+                                         start_values.Keep(path_values_pace) &&
+                                         start_values.Keep(electrical_power_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
 
-// Three passes, each once a second on a slot of its own.
-void UpdateAircraftSystems() {
-  const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
-  since_power_pass.Run(sim_clock.frame.Simulated());
-  if (SlotPassed(kPowerAndAutoflightSlot)) {
-    RunPowerAndAutoflightPass(since_power_pass.Elapsed());
-    since_power_pass.Reset();
-  } else if (targets_due) {
-    PublishGuidanceTargets();
-  }
+void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
@@ -156,10 +153,24 @@ void UpdateAircraftSystems() {
   }
 }
 
+// Three passes, each once a second on a slot of its own.
+void UpdateAircraftSystems() {
+  const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  since_power_pass.Run(sim_clock.frame.Simulated());
+  if (SlotPassed(kPowerAndAutoflightSlot)) {
+    RunPowerAndAutoflightPass(since_power_pass.Elapsed());
+    since_power_pass.Reset();
+  } else {
+    if (targets_due) PublishGuidanceTargets();
+    if (power_due) UpdateElectricalPower();
+  }
+  RunCockpitAndFlightPasses();
+}
+
 // Four times a second.
 void UpdateApproachAndStartOutputs() {
   CompleteEngineStarts();
-  CopyBrakeTemperatures();
   CopyHeadingTrackSelection();
   UpdateIntegratedApproach();
   FollowNdMapKnob();
@@ -198,6 +209,9 @@ void UpdateSystemOutputs() {
     ResetMcpCautionOnRequest();
   }
   UpdateAircraftSystems();
+  // The systems' lamps follow them within the frame, once the power of the frame is known.
+  UpdateSystemLamps();
+  UpdateAirLamps();
   if (SlotPassedEvery(9)) {
     CopyAutobrakeSelector();
     UpdateExecLamps();

@@ -17,8 +17,8 @@
 namespace k40::deck {
 namespace {
 
-constexpr RealSeconds kGearUpShown(10);
-constexpr RealSeconds kFireTestSecondPhase(3);
+constexpr RealSeconds kGearUpShown = 10_real_s;
+constexpr RealSeconds kFireTestSecondPhase = 3_real_s;
 constexpr int kFireTestLongestHold = 90;
 constexpr int kFireTestReleaseBelow = 10;
 
@@ -104,7 +104,7 @@ void CountFireTestHold() {
 }
 
 void CountDownSecondTimers() {
-  constexpr RealSeconds kPass(1);
+  constexpr RealSeconds kPass = 1_real_s;
   for (RealCountdown* timer :
        {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff, &glareshield.eicas_recall_timer,
         &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff, &frames.heading_line_shown,

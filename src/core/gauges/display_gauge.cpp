@@ -18,9 +18,10 @@
 namespace k40::deck {
 namespace {
 
-// Decoding is slow, so it happens between two visits to the module's state.
+// Decoding is slow, so it happens between two visits to the module's state. Only a plain file is handed to the host,
+// which may open it as it comes: a pipe in its place would hold the render thread up until something wrote to it.
 void DecodePicture(const std::string& path) {
-  const std::shared_ptr<const Picture> picture = host->pictures->Load(RealPath(path));
+  const std::shared_ptr<const Picture> picture = FileExists(path) ? host->pictures->Load(RealPath(path)) : nullptr;
   edge.Enter("decoded picture", [&] { StoreEfbPicture(path, picture); });
 }
 

@@ -33,7 +33,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr SimSeconds kStartupAlignment{10};
+constexpr SimSeconds kStartupAlignment = 10_sim_s;
 constexpr double kSystemsOnBatteryCharge = 28;
 
 struct SwitchPosition {

@@ -4,8 +4,10 @@
 
 #include "cdu/pc_keyboard.h"
 #include "common/config.h"
+#include "common/cycle.h"
 #include "common/flight_data.h"
 #include "common/sim_readers.h"
+#include "common/simulated_pace.h"
 #include "controls/poller/poller.h"
 #include "controls/sounds/sound_manager.h"
 #include "controls/systems/outputs.h"
@@ -33,7 +35,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr double kDeferredStartupDelaySeconds = 4;
+constexpr SimSeconds kDeferredStartupDelay = 4_sim_s;
 constexpr int kFramePhases = 18;
 constexpr int kGearLeverCheckFrame = 35;
 
@@ -110,10 +112,15 @@ void KeepGearLeverDownOnGround() {
   SendKeyEvent(KeyEvent::LowerGear);
 }
 
-// Twice in each cycle of frame slots. The alerts read the systems' state, which is nothing but zeros until the systems
-// have run for a moment.
+// Twice in each cycle of frame slots, and on more frames when time runs faster, so that a message comes and goes as
+// many simulated seconds after what it tells as at real time. The alerts read the systems' state, which is nothing but
+// zeros until the systems have run for a moment.
+SimulatedPace crew_alerts_pace{.longest_gap = kCrewAlertsLongestGap};
+[[maybe_unused]] const bool crew_alerts_pace_kept = start_values.Keep(crew_alerts_pace);
+
 void EvaluateCrewAlertsWhenDue() {
-  if (!SlotPassedEvery(9) || !HaveSystemsSettled()) return;
+  const bool due = crew_alerts_pace.IsDue(SlotPassedEvery(kCrewAlertsEverySlots));
+  if (!due || !HaveSystemsSettled()) return;
   EvaluateEicasAlerts();
   StopAlertSoundWhenRequested();
 }
@@ -128,8 +135,8 @@ void RunCockpit() {
 void RunFrame(const Gauge& gauge) {
   CopyTrafficTable();
   PollKeyboardEntry();
-  if (module_state.first_frame_time == SimSeconds{}) module_state.first_frame_time = SimSeconds(ReadSimTime());
-  if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelaySeconds) {
+  if (module_state.first_frame_time == SimSeconds{}) module_state.first_frame_time = ReadSimTime();
+  if (!module_state.deferred_startup_done && SecondsSinceFirstFrame() > kDeferredStartupDelay) {
     RunDeferredStartup();
   }
   if (UpdateFlightManagement()) EvaluateCrewAlertsWhenDue();

@@ -70,9 +70,9 @@ void DrawChronograph(Canvas& canvas, int x) {
 }
 
 void DrawNoSoundNotice(Canvas& canvas) {
-  constexpr int kShownTicks = 2400;
+  constexpr Frames kShown{2400};
   constexpr int kLitSlots = 8;
-  const bool due = frames.navdata_warning_steps < kShownTicks && frames.sound_warning_steps < kShownTicks;
+  const bool due = frames.navdata_warning_steps < kShown && frames.sound_warning_steps < kShown;
   if (module_state.sound_device_ready || !due || frames.display_frame_slot >= kLitSlots) return;
   canvas.Text("UNABLE TO INITIALIZE\nDIRECT SOUND\nZXK40 COCKPIT SOUNDS\nWILL NOT PLAY!", {0, 220},
               Bold(11, nominal::kYellow));

@@ -55,7 +55,7 @@ std::vector<std::string> GuidanceAndRadarLines() {
   const bool has_route = route.stpos != kNoLeg && route.fms_fpln_active == RouteState::Active;
   return {
       CursorRowsLine(),
-      Format("el_secs=%.0f", ReadSimTime()),
+      Format("el_secs=%.0f", ReadSimTime().value),
       Format("vnav_vert_dev=%d", autoflight.vnav_vert_dev),
       Format("cross_at_nm=%.1f", vnav.cross_at_nm),
       Format("dist_from_bod=%.1f", vnav.dist_from_bod),

@@ -15,7 +15,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr RealSeconds kButtonLit(0.5);
+constexpr RealSeconds kButtonLit = 0.5_real_s;
 constexpr double kLeastCenterTankGal = 2;
 
 struct PayloadStation {

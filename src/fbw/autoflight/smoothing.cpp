@@ -37,10 +37,12 @@ double SteadiedAirspeed() {
   return std::abs(deviation) < 2 ? airspeed - deviation * 0.25 : airspeed;
 }
 
-void FollowRelativeWind() {
-  constexpr double kStep = 0.1;
+// The fans windmill up and down by a tenth a simulated second, on every frame over its time.
+void FollowRelativeWind(Span frame) {
+  constexpr double kStepPerSecond = 0.1;
+  const double step = frame.runs * kStepPerSecond / kStepsPerCycle;
   const double to_go = ReadRelativeWindVelocityBodyZ() * 0.1 - windmill_speed;
-  if (std::abs(to_go) > kStep) windmill_speed += std::copysign(kStep, to_go);
+  if (std::abs(to_go) > step) windmill_speed += std::copysign(step, to_go);
 }
 
 }  // namespace
@@ -69,11 +71,12 @@ void SmoothDisplayValues() {
   }
   // The crew read the aircraft's speed smoothed over its last second of flight, which stands while paused: a second
   // of the host's ticks would be sixteen seconds of flight at 16x.
-  const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), SimSeconds(ThisFrame().runs / kStepsPerCycle));
+  const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), ThisFrame().Simulated());
   WriteNamed(kAirspeedSmooth, airspeed);
-  WriteNamed(kAirspeedWingflex, wingflex_ring.Add(airspeed));
-  WriteNamed(kAoaSmooth, aoa_ring.Add(ReadAngleOfAttack()));
-  if (AtStep(kFollowRelativeWindStep)) FollowRelativeWind();
+  // The wings flex and the incidence is shown as the aircraft flew its last simulated second.
+  WriteNamed(kAirspeedWingflex, wingflex_ring.AddOverASecond(airspeed));
+  WriteNamed(kAoaSmooth, aoa_ring.AddOverASecond(ReadAngleOfAttack()));
+  FollowRelativeWind(ThisFrame());
   WriteNamed(kAirspeedWindmilling, windmill_speed);
 }
 

@@ -15,7 +15,7 @@ constexpr double kFullTrimRadians = 1.1344630555555555;
 constexpr double kElevatorDeadBand = 200;
 constexpr double kFastTrimElevator = 8000;
 constexpr double kMaxTrimBank = 15;
-constexpr double kTrimDelaySeconds = 5;  // simulated
+constexpr SimSeconds kTrimDelay = 5_sim_s;
 constexpr double kTrimStop = 14000;
 // The trim's travel in an eighteenth of a simulated second, faster while the elevator is far out.
 constexpr double kTrimRate = 2;
@@ -39,12 +39,12 @@ void UpdateAutoTrim(Span span) {
   }
   const double load = std::abs(law.elev_out);
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
-    law.trim_hold_secs = 0;
+    law.trim_hold_secs = SimSeconds{};
     return;
   }
-  // Counted once a cycle, as the simulated seconds that the cycle covers.
-  if (AtStep(kCountTrimHoldStep)) law.trim_hold_secs += CycleSeconds();
-  if (law.trim_hold_secs <= kTrimDelaySeconds) return;
+  // Counted on every frame, by the simulated time that the frame covers.
+  law.trim_hold_secs += span.Simulated();
+  if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
   if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * span.OverRuns(rate);

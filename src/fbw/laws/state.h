@@ -83,7 +83,7 @@ struct PitchChannel {
   double elev_out = 0;  // worked out at each run, whether sent or not
   SentPosition elevator;
   double trim_cmd = 0;
-  double trim_hold_secs = 0;       // simulated
+  SimSeconds trim_hold_secs;
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
 };
 inline PitchChannel pitch_channel;

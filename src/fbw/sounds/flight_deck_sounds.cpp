@@ -154,15 +154,20 @@ void SoundAltitudeAlert() {
   altitude_alert_latch.Update(SoundEffect::AltAcq, to_go_ft < kNearFt && !approaching, to_go_ft > kNearFt);
 }
 
+constexpr double kSteepAbove = 35;
+
+// The second call waits for the aircraft to have banked steeply for a while, in its own time: counted on every frame,
+// by the simulated time that the frame covers.
+void CountSteepBank(SimSeconds frame) {
+  constexpr SimSeconds kLongestCounted = 10_sim_s;
+  if (std::abs(ReadBankAngle()) > kSteepAbove) steep_bank_time.Run(frame, kLongestCounted);
+}
+
 void CallBankAngle() {
   constexpr double kRecoveredBelow = 30;
-  constexpr double kSteepAbove = 35;
   constexpr double kSteeperAbove = 40;
-  constexpr SimSeconds kLongestCounted(10);
-  constexpr SimSeconds kSecondCallAfter(5);
+  constexpr SimSeconds kSecondCallAfter = 5_sim_s;
   const double bank = std::abs(ReadBankAngle());
-  // The second call waits for the aircraft to have banked steeply for a while, in its own time.
-  if (bank > kSteepAbove) steep_bank_time.Run(SimSeconds(CycleSeconds()), kLongestCounted);
   first_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle, bank > kSteepAbove, bank < kRecoveredBelow);
   second_bank_angle_latch.Update(SoundEffect::EgpwsBankAngle,
                                  bank > kSteeperAbove && steep_bank_time.Elapsed() > kSecondCallAfter,
@@ -185,6 +190,7 @@ void CallEngineStartOnPushback() {
 }  // namespace
 
 void UpdateFlightDeckSounds() {
+  CountSteepBank(SimSeconds(ThisFrame().runs / kTicksPerSecond));
   if (AtStep(kHumAndFansStep)) {
     UpdateBatteryHum();
     UpdateElectricalHum();

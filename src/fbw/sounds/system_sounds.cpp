@@ -49,17 +49,23 @@ void UpdateRamAirTurbineSound() {
   }
 }
 
-bool RunsAfterEngineStart() {
+constexpr SimSeconds kRunSeconds = 180_sim_s;
+
+bool AreEnginesStarted() {
   constexpr double kStartedAboveN1 = 16;
-  constexpr SimSeconds kRunSeconds{180};
-  const bool engines_started = std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
-  if (engines_started) {
-    post_start_seconds.Run(SimSeconds(CycleSeconds()), kRunSeconds);
+  return std::min(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kStartedAboveN1;
+}
+
+// On every frame, by the simulated time that it covers.
+void CountTimeSinceEngineStart(SimSeconds frame) {
+  if (AreEnginesStarted()) {
+    post_start_seconds.Run(frame, kRunSeconds);
   } else {
     post_start_seconds.Reset();
   }
-  return engines_started && !post_start_seconds.Reached(kRunSeconds);
 }
+
+bool RunsAfterEngineStart() { return AreEnginesStarted() && !post_start_seconds.Reached(kRunSeconds); }
 
 bool HasHydraulicLoad() {
   const bool taking_off =
@@ -138,6 +144,7 @@ void UpdateGearDragSound() {
 }  // namespace
 
 void UpdateSystemSounds() {
+  CountTimeSinceEngineStart(SimSeconds(ThisFrame().runs / kTicksPerSecond));
   UpdateRamAirTurbineSound();
   if (AtStep(kCountHydPumpDemandStep)) CountHydPumpDemand();
   if (AtStep(kHydPumpSoundSteps)) UpdateHydPumpSound();

@@ -41,13 +41,13 @@ double Cooling(Side side) {
   return ReadGearPosition() > kGearDownAbove ? kGearDownCooling[side] : kGearUpCooling;
 }
 
-void UpdateBrake(Side side) {
+// Worked out on every frame, over the simulated seconds that the frame covers, from its own speed and brake: a stop
+// shorter than a real second heats the brakes as much at every rate.
+void UpdateBrake(Side side, double seconds) {
   const double air = ReadOutsideAirTemp();
   const double speed = ReadLongitudinalSpeedKnots();
   const double brake = ReadBrake(side);
   double& temperature = brake_temp[side];
-  // Worked out once a cycle, over the simulated seconds that it covers.
-  const double seconds = CycleSeconds();
   if (brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround()) {
     temperature += speed * brake * kHeating * seconds;
   } else {
@@ -60,8 +60,10 @@ void UpdateBrake(Side side) {
 }  // namespace
 
 void UpdateBrakeTemperatures() {
-  if (!AtStep(kBrakeTemperaturesStep) || host_state.host_paused || IsSlewActive()) return;
-  for (const Side side : kSides) UpdateBrake(side);
+  const Span frame = ThisFrame();
+  if (frame.Moved() && !host_state.host_paused && !IsSlewActive()) {
+    for (const Side side : kSides) UpdateBrake(side, frame.runs / kTicksPerSecond);
+  }
   for (const Wheel& wheel : kWheels) WriteNamed(wheel.variable, brake_temp[wheel.side] * wheel.factor);
 }
 

@@ -53,6 +53,7 @@ void ResetSpoilerBias() {
   if (ReadHeightOverGroundFeet() > 500 || ReadIndicatedAirspeed() < 60) WriteNamed(kSpoilerBias, 0);
 }
 
+// The power's state is the aircraft's: published on every frame, it follows the power as closely at every rate.
 void PublishPowerAvailable() {
   if (ReadPowerLevel() > kLeastPowerCode) WriteNamed(kPowerAvail, 1);
   if (ReadPowerLevel() == 0) WriteNamed(kPowerAvail, 0);
@@ -67,7 +68,7 @@ void UpdateElectricalGlue() {
   }
   ReadCcrButton();
   if (AtStep(kResetSpoilerBiasStep)) ResetSpoilerBias();
-  if (AtStep(kPublishPowerStep)) PublishPowerAvailable();
+  PublishPowerAvailable();  // on every frame, as the power comes and goes
 }
 
 void ReleaseUnpoweredParkingBrake() {

@@ -31,7 +31,7 @@ PerSide<EngineFireHandle> engine_handles = {
 };
 FireHandle apu_handle{kApuFireHandle, kApuFireHandleClicked};
 
-constexpr SimSeconds kApuExtinguishSeconds{8};
+constexpr SimSeconds kApuExtinguishSeconds = 8_sim_s;
 SimStopwatch apu_fire_timer;  // never cleared: a fire that the bottle has put out does not return
 [[maybe_unused]] const bool kept = start_values.Keep(engine_handles, apu_handle, apu_fire_timer);
 
@@ -75,7 +75,8 @@ void UpdateEngineHandle(Side engine) {
 
 bool IsApuFireShown() { return ReadNamed(kApuFire) == 1; }
 
-void UpdateApuFire() {
+// On every frame: the bottle puts the fire out after its simulated seconds at every rate.
+void UpdateApuFire(SimSeconds frame) {
   const bool discharged = ReadNamed(kLampApuBottleDischarge) == 1;
   const bool bottle_spent = apu_fire_timer.Reached(kApuExtinguishSeconds);
   if (!IsApuFireShown()) {
@@ -83,16 +84,16 @@ void UpdateApuFire() {
   } else if (!IsApuOnFire() || (discharged && bottle_spent)) {
     WriteNamed(kApuFire, 0);
   } else if (discharged) {
-    apu_fire_timer.Run(SimSeconds(CycleSeconds()));
+    apu_fire_timer.Run(frame);
   }
 }
 
 }  // namespace
 
 void UpdateFireHandles() {
+  UpdateApuFire(SimSeconds(ThisFrame().runs / kTicksPerSecond));
   if (!AtStep(kWatchFireHandlesSteps)) return;
   for (const Side engine : kSides) UpdateEngineHandle(engine);
-  if (AtStep(kApuFireStep)) UpdateApuFire();
   // The APU has one bottle.
   if (TakeClick(apu_handle, IsApuFireShown()) == Action::FiredFirstBottle) WriteNamed(kLampApuBottleDischarge, 1);
 }

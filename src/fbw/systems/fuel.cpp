@@ -93,20 +93,19 @@ struct Flow {
   double right = 0;
 };
 
-// A flow into the tanks over `seconds` of simulated time.
-void MoveFuelOver(Flow flow, double seconds) {
+// A flow into the tanks over `time` of simulated time.
+void MoveFuelOver(Flow flow, SimSeconds time) {
   const bool moves = flow.centre != 0 || flow.left != 0 || flow.right != 0;
-  if (host_state.host_paused || seconds <= 0 || !moves) return;
+  if (host_state.host_paused || time <= SimSeconds{} || !moves) return;
+  const double seconds = time.value;
   const auto after = [seconds](double gallons, double rate) { return std::max(0.0, gallons + rate * seconds); };
   SetFuelTankGallons(after(ReadFuelTankCenterGallons(), flow.centre), after(ReadFuelTankLeftMainGallons(), flow.left),
                      after(ReadFuelTankRightMainGallons(), flow.right));
 }
 
-// The simulated seconds of a cycle, for a flow moved once a cycle.
-void MoveFuel(Flow flow) { MoveFuelOver(flow, CycleSeconds()); }
-
-// What runs on every frame runs once an eighteenth of a simulated second at real time.
-double Seconds(Span frame) { return frame.runs / kTicksPerSecond; }
+// A flow that runs while its conditions hold, moved on every frame over the frame's simulated time: it stops where
+// they stop holding at every rate, and not up to a cycle of simulated time later.
+void MoveFuel(Flow flow) { MoveFuelOver(flow, ThisFrame().Simulated()); }
 
 double LowerMainTank() { return std::min(ReadFuelTankLeftMainGallons(), ReadFuelTankRightMainGallons()); }
 
@@ -149,8 +148,8 @@ void BalanceMainTanks(Span frame) {
                         beyond_balance >= -kRounding;
   WriteNamed(kLampFbbFault, selected && !possible);
   if (!selected || !possible || beyond_balance <= kRounding || !frame.Moved()) return;
-  const double to_right = std::copysign(std::min(kRate * Seconds(frame), beyond_balance / 2), left_excess);
-  MoveFuelOver({.left = -to_right, .right = to_right}, 1);
+  const double to_right = std::copysign(std::min(kRate * frame.Simulated().value, beyond_balance / 2), left_excess);
+  MoveFuelOver({.left = -to_right, .right = to_right}, 1_sim_s);
 }
 
 // Engine start: the host's engines burn far too much at low speeds.
@@ -184,10 +183,10 @@ void ReturnStartFuel(PerSide<double> start_fuel_correction, Span frame) {
   const double right = -start_fuel_correction.right / kPoundsAnHourPerGallonASecond;
   const bool centre_feeds = DeliversCentreFuel(Side::Left) || DeliversCentreFuel(Side::Right);
   if (ReadFuelTankCenterGallons() <= 1 || !centre_feeds) {
-    return MoveFuelOver({.left = left, .right = right}, Seconds(frame));
+    return MoveFuelOver({.left = left, .right = right}, frame.Simulated());
   }
   MoveFuelOver(DeliversCentreFuel(Side::Left) ? Flow{.centre = left + right} : Flow{.centre = right, .left = left},
-               Seconds(frame));
+               frame.Simulated());
 }
 
 void PublishFuelFlow() {
@@ -209,10 +208,10 @@ void PublishFuelFlow() {
 void UpdateFuelSystem() {
   if (AtStep(kFeedFuelStep)) {
     for (const Side engine : kSides) SelectFeed(engine);
-    ScavengeCentreTank();
-    Jettison();
   }
-  if (AtStep(kBurnApuFuelStep)) BurnApuFuel();
+  ScavengeCentreTank();
+  Jettison();
+  BurnApuFuel();
   BalanceMainTanks(ThisFrame());
   PublishFuelFlow();
 }

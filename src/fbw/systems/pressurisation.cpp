@@ -1,4 +1,4 @@
-// The cabin's altitude and its two outflow valves. The cabin is updated once a second.
+// The cabin's altitude and its two outflow valves, moved on every frame over the simulated time that it covers.
 #include <algorithm>
 #include <cmath>
 
@@ -53,16 +53,15 @@ void DriveManually(OutflowValve& valve, Span span) {
 
 void CloseValves(double percent) { ofv_fwd.closure = ofv_aft.closure = percent; }
 
-// The limits are in feet a simulated second; the cabin moves once a cycle, over the simulated time the cycle covers.
-void MoveCabin(double target, double most_down, double most_up) {
-  const double seconds = CycleSeconds();
+// The limits are in feet a simulated second; the cabin moves over the simulated `seconds` of the frame.
+void MoveCabin(double target, double most_down, double most_up, double seconds) {
   const double change = std::clamp(target - cabin_altitude, -most_down * seconds, most_up * seconds);
   cabin_altitude += change;
   if (seconds > 0) cabin_rate = change / seconds * 60;
   cabin_dp_command = std::abs(ReadIndicatedAltitude() - cabin_altitude) * kPsiPerFoot;
 }
 
-void FollowSchedule() {
+void FollowSchedule(double seconds) {
   constexpr double kFastestFpm = 900;
   constexpr double kUnpressurisedBelowFt = 3000;
   constexpr int kLandingFlapDetent = 6;
@@ -70,43 +69,43 @@ void FollowSchedule() {
   const double height = ReadHeightOverGroundFeet();
   const double scheduled = Interpolate(kCabinSchedule, altitude);
   MoveCabin(height < kUnpressurisedBelowFt ? std::max(altitude, scheduled) : scheduled, kFastestFpm / 60,
-            kFastestFpm / 60);
+            kFastestFpm / 60, seconds);
   cabin_dp_command = std::min(cabin_dp_command, kHighestPsi);
   if (height <= 15) return CloseValves(flaps.flap_lever_index == kLandingFlapDetent ? 0 : 80);
   ofv_aft.closure = 25 + (kFastestFpm - cabin_rate) * 0.04;
   ofv_fwd.closure = 20 + (kFastestFpm - cabin_rate) * 0.035;
 }
 
-void ControlAutomatically() {
+void ControlAutomatically(double seconds) {
   const bool flying = ReadIndicatedAirspeed() > kFlyingAboveKt;
-  if (IsPackOn() && flying) return FollowSchedule();
+  if (IsPackOn() && flying) return FollowSchedule(seconds);
   if (IsPackOn()) {
     CloseValves(0);
-    MoveCabin(ReadIndicatedAltitude(), 50, 50);
+    MoveCabin(ReadIndicatedAltitude(), 50, 50, seconds);
     cabin_dp_command = 0;
   } else if (flying) {
     CloseValves(100);
-    MoveCabin(ReadIndicatedAltitude(), 5, 5);  // it leaks
+    MoveCabin(ReadIndicatedAltitude(), 5, 5, seconds);  // it leaks
   }
 }
 
 // The cabin climbs faster with the valves open, and descends faster with them closed.
-void FollowValves() {
+void FollowValves(double seconds) {
   constexpr double kFastest = 20;
   const double closed = (ofv_fwd.closure + ofv_aft.closure) / 200;
   const double altitude = ReadIndicatedAltitude();
-  MoveCabin(altitude - closed * std::max(altitude, 5000.0), closed * kFastest, (1 - closed) * kFastest);
+  MoveCabin(altitude - closed * std::max(altitude, 5000.0), closed * kFastest, (1 - closed) * kFastest, seconds);
 }
 
 double RoundTo(double value, double step) { return std::floor(value / step + 0.5) * step; }
 
 // The pressure follows at 0.1 psi and the valves at 10 % a simulated second.
-void PublishCabin() {
-  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1 * CycleSeconds());
+void PublishCabin(double seconds) {
+  cabin_dp = cabin_dp_command = MoveToward(cabin_dp, cabin_dp_command, 0.1 * seconds);
   WriteNamed(kCabinRate, RoundTo(cabin_rate, 10));
   WriteNamed(kCabinDifferentialPressure, cabin_dp);
   for (OutflowValve* valve : {&ofv_fwd, &ofv_aft}) {
-    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10 * CycleSeconds());
+    valve->position = valve->closure = MoveToward(valve->position, valve->closure, 10 * seconds);
     WriteNamed(valve->percent_open, 100 - valve->position);
   }
   WriteNamed(kCabinAltitude, RoundTo(cabin_altitude, 100));
@@ -118,13 +117,13 @@ void UpdatePressurisation() {
   const Span frame = ThisFrame();
   DriveManually(ofv_aft, frame);
   DriveManually(ofv_fwd, frame);
-  if (!AtStep(kPressuriseStep)) return;
+  const double seconds = frame.runs / kTicksPerSecond;
   if (!IsManual(ofv_fwd) && !IsManual(ofv_aft)) {
-    ControlAutomatically();
+    ControlAutomatically(seconds);
   } else if (IsPackOn()) {
-    FollowValves();
+    FollowValves(seconds);
   }
-  PublishCabin();
+  PublishCabin(seconds);
 }
 
 }  // namespace k40::fbw

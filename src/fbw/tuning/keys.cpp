@@ -29,7 +29,8 @@ constexpr double kDisplaysUpAbove = 88;
 
 // Whether each screen has had power since the module started.
 std::array<bool, std::tuple_size_v<decltype(tcp_screens)>> tcp_powered_before{};
-[[maybe_unused]] const bool kept = start_values.Keep(tcp_powered_before);
+SimStopwatch tcp_power_up_time;  // not yet counted by the screens' power-up
+[[maybe_unused]] const bool kept = start_values.Keep(tcp_powered_before, tcp_power_up_time);
 
 double PowerCodeNeeded(const TcpScreen& screen) { return NumberOf(screen) == 1 ? kBatteryPowerCode : kAcPowerCode; }
 
@@ -189,8 +190,8 @@ void ProcessTcpKeys() {
 // A screen that was switched off with its key has finished its power-up, and so stays off. One that first has power
 // with the displays already up, on a flight deck that starts powered, is on with them; one that has power while they
 // come up, or gets it back later, counts its own power-up.
-void UpdateTcpPowerUp() {
-  if (!AtStep(kTcpPowerUpStep)) return;
+namespace {
+void CountTcpPowerUp() {
   const bool displays_up = ReadDisplayStartUpCount() > kDisplaysUpAbove;
   for (std::size_t index = 0; index < tcp_screens.size(); ++index) {
     TcpScreen& screen = tcp_screens[index];
@@ -205,6 +206,16 @@ void UpdateTcpPowerUp() {
     }
     if (powered) tcp_powered_before[index] = true;
   }
+}
+}  // namespace
+
+// A count once a simulated second, in the aircraft's own time as the displays warm up.
+void UpdateTcpPowerUp() {
+  constexpr SimSeconds kCounted{1};
+  constexpr SimSeconds kRounding{1e-6};  // of the frames that made up the second
+  tcp_power_up_time.Run(SimSeconds(ThisFrame().runs / kTicksPerSecond));
+  for (; tcp_power_up_time.Reached(kCounted - kRounding); tcp_power_up_time.Run(SimSeconds{} - kCounted))
+    CountTcpPowerUp();
 }
 
 }  // namespace k40::fbw

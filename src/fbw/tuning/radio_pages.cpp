@@ -40,7 +40,7 @@ constexpr PerSide<VoiceRadio> kVoiceRadios = {
 };
 
 double tcp_entry_value = 123.1;  // the last number entered, or found in a standby window
-constexpr RealSeconds kHighlightSeconds{1};
+constexpr RealSeconds kHighlightSeconds = 1_real_s;
 RealCountdown tcp_store_active_time;  // while the stored frequency is highlighted
 [[maybe_unused]] const bool kept = start_values.Keep(tcp_entry_value, tcp_store_active_time);
 
@@ -249,8 +249,8 @@ void TcpAltnNavRadioKey(TcpScreen& screen, TcpLineKey key) {
 }
 
 void UpdateTcpTimers() {
-  constexpr RealSeconds kCallSeconds{60};
-  const RealSeconds frame(1.0 * schedule.steps_passed / kTicksPerSecond);  // a tick is an eighteenth of a real second
+  constexpr RealSeconds kCallSeconds = 60_real_s;
+  const RealSeconds frame = schedule.frame.Real();
   if (tcp_store_active_time.Run(frame) || !tcp_store_active_time.Running()) {
     tcp_radios.tcp_store_active_shown = false;
   }

@@ -21,10 +21,10 @@ namespace {
 
 constexpr double kVerticalRateFpm = 400;  // faster than this is a climb or a descent
 constexpr double kLevelRateFpm = 50;
-constexpr SimSeconds kSampleSeconds{5};
-constexpr SimSeconds kCruiseSampleSeconds{60};
-constexpr SimSeconds kDescentConfirmSeconds{20};
-constexpr SimSeconds kParkedAfterSeconds{120};
+constexpr SimSeconds kSampleSeconds = 5_sim_s;
+constexpr SimSeconds kCruiseSampleSeconds = 60_sim_s;
+constexpr SimSeconds kDescentConfirmSeconds = 20_sim_s;
+constexpr SimSeconds kParkedAfterSeconds = 120_sim_s;
 constexpr double kApproachNm = 20;
 constexpr double kAtDestinationNm = 5;
 

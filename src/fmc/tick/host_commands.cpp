@@ -44,8 +44,8 @@ void Pause() {
 
 // One step a tick; true once time runs normally.
 bool ReturnToNormalRate() {
-  if (sim_clock.sim_rate == 1) return true;
-  SendKeyEvent(sim_clock.sim_rate < 1 ? KeyEvent::TimeFaster : KeyEvent::TimeSlower);
+  if (sim_clock.sim_rate() == 1) return true;
+  SendKeyEvent(sim_clock.sim_rate() < 1 ? KeyEvent::TimeFaster : KeyEvent::TimeSlower);
   return false;
 }
 
@@ -113,7 +113,7 @@ void KeepTimeFlyable() {
   const int ticks = sim_clock.frame.ticks;
   if (ticks <= 0) return;
   kept.host_pace.Add(ticks);
-  const double rate = sim_clock.sim_rate;
+  const double rate = sim_clock.sim_rate();
   if (std::exchange(kept.keys_from, 0) == rate) return;
   if (rate != kept.expected_rate) {
     kept.crew_rate = rate;

@@ -52,7 +52,7 @@ constexpr double kHighestMcpAltitudeFt = 99'900;
 constexpr double kHighestMcpKnots = 999;
 constexpr double kSteepestMcpFpm = 9900;
 constexpr double kHighestAdfKhz = 1799.5;
-constexpr RealSeconds kHeadingLineShown(10);
+constexpr RealSeconds kHeadingLineShown = 10_real_s;
 
 bool LowerUnitTurnsWithHeading() {
   const DuLayout layout = LayoutOfContent(display_units.du_lower_mode);
@@ -167,7 +167,7 @@ void SampleNavSignals() {
 // The flight time and the chronometer follow the aircraft's time, at every rate: a frame adds the simulated seconds
 // that it covered. A flight whose time was not recorded, as when its route was loaded in flight, counts from nothing.
 void CountFlightTime(SimSeconds elapsed) {
-  constexpr SimSeconds kMinute{60};
+  constexpr SimSeconds kMinute = 60_sim_s;
   if (flight_log.fplog_mode >= LogPhase::Takeoff && flight_log.fplog_mode <= LogPhase::Stopped) {
     flight_log.fltsecs = std::max(flight_log.fltsecs, SimSeconds{}) + elapsed;
   }
@@ -226,11 +226,7 @@ double ReadSimRate() {
   return ReadToken(Token::TimeScale) / (scaled_rate ? kUnitsPerSimRate : 1);
 }
 
-void SampleFrameLength(const FrameTime& frame) {
-  sim_clock.frame = frame;
-  sim_clock.sim_rate = frame.rate;
-  sim_clock.frame_seconds = frame.seconds;
-}
+void SampleFrameLength(const FrameTime& frame) { sim_clock.frame = frame; }
 
 void SampleAttitudeAndSpeeds() {
   flight.ground_speed =

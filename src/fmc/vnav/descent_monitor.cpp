@@ -19,7 +19,7 @@ constexpr double kAboveCruiseFt = 50;
 constexpr double kAboveLevelOffFt = 300;
 constexpr double kTooFastKt = 10;
 constexpr double kBackOnSpeedKt = 5;
-constexpr SimSeconds kDragMessageSeconds{60};
+constexpr SimSeconds kDragMessageSeconds = 60_sim_s;
 
 bool IsWellAbove(double altitude) { return flight.plane_alt > altitude + kAboveLevelOffFt; }
 
@@ -42,14 +42,14 @@ void ShowDragRequired(bool shown) {
     RemoveFmcMessage(kDragRequiredKey);
   }
   vnav.drag_required_shown = shown;
-  vnav.drag_required_time = SimSeconds(ReadSimTime());
+  vnav.drag_required_time = ReadSimTime();
 }
 
 // While the aircraft stays too fast the message comes and goes by the minute.
 void WatchDescentSpeed() {
   const double too_fast = vnav.vnav_target_speed + kTooFastKt;
   if (vnav.descent_distance_needed < kSlowDownNm && flight.indicated_airspeed > too_fast) {
-    if (SimSeconds(ReadSimTime()) - vnav.drag_required_time <= kDragMessageSeconds) return;
+    if (ReadSimTime() - vnav.drag_required_time <= kDragMessageSeconds) return;
     if (vnav.drag_required_shown) {
       ShowDragRequired(false);
     } else if (speed_cues.predicted_speed_short > too_fast) {

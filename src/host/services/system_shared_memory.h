@@ -20,6 +20,18 @@ class SystemSharedMemory final : public SharedMemory {
   std::unique_ptr<SharedEvent> OpenEvent(std::string_view name) override;
 };
 
+// A simulator's hold on its prefix while it serves remote viewers. The objects' names are the same for every
+// simulator on a prefix, so a viewer would send its keys to whichever read them first and show the pictures of both
+// in turn: one simulator at a time serves a prefix. The hold goes with its simulator, however that ends.
+class PrefixClaim {
+ public:
+  virtual ~PrefixClaim() = default;
+};
+// Null while another simulator holds the prefix.
+std::unique_ptr<PrefixClaim> ClaimSharedPrefix();
+// The prefix, as the environment gives it: empty by default.
+std::string SharedPrefix();
+
 // For a run that no other program watches: every object fails to open, so the modules serve no remote viewers and
 // copy no pictures for them.
 class NoSharedMemory final : public SharedMemory {

@@ -8,6 +8,7 @@
 
 #include "host/measurement.h"
 #include "host/script/script.h"
+#include "host/stop_request.h"
 #include "host/window/speaker.h"
 #include "host/window/views.h"
 #include "host/window/widgets.h"
@@ -67,7 +68,7 @@ void FlyUntilClosed(Simulator& simulator, const std::string& script) {
   int undrawn = 0;
   const auto between_ticks = [&] {
     window.TakeInput();
-    if (window.IsClosed()) throw WindowClosed();
+    if (window.IsClosed() || StopSignal() != 0) throw WindowClosed();
     undrawn = metronome.IsBehind() && undrawn < kMostTicksUndrawn ? undrawn + 1 : 0;
     if (undrawn == 0) window.Draw();
     if (IsMeasuring() && window.stage().display_pictures_shown() > 0) ReportLaunchAndClose();

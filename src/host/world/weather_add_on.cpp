@@ -1,11 +1,11 @@
 #include "host/world/weather_add_on.h"
 
 #include <ctime>
-#include <fstream>
 
 #include "host/services/operating_system.h"
 #include "support/files.h"
 #include "support/numbers.h"
+#include "support/plain_file.h"
 #include "support/text.h"
 #include "support/units.h"
 
@@ -72,10 +72,16 @@ std::string Snapshot(const Scenery& scenery, const Weather& weather, std::time_t
   return snapshot;
 }
 
+// A file that the user put there, or anything in a file's place that is not one, is theirs: a pipe is not even opened.
+bool IsOwnOrNone(const std::string& path) {
+  if (!HoldsFileOrStandIn(path)) return true;
+  const std::string mark = kOwnMark + std::string("\n");
+  const std::string start = PlainFile(path).Read(0, mark.size());
+  return start == mark || start == kOwnMark;
+}
+
 void WriteOwnFile(const std::string& path, const std::string& lines, std::time_t date) {
-  std::string first_line;
-  if (std::ifstream file(RealPath(path)); file && (!std::getline(file, first_line) || first_line != kOwnMark)) return;
-  if (!SaveFile(path, kOwnMark + ("\n" + lines))) return;
+  if (!IsOwnOrNone(path) || !SaveFile(path, kOwnMark + ("\n" + lines))) return;
   SetModificationTime(RealPath(path), date);
 }
 

@@ -30,7 +30,7 @@ class PeriodicOutputs : public FlightDeck {
 
   // Frames of a host at real time that keeps up.
   static void RunFrames(int count) {
-    sim_clock.frame = {.ticks = 1, .rate = 1, .seconds = 1.0 / kTicksPerSecond, .real_seconds = 1.0 / kTicksPerSecond};
+    sim_clock.frame = {.ticks = 1, .rate = 1};
     for (int frame = 0; frame < count; ++frame) {
       frames.display_frame_slot = (frames.display_frame_slot + 1) % kFrameSlots;
       frames.output_cycle_54 = frames.output_cycle_54 % 54 + 1;

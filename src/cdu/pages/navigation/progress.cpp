@@ -84,7 +84,7 @@ std::string SpeedText() {
 void DrawTimeEnRoute(CduScreen& screen) {
   if (!config.DisplayProgETE || !HasActiveRoute() || flight.ground_speed <= kSlowestEteKt) return;
   screen.Small({100, 119}, Format("DEST (%s) ETE", ActiveLeg(FpCnt()).id.c_str()));
-  const double rate = sim_clock.sim_rate;
+  const double rate = sim_clock.sim_rate();
   if (rate <= 0) return;
 
   const int minutes = Round(MinutesAlongRoute(progress.dist_to_dest) / rate);

@@ -18,8 +18,8 @@ using enum CduKeyCode;
 
 constexpr int kRowsPerPage = 5;
 constexpr double kSlowestAverageKt = 60;
-constexpr RealSeconds kUplinkSeconds{6};
-constexpr RealSeconds kSentSeconds{2};  // the last of them
+constexpr RealSeconds kUplinkSeconds = 6_real_s;
+constexpr RealSeconds kSentSeconds = 2_real_s;  // the last of them
 
 void OpenWindPage(Cdu& cdu, int leg) {
   cdu.wind_leg = leg;

@@ -17,6 +17,7 @@ void UpdateElectricalPower();
 void RunApu();
 // The lamp's test is for the crew's eyes, and keeps their second.
 void TestApuFaultLamp(RealSeconds elapsed);
+void TimeDisplayWarmUp(SimSeconds frame);  // on every frame
 void AutoStartApuInFlight();
 
 // engine_start.cpp
@@ -26,7 +27,7 @@ void ReturnStartSelectors();
 void MatchFuelControlsToEngines();
 void UpdateEngineStartState();
 void HeatProbes();
-void LatchReverseLevers();
+void LatchReverseLevers(SimSeconds frame);  // on every frame
 
 // fuel_pumps.cpp
 void RunFuelPumps();

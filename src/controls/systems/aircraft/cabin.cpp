@@ -28,7 +28,7 @@ constexpr DoorSensor kDoorSensors[] = {
     {doors.bulk_cargo_door_open, "(L:ZX_CargoDoor_bulk, bool)"},
 };
 
-constexpr SimSeconds kDegreeTakes{60};
+constexpr SimSeconds kDegreeTakes = 60_sim_s;
 constexpr int kAftCargoTargetF = 50;
 constexpr int kBulkCargoTargetF = 70;
 

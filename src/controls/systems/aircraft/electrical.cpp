@@ -19,21 +19,22 @@ namespace {
 
 constexpr Electrical kWarmedUp;
 constexpr int kLowerUnitRestartCount = 50;
-constexpr int kQuietStartSeconds = 10;
-constexpr int kQuietAmbienceSeconds = 12;
-constexpr int kLoudAmbienceSeconds = 20;
+constexpr RealSeconds kQuietStart = 10_real_s;
+constexpr RealSeconds kQuietAmbience = 12_real_s;
+constexpr RealSeconds kLoudAmbience = 20_real_s;
 constexpr double kTurbineTurnsAboveKt = 80;
-constexpr double kBatterySyncSeconds = 10;
+constexpr SimSeconds kBatterySync = 10_sim_s;
 
-bool power_known = false;  // what the first pass finds on line was on before the flight was loaded
+SimStopwatch display_warm_up;  // the simulated time not yet counted by the warming displays
+bool power_known = false;      // what the first pass finds on line was on before the flight was loaded
 bool battery_sync_done = false;
-[[maybe_unused]] const bool kept = start_values.Keep(power_known, battery_sync_done);
+[[maybe_unused]] const bool kept = start_values.Keep(display_warm_up, power_known, battery_sync_done);
 
 void CountUpTo(int& count, int limit) {
   if (count < limit) ++count;
 }
 
-void WarmUpDisplays() {
+void CountUpWarmingDisplays() {
   if (electrical.power_level > 0) {
     CountUpTo(electrical.du_lwr_startup_cnt, kWarmedUp.du_lwr_startup_cnt);
     CountUpTo(electrical.du_cib_startup_cnt, kWarmedUp.du_cib_startup_cnt);
@@ -41,6 +42,15 @@ void WarmUpDisplays() {
   if (electrical.power_level > kBatteryPower) {
     CountUpTo(electrical.du_pfd_ah_startup_cnt, kWarmedUp.du_pfd_ah_startup_cnt);
   }
+}
+
+// A count for each simulated second since the last, as the displays warm up in the aircraft's own time at every
+// rate. What is left below a microsecond is the rounding of the frames that made up the second.
+void WarmUpDisplays() {
+  constexpr SimSeconds kCounted{1};
+  constexpr SimSeconds kRounding{1e-6};
+  for (; display_warm_up.Reached(kCounted - kRounding); display_warm_up.Run(SimSeconds{} - kCounted))
+    CountUpWarmingDisplays();
   WriteNamed(kCaptainInboardStartupCount, electrical.du_cib_startup_cnt);
 }
 
@@ -100,9 +110,9 @@ bool ConnectExternalPower() {
 void SetAcPower(bool on) {
   const bool was_on = std::exchange(electrical.ac_pwr, on);
   if (on && !was_on) {
-    sounds.quiet_start_delay.Start(RealSeconds(kQuietStartSeconds));
-    sounds.env_quiet_delay.Start(RealSeconds(kQuietAmbienceSeconds));
-    sounds.env_loud_delay.Start(RealSeconds(kLoudAmbienceSeconds));
+    sounds.quiet_start_delay.Start(kQuietStart);
+    sounds.env_quiet_delay.Start(kQuietAmbience);
+    sounds.env_loud_delay.Start(kLoudAmbience);
   }
   if (on && IsAmbiencePlaying(Ambience::BatteryOnly)) StopSound(Ambience::BatteryOnly);
   if (!on && was_on) {
@@ -137,7 +147,7 @@ void UpdateTurbineGenerator() {
 
 // Once, the switch takes the position of the host's battery master.
 void SynchroniseBatterySwitch() {
-  if (battery_sync_done || SecondsSinceFirstFrame() <= kBatterySyncSeconds) return;
+  if (battery_sync_done || SecondsSinceFirstFrame() <= kBatterySync) return;
   battery_sync_done = true;
   const bool host_on = ReadFlag(Token::BatteryOn);
   if (host_on == electrical.battery_button || (host_on && electrical.battery_charge <= 0)) return;
@@ -146,6 +156,8 @@ void SynchroniseBatterySwitch() {
 }
 
 }  // namespace
+
+void TimeDisplayWarmUp(SimSeconds frame) { display_warm_up.Run(frame); }
 
 // Without a drain time the battery keeps its charge.
 void ChargeBattery() {

@@ -15,9 +15,11 @@ constexpr double kStarterCutOutN2 = 25;
 constexpr double kAutoStartDoneN2 = 30;
 constexpr double kSequenceDoneN2 = 60;
 
-constexpr int kRunningShownSeconds = 30;
-constexpr RealSeconds kReverseHold{2};
-constexpr RealSeconds kPass{1};  // of the flight pass, which runs once a second
+constexpr RealSeconds kRunningShown = 30_real_s;
+// The reverser's transit, the aircraft's own time: shown amber for so long after the lever enters reverse, and after
+// it leaves.
+constexpr SimSeconds kReverseDeploying = 2_sim_s;
+constexpr SimSeconds kReverseStowing = 1_sim_s;
 
 constexpr PerSide<KeyEvent> kFlipStarter{KeyEvent::FlipCrank1, KeyEvent::FlipCrank2};
 constexpr PerSide<KeyEvent> kOpenFuel{KeyEvent::FuelOpen1, KeyEvent::FuelOpen2};
@@ -86,7 +88,7 @@ void CompleteEngineStarts() {
     EngineControls& controls = engine_controls[engine];
     const bool starting = controls.run_request && controls.thrott == FuelControl::Run;
     if (!starting || ReadEngineCorrectedN2(engine) < EngineRunningN2()) continue;
-    controls.running_timer.Start(RealSeconds(kRunningShownSeconds));
+    controls.running_timer.Start(kRunningShown);
     controls.run_request = false;
   }
   if (engine_start.engine_autostart_active) OpenFuelForAutoStart();
@@ -115,15 +117,15 @@ void HeatProbes() {
   if (n2 > kGeneratorN2 && !IsProbeHeatOn()) SendKeyEvent(KeyEvent::FlipProbeHeat);
 }
 
-void LatchReverseLevers() {
+void LatchReverseLevers(SimSeconds frame) {
   for (const Side engine : kSides) {
     EngineControls& controls = engine_controls[engine];
     const bool in_reverse = ReadSidedToken(engine, Token::Lever1, Token::Lever2) < 0;
     if (in_reverse == controls.reverse_latch) {
-      controls.reverse_hold.Run(kPass);
+      controls.reverse_hold.Run(frame);
     } else {
       controls.reverse_latch = in_reverse;
-      controls.reverse_hold.Start(in_reverse ? kReverseHold : kReverseHold - kPass);
+      controls.reverse_hold.Start(in_reverse ? kReverseDeploying : kReverseStowing);
     }
   }
 }

@@ -15,6 +15,7 @@ void MatchHostFlightDirector();
 void PublishCrossTrack();
 void PublishGuidanceTargets();
 void PublishPathValues();
+void PublishDestinationDistance();  // on every frame
 void PublishRouteAndTakeoffData();
 void UpdateIntegratedApproach();
 
@@ -32,6 +33,7 @@ void CopyGuidanceAndSurfaces();
 void CopyLimitsAndCabinPressure();
 void CopyBrakeTemperatures();
 void CopyAutobrakeSelector();
+void PublishSystemValues();  // on every frame
 void ExchangeSystemValues();
 void CopyFireAndFuelIndications();
 void CopyTcasAndAlertValues();

@@ -78,13 +78,13 @@ void TuneApproachNavaid() {
 
 // The second module copies the guidance twice a second, and takes a route mode only with a heading to fly.
 void PressOwedRouteModes() {
-  constexpr double kGuidanceSettleSeconds = 1;
+  constexpr SimSeconds kGuidanceSettles = 1_sim_s;
   if (autoflight.lnav_hdg == kNoGuidance) {
-    autoflight.guidance_since_s = -1;
+    autoflight.guidance_since.reset();
     return;
   }
-  if (autoflight.guidance_since_s < 0) autoflight.guidance_since_s = ReadSimTime();
-  if (ReadSimTime() - autoflight.guidance_since_s < kGuidanceSettleSeconds) return;
+  if (!autoflight.guidance_since) autoflight.guidance_since = ReadSimTime();
+  if (ReadSimTime() - *autoflight.guidance_since < kGuidanceSettles) return;
   if (std::exchange(autoflight.lnav_press_owed, false)) {
     WriteNamed(kLateralModeRequest, static_cast<int>(LatMode::Lnav));
   }
@@ -118,12 +118,16 @@ void PublishPathValues() {
   WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
 }
 
+// On every frame, as the flight management measures it.
+void PublishDestinationDistance() {
+  WriteNamed(kDestinationDistance, route.fms_fpln_active != RouteState::None ? progress.dist_to_dest : 0);
+}
+
 void PublishRouteAndTakeoffData() {
   const bool has_route = route.fms_fpln_active != RouteState::None;
   WriteNamed(kAccelHeight, config.AccelHt);
   WriteNamed(kThrustReductionHeight, config.ThrustReductionHt);
   WriteNamed(kRouteActive, HasActiveRoute());
-  WriteNamed(kDestinationDistance, has_route ? progress.dist_to_dest : 0);
   WriteNamed(kDestinationElevation, has_route ? autoflight.dest_elevation : 0);
   WriteNamed(kCduPreflightComplete, static_cast<int>(phase_flags.takeoff_data_state));
   WriteNamed(kV1, perf.v1);

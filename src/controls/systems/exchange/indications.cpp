@@ -80,7 +80,7 @@ constexpr double kSpoilerStowed = 200;
 constexpr double kLowSpeedAlertShare = 0.7;  // of the way from the stall to the minimum manoeuvre speed
 // How far ahead the speed trend and its short form look, in seconds of flight.
 constexpr SimSeconds kShortTrendAhead(60.0 / kTicksPerSecond);
-constexpr SimSeconds kTrendAhead(10);
+constexpr SimSeconds kTrendAhead = 10_sim_s;
 constexpr double kTrendFollowsPerEighteenth = 0.5;
 
 SimulatedMean smoothed_airspeed_mean(1_sim_s);
@@ -139,12 +139,17 @@ void PublishFuelPumpPressures() {
   }
 }
 
-void ExchangeSystemValues() {
+// On every frame, as the systems move them by the aircraft's time: a value published once a real second would stand
+// for sixteen simulated seconds at 16x.
+void PublishSystemValues() {
   WriteNamed(kApuRpm, apu.apu_rpm);
   PublishFuelPumpPressures();
   WriteNamed(kHydraulicPressures.left, hydraulics.sys_press.left);
   WriteNamed(kHydraulicPressureCentre, hydraulics.hydr_c_sys_press);
   WriteNamed(kHydraulicPressures.right, hydraulics.sys_press.right);
+}
+
+void ExchangeSystemValues() {
   landing_gear.gear_door_l = ReadNamedInt(kGearDoors.left);
   landing_gear.gear_door_c = ReadNamedInt(kCentreGearDoor);
   landing_gear.gear_door_r = ReadNamedInt(kGearDoors.right);

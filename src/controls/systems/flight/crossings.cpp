@@ -8,8 +8,8 @@
 namespace k40::deck {
 namespace {
 
-constexpr RealSeconds kHighlighted(10);
-constexpr RealSeconds kDecisionHeightHighlighted(2);
+constexpr RealSeconds kHighlighted = 10_real_s;
+constexpr RealSeconds kDecisionHeightHighlighted = 2_real_s;
 constexpr double kMachShownFrom = 0.4;
 constexpr double kHighlightedAltitudeFt = 2500;
 

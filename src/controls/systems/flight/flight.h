@@ -7,7 +7,7 @@
 namespace k40::deck {
 
 // phases.cpp
-void CountAirborneTime();
+void CountAirborneTime(SimSeconds frame);
 // Over the simulated time that the once-a-second pass covered.
 void TimeStepClimb(SimSeconds elapsed);
 void UpdateClimbOutPhases();

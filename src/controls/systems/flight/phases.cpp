@@ -13,13 +13,13 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kLongestAirborneCount = 60;
+constexpr SimSeconds kLongestAirborneCount{60};
 
-constexpr SimSeconds kStepClimbDue{300};
+constexpr SimSeconds kStepClimbDue = 300_sim_s;
 constexpr double kStepBegunAboveFt = 250;
 constexpr double kStepLeftBelowFt = 1000;
 
-constexpr double kGroundTrustedAfterSeconds = 15;
+constexpr SimSeconds kGroundTrustedAfter = 15_sim_s;
 constexpr double kLiftOffFt = 30;
 constexpr double kLiftOffFpm = 300;
 constexpr double kGpwsClimbedOutFt = 1300;
@@ -52,7 +52,7 @@ void AdvanceClimbOut(ClimbOutPhase& phase, double climbed_out_ft, bool configure
   } else if (phase == ClimbOutPhase::OnGround && height >= kLiftOffFt && flight.vert_spd > kLiftOffFpm) {
     phase = ClimbOutPhase::TakeoffClimb;
   }
-  if (IsOnGround() && SecondsSinceFirstFrame() > kGroundTrustedAfterSeconds) phase = ClimbOutPhase::OnGround;
+  if (IsOnGround() && SecondsSinceFirstFrame() > kGroundTrustedAfter) phase = ClimbOutPhase::OnGround;
 }
 
 bool IsTakeoffDataEntered() {
@@ -90,8 +90,10 @@ double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(p
 
 }  // namespace
 
-void CountAirborneTime() {
-  phase_flags.airborne_passes = IsOnGround() ? 0 : std::min(phase_flags.airborne_passes + 1, kLongestAirborneCount);
+// On every frame, by the simulated time that it covers: how long the aircraft has flown is its own time.
+void CountAirborneTime(SimSeconds frame) {
+  if (IsOnGround()) return phase_flags.airborne_passes.Reset();
+  phase_flags.airborne_passes.Run(frame, kLongestAirborneCount);
 }
 
 void TimeStepClimb(SimSeconds elapsed) {

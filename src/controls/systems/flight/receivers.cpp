@@ -23,9 +23,9 @@ namespace {
 constexpr Side kFirstReceiver = Side::Left;
 constexpr Side kSecondReceiver = Side::Right;
 constexpr int kMostIlsAttempts = 11;
-constexpr SimSeconds kRetuneAfter{4};  // without a capture, the second receiver moves on to the other VOR
+constexpr SimSeconds kRetuneAfter = 4_sim_s;  // without a capture, the second receiver moves on to the other VOR
 constexpr std::size_t kLongestIdent = 19;
-constexpr SimSeconds kAutoTuneSeconds{30};
+constexpr SimSeconds kAutoTuneSeconds = 30_sim_s;
 constexpr double kRescanNm = 10;
 
 Side vor_alternate_target = Side::Left;
@@ -112,7 +112,7 @@ void TuneNavigationReceivers() {
 
 void ChooseVorStations() {
   const bool requested = std::exchange(receivers.autotune_request, false);
-  if (!requested && SimSeconds(ReadSimTime()) - last_autotune_time <= kAutoTuneSeconds) return;
+  if (!requested && ReadSimTime() - last_autotune_time <= kAutoTuneSeconds) return;
   const bool automatic =
       vor_tuning.left.tune_mode == VorTuneMode::Auto || vor_tuning.right.tune_mode == VorTuneMode::Auto;
   if (requested || (automatic && HasLeftLastScanBehind())) {
@@ -121,7 +121,7 @@ void ChooseVorStations() {
     VorForActiveLeg(HasActiveRoute() ? VorSearch::AlongActiveLeg : VorSearch::AlongHeading);
     AutoTuneVorFrequencies();
   }
-  last_autotune_time = SimSeconds(ReadSimTime());
+  last_autotune_time = ReadSimTime();
   nearby.map_navaids.scan_pos = kNeverScanned;
 }
 

@@ -36,7 +36,7 @@ constexpr int kHydraulicLowPsi = 4000;
 constexpr double kBatteryLowVolts = 28;
 constexpr double kBrakeHot = 5;
 constexpr double kApuRunningRpm = 95;
-constexpr SimSeconds kStepClimbOverdue{300};
+constexpr SimSeconds kStepClimbOverdue = 300_sim_s;
 
 constexpr std::string_view kDoors = "DOORS";
 constexpr std::string_view kPacks = "PACK L + R";

@@ -15,8 +15,8 @@ namespace {
 
 // The flap indication stays for this long after the flaps have come to rest retracted; the gear's hatched box follows
 // the gear for as long in flight time, until UP shows.
-constexpr RealSeconds kFlapsLinger(10);
-constexpr SimSeconds kGearLinger(10);
+constexpr RealSeconds kFlapsLinger = 10_real_s;
+constexpr SimSeconds kGearLinger = 10_sim_s;
 
 // Where each detent stands down the bar, in the order of the lever's detents; whole units are drawn.
 constexpr double kSevenDetentBar[] = {0, 10, 20, 30, 40, 50, 60};

@@ -33,7 +33,7 @@ void DrawThrustRating(Canvas& canvas) {
   }
 }
 
-// The systems latch the lever only once a second; the reverser is in transit from the moment that it moves.
+// The systems latch the lever on every frame; the reverser is in transit from the moment that it moves.
 void DrawReverseOrReference(Canvas& canvas, Side engine) {
   constexpr PerSide<Point> kReverseAt{{35, 13}, {125, 13}};
   constexpr PerSide<Point> kReferenceAt{{42, 13}, {119, 13}};

@@ -19,8 +19,8 @@ constexpr double kRudderRadiansPerUnit = 0.010266470588235294;
 constexpr double kRudderRadiansPerStep = 0.0087265;
 
 bool HasJustLiftedOff() {
-  constexpr int kShownSeconds = 60;
-  return phase_flags.airborne_passes < kShownSeconds && !landing_gear.eicas_gear_transit_timer.Running();
+  constexpr SimSeconds kShownFor{60};
+  return !phase_flags.airborne_passes.Reached(kShownFor) && !landing_gear.eicas_gear_transit_timer.Running();
 }
 
 bool AreControlLawsDegraded() { return IsAnyEicasPosted({"PRI FLIGHT COMPUTERS", "FLIGHT CONTROL MODE"}); }

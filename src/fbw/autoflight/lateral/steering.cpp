@@ -56,13 +56,13 @@ double SteerBank(double present, double target, const SteeringGains& gains, Span
 // Simulated seconds for which the aileron that the roll servo sets now is held: as long as since it last ran, or the
 // longest of the host's recent frames if that is longer, since the next frame may be as long. A lateral mode flies at
 // least every third step, so a longer gap means that the servo has only now taken over.
-double SecondsTheServoHolds() {
+SimSeconds SecondsTheServoHolds() {
   constexpr int kLongestServoGap = 3;  // steps, or a slow host's frame if that is longer
   const int steps = (schedule.tick_slot - lateral.roll_servo_slot + kStepsPerCycle) % kStepsPerCycle;
   lateral.roll_servo_slot = schedule.tick_slot;
   const bool flying = steps >= 1 && steps <= std::max(kLongestServoGap, StepsInFrame());
   const double since_last = (flying ? steps : 1) * StepLengthEach();
-  return std::max(since_last, lateral.frame_lengths.Most(StepLengthEach() * StepsInFrame())) / kStepsPerCycle;
+  return Span{std::max(since_last, lateral.frame_lengths.Most(ThisFrame().runs))}.Simulated();
 }
 
 // The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than the cycle's share of
@@ -71,7 +71,7 @@ double SecondsTheServoHolds() {
 double HeldAileronGain(double gain) {
   constexpr double kFullAileronDegreesPerSecond = 14;
   const double degrees_per_second_per_degree = gain / kFullAxis * kFullAileronDegreesPerSecond;
-  const double share_a_run = degrees_per_second_per_degree * SecondsTheServoHolds();
+  const double share_a_run = degrees_per_second_per_degree * SecondsTheServoHolds().value;
   return gain * std::min(1.0, kMostBankErrorAHeldRun / share_a_run);
 }
 

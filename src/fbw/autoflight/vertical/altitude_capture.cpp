@@ -11,7 +11,7 @@
 namespace k40::fbw {
 namespace {
 
-constexpr RealSeconds kRestSeconds{3};
+constexpr RealSeconds kRestSeconds = 3_real_s;
 
 }  // namespace
 

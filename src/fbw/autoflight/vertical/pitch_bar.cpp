@@ -117,7 +117,9 @@ void ShowToga(Span span) {
     director.fd_pitch_tgt = kRotationPitch;
     return;
   }
-  if (AtStep(kTakeoffSafetySpeedStep) && height < 400) {
+  // Once a simulated second, on every frame when time runs faster: the speed follows the weight as the aircraft climbs
+  // away, at every rate.
+  if (IsDue(kTakeoffSafetySpeed) && height < 400) {
     UpdateTakeoffSafetySpeed();
     if (autoflight.v2_spd != 0) flight_computers.trim_ref_spd = autoflight.v2_spd + 15;
   }

@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 
@@ -162,9 +161,23 @@ class Flag final : public SharedEvent {
 };
 
 std::string ObjectName(std::string_view name) {
-  const char* prefix = std::getenv("K40_SHARED_PREFIX");
-  return std::string("/").append(prefix ? prefix : "").append(name.substr(name.rfind('\\') + 1));
+  return std::string("/").append(SharedPrefix()).append(name.substr(name.rfind('\\') + 1));
 }
+
+// An object that its simulator holds whole. It is removed as the simulator lets go, and one that another simulator
+// removed while this one was opening it is left for a new one, as in OpenInUse.
+class Claim final : public PrefixClaim {
+ public:
+  Claim(int file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~Claim() override {
+    if (IsStillNamed(file_, name_)) shm_unlink(name_.c_str());
+    close(file_);
+  }
+
+ private:
+  int file_;
+  std::string name_;
+};
 
 // The length of the object, as its maker chose it: like a Windows named mapping, one that another user made first, to
 // read or to feed it, keeps its length whatever a later user asks for, so that no one cuts it short or stretches it
@@ -197,6 +210,22 @@ int OpenInUse(const std::string& object, bool& created) {
 }
 
 }  // namespace
+
+std::unique_ptr<PrefixClaim> ClaimSharedPrefix() {
+  const std::string name = ObjectName("K40SIM_SERVING");
+  constexpr int kMostTries = 8;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    const int file = shm_open(name.c_str(), O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+    if (file < 0) return nullptr;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+      close(file);
+      return nullptr;
+    }
+    if (IsStillNamed(file, name)) return std::make_unique<Claim>(file, name);
+    close(file);
+  }
+  return nullptr;
+}
 
 std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
   const std::string object = ObjectName(name);

@@ -2,7 +2,6 @@
 #undef OpenEvent  // which would name the platform's own OpenEventW
 
 #include <atomic>
-#include <cstdlib>
 
 #include "host/services/system_shared_memory.h"
 #include "support/native_path.h"
@@ -41,11 +40,20 @@ class Flag final : public SharedEvent {
 // The modules' own name, "Global\NAME", with the prefix after the namespace. A name in the global namespace needs a
 // privilege that a desktop program may lack, so without it the session's own namespace serves.
 std::wstring MappingName(std::string_view name, bool global) {
-  const char* prefix = std::getenv("K40_SHARED_PREFIX");
   const std::string_view plain = name.substr(name.rfind('\\') + 1);
-  const std::string full = std::string(global ? "Global\\" : "Local\\").append(prefix ? prefix : "").append(plain);
+  const std::string full = std::string(global ? "Global\\" : "Local\\").append(SharedPrefix()).append(plain);
   return NativePath(full).native();
 }
+
+// A named mutex, which lives while a handle to it is open: the first simulator makes it, and a later one finds it.
+class Claim final : public PrefixClaim {
+ public:
+  explicit Claim(HANDLE mutex) : mutex_(mutex) {}
+  ~Claim() override { CloseHandle(mutex_); }
+
+ private:
+  HANDLE mutex_;
+};
 
 // The length of a view of a whole mapping that another program made first: the system tells it only to the page, so
 // one that rounds to the page as the length asked for is taken to be of that length.
@@ -59,6 +67,17 @@ std::size_t LengthOfMadeBefore(void* view, std::size_t asked) {
 }
 
 }  // namespace
+
+std::unique_ptr<PrefixClaim> ClaimSharedPrefix() {
+  for (const bool global : {true, false}) {
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, MappingName("K40SIM_SERVING", global).c_str());
+    if (!mutex) continue;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return std::make_unique<Claim>(mutex);
+    CloseHandle(mutex);
+    return nullptr;
+  }
+  return nullptr;
+}
 
 std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name, std::size_t bytes) {
   const auto size = static_cast<std::uint64_t>(bytes);

@@ -1,0 +1,434 @@
+// Flies each run at real time and at other rates and hosts, samples every named variable and every drawn text at the
+// same simulated moments, and lists each that departs from real time by more than the aircraft itself does, with the
+// figure. What keeps the crew's real second stands on a short list below, each with its reason; all else must agree.
+//
+//   k40_compare_rates [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE]
+//                     [--fail-on-departure]
+//
+// --runs and --hosts keep the runs and hosts whose names match ("short" keeps the runs that CI flies); real time is
+// always flown, since the others are compared with it. Each flight runs in a process of its own, N at a time (3 by
+// default). --known names a file of the departures still open, one a line as --write-known writes them (run, host and
+// what departs, apart by tabs): they are listed as such, and only a departure that is neither kept to the crew's
+// second nor known is new. With --fail-on-departure the program ends with status 1 on a new departure.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/compare_rates/runs.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace k40::bench {
+namespace {
+
+// A value at a rate is compared with the values of real time within this much simulated time of its moment, and
+// the frame's own length besides: a value that real time publishes once a real second is that old at most, and a
+// frame at a rate may end up to its length past the moment.
+constexpr double kWithinSeconds = 1;
+// A departure smaller than this share of the value's range over the run, or than the aircraft's own, is no departure.
+constexpr double kLeastShare = 0.02;
+// Nor one smaller than this share of the value itself, as where a value barely moves over the run.
+constexpr double kLeastOfValue = 0.005;
+constexpr double kNumberRounding = 1e-9;
+
+// What keeps the crew's real second and may differ from real time, each with its reason. A variable's name or a
+// text's key ("GAUGE | TEXT | COLOUR", digits as #) that matches is listed apart and fails nothing.
+struct Kept {
+  const char* pattern;
+  const char* reason;
+};
+const Kept kKeptToTheCrewsSecond[] = {
+    {"^ZX_OH_Annun_FAULT_APU$",
+     "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
+    {"^du2 \\| RUNNING \\| ", "the RUNNING box after an engine's start stays its real seconds for the crew's eye"},
+};
+
+struct Departure {
+  std::string what;
+  double first_at = 0;     // simulated seconds into the run
+  double for_seconds = 0;  // simulated, summed over the frames that departed
+  double largest = 0;      // for a value: its largest departure beyond real time's values near the moment
+  double share = 0;        // that, as a share of the value's range at real time over the run
+  double value = 0, low = 0, high = 0;
+  double at = 0;
+  std::string text;  // for a text: drawn or not
+  const Kept* kept = nullptr;
+  bool known = false;  // still open, and listed so
+};
+
+struct Window {
+  size_t from, to;  // of real time's samples
+};
+
+// The moment of real time's run that a moment of the run at a rate stands for: as long after the line that the pilot
+// was doing then as it is after that line at the rate.
+double AtRealTime(const Flown& flown, const Flown& real_time, double seconds) {
+  const auto& lines = flown.lines_begun;
+  const size_t begun = std::upper_bound(lines.begin(), lines.end(), seconds) - lines.begin();
+  if (begun == 0 || begun > real_time.lines_begun.size()) return seconds;
+  return real_time.lines_begun[begun - 1] + (seconds - lines[begun - 1]);
+}
+
+Window Near(const Flown& real_time, double seconds, double within) {
+  const auto less = [](const Sample& s, double t) { return s.seconds < t; };
+  const auto from = std::lower_bound(real_time.samples.begin(), real_time.samples.end(), seconds - within, less);
+  const auto to = std::lower_bound(real_time.samples.begin(), real_time.samples.end(), seconds + within + 1e-9, less);
+  return {static_cast<size_t>(from - real_time.samples.begin()), static_cast<size_t>(to - real_time.samples.begin())};
+}
+
+double ValueOf(const Sample& sample, int number) {
+  return number >= 0 && number < static_cast<int>(sample.values.size()) ? sample.values[number] : NAN;
+}
+
+const Kept* KeptFor(const std::string& what) {
+  for (const Kept& kept : kKeptToTheCrewsSecond)
+    if (std::regex_search(what, std::regex(kept.pattern))) return &kept;
+  return nullptr;
+}
+
+struct Comparison {
+  double aircraft_share = 0;  // the aircraft's own largest departure, as a share of its range
+  std::string aircraft_worst;
+  std::vector<Departure> departures;
+};
+
+// The largest departure of one value, or none.
+std::optional<Departure> CompareValue(const std::string& name, const Flown& flown, int number, const Flown& real_time,
+                                      int real_number, double within, double least_share) {
+  double lowest = INFINITY, highest = -INFINITY;
+  for (const Sample& s : real_time.samples) {
+    const double v = ValueOf(s, real_number);
+    if (std::isnan(v)) continue;
+    lowest = std::min(lowest, v);
+    highest = std::max(highest, v);
+  }
+  Departure departure{name};
+  bool departed = false;
+  for (size_t i = 0; i < flown.samples.size(); ++i) {
+    const Sample& s = flown.samples[i];
+    const double v = ValueOf(s, number);
+    if (std::isnan(v)) continue;
+    // Real time's values near the same simulated moment, and near the same moment after the pilot's last action: the
+    // nearer of the two is the departure.
+    double low = INFINITY, high = -INFINITY, off = INFINITY;
+    for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      const Window near = Near(real_time, moment, within);
+      double near_low = INFINITY, near_high = -INFINITY;
+      for (size_t j = near.from; j < near.to; ++j) {
+        const double r = ValueOf(real_time.samples[j], real_number);
+        if (std::isnan(r)) continue;
+        near_low = std::min(near_low, r);
+        near_high = std::max(near_high, r);
+      }
+      if (!std::isfinite(near_low)) continue;
+      const double near_off = std::max({0.0, v - near_high, near_low - v});
+      if (near_off >= off) continue;
+      off = near_off;
+      low = near_low;
+      high = near_high;
+    }
+    if (!std::isfinite(off)) continue;
+    const double range = std::isfinite(lowest) ? highest - lowest : 0;
+    const double allowed = std::max({least_share * range, kLeastOfValue * std::abs(v), kNumberRounding});
+    if (off <= allowed) continue;
+    const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
+    if (!departed) departure.first_at = s.seconds;
+    departed = true;
+    departure.for_seconds += frame;
+    if (off > departure.largest) {
+      departure.largest = off;
+      departure.share = range > 0 ? off / range : INFINITY;
+      departure.value = v;
+      departure.low = low;
+      departure.high = high;
+      departure.at = s.seconds;
+    }
+  }
+  if (!departed) return std::nullopt;
+  return departure;
+}
+
+Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host) {
+  Comparison comparison;
+  const double within = kWithinSeconds + host.FrameSeconds();
+  std::unordered_map<std::string, int> real_names;
+  for (size_t i = 0; i < real_time.names.size(); ++i) real_names[real_time.names[i]] = static_cast<int>(i);
+  // First the aircraft itself: how far its flight at the rate is from real time's.
+  for (size_t i = 0; i < flown.names.size(); ++i) {
+    const std::string& name = flown.names[i];
+    if (!name.starts_with("sim.") || !real_names.contains(name)) continue;
+    const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real_names[name], within, 0);
+    if (departure && std::isfinite(departure->share) && departure->share > comparison.aircraft_share) {
+      comparison.aircraft_share = departure->share;
+      comparison.aircraft_worst = name;
+    }
+  }
+  const double least_share = std::max(kLeastShare, comparison.aircraft_share);
+  for (size_t i = 0; i < flown.names.size(); ++i) {
+    const std::string& name = flown.names[i];
+    if (name.starts_with("sim.")) continue;
+    const auto real = real_names.find(name);
+    if (real == real_names.end()) {
+      comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate", KeptFor(name)});
+      continue;
+    }
+    auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within, least_share);
+    if (!departure) continue;
+    departure->kept = KeptFor(name);
+    comparison.departures.push_back(*departure);
+  }
+  // The texts: one drawn at the rate that real time draws at no sample near the moment, or one that real time draws at
+  // every sample near it and the rate does not.
+  std::unordered_map<std::string, int> real_texts;
+  for (size_t i = 0; i < real_time.texts.size(); ++i) real_texts[real_time.texts[i]] = static_cast<int>(i);
+  std::vector<int> text_in_real(flown.texts.size(), -1);
+  for (size_t i = 0; i < flown.texts.size(); ++i) {
+    const auto found = real_texts.find(flown.texts[i]);
+    if (found != real_texts.end()) text_in_real[i] = found->second;
+  }
+  std::vector<int> real_in_flown(real_time.texts.size(), -1);
+  for (size_t i = 0; i < real_time.texts.size(); ++i) {
+    const auto found = std::ranges::find(flown.texts, real_time.texts[i]);
+    if (found != flown.texts.end()) real_in_flown[i] = static_cast<int>(found - flown.texts.begin());
+  }
+  std::map<std::pair<std::string, bool>, Departure> texts;
+  const auto note = [&](const std::string& key, bool drawn, double at, double frame) {
+    auto [entry, added] = texts.try_emplace({key, drawn});
+    Departure& d = entry->second;
+    if (added) d = {key, at, 0, 0, 0, 0, 0, 0, 0, drawn ? "drawn only at the rate" : "drawn only at real time"};
+    d.for_seconds += frame;
+  };
+  for (size_t i = 0; i < flown.samples.size(); ++i) {
+    const Sample& s = flown.samples[i];
+    const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
+    // A text departs when it departs both near the same simulated moment and near the same moment after the pilot's
+    // last action.
+    std::map<std::pair<int, bool>, int> departing;  // real time's text number or the rate's, and whether drawn
+    int moments = 0;
+    for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      const Window near = Near(real_time, moment, within);
+      if (near.from >= near.to) continue;
+      ++moments;
+      std::map<int, int> seen;  // real time's text numbers, by how many samples near the moment draw them
+      for (size_t j = near.from; j < near.to; ++j)
+        for (const int t : real_time.samples[j].texts) ++seen[t];
+      const int samples_near = static_cast<int>(near.to - near.from);
+      for (const int t : s.texts) {
+        const int real = text_in_real[t];
+        if (real < 0 || !seen.contains(real)) ++departing[{t, true}];
+      }
+      for (const auto& [real, count] : seen) {
+        if (count < samples_near) continue;
+        const int mine = real_in_flown[real];
+        if (mine < 0 || !std::ranges::binary_search(s.texts, mine)) ++departing[{real, false}];
+      }
+    }
+    for (const auto& [text, times] : departing) {
+      if (times < moments) continue;
+      note(text.second ? flown.texts[text.first] : real_time.texts[text.first], text.second, s.seconds, frame);
+    }
+  }
+  for (auto& [key, departure] : texts) {
+    if (departure.for_seconds <= 0) continue;
+    departure.kept = KeptFor(departure.what);
+    comparison.departures.push_back(departure);
+  }
+  return comparison;
+}
+
+std::string Describe(const Departure& d) {
+  if (!d.text.empty()) {
+    return Format("%s: %s, for %.1f s from %.1f s", d.what.c_str(), d.text.c_str(), d.for_seconds, d.first_at);
+  }
+  const std::string share = std::isfinite(d.share) ? Format("%.0f %% of its range", 100 * d.share) : "constant at 1x";
+  return Format("%s: %.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s), departing for %.1f s from %.1f s",
+                d.what.c_str(), d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
+}
+
+// Flies each flight in a child process, `jobs` at a time, and reads back what it flew from the folder.
+std::map<std::pair<int, int>, Flown> FlyAll(const std::vector<std::pair<int, int>>& flights, int jobs,
+                                            const std::string& folder) {
+  std::map<pid_t, std::pair<int, int>> running;
+  std::map<std::pair<int, int>, Flown> flown;
+  auto next = flights.begin();
+  while (next != flights.end() || !running.empty()) {
+    if (next != flights.end() && static_cast<int>(running.size()) < jobs) {
+      const auto flight = *next++;
+      const std::string file = Format("%s/%d_%d", folder.c_str(), flight.first, flight.second);
+      std::fflush(nullptr);
+      const pid_t child = fork();
+      if (child == 0) {
+        std::freopen((file + ".said").c_str(), "w", stdout);
+        Flown what;
+        try {
+          what = Fly(Runs()[flight.first], Hosts()[flight.second]);
+        } catch (const std::exception& error) {
+          what.failure = error.what();
+        }
+        if (!SaveFile(file, what.Write())) _exit(1);
+        std::fflush(nullptr);
+        _exit(0);
+      }
+      running[child] = flight;
+      continue;
+    }
+    int status = 0;
+    const pid_t ended = wait(&status);
+    const auto flight = running[ended];
+    running.erase(ended);
+    const std::string file = Format("%s/%d_%d", folder.c_str(), flight.first, flight.second);
+    Flown what = Flown::Read(ReadFile(file, 4096 * kMegabyte).value_or(""));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) what.failure = "the flight's process ended abnormally";
+    flown[flight] = std::move(what);
+    std::fprintf(stderr, "flown %zu of %zu: %s at %s\n", flown.size(), flights.size(), Runs()[flight.first].name,
+                 Hosts()[flight.second].Name().c_str());
+  }
+  return flown;
+}
+
+std::string KnownKey(const Run& run, const Host& host, const Departure& d) {
+  return std::string(run.name) + "\t" + host.Name() + "\t" + d.what + (d.text.empty() ? "" : "\t" + d.text);
+}
+
+std::set<std::string> ReadKnown(const std::string& path) {
+  std::set<std::string> known;
+  if (path.empty()) return known;
+  const std::optional<std::string> text = ReadFile(path, 16 * kMegabyte);
+  if (!text) throw std::runtime_error("cannot read " + path);
+  for (const std::string_view line : SplitLines(*text))
+    if (!line.empty() && !line.starts_with('#')) known.emplace(line);
+  return known;
+}
+
+int Main(int argc, char** argv) {
+  std::regex runs_kept(".*"), hosts_kept(".*");
+  std::string known_file, write_known;
+  bool short_only = false, fail_on_departure = false;
+  int jobs = 3;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (word == "--runs" && has_value) {
+      const std::string runs = argv[++i];
+      short_only = runs == "short";
+      if (!short_only) runs_kept = std::regex(runs);
+    } else if (word == "--hosts" && has_value) {
+      hosts_kept = std::regex(argv[++i]);
+    } else if (word == "--jobs" && has_value) {
+      jobs = std::max(1, std::atoi(argv[++i]));
+    } else if (word == "--known" && has_value) {
+      known_file = argv[++i];
+    } else if (word == "--write-known" && has_value) {
+      write_known = argv[++i];
+    } else if (word == "--fail-on-departure") {
+      fail_on_departure = true;
+    } else {
+      std::fprintf(stderr,
+                   "usage: %s [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE] "
+                   "[--fail-on-departure]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  std::vector<int> runs, hosts;
+  for (size_t r = 0; r < Runs().size(); ++r) {
+    const Run& run = Runs()[r];
+    if (short_only ? run.short_flight : std::regex_search(run.name, runs_kept)) runs.push_back(static_cast<int>(r));
+  }
+  for (size_t h = 1; h < Hosts().size(); ++h)
+    if (std::regex_search(Hosts()[h].Name(), hosts_kept)) hosts.push_back(static_cast<int>(h));
+  if (runs.empty() || hosts.empty()) {
+    std::fprintf(stderr, "no run or no host matches\n");
+    return 2;
+  }
+  std::vector<std::pair<int, int>> flights;
+  for (const int r : runs) {
+    flights.emplace_back(r, 0);
+    for (const int h : hosts) flights.emplace_back(r, h);
+  }
+  char folder[] = "/tmp/k40_compare_rates.XXXXXX";
+  if (!mkdtemp(folder)) return 2;
+  const std::set<std::string> known = ReadKnown(known_file);
+  std::string still_open = "# Departures from 1x still open, as k40_compare_rates --write-known lists them.\n";
+  const auto flown = FlyAll(flights, jobs, folder);
+  std::filesystem::remove_all(folder);
+
+  int new_departures = 0;
+  for (const int r : runs) {
+    const Run& run = Runs()[r];
+    const Flown& real_time = flown.at({r, 0});
+    std::printf("## %s: %s\n\n", run.name, run.doing);
+    if (!real_time.failure.empty()) {
+      std::printf("At 1x the run did not go as written: %s\n\n", real_time.failure.c_str());
+      ++new_departures;
+    }
+    for (const int h : hosts) {
+      const Host& host = Hosts()[h];
+      const Flown& at_rate = flown.at({r, h});
+      Comparison comparison = Compare(at_rate, real_time, host);
+      for (Departure& d : comparison.departures) {
+        if (d.kept) continue;
+        d.known = known.contains(KnownKey(run, host, d));
+        still_open += KnownKey(run, host, d) + "\n";
+      }
+      std::printf("### %s against 1x, 18 fps\n\n", host.Name().c_str());
+      std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
+                  real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
+      std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s.\n", 100 * comparison.aircraft_share,
+                  comparison.aircraft_worst.empty() ? "" : ", in ", comparison.aircraft_worst.c_str());
+      if (!at_rate.failure.empty()) {
+        std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
+        ++new_departures;
+      }
+      int shown = 0;
+      // New departures first, then those still open, then what keeps the crew's second.
+      for (const int order : {0, 1, 2}) {
+        for (const Departure& d : comparison.departures) {
+          if ((d.kept ? 2 : d.known ? 1 : 0) != order) continue;
+          if (shown++ == 0) std::printf("\n");
+          if (d.kept) {
+            std::printf("- kept to the crew's real second (%s): %s\n", d.kept->reason, Describe(d).c_str());
+          } else if (d.known) {
+            std::printf("- still open: %s\n", Describe(d).c_str());
+          } else {
+            std::printf("- NEW: %s\n", Describe(d).c_str());
+            ++new_departures;
+          }
+        }
+      }
+      if (shown == 0) std::printf("\nNothing departs.\n");
+      std::printf("\n");
+    }
+  }
+  if (!write_known.empty() && !SaveFile(write_known, still_open))
+    throw std::runtime_error("cannot write " + write_known);
+  std::fflush(stdout);
+  return fail_on_departure && new_departures > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace k40::bench
+
+int main(int argc, char** argv) {
+  try {
+    return k40::bench::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "k40_compare_rates: %s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,261 @@
+#include "bench/compare_rates/runs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <set>
+#include <unordered_map>
+
+#include "fixture/folders.h"
+#include "fixture/rig.h"
+#include "host/script/script.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace k40::bench {
+namespace {
+
+constexpr double kRealTimeSampleSeconds = 0.25;  // simulated; other rates are sampled on every frame
+
+// What the aircraft itself does, beside what the modules publish: the measure of how far the flight at a rate is from
+// the flight at real time before any module is to blame.
+constexpr const char* kAircraftValues[] = {"sim.altitude", "sim.airspeed", "sim.ground_speed"};
+
+// The cabin at the cruise: the aircraft frozen at FL350, its packs on, while the cabin climbs to its schedule.
+constexpr const char* kAtAltitude = R"(set sim.altitude 35000
+set sim.airspeed 280
+set sim.vertical_speed 0
+set sim.gear 0
+set sim.parking_brake 0
+wait 2
+)";
+
+constexpr const char* kToTheGlideSlope = R"(include parts/seattle-portland-preparation.flight
+include parts/seattle-portland-climb.flight
+include parts/seattle-portland-arrival.flight
+)";
+
+// The levers by hand, with the autothrottle off: full thrust from the brake release, and closed at 100 kt.
+constexpr const char* kRejectedTakeoff = R"(set at_armed_left 0
+set at_armed_right 0
+event PARKING_BRAKES
+event THROTTLE_SET 15000
+expect sim.airspeed > 100 within 60
+event AXIS_THROTTLE_SET -16383
+expect sim.ground_speed < 1 within 90
+wait 60
+)";
+
+// On the ground with the brake set: into reverse at idle, and out again.
+constexpr const char* kReverse = R"(wait 5
+event THROTTLE_DECR
+event THROTTLE_DECR
+event THROTTLE_DECR
+event THROTTLE_DECR
+event THROTTLE_DECR
+wait 15
+event AXIS_THROTTLE_SET -16383
+wait 15
+)";
+
+const std::vector<Run> kRuns = {
+    {"cold start", "from cold and dark: the battery, the APU to its power, the IRS aligning", true, "",
+     "include parts/power-up.flight\nwait 20", true},
+    {"engines start", "both engines started on the APU's air, then the APU off", true, "include parts/power-up.flight",
+     "include parts/engine-start.flight\nwait 30", false},
+    {"takeoff to 5,000 ft", "the takeoff from 16L by hand, the autopilot on, the flaps up, to 5,000 ft", true,
+     "include parts/seattle-portland-preparation.flight",
+     "include parts/takeoff-roll.flight\nexpect sim.altitude > 5000 within 300", true},
+    {"rejected takeoff", "the levers by hand with RTO, closed at 100 kt, to a stop and a minute on", true,
+     "include parts/seattle-portland-preparation.flight\nset auto_brake_switch -1\nwait 2", kRejectedTakeoff, false},
+    {"landing", "the automatic landing on 28L at Portland from the glide slope's capture to a stop", true,
+     kToTheGlideSlope, "include parts/autoland.flight\nwait 20", true},
+    {"reverse", "held on the ground with the brake set, the levers into reverse and out", false, "set sim.frozen 0",
+     kReverse, false},
+    {"pressurisation", "held at FL350 with the packs on, the cabin climbing to its schedule", false, kAtAltitude,
+     "wait 240", false},
+};
+
+const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}};
+
+std::string TextKey(const std::string& gauge, const sim::DrawnText& drawn) {
+  std::string text = drawn.text;
+  for (char& c : text)
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+  return Format("%s | %s | %02x%02x%02x", gauge.c_str(), text.c_str(), drawn.color.r, drawn.color.g, drawn.color.b);
+}
+
+// The servers draw their own readouts of the laws' and the guidance's sums for the developer, on no display of the
+// flight deck: they follow the flight's path closely enough to differ in the second decimal at every rate.
+bool IsServersReadout(const std::string& gauge) {
+  return gauge == "SERVER" || gauge == "FBW_SERVER" || gauge == "DEBUG";
+}
+
+class Sampler {
+ public:
+  Sampler(test::Rig& rig, const Host& host, Flown& flown) : rig_(rig), host_(host), flown_(flown) {
+    start_ = rig.Get("sim.seconds");
+  }
+
+  double Now() { return rig_.Get("sim.seconds") - start_; }
+
+  void AfterFrame() {
+    const double seconds = rig_.Get("sim.seconds") - start_;
+    if (host_.rate == 1 && !flown_.samples.empty() && seconds < next_) return;
+    next_ = seconds + kRealTimeSampleSeconds - 1e-9;
+    Take(seconds);
+  }
+
+ private:
+  int Number(std::unordered_map<std::string, int>& numbers, std::vector<std::string>& names, const std::string& name) {
+    const auto [at, added] = numbers.try_emplace(name, static_cast<int>(names.size()));
+    if (added) names.push_back(name);
+    return at->second;
+  }
+
+  void Take(double seconds) {
+    Sample sample{seconds, {}, {}};
+    const auto put = [&](const std::string& name, double value) {
+      const int number = Number(name_numbers_, flown_.names, name);
+      if (static_cast<int>(sample.values.size()) <= number)
+        sample.values.resize(number + 1, std::numeric_limits<double>::quiet_NaN());
+      sample.values[number] = value;
+    };
+    for (const auto& [name, value] : rig_.simulator().variables.All()) put(name, value);
+    for (const char* name : kAircraftValues) put(name, rig_.Get(name));
+    sim::Simulator& simulator = rig_.simulator();
+    simulator.system.AwaitRenderPasses();
+    std::set<int> texts;
+    for (sim::PlacedGauge& placed : simulator.panel.gauges()) {
+      if (IsServersReadout(placed.gauge().name)) continue;
+      const int window = placed.placement().window;
+      if (window != sim::kInCockpit && !simulator.panel.IsVisible(window)) continue;
+      const std::string gauge =
+          placed.placement().short_name.empty() ? placed.gauge().name : std::string(placed.placement().short_name);
+      for (const sim::DrawnText& drawn : placed.Texts())
+        texts.insert(Number(text_numbers_, flown_.texts, TextKey(gauge, drawn)));
+    }
+    sample.texts.assign(texts.begin(), texts.end());
+    flown_.samples.push_back(std::move(sample));
+  }
+
+  test::Rig& rig_;
+  const Host& host_;
+  Flown& flown_;
+  double start_ = 0;
+  double next_ = 0;
+  std::unordered_map<std::string, int> name_numbers_, text_numbers_;
+};
+
+// A click, a key, an entry or a switch set: what the pilot does, as against waiting for what the aircraft and the
+// modules do, which is what is compared.
+bool IsPilotsAction(std::string_view line) {
+  const std::string_view verb = line.substr(0, line.find(' '));
+  return verb == "click" || verb == "cdu" || verb == "event" || verb == "set";
+}
+
+// The lines of a script, with those of the scripts that it includes in their place, each run on its own.
+void FlyLines(test::Rig& rig, std::string_view script, const std::string& folder, Sampler& sampler, Flown& flown) {
+  for (const std::string_view line : SplitLines(script)) {
+    const std::string_view words = Trim(line);
+    if (words.empty() || words.starts_with('#')) continue;
+    if (words.starts_with("include ")) {
+      const std::string path = folder + "/" + std::string(Trim(words.substr(8)));
+      const std::string included_folder = path.substr(0, path.rfind('/'));
+      FlyLines(rig, ReadFile(path, kMegabyte).value_or(""), included_folder, sampler, flown);
+      continue;
+    }
+    if (IsPilotsAction(words)) flown.lines_begun.push_back(sampler.Now());
+    rig.Run(words);
+  }
+}
+
+}  // namespace
+
+const std::vector<Run>& Runs() { return kRuns; }
+const std::vector<Host>& Hosts() { return kHosts; }
+
+std::string Host::Name() const { return Format("%gx, %d fps", rate, frames_per_second); }
+
+Flown Fly(const Run& run, const Host& host) {
+  Flown flown;
+  test::Rig rig;
+  if (run.cold) {
+    rig.StartCold();
+  } else {
+    rig.Start();
+  }
+  if (run.cold) rig.Set("sim.frozen", 0);
+  try {
+    rig.Run(run.before);
+  } catch (const std::exception& failed) {
+    flown.failure = std::string("before the run: ") + failed.what();
+    return flown;
+  }
+  rig.simulator().SetFramesPerSecond(host.frames_per_second);
+  rig.Set("sim.rate", host.rate);
+  Sampler sampler(rig, host, flown);
+  rig.pilot().after_tick = [&] { sampler.AfterFrame(); };
+  try {
+    FlyLines(rig, run.during, test::SourceFolder() + "/scenarios", sampler, flown);
+  } catch (const std::exception& failed) {
+    flown.failure = failed.what();
+  }
+  rig.pilot().after_tick = nullptr;
+  return flown;
+}
+
+std::string Flown::Write() const {
+  std::string text;
+  if (!failure.empty()) text += "failure " + failure + "\n";
+  for (const std::string& name : names) text += "name " + name + "\n";
+  for (const std::string& key : texts) text += "text " + key + "\n";
+  for (const double begun : lines_begun) text += Format("line %.17g\n", begun);
+  for (const Sample& s : samples) {
+    text += Format("at %.17g\nv", s.seconds);
+    for (const double value : s.values) text += Format(" %.17g", value);
+    text += "\nt";
+    for (const int number : s.texts) text += Format(" %d", number);
+    text += "\n";
+  }
+  return text;
+}
+
+Flown Flown::Read(const std::string& text) {
+  Flown flown;
+  for (const std::string_view view : SplitLines(text)) {
+    const std::string line(view);
+    if (line.starts_with("failure ")) {
+      flown.failure = line.substr(8);
+    } else if (line.starts_with("name ")) {
+      flown.names.push_back(line.substr(5));
+    } else if (line.starts_with("text ")) {
+      flown.texts.push_back(line.substr(5));
+    } else if (line.starts_with("line ")) {
+      flown.lines_begun.push_back(std::strtod(line.c_str() + 5, nullptr));
+    } else if (line.starts_with("at ")) {
+      flown.samples.push_back({std::strtod(line.c_str() + 3, nullptr), {}, {}});
+    } else if (line.starts_with("v") && !flown.samples.empty()) {
+      const char* at = line.c_str() + 1;
+      char* end = nullptr;
+      for (double value = std::strtod(at, &end); end != at; value = std::strtod(at, &end)) {
+        flown.samples.back().values.push_back(value);
+        at = end;
+      }
+    } else if (line.starts_with("t") && !flown.samples.empty()) {
+      const char* at = line.c_str() + 1;
+      char* end = nullptr;
+      for (long number = std::strtol(at, &end, 10); end != at; number = std::strtol(at, &end, 10)) {
+        flown.samples.back().texts.push_back(static_cast<int>(number));
+        at = end;
+      }
+    }
+  }
+  return flown;
+}
+
+}  // namespace k40::bench

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace k40::bench {
+
+// A stretch of flying, or of the aircraft held still with its systems running, flown the same way at every rate: what
+// comes before it is flown at real time on a host that keeps up, so that every rate starts it from the same aircraft.
+struct Run {
+  const char* name;
+  const char* doing;   // what is flown, for the report
+  bool cold;           // from cold and dark, or powered with the engines running
+  const char* before;  // script lines at real time
+  const char* during;  // script lines at the rate, sampled
+  bool short_flight;   // one of the runs that CI flies
+};
+const std::vector<Run>& Runs();
+
+// A host: the rate of time, and the frames it draws a real second.
+struct Host {
+  double rate;
+  int frames_per_second;
+  std::string Name() const;
+  double FrameSeconds() const { return rate / frames_per_second; }  // simulated
+};
+const std::vector<Host>& Hosts();  // 1x on a host that keeps up first
+
+// What the modules published and drew at a simulated moment of the run.
+struct Sample {
+  double seconds;              // simulated, since the run began
+  std::vector<double> values;  // by the number of the name, NaN where it was not published
+  std::vector<int> texts;      // the numbers of the texts drawn, sorted
+};
+
+struct Flown {
+  std::vector<std::string> names;  // of the named variables and of the aircraft's own values ("sim.")
+  std::vector<std::string> texts;  // "GAUGE | TEXT | COLOUR", the digits of the text written as #
+  std::vector<Sample> samples;
+  // The simulated second, since the run began, at which the pilot began each click, key, entry or switch of the run:
+  // one takes a few frames, which are longer at a higher rate, and comes when the aircraft is where the pilot waits
+  // for it, so that what follows each is compared from the moment it is done.
+  std::vector<double> lines_begun;
+  std::string failure;  // the run's first line that did not hold, or what went wrong
+
+  std::string Write() const;
+  static Flown Read(const std::string& text);
+};
+
+// Flies the run on the host and samples it: at real time four times a simulated second, at other rates on every frame.
+Flown Fly(const Run& run, const Host& host);
+
+}  // namespace k40::bench
