@@ -96,7 +96,11 @@ void Simulator::RunStartUp() {
   for (int tick = 0; tick < kStartUpSeconds * kTicksPerSecond; tick += ticks_per_frame_) Tick();
 }
 
+// A host hands the modules the keys pressed since its last frame as it acts on them itself, before it flies the next:
+// what a module sends from its key handler applies from that frame. The few keys need no hold: each handler takes its
+// module's lock.
 void Simulator::Tick() {
+  events.DeliverKeyEvents();
   aircraft.Tick(ticks_per_frame_);
   const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());

@@ -1,5 +1,6 @@
 #include "fbw/laws/control_laws.h"
 
+#include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/speed_envelope.h"
@@ -151,6 +152,34 @@ TEST_F(ControlLaws, SurfacesTakeThePilotsInputsInTheFrameAfterTheAutopilotLetsGo
   EXPECT_EQ(LastSent(ElevatorSet), static_cast<int>(pitch_channel.elev_out));
   RunSeconds(UpdateControlLaws, 2);
   EXPECT_GT(LastSent(RudderSet).value_or(0), autopilot_rudder + 1000);  // two degrees of sideslip asked for
+}
+
+// A disconnect key lets go as the host hands it over, between frames, and sends the pilot's own elevator and aileron
+// there and then, so that the host's next frame flies none of the autopilot's. A key that finds the autopilot out
+// already sends nothing.
+TEST_F(ControlLaws, DisconnectKeysHandTheSurfacesBackBeforeTheNextFrame) {
+  for (const KeyEvent key : {KeyEvent::ApOffKey, KeyEvent::ApKey}) {
+    FlyInTrim(250);
+    Input(AileronSet, 2000);  // the wheel held short of an override
+    Set(Token::BankLeft, 10);
+    EngageAutopilot();
+    autoflight.ap_roll_cmd = 3000;
+    autoflight.pitch_cmd = 0.5;
+    RunSeconds([] { UpdateControlLaws(), SendAutopilotAileron(); }, 2);
+    ASSERT_EQ(LastSent(AxisAileronsSet), 3000);
+    const std::optional<int> autopilot_elevator = LastSent(AxisElevatorSet);
+    TakeSent();
+
+    OnFlightControlKeyEvent(key);
+    EXPECT_FALSE(autoflight.ap_engaged) << static_cast<int>(key);
+    EXPECT_EQ(ReadNamed("ap_master_disconnect"), 2);
+    EXPECT_EQ(LastSent(AxisAileronsSet), 2000);
+    ASSERT_TRUE(LastSent(AxisElevatorSet));
+    EXPECT_LT(LastSent(AxisElevatorSet), *autopilot_elevator - 800);  // a manual turn pulls 7500 sin 10, not 2600
+    TakeSent();
+    OnFlightControlKeyEvent(KeyEvent::ApOffKey);
+    EXPECT_EQ(TakeSent(), Sent{});
+  }
 }
 
 // Sent only when it stands more than 10 from the aileron that the surface holds: a wheel that creeps 6 a step is

@@ -34,37 +34,40 @@ class HandsOffAfterTheAutopilot : public AutopilotFlight, public testing::WithPa
   }
 };
 
-// The pilot takes the autopilot out with the Z key at 10 degrees of bank, while it still rolls the aircraft in.
-// The host flies on the autopilot's aileron until the module's next frame, which is nine tenths of a second at 16x, so
-// the bank goes on a few degrees more; from then on the aileron is the pilot's, and the wings stay where they are.
-// Left where the autopilot last put it, the aileron rolled the aircraft on to the bank protection's 31 degrees.
+// The pilot takes the autopilot out with the Z key at 10 degrees of bank, while it still rolls the aircraft in. The
+// host hands the module the key before it flies the next frame, and the autopilot lets go there and then: the host
+// flies none of its aileron after the key, at any rate. The roll under way carries the wings on a degree or two. Let go
+// in the module's next frame instead, the host flew the autopilot's aileron for one more, nine tenths of a second at
+// 16x, and the bank went on to 20 degrees; left where the autopilot last put it, the aileron rolled the aircraft on to
+// the bank protection's 31.
 TEST_P(HandsOffAfterTheAutopilot, KeepsTheBankAtWhichItWasLetGo) {
   constexpr double kLetGoBank = 10;
   constexpr double kWatchedSeconds = 30;  // simulated
-  // Up to 4x the bank hold brings the wings back by a few degrees: at 1x from 11.5 to 8.6, at 4x from 11.9 to 7.9.
+  constexpr double kMostBank = 16;
+  // Up to 4x the bank hold brings the wings back by a few degrees.
   constexpr double kBankWithin = 5;
   constexpr double kMostLostFt = 100;
   const LetGo flight = GetParam();
   RollIntoATurn(flight);
+  // The first frame at 10 degrees or more: at 16x the bank is then up to a frame's roll beyond, 12.8 degrees.
   ASSERT_TRUE(WaitUntil([&] { return Get("sim.bank") >= kLetGoBank; }, 30));
-  RecordProperty("bank_at_the_key", Format("%.1f", Get("sim.bank")));
-  Event(ApOffKey);  // the Z key
-  // Taken at the next of four steps a cycle at real time, and within a frame when time runs faster.
-  EXPECT_TRUE(WaitUntil([&] { return Get("ZX_ap_master_l") == 0; }, 4.0 / kTicksPerSecond));
-  const double let_go = Get("sim.bank");
+  const double at_the_key = Get("sim.bank");
   const double altitude_ft = Get("sim.altitude");
+  simulator().events.PilotKey(ApOffKey, 0);  // the Z key, between two frames
   double largest_off = 0;
-  double largest = let_go;
+  double largest = at_the_key;
   const double start = Get("sim.seconds");
   while (Get("sim.seconds") - start < kWatchedSeconds) {
     Frames(1);
-    largest_off = std::max(largest_off, std::abs(Get("sim.bank") - let_go));
+    EXPECT_EQ(Get("ZX_ap_master_l"), 0);
+    largest_off = std::max(largest_off, std::abs(Get("sim.bank") - at_the_key));
     largest = std::max(largest, std::abs(Get("sim.bank")));
   }
-  RecordProperty("bank_let_go", Format("%.1f", let_go));
+  RecordProperty("bank_at_the_key", Format("%.1f", at_the_key));
   RecordProperty("largest_bank", Format("%.1f", largest));
   RecordProperty("lost_ft", Format("%.0f", altitude_ft - Get("sim.altitude")));
-  EXPECT_LT(largest_off, kBankWithin) << "from " << let_go;
+  EXPECT_LT(largest, kMostBank);
+  EXPECT_LT(largest_off, kBankWithin) << "from " << at_the_key;
   EXPECT_LT(altitude_ft - Get("sim.altitude"), kMostLostFt);
 }
 

@@ -159,6 +159,21 @@ TEST_F(FlightDeck, AKeyEventActsAtOnceAndIsHeardAfterwards) {
   EXPECT_THAT(heard, ElementsAre(KeyEvent::FlipBeacon));
 }
 
+// A host calls the key handlers as it takes the pilot's key, between two frames, so that what they send applies from
+// the next frame.
+TEST_F(FlightDeck, APilotsKeyIsHeardBeforeTheNextFrameFlies) {
+  StartHostOnly();
+  static double heard_at_s = -1;
+  static sim::Simulator* host = &simulator();
+  simulator().events.AddHandler([](KeyEvent, int) { heard_at_s = host->aircraft.Read(Token::SimSeconds); });
+  Frames(2);
+  const double pressed_at_s = Get("sim.seconds");
+  simulator().events.PilotKey(KeyEvent::ApOffKey, 0);
+  Frames(1);
+  EXPECT_EQ(heard_at_s, pressed_at_s);
+  EXPECT_GT(Get("sim.seconds"), pressed_at_s);
+}
+
 TEST_F(FlightDeck, TokensAndExpressionsComeInTheHostsUnits) {
   StartHostOnly();
   EXPECT_NEAR(ReadToken(Token::HeadingMag), 161, 0.01);

@@ -78,13 +78,18 @@ bool MustDisconnect() {
          IsDisengageBarDown();
 }
 
-// The modes stay for the flight director. A further request acknowledges the warning.
+// The modes stay for the flight director.
+void Disconnect() {
+  SetAutopilotEngaged(false);
+  SetEnvelopeProtection(false);
+  WriteNamed(kApDisconnect, kDisconnected);
+  autoflight.ap_disconnect_state = ApDisconnectState::Disconnected;
+}
+
+// A further request acknowledges the warning.
 void WatchForDisconnect() {
   if (autoflight.ap_engaged && MustDisconnect()) {
-    SetAutopilotEngaged(false);
-    SetEnvelopeProtection(false);
-    WriteNamed(kApDisconnect, kDisconnected);
-    autoflight.ap_disconnect_state = ApDisconnectState::Disconnected;
+    Disconnect();
   } else if (IsDisconnectRequested() && autoflight.ap_disconnect_state == ApDisconnectState::Disconnected) {
     autoflight.ap_disconnect_state = ApDisconnectState::Acknowledged;
   }
@@ -108,6 +113,12 @@ void CopyPath() {
 }
 
 }  // namespace
+
+bool DisconnectOnRequest() {
+  if (!autoflight.ap_engaged || !IsDisconnectRequested()) return false;
+  Disconnect();
+  return true;
+}
 
 void UpdateEngagement() {
   if (std::exchange(mcp.lift_disengage_bar, false)) WriteNamed(kApDisengageBar, 0);

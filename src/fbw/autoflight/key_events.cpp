@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/mcp/knobs.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/laws/control_laws.h"
 #include "fbw/readers.h"
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/state/input_variables.h"
@@ -63,6 +65,13 @@ void PressAutopilotKey() {
   WriteNamed(autoflight.ap_engaged || warning ? kApDisconnect : kLeftApButton, 1);
 }
 
+// The autopilot lets go as the key comes, and the surfaces take the pilot's inputs before the host's next frame: let go
+// in the module's own frame, the host would fly one more frame on the autopilot's aileron, nine tenths of a second at
+// 16x, and carry a turn on by some degrees.
+void LetGo() {
+  if (DisconnectOnRequest()) HandSurfacesBack();
+}
+
 void FollowFlightDirector() {
   const bool on = IsFlightDirectorOn();
   if (ReadNamed(kFlightDirectors.left) == (on ? 0 : 1)) {
@@ -111,6 +120,7 @@ void OnFlightControlKeyEvent(KeyEvent event) {
       break;
     default: break;
   }
+  if (event == ApKey || event == ApOffKey) LetGo();
 }
 
 }  // namespace k40::fbw

@@ -58,6 +58,12 @@ void SendAutopilotAileron() {
   SendAutopilotRoll();
 }
 
+void HandSurfacesBack() {
+  if (!flight_computers.pfc_normal || host_state.host_paused || IsSlewActive()) return;
+  HandBackElevator();
+  HandBackAileron();
+}
+
 void PublishCockpitControls() {
   WriteNamed(kYokeY, 100 - PercentOfAxis(AutopilotFliesPitch() ? pitch_channel.elev_out : pilot.pilot_elevator));
   WriteNamed(kYokeX, 100 - PercentOfAxis(AutopilotFliesRoll() ? autoflight.ap_roll_cmd : pilot.pilot_aileron));

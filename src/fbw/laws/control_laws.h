@@ -10,6 +10,9 @@ void UpdateControlLaws();
 // The autopilot's aileron, sent in the frame in which its roll modes work it out: a frame's delay on top of the frame
 // for which the aileron is held would carry the wings past the commanded bank on a slow host.
 void SendAutopilotAileron();
+// Gives the elevator and the aileron the pilot's own inputs between frames, as the autopilot lets go, so that the host
+// flies none of the autopilot's in its next frame. The rudder carries the pedals whoever flies.
+void HandSurfacesBack();
 
 // Moves the column, the wheel and the thrust levers of the cockpit model.
 void PublishCockpitControls();

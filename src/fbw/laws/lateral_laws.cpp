@@ -61,6 +61,9 @@ double BankProtection(double bank) {
   return LimitMagnitude(excess * 1000, 10000);
 }
 
+// The wheel's command, with the hold of the bank and its protection.
+double WheelCommand(double bank) { return 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank); }
+
 void SendAileron(double position) {
   const bool pilot_sends_axis = pilot.aileron_event_kind == EventKind::Axis;
   SendToAircraft(pilot_sends_axis ? FbwClientEventId::AileronSet : FbwClientEventId::AxisAileronsSet, position);
@@ -96,7 +99,7 @@ void UpdateRollLaw(const Hydraulics& healthy, Span span) {
   const double bank = ReadBankAngle();
   roll_channel.roll_rate.Update(bank, span);
   UpdateSpiralStability(bank, span);
-  const double command = 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank);
+  const double command = WheelCommand(bank);
   const double position = command * AileronEffectiveness(healthy);
   if (!AutopilotFliesRoll() && roll_channel.aileron.StandsApart(position, kLeastSentAileronChange)) {
     SendAileron(position);
@@ -124,6 +127,10 @@ void UpdateYawLaw(const Hydraulics& healthy, Span span) {
 // The pressures are read again: the autopilot's modes run after the laws in the frame.
 void SendAutopilotRoll() {
   if (AutopilotFliesRoll()) SendAileron(autoflight.ap_roll_cmd * AileronEffectiveness(ReadHealthyHydraulics()));
+}
+
+void HandBackAileron() {
+  if (!AutopilotFliesRoll()) SendAileron(WheelCommand(ReadBankAngle()) * AileronEffectiveness(ReadHealthyHydraulics()));
 }
 
 // The pressures do not change within the frame, so that both laws see one reading.

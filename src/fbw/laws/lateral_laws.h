@@ -8,5 +8,7 @@ namespace k40::fbw {
 void UpdateRollAndYawLaws(Span span);
 // Sends the autopilot's aileron, when it flies the roll.
 void SendAutopilotRoll();
+// Sends the wheel's own aileron, unless the autopilot flies the roll.
+void HandBackAileron();
 
 }  // namespace k40::fbw

@@ -193,4 +193,6 @@ void UpdatePitchLaw(Span span) {
   SendElevator(ElevatorPosition(height, air.altitude_ft));
 }
 
+void HandBackElevator() { SendElevator(ElevatorPosition(ReadHeightOverGroundFeet(), ReadIndicatedAltitude())); }
+
 }  // namespace k40::fbw

@@ -36,6 +36,8 @@ class EventBus final : public KeyEvents, public Connections {
 
   // Hands the modules what is waiting for them. Only on the simulation thread, and outside any gauge callback.
   void Deliver();
+  // Hands them the key events alone.
+  void DeliverKeyEvents();
 
   std::vector<Tip> Tips();
 
@@ -62,7 +64,6 @@ class EventBus final : public KeyEvents, public Connections {
   void Act(KeyEvent event, int value);
   void Route(std::string_view event, int data, std::uint32_t priority);
   void DeliverMessages();
-  void DeliverKeyEvents();
 
   SimulatedAircraft& aircraft_;
   Windows& windows_;
