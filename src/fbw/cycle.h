@@ -172,15 +172,16 @@ inline double ElevatorGainForHeldFrames(const SlotRingExtremes& frame_lengths) {
   return std::max(kFullElevatorGainUpTo / longest, kLeastElevatorGainShare);
 }
 
-// When time runs faster on a host that passes several of its ticks in a frame, the pitch modes, which run on every
-// other step, hand the law a new command on every frame, where on a host that keeps up they do so every other frame.
-// At full gain the loop then rings at frames of about half a simulated second: 4x on 9 frames a second climbed with
-// 0.9 degrees of pitch rms, where 8x on 18, with frames as long, climbs at 0.13. There the gain is also held to the
-// host's frames a second over 15, as it climbs steadily at 2x to 8x on 9, 6 and 3 frames; at real time and slower the
-// frames' length alone sets it, so that the flare on a slow host lands as on a fast one.
+// When time runs faster on a host that passes two of its ticks a frame, each frame passes just one of the steps of the
+// pitch modes, which run on every other step: the law has a new command on every frame, always at the same point of
+// the frame, where on a host that keeps up it has one every other frame. At full gain that loop rings: 4x on 9 frames
+// a second climbed with 3 degrees of porpoise (pitch rms 0.9), where 8x on 18, frames as long, climbs at 0.13, and 4x
+// on 6, whose frames pass one step and two in turn, at 0.13. There the gain is also held to the host's frames a second
+// over 15; elsewhere the frames' length alone sets it, so that the flare on a slow host lands as on a fast one.
+inline constexpr int kTicksOfTheRingingFrame = 2;
 inline constexpr double kFramesASecondForFullGain = 15;
 inline double ElevatorGainForHostFrames(int ticks_in_frame, double frames_a_second) {
-  if (ticks_in_frame <= 1 || LawsRate() <= 1 || frames_a_second <= 0) return 1;
+  if (ticks_in_frame != kTicksOfTheRingingFrame || LawsRate() <= 1 || frames_a_second <= 0) return 1;
   return std::clamp(frames_a_second / kFramesASecondForFullGain, kLeastElevatorGainShare, 1.0);
 }
 
