@@ -175,6 +175,7 @@ src/support/frame_clock.h:kLongestFrameTicks  the host's ticks that a frame coun
 src/support/frame_clock.h:ticks  the frame's ticks, of which its seconds on both clocks are made (FrameTime)
 src/support/frame_clock.h:last_counter_  the host's tick counter as the last frame read it
 src/support/host_pace.h:kKeptUpTicks  the host's ticks over which it is judged to keep up
+src/fbw/cycle.h:kTicksOfTheRingingFrame  the host's ticks a frame at which the pitch loop rings: which frames, not how long
 src/support/host_pace.h:ticks_  the ticks of the newest frames, from which the host's pace is judged
 src/fbw/schedule.h:ticks_flown  the steps passed since the start, by which the laws find the time since their run
 src/fbw/schedule.h:samples_  a ring's samples, which it weighs by the time that each step covered
