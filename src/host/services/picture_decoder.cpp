@@ -1,9 +1,6 @@
 #include "host/services/picture_decoder.h"
 
-#include <climits>
 #include <cstring>
-#include <optional>
-#include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -12,13 +9,11 @@
 #include <stb/stb_image.h>
 
 #include "host/gauges/image.h"
-#include "support/files.h"
 
 namespace k40::sim {
 namespace {
 
 constexpr int kLongestSide = 16'000;
-constexpr std::uint64_t kLargestPictureFile = 128 * kMegabyte;  // the most pixels, stored without compression
 constexpr int kMostPixels = 32'000'000;
 
 bool IsReasonable(Size size) {
@@ -28,19 +23,12 @@ bool IsReasonable(Size size) {
 
 }  // namespace
 
-// The file is read as any other of the product's files are (support/files.h), so that a pipe or a device in its place
-// is never opened and holds nothing up, as it would if the decoder opened it itself.
 std::shared_ptr<const Picture> PictureDecoder::Load(const std::string& real_path) {
-  const std::optional<std::string> file = ReadFile(real_path, kLargestPictureFile);
-  if (!file || file->size() > INT_MAX) return nullptr;
-  const auto* encoded = reinterpret_cast<const stbi_uc*>(file->data());
-  const int encoded_bytes = static_cast<int>(file->size());
   Size size;
   int channels = 0;
-  if (!stbi_info_from_memory(encoded, encoded_bytes, &size.width, &size.height, &channels) || !IsReasonable(size))
-    return nullptr;
+  if (!stbi_info(real_path.c_str(), &size.width, &size.height, &channels) || !IsReasonable(size)) return nullptr;
   const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
-      stbi_load_from_memory(encoded, encoded_bytes, &size.width, &size.height, &channels, 4), stbi_image_free);
+      stbi_load(real_path.c_str(), &size.width, &size.height, &channels, 4), stbi_image_free);
   if (!rgba || !IsReasonable(size)) return nullptr;
 
   auto image = std::make_shared<Image>(size);
