@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tools/flood_window.sh K40SIM [SECONDS]
 # Opens the flight deck's window on a virtual X display, floods it with random keys, clicks and wheel turns for SECONDS
-# (180 by default), closes it, and fails if the program said anything on its error stream: built with the thread
-# sanitizer, its reports. Run from the project's root; the window works in a copy of the build's own root.
+# (180 by default), asks it to close with SIGTERM, and fails if the program said anything on its error stream (built
+# with the thread sanitizer, its reports), did not close by itself within a few seconds, or ended with any status but
+# that of a run the signal stopped. Run from the project's root; the window works in a copy of the build's own root.
 set -euo pipefail
 program=$(realpath "$1")
 seconds=${2:-180}
@@ -27,12 +28,13 @@ flood() {
 # A sanitizer's report would otherwise end the run at once with the sanitizer's status rather than be seen whole.
 run_and_flood() {
   "$program" --root "$work/root" >"$work/output" 2>"$work/errors" &
-  local simulator=$! status=0 flooded=0
+  local simulator=$! status=0 flooded=0 asked
   flood || flooded=$?
   kill -TERM "$simulator"  # which the window takes for a request to close
+  asked=$(date +%s%N)
   wait "$simulator" || status=$?
   [ $flooded = 0 ] || echo "flood_window.sh: the window never opened" >&2
-  echo "$status" >"$work/status"
+  echo "$status $((($(date +%s%N) - asked) / 1000000))" >"$work/status"
   return $flooded
 }
 
@@ -47,10 +49,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$(dirname "$program")/root" "$work/root"
 K40_FLOOD_WORK=$work xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@" || true
-status=$(cat "$work/status" 2>/dev/null || echo "unknown")
-if [ -s "$work/errors" ] || [ "$status" != 0 ]; then
-  echo "flood_window.sh: the window ended with status $status and said:" >&2
+# A run stopped by SIGTERM ends with 128 + 15, as a program that the signal ended; one that has not ended 5 s after it
+# is ended there and then with the same status, so the time it took tells the two apart.
+read -r status milliseconds < <(cat "$work/status" 2>/dev/null || echo "unknown 0")
+if [ -s "$work/errors" ] || [ "$status" != 143 ] || [ "$milliseconds" -ge 4000 ]; then
+  echo "flood_window.sh: the window ended with status $status, $milliseconds ms after it was asked to close, and said:" >&2
   cat "$work/errors" >&2
   exit 1
 fi
-echo "flood_window.sh: $seconds seconds of flooded input, nothing reported"
+echo "flood_window.sh: $seconds seconds of flooded input, closed in $milliseconds ms, nothing reported"
