@@ -79,12 +79,18 @@ void UpdateCockpitSystems() {
   CountFireTestHold();
 }
 
+// The displays take what the power brings in the same pass: a unit that comes on with the first generator shows the
+// formats of a powered deck from its first frame.
+void UpdatePowerAndDisplayContents() {
+  UpdateElectricalPower();
+  ShowPoweredUpContents();
+}
+
 void RunPowerAndAutoflightPass(SimSeconds covered) {
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
-  UpdateElectricalPower();
-  ShowPoweredUpContents();
+  UpdatePowerAndDisplayContents();
   CopyAutoflightModes();
   PublishGuidanceTargets();
   ExchangeThrustRating();
@@ -133,24 +139,38 @@ void RunFlightPass() {
 // autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
+// The receivers choose their stations anew as many simulated seconds apart as at real time.
+SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 [[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
-                                         start_values.Keep(path_values_pace) &&
+                                         start_values.Keep(path_values_pace) && start_values.Keep(vor_choice_pace) &&
                                          start_values.Keep(electrical_power_pace);
+
+// The master caution lights and goes out with the cautions of the engines' start as many simulated seconds after them
+// as at real time.
+SimulatedPace master_caution_pace{.longest_gap = kMasterCautionLongestGap};
+[[maybe_unused]] const bool caution_pace_kept = start_values.Keep(master_caution_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
 
 void RunCockpitAndFlightPasses() {
-  if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
+  const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  if (SlotPassed(kCockpitPassSlot)) {
+    RunCockpitPass();
+  } else if (caution_due) {
+    UpdateMasterCaution();
+  }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
-  } else if (path_due) {
-    PublishPathValues();
+    return;
   }
+  if (path_due) PublishPathValues();
+  if (vor_choice_due) ChooseVorStations();
 }
 
 // Three passes, each once a second on a slot of its own.
@@ -163,7 +183,7 @@ void UpdateAircraftSystems() {
     since_power_pass.Reset();
   } else {
     if (targets_due) PublishGuidanceTargets();
-    if (power_due) UpdateElectricalPower();
+    if (power_due) UpdatePowerAndDisplayContents();
   }
   RunCockpitAndFlightPasses();
 }
@@ -191,6 +211,11 @@ void UpdateSlowOutputs() {
   ExchangeFlightBagThrust();
 }
 
+// The route's and the takeoff's values reach the cockpit and the second module every third simulated second at the
+// most, however fast time runs: at 16x three real seconds are 48 of flight.
+SimulatedPace route_values_pace{.longest_gap = kRouteValuesLongestGap};
+[[maybe_unused]] const bool route_pace_kept = start_values.Keep(route_values_pace);
+
 void MeasureAddressSpace() {
   if (!config.VASdisplay) return;
   if (const auto bytes = host->system->MemoryInUse()) diagnostics.vas_used_gb = *bytes / kBytesPerShownGigabyte;
@@ -203,7 +228,13 @@ void UpdateSystemOutputs() {
   UpdateCockpitSystems();
   StopSoundOfClearedAlert();
   PredictAirspeed();
-  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54)) UpdateSlowOutputs();
+  const bool slow_due = CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54);
+  const bool route_values_due = route_values_pace.IsDue(slow_due);
+  if (slow_due) {
+    UpdateSlowOutputs();
+  } else if (route_values_due) {
+    PublishRouteAndTakeoffData();
+  }
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();
