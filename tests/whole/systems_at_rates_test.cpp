@@ -1,6 +1,7 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
 // a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, the reversers show deployed within
-// a few simulated seconds of the levers, and the EICAS follows each engine as it spools into reverse and out.
+// a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and out, and the V2
+// mark leaves the PFD as soon after the flaps come up.
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,31 @@ TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
     // Percent N1, and pounds an hour: the engines move some 3 % N1 and 200 lb/h a second as they spool.
     EXPECT_LT(worst_n1, 0.3) << testing::PrintToString(host) << " at " << worst_at << " s";
     EXPECT_LT(worst_flow, 20) << testing::PrintToString(host);
+  }
+}
+
+// The V2 mark stays on the PFD's tape until the takeoff is over, here with the flaps up, which is looked at every
+// three simulated seconds: as many after the handle at 16x and on a busy host as at real time, and not every three
+// real seconds, 48 of flight at 16x.
+TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 3;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    PrepareForTakeoff(host);
+    std::optional<double> flaps_up_at, gone_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!flaps_up_at && Get("ZX_Flaps_Handle_Index") == 0 && !Get("sim.on_ground")) flaps_up_at = now;
+      const auto texts = pilot().Texts("du1");
+      const bool shown = std::ranges::any_of(texts, [](const sim::DrawnText& drawn) { return drawn.text == "V2"; });
+      if (flaps_up_at && !gone_at && !shown) gone_at = now;
+    };
+    Run("include parts/takeoff-roll.flight\nwait 60");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(flaps_up_at && gone_at) << testing::PrintToString(host);
+    const double after_s = *gone_at - *flaps_up_at;
+    RecordProperty(Format("v2_gone_after_flaps_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after_s));
+    EXPECT_LE(after_s, kLookedAtEveryS + host.rate / host.frames_per_second) << testing::PrintToString(host);
   }
 }
 
