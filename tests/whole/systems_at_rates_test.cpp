@@ -1,11 +1,16 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
 // a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, the reversers show deployed within
-// a few simulated seconds of the levers, the displays and lamps come up with the power, the master caution goes out
-// with the engines' start, the takeoff's flag follows the roll, and the receivers retune as the aircraft climbs away.
+// a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and out, the V2
+// mark leaves the PFD as soon after the flaps come up, the displays and lamps come up with the power, the master
+// caution goes out with the engines' start, the takeoff's flag follows the roll, and the receivers retune as the
+// aircraft climbs away.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "support/text.h"
@@ -31,6 +36,12 @@ constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 
 // A frame's length in flight time.
 double FrameSeconds(Host host) { return host.rate / host.frames_per_second; }
+
+// The EICAS's N1 and fuel flow of both engines in a frame.
+struct EngineReadings {
+  double seconds;  // since the first key
+  double n1_left, n1_right, flow_left, flow_right;
+};
 
 class SystemsAtRate : public FlightDeck {
  protected:
@@ -78,6 +89,34 @@ class SystemsAtRate : public FlightDeck {
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
     return Get("ZX_Brake_Temp1");
   }
+
+  // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
+  // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
+  // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
+  // four at 4x on 6 frames, 48 at real time.
+  std::vector<EngineReadings> SpoolIntoReverseAndOut(Host host) {
+    constexpr int kKeys = 5;
+    constexpr double kKeyEverySeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    const double frame_s = host.rate / host.frames_per_second;
+    const double first_key_at = Get("sim.seconds");
+    std::vector<EngineReadings> readings;
+    pilot().after_tick = [&] {
+      readings.push_back({Get("sim.seconds") - first_key_at, Get("ZX_Eng1_N1_calc"), Get("ZX_Eng2_N1_calc"),
+                          Get("zx_eng1_fuel_flow"), Get("zx_eng2_fuel_flow")});
+    };
+    // Each key takes its three frames; the rest of its time is waited out.
+    const std::string rest = Format("\nwait %.4f", kKeyEverySeconds - 3 * frame_s);
+    const std::string settle = Format("\nwait %.4f", 4 * kKeyEverySeconds);
+    for (int key = 0; key < kKeys; ++key) Run("event THROTTLE_DECR" + rest);
+    Run(settle + "\nevent AXIS_THROTTLE_SET -16383" + rest + settle);
+    pilot().after_tick = nullptr;
+    return readings;
+  }
 };
 
 TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
@@ -124,112 +163,187 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
   EXPECT_LE(*green_at, 5);
 }
 
-// The MFD keys light with the battery's power, and the captain's inboard unit comes up on the map when the APU's
-// generator takes the buses, as at real time, not with the formats of the battery's power for a frame or two.
-TEST_F(SystemsAtRate, TheLampsAndDisplaysComeUpWithThePower) {
-  for (const Host host : kEveryHost) {
-    std::optional<double> battery_at, lamp_at;
-    int powered_frames = 0, frames_with_flight_instruments = 0, frames_without_map = 0;
-    StartColdAt(host);
-    pilot().after_tick = [&] {
-      const double now = Get("sim.seconds");
-      if (!battery_at && Get("power_level") > 0) battery_at = now;
-      if (!lamp_at && Get("ZX_MCP_L_MFD_L_GREEN") == 1 && Get("ZX_MCP_R_MFD_L_GREEN") == 1) lamp_at = now;
-      if (Get("power_level") < 455) return;
-      ++powered_frames;
-      frames_with_flight_instruments += Draws("du2", "ADF L");
-      frames_without_map += !Draws("du2", "RANGE");
-    };
-    Run("include parts/power-up.flight");
-    pilot().after_tick = nullptr;
-    const std::string at = testing::PrintToString(host);
-    ASSERT_TRUE(battery_at && lamp_at) << at;
-    // The keys are looked at four times a real second, and their lamps at that pace in flight time.
-    EXPECT_LE(*lamp_at - *battery_at, 6.0 / 18 + FrameSeconds(host) + 1e-6) << at;
-    EXPECT_GT(powered_frames, 0) << at;
-    EXPECT_EQ(frames_with_flight_instruments, 0) << at;
-    EXPECT_EQ(frames_without_map, 0) << at;
+// What real time reads from `from` to `to` seconds after the first key: its lowest and highest.
+std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<EngineReadings>& real_time, double from,
+                                                          double to) {
+  EngineReadings low{from, INFINITY, INFINITY, INFINITY, INFINITY};
+  EngineReadings high{to, -INFINITY, -INFINITY, -INFINITY, -INFINITY};
+  for (const EngineReadings& r : real_time) {
+    if (r.seconds < from - 1e-6 || r.seconds > to + 1e-6) continue;
+    low = {from, std::min(low.n1_left, r.n1_left), std::min(low.n1_right, r.n1_right),
+           std::min(low.flow_left, r.flow_left), std::min(low.flow_right, r.flow_right)};
+    high = {to, std::max(high.n1_left, r.n1_left), std::max(high.n1_right, r.n1_right),
+            std::max(high.flow_left, r.flow_left), std::max(high.flow_right, r.flow_right)};
   }
+  return {low, high};
 }
 
-// The master caution, lit by the cautions of the engines' start, goes out with the last of them as at real time, not
-// up to a real second of the pass later.
-TEST_F(SystemsAtRate, TheMasterCautionGoesOutWithTheEnginesStart) {
-  for (const Host host : kEveryHost) {
-    PowerUp(kRealTime);
-    AtRate(host);
-    std::optional<double> caution_shown_until, lamp_lit_until;
-    pilot().after_tick = [&] {
-      const double now = Get("sim.seconds");
-      if (Draws("du2", "ENG SHUTDOWN R", kAmber)) caution_shown_until = now;
-      if (Get("ZX_MCP_Annun_CAUT") == 1 && Get("ZX_MCP_AnnunR_CAUT") == 1) lamp_lit_until = now;
-    };
-    Run("include parts/engine-start.flight");
-    pilot().after_tick = nullptr;
-    const std::string at = testing::PrintToString(host);
-    ASSERT_TRUE(caution_shown_until && lamp_lit_until) << at;
-    EXPECT_EQ(Get("ZX_MCP_Annun_CAUT"), 0) << at;
-    // The lamp follows the alerts at the cockpit pass, once a simulated second, and its frame.
-    EXPECT_LE(*lamp_lit_until - *caution_shown_until, 1 + FrameSeconds(host) + 1e-6) << at;
-  }
-}
+double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
 
-// FMC PREFLIGHT COMPLETE in the cockpit: complete before the roll, the roll from 100 kt, and complete again once
-// stopped with the data still entered, each in the frame in which it happens.
-TEST_F(SystemsAtRate, TheTakeoffDataFlagFollowsTheRollAndTheStop) {
+TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
+  const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
+  // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
+  const auto [idle, reverse] = RealTimeBetween(real_time, 0, 30);
+  ASSERT_LT(idle.n1_left, 22);
+  ASSERT_GT(reverse.n1_left, 33);
   for (const Host host : kFaster) {
+    const double frame_s = host.rate / host.frames_per_second;
+    double worst_n1 = 0, worst_flow = 0, worst_at = 0;
+    for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
+      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
+      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
+      // up to it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      if (!std::isfinite(low.n1_left)) continue;
+      const double n1 =
+          std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));
+      const double flow = std::max(Outside(r.flow_left, low.flow_left, high.flow_left),
+                                   Outside(r.flow_right, low.flow_right, high.flow_right));
+      if (n1 > worst_n1) {
+        worst_n1 = n1;
+        worst_at = r.seconds;
+      }
+      worst_flow = std::max(worst_flow, flow);
+    }
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("n1_off_at_" + name, Format("%.2f at %.1f s", worst_n1, worst_at));
+    RecordProperty("fuel_flow_off_at_" + name, Format("%.0f", worst_flow));
+    // Percent N1, and pounds an hour: the engines move some 3 % N1 and 200 lb/h a second as they spool.
+    EXPECT_LT(worst_n1, 0.3) << testing::PrintToString(host) << " at " << worst_at << " s";
+    EXPECT_LT(worst_flow, 20) << testing::PrintToString(host);
+  }
+}
+
+// The V2 mark stays on the PFD's tape until the takeoff is over, here with the flaps up, which is looked at every
+// three simulated seconds: as many after the handle at 16x and on a busy host as at real time, and not every three
+// real seconds, 48 of flight at 16x.
+TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 3;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
     PrepareForTakeoff(host);
-    ASSERT_EQ(Get("zx_cdu_preflt_compl"), 1);
-    std::optional<double> fast_at, rolling_at, slow_at, complete_at;
-    bool read_incomplete = false;
+    std::optional<double> flaps_up_at, gone_at;
     pilot().after_tick = [&] {
       const double now = Get("sim.seconds");
-      const double flag = Get("zx_cdu_preflt_compl");
-      if (!fast_at && Get("sim.ground_speed") > 100) fast_at = now;
-      if (!rolling_at && flag == 2) rolling_at = now;
-      if (rolling_at && !slow_at && Get("sim.ground_speed") < 40) slow_at = now;
-      if (slow_at && !complete_at && flag == 1) complete_at = now;
-      read_incomplete |= flag == 0;
+      if (!flaps_up_at && Get("ZX_Flaps_Handle_Index") == 0 && !Get("sim.on_ground")) flaps_up_at = now;
+      const auto texts = pilot().Texts("du1");
+      const bool shown = std::ranges::any_of(texts, [](const sim::DrawnText& drawn) { return drawn.text == "V2"; });
+      if (flaps_up_at && !gone_at && !shown) gone_at = now;
     };
-    Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2\n"
-        "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 105 within 60\n"
-        "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
+    Run("include parts/takeoff-roll.flight\nwait 60");
     pilot().after_tick = nullptr;
-    const std::string at = testing::PrintToString(host);
-    ASSERT_TRUE(fast_at && rolling_at && slow_at && complete_at) << at;
-    EXPECT_LE(*rolling_at - *fast_at, FrameSeconds(host) + 1e-6) << at;
-    EXPECT_LE(*complete_at - *slow_at, FrameSeconds(host) + 1e-6) << at;
-    EXPECT_FALSE(read_incomplete) << at;
-  }
-}
+    ASSERT_TRUE(flaps_up_at && gone_at) << testing::PrintToString(host);
+    const double after_s = *gone_at - *flaps_up_at;
+    RecordProperty(Format("v2_gone_after_flaps_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after_s));
+    EXPECT_LE(after_s, kLookedAtEveryS + host.rate / host.frames_per_second) << testing::PrintToString(host);
 
-// SEA's VOR, tuned on the ground, gives way to the next station some way into the climb: at the rate within a few
-// seconds of flight of where real time retunes, not up to a real second of the flight pass later.
-TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
-  const auto sea_given_up_at = [this](Host host) -> std::optional<double> {
-    PrepareForTakeoff(host);
-    const double released_at = Get("sim.seconds");
-    std::optional<double> shown_at, gone_at;
-    pilot().after_tick = [&] {
-      const double now = Get("sim.seconds") - released_at;
-      const bool shown = Draws("du2", "SEA", kGreen);
-      if (shown && !gone_at) shown_at = now;
-      if (!shown && shown_at && !gone_at && Get("sim.on_ground") == 0) gone_at = now;
-    };
-    Run("include parts/takeoff-roll.flight");
-    pilot().after_tick = nullptr;
-    return gone_at;
-  };
-  const std::optional<double> real_time = sea_given_up_at(kRealTime);
-  ASSERT_TRUE(real_time);
-  for (const Host host : kFaster) {
-    const std::optional<double> at_rate = sea_given_up_at(host);
-    ASSERT_TRUE(at_rate) << testing::PrintToString(host);
-    RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
-    // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
-    EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
-  }
-}
+    // The MFD keys light with the battery's power, and the captain's inboard unit comes up on the map when the APU's
+    // generator takes the buses, as at real time, not with the formats of the battery's power for a frame or two.
+    TEST_F(SystemsAtRate, TheLampsAndDisplaysComeUpWithThePower) {
+      for (const Host host : kEveryHost) {
+        std::optional<double> battery_at, lamp_at;
+        int powered_frames = 0, frames_with_flight_instruments = 0, frames_without_map = 0;
+        StartColdAt(host);
+        pilot().after_tick = [&] {
+          const double now = Get("sim.seconds");
+          if (!battery_at && Get("power_level") > 0) battery_at = now;
+          if (!lamp_at && Get("ZX_MCP_L_MFD_L_GREEN") == 1 && Get("ZX_MCP_R_MFD_L_GREEN") == 1) lamp_at = now;
+          if (Get("power_level") < 455) return;
+          ++powered_frames;
+          frames_with_flight_instruments += Draws("du2", "ADF L");
+          frames_without_map += !Draws("du2", "RANGE");
+        };
+        Run("include parts/power-up.flight");
+        pilot().after_tick = nullptr;
+        const std::string at = testing::PrintToString(host);
+        ASSERT_TRUE(battery_at && lamp_at) << at;
+        // The keys are looked at four times a real second, and their lamps at that pace in flight time.
+        EXPECT_LE(*lamp_at - *battery_at, 6.0 / 18 + FrameSeconds(host) + 1e-6) << at;
+        EXPECT_GT(powered_frames, 0) << at;
+        EXPECT_EQ(frames_with_flight_instruments, 0) << at;
+        EXPECT_EQ(frames_without_map, 0) << at;
+      }
+    }
 
-}  // namespace
+    // The master caution, lit by the cautions of the engines' start, goes out with the last of them as at real time,
+    // not up to a real second of the pass later.
+    TEST_F(SystemsAtRate, TheMasterCautionGoesOutWithTheEnginesStart) {
+      for (const Host host : kEveryHost) {
+        PowerUp(kRealTime);
+        AtRate(host);
+        std::optional<double> caution_shown_until, lamp_lit_until;
+        pilot().after_tick = [&] {
+          const double now = Get("sim.seconds");
+          if (Draws("du2", "ENG SHUTDOWN R", kAmber)) caution_shown_until = now;
+          if (Get("ZX_MCP_Annun_CAUT") == 1 && Get("ZX_MCP_AnnunR_CAUT") == 1) lamp_lit_until = now;
+        };
+        Run("include parts/engine-start.flight");
+        pilot().after_tick = nullptr;
+        const std::string at = testing::PrintToString(host);
+        ASSERT_TRUE(caution_shown_until && lamp_lit_until) << at;
+        EXPECT_EQ(Get("ZX_MCP_Annun_CAUT"), 0) << at;
+        // The lamp follows the alerts at the cockpit pass, once a simulated second, and its frame.
+        EXPECT_LE(*lamp_lit_until - *caution_shown_until, 1 + FrameSeconds(host) + 1e-6) << at;
+      }
+    }
+
+    // FMC PREFLIGHT COMPLETE in the cockpit: complete before the roll, the roll from 100 kt, and complete again once
+    // stopped with the data still entered, each in the frame in which it happens.
+    TEST_F(SystemsAtRate, TheTakeoffDataFlagFollowsTheRollAndTheStop) {
+      for (const Host host : kFaster) {
+        PrepareForTakeoff(host);
+        ASSERT_EQ(Get("zx_cdu_preflt_compl"), 1);
+        std::optional<double> fast_at, rolling_at, slow_at, complete_at;
+        bool read_incomplete = false;
+        pilot().after_tick = [&] {
+          const double now = Get("sim.seconds");
+          const double flag = Get("zx_cdu_preflt_compl");
+          if (!fast_at && Get("sim.ground_speed") > 100) fast_at = now;
+          if (!rolling_at && flag == 2) rolling_at = now;
+          if (rolling_at && !slow_at && Get("sim.ground_speed") < 40) slow_at = now;
+          if (slow_at && !complete_at && flag == 1) complete_at = now;
+          read_incomplete |= flag == 0;
+        };
+        Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2\n"
+            "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 105 within 60\n"
+            "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
+        pilot().after_tick = nullptr;
+        const std::string at = testing::PrintToString(host);
+        ASSERT_TRUE(fast_at && rolling_at && slow_at && complete_at) << at;
+        EXPECT_LE(*rolling_at - *fast_at, FrameSeconds(host) + 1e-6) << at;
+        EXPECT_LE(*complete_at - *slow_at, FrameSeconds(host) + 1e-6) << at;
+        EXPECT_FALSE(read_incomplete) << at;
+      }
+    }
+
+    // SEA's VOR, tuned on the ground, gives way to the next station some way into the climb: at the rate within a few
+    // seconds of flight of where real time retunes, not up to a real second of the flight pass later.
+    TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
+      const auto sea_given_up_at = [this](Host host) -> std::optional<double> {
+        PrepareForTakeoff(host);
+        const double released_at = Get("sim.seconds");
+        std::optional<double> shown_at, gone_at;
+        pilot().after_tick = [&] {
+          const double now = Get("sim.seconds") - released_at;
+          const bool shown = Draws("du2", "SEA", kGreen);
+          if (shown && !gone_at) shown_at = now;
+          if (!shown && shown_at && !gone_at && Get("sim.on_ground") == 0) gone_at = now;
+        };
+        Run("include parts/takeoff-roll.flight");
+        pilot().after_tick = nullptr;
+        return gone_at;
+      };
+      const std::optional<double> real_time = sea_given_up_at(kRealTime);
+      ASSERT_TRUE(real_time);
+      for (const Host host : kFaster) {
+        const std::optional<double> at_rate = sea_given_up_at(host);
+        ASSERT_TRUE(at_rate) << testing::PrintToString(host);
+        RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                       Format("%.1f", *at_rate));
+        // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
+        EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+      }
+    }
+
+  }  // namespace
 }  // namespace k40
