@@ -59,10 +59,12 @@ void UpdateBrake(Side side, double seconds) {
 
 }  // namespace
 
+// Over the whole of the frame as the host flew it: the laws fly a second of a longer one, but the brakes heat and
+// cool for all of it.
 void UpdateBrakeTemperatures() {
-  const Span frame = ThisFrame();
+  const Span frame = AsHostFlew(ThisFrame());
   if (frame.Moved() && !host_state.host_paused && !IsSlewActive()) {
-    for (const Side side : kSides) UpdateBrake(side, frame.runs / kTicksPerSecond);
+    for (const Side side : kSides) UpdateBrake(side, frame.Simulated().value);
   }
   for (const Wheel& wheel : kWheels) WriteNamed(wheel.variable, brake_temp[wheel.side] * wheel.factor);
 }
