@@ -34,6 +34,28 @@ struct CabinReading {
 
 class Systems : public ServerRig {
  protected:
+  // An eighteenth of a second at 100 kt, then a stop at 8 kt a second on a host of `ticks` a frame at `rate`, both
+  // brakes at 12500: the degrees above the 15 of the air.
+  double BrakeAfterAStop(double rate, int ticks) {
+    constexpr double kFrom = 100;
+    constexpr double kSlowing = 8;  // knots a second
+    start_values.Restore();
+    Set(Token::StaticTemp, 15);
+    Set(Token::BrakeLeft, 12500);
+    Set(Token::BrakeRight, 12500);
+    // A frame at real time at 100 kt, before the stop begins at the rate.
+    Set(Token::ForwardSpeed, kFrom * 1.68781);
+    PassFrame();
+    UpdateBrakeTemperatures();
+    for (double seconds = 0; seconds < kFrom / kSlowing;) {
+      PassFrame(rate, ticks);
+      seconds += rate * ticks / kTicksPerSecond;
+      Set(Token::ForwardSpeed, std::max(kFrom - kSlowing * seconds, 0.0) * 1.68781);
+      UpdateBrakeTemperatures();
+    }
+    return ReadNamed("ZX_Brake_Temp1") / 0.0102;
+  }
+
   // The cabin flown along the same path on a host of `ticks` a frame at `rate`, read every 48 eighteenths of a
   // simulated second, where the frames of 16x on 18 and of 4x on 6 both end.
   std::vector<CabinReading> CabinAlong(double rate, int ticks) {
@@ -132,12 +154,27 @@ TEST_F(Systems, BrakesHeatOnTheirOwnSideAndCoolFastestInTheAirflow) {
   Set(Token::ForwardSpeed, 100 * 1.68781);
   Set(Token::BrakeLeft, 12500);
   RunSeconds(UpdateBrakeTemperatures, 10);
+  // Each frame heats by the mean of the braking at its start and its end: the frames in which the brake comes on and
+  // goes off heat by half, and together as one frame, so that 10 s of braking heat as 10 s.
+  Set(Token::BrakeLeft, 0);
+  RunSteps(UpdateBrakeTemperatures, 1);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 115 * 0.0102, 1e-6);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp3"), 0.15, 1e-6);
   SetHeight(500);
   Set(Token::GearLever, 16383);
   RunSeconds(UpdateBrakeTemperatures, 1);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 113.3 * 0.0102, 1e-6);
+}
+
+// The stop begins at real time and goes on at the rate, as when the crew raises the rate in the rollout. Its heat is
+// the rolling that the frames cover: the first long frame, which begins at 100 kt, heats by its mean speed, and not
+// as if it had rolled all of it at the speed of its end (16x read 58.4 degrees so, and 4x on 6 frames 59.4).
+TEST_F(Systems, AStopHeatsTheBrakesAlikeAtEveryRate) {
+  for (const auto& [rate, ticks] : {std::pair{1.0, 1}, {16.0, 1}, {4.0, 3}}) {
+    // 5.6 knot-seconds at 100 kt and 623.4 from 100 kt down to 5, below which the brakes do not heat, each worth
+    // 12500 x 0.000008 degrees.
+    EXPECT_NEAR(BrakeAfterAStop(rate, ticks), 15 + 62.9, 0.01 * 62.9) << rate << "x, " << ticks << " ticks a frame";
+  }
 }
 
 // The frame in which the crew raises the rate beyond what the host's frames allow is longer than a simulated second:
@@ -147,10 +184,12 @@ TEST_F(Systems, AFrameOfSixteenSecondsHeatsTheBrakesAndMovesTheCabinOverAllOfIt)
   Set(Token::ForwardSpeed, 100 * 1.68781);
   Set(Token::BrakeLeft, 12500);
   SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
+  RunSteps(UpdateBrakeTemperatures, 1);
+  const double braking = ReadNamed("ZX_Brake_Temp1");
   PassFrame(16, kStepsPerCycle);
   UpdateBrakeTemperatures();
   // 100 kt x 12500 x 0.000008 a second, for 16 seconds.
-  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), (15 + 160) * 0.0102, 1e-6);
+  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1") - braking, 160 * 0.0102, 1e-6);
 
   Fly(250, 35000);
   PassFrame(16, kStepsPerCycle);
