@@ -125,12 +125,9 @@ TEST(OpenedFile, RefusesAtOnceWhatIsNoPlainFile) {
   } opens[] = {{"read", OpenedFile::ToRead}, {"append", OpenedFile::ToAppend}, {"draft", OpenedFile::Draft}};
   for (const auto& [what, open] : opens) {
 #ifdef _WIN32
-    // A device's name leads to the device in any folder.
-    for (const char* device : {"NUL", "CON"}) {
-      const OpenedFile opened = open(folder / device);
-      EXPECT_FALSE(opened.IsOpen()) << what << " " << device;
-      EXPECT_EQ(opened.Fault(), FileFault::NotAFile) << what << " " << device;
-    }
+    // A device's name leads to the device in any folder; the console may not be there to open at all.
+    for (const char* device : {"NUL", "CON"}) EXPECT_FALSE(open(folder / device).IsOpen()) << what << " " << device;
+    EXPECT_EQ(open(folder / "NUL").Fault(), FileFault::NotAFile) << what;
 #else
     for (const bool with_reader : {true, false}) {
       Pipe pipe(folder / "pipe", with_reader);
@@ -149,6 +146,16 @@ TEST(OpenedFile, RefusesAtOnceWhatIsNoPlainFile) {
     EXPECT_FALSE(open(folder / "folder").IsOpen()) << what;
   }
 }
+
+#ifdef _WIN32
+// Where a device's name leads to the device, a read or a save by that name is refused for what it is.
+TEST(SaveFile, ADevicesNameIsNoFile) {
+  const Folder folder;
+  EXPECT_NE(ReadStoredText(PathText(folder / "NUL"), kMegabyte, {}).fault, FileFault::None);
+  EXPECT_FALSE(SaveFile(PathText(folder / "NUL"), "text\n"));
+  EXPECT_FALSE(AppendToFile(PathText(folder / "NUL"), "text\n"));
+}
+#endif
 
 // A reader and a log go through a link to the file that it names; a draft never does.
 TEST(OpenedFile, OnlyADraftRefusesALink) {
