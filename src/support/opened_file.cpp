@@ -53,7 +53,7 @@ long long WriteSome(int handle, const char* bytes, std::size_t count) {
   return _write(handle, bytes, static_cast<unsigned>(std::min<std::size_t>(count, 1 << 30)));
 }
 
-int CloseHandle(int handle) { return _close(handle); }
+int ReleaseHandle(int handle) { return _close(handle); }
 #else
 // Without waiting for a pipe's other end; the draft never through a link.
 constexpr int kToRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
@@ -96,7 +96,7 @@ long long WriteSome(int handle, const char* bytes, std::size_t count) {
   return written;
 }
 
-int CloseHandle(int handle) { return close(handle); }
+int ReleaseHandle(int handle) { return close(handle); }
 #endif
 
 // A pipe without a reader, or a link where none may be, is no file either.
@@ -108,7 +108,7 @@ OpenedFile OpenedFile::Open(const fs::path& path, int flags) {
   const int handle = OpenHandle(path, flags);
   if (handle < 0) return {-1, WhyNotOpened()};
   if (IsPlain(handle)) return {handle, FileFault::None};
-  CloseHandle(handle);
+  ReleaseHandle(handle);
   return {-1, FileFault::NotAFile};
 }
 
@@ -124,7 +124,7 @@ OpenedFile::OpenedFile(OpenedFile&& other) noexcept : handle_(std::exchange(othe
 
 OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
   if (this != &other) {
-    if (handle_ >= 0) CloseHandle(handle_);
+    if (handle_ >= 0) ReleaseHandle(handle_);
     handle_ = std::exchange(other.handle_, -1);
     fault_ = other.fault_;
   }
@@ -132,7 +132,7 @@ OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
 }
 
 OpenedFile::~OpenedFile() {
-  if (handle_ >= 0) CloseHandle(handle_);
+  if (handle_ >= 0) ReleaseHandle(handle_);
 }
 
 std::optional<std::string> OpenedFile::ReadAt(std::uint64_t offset, std::uint64_t bytes) {
@@ -163,6 +163,6 @@ bool OpenedFile::Write(std::string_view bytes) {
   return handle_ >= 0;
 }
 
-bool OpenedFile::Close() { return handle_ >= 0 && CloseHandle(std::exchange(handle_, -1)) == 0; }
+bool OpenedFile::Close() { return handle_ >= 0 && ReleaseHandle(std::exchange(handle_, -1)) == 0; }
 
 }  // namespace k40
