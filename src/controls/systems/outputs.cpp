@@ -197,6 +197,11 @@ void UpdateSlowOutputs() {
   ExchangeFlightBagThrust();
 }
 
+// Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's own: they follow it at
+// least every three simulated seconds, however fast time runs, as the slow outputs do at real time.
+SimulatedPace phase_flags_pace{.longest_gap = kSlowPhaseFlagsLongestGap};
+[[maybe_unused]] const bool phase_flags_pace_kept = start_values.Keep(phase_flags_pace);
+
 void MeasureAddressSpace() {
   if (!config.VASdisplay) return;
   if (const auto bytes = host->system->MemoryInUse()) diagnostics.vas_used_gb = *bytes / kBytesPerShownGigabyte;
@@ -209,7 +214,13 @@ void UpdateSystemOutputs() {
   UpdateCockpitSystems();
   StopSoundOfClearedAlert();
   PredictAirspeed();
-  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54)) UpdateSlowOutputs();
+  const bool slow_due = CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54);
+  const bool phase_flags_due = phase_flags_pace.IsDue(slow_due);
+  if (slow_due) {
+    UpdateSlowOutputs();
+  } else if (phase_flags_due) {
+    UpdateSlowPhaseFlags();
+  }
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();
