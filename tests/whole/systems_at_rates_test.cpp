@@ -1,7 +1,9 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, and the reversers show deployed within
-// a few simulated seconds of the levers.
+// a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, the reversers show deployed within
+// a few simulated seconds of the levers, and the climb-out's modes and speed marks come as soon after the aircraft's
+// own moments as at real time.
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +26,7 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
+constexpr int kVnavSpd = 5;  // ap_vert_mode
 
 class SystemsAtRate : public FlightDeck {
  protected:
@@ -49,6 +52,36 @@ class SystemsAtRate : public FlightDeck {
         "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 100 within 60\n"
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
     return Get("ZX_Brake_Temp1");
+  }
+
+  bool Draws(std::string_view gauge, std::string_view text) {
+    return std::ranges::any_of(pilot().Texts(gauge), [&](const sim::DrawnText& drawn) { return drawn.text == text; });
+  }
+
+  // Simulated seconds of the takeoff from 16L by hand, the autopilot on above 400 ft and the flaps up.
+  struct ClimbOut {
+    std::optional<double> vnav_captured;  // by the autopilot
+    std::optional<double> vnav_shown;     // on the captain's PFD, with the speed that the flight management sets
+    std::optional<double> flaps_up;       // the handle
+    std::optional<double> v2_gone;        // from the captain's speed tape
+  };
+
+  ClimbOut FlyTheClimbOut(Host host) {
+    PrepareForTakeoff(host);
+    ClimbOut seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      const auto note = [now](std::optional<double>& at, bool holds) {
+        if (holds && !at) at = now;
+      };
+      note(seen.vnav_captured, Get("ap_vert_mode") == kVnavSpd);
+      note(seen.vnav_shown, seen.vnav_captured && Draws("du1", "VNAV SPD") && Get("vnav_spd") > 0);
+      note(seen.flaps_up, seen.vnav_captured && Get("sim.flap_detent") == 0);
+      note(seen.v2_gone, seen.flaps_up && !Draws("du1", "V2"));
+    };
+    Run("include parts/takeoff-roll.flight\nwait 10");
+    pilot().after_tick = nullptr;
+    return seen;
   }
 };
 
@@ -94,6 +127,26 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
   RecordProperty("green_after_s", Format("%.1f", *green_at));
   EXPECT_TRUE(amber_at && *amber_at < *green_at);
   EXPECT_LE(*green_at, 5);
+}
+
+// The flight management takes the autopilot's modes at least once a simulated second, and sends the speed that VNAV
+// SPD then flies with the next; it judges the takeoff over at least every three seconds. At real time those passes
+// come once a second and once every three.
+TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdAndDropsV2AsAtRealTime) {
+  constexpr double kModesWithinS = 2;
+  constexpr double kTakeoffOverWithinS = 3;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const ClimbOut seen = FlyTheClimbOut(host);
+    ASSERT_TRUE(seen.vnav_captured && seen.vnav_shown && seen.flaps_up && seen.v2_gone);
+    const double frame = host.rate / host.frames_per_second;
+    RecordProperty(Format("vnav_shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *seen.vnav_shown - *seen.vnav_captured));
+    RecordProperty(Format("v2_gone_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *seen.v2_gone - *seen.flaps_up));
+    EXPECT_LE(*seen.vnav_shown - *seen.vnav_captured, kModesWithinS + frame);
+    EXPECT_LE(*seen.v2_gone - *seen.flaps_up, kTakeoffOverWithinS + frame);
+  }
 }
 
 }  // namespace
