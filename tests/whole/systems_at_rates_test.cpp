@@ -129,6 +129,37 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
   EXPECT_LE(*green_at, 5);
 }
 
+// The flaps follow the crew's lever three times a real second at real time, and within a frame or two when time runs
+// faster: a third of a 16x cycle is over five seconds of flight. The lever is moved at each frame of the cycle's third.
+TEST_F(SystemsAtRate, TheFlapHandleMovesWithTheLeverAsAtRealTime) {
+  constexpr double kLeverReadWithinS = 1.0 / 3;
+  constexpr int kFramesOfACycleThird = 6;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    double slowest = 0;
+    for (int offset = 0; offset < kFramesOfACycleThird; ++offset) {
+      Frames(offset);
+      const double detent = Get("sim.flap_detent");
+      const double moved_from = Get("sim.seconds");
+      std::optional<double> moved_after;
+      pilot().after_tick = [&] {
+        if (!moved_after && Get("sim.flap_detent") != detent) moved_after = Get("sim.seconds") - moved_from;
+      };
+      Run(offset % 2 == 0 ? "event FLAPS_INCR\nwait 10" : "event FLAPS_DECR\nwait 10");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(moved_after) << offset;
+      slowest = std::max(slowest, *moved_after);
+    }
+    RecordProperty(Format("flaps_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", slowest));
+    EXPECT_LE(slowest, kLeverReadWithinS + 2 * host.rate / host.frames_per_second);
+  }
+}
+
 // The flight management takes the autopilot's modes at least once a simulated second, and sends the speed that VNAV
 // SPD then flies with the next; it judges the takeoff over at least every three seconds. At real time those passes
 // come once a second and once every three.
