@@ -140,6 +140,8 @@ inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, T
 inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
 inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
 inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
+inline constexpr Paced kShowThrustLimits               = {kShowThrustLimitsSteps, TimeRunsFaster};  // and the lines
+inline constexpr Paced kUpdateRatings                  = {kUpdateRatingsStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
 inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
@@ -151,6 +153,7 @@ inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
 // clang-format on
 
 // The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate: by
