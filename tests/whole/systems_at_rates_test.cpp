@@ -1,8 +1,8 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, the reversers show deployed within
-// a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and out, the V2 mark
-// leaves the PFD as soon after the flaps come up, and the takeoff's HOLD at 80 kt and the climb's thrust limit come as
-// at real time.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
+// after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
+// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, and the
+// takeoff's HOLD at 80 kt and the climb's thrust limit come as at real time.
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +100,20 @@ TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
     const double heated = BrakeAfterRejectedTakeoff(host);
     RecordProperty(Format("brake_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", heated));
     EXPECT_NEAR(heated, real_time, 0.1 * real_time) << testing::PrintToString(host);
+  }
+}
+
+// The frame in which the crew sets 16x on a host of one frame a second covers 16 simulated seconds, after which time is
+// brought back; the cabin lives through all of them. At FL350 with the packs on, the differential pressure rises by
+// 0.1 psi a simulated second from the reposition: 6.2 psi 62 s after it, at 1x and through the long frame alike.
+TEST_F(SystemsAtRate, TheCabinPressurisesThroughTheFrameInWhichTheRateIsRaised) {
+  for (const Host host : {kRealTime, Host{16, 1}}) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Run("set sim.altitude 35000\nset sim.airspeed 280\nset sim.vertical_speed 0\nset sim.gear 0\nwait 2");
+    AtRate(host);
+    Run("wait 60");
+    EXPECT_NEAR(Get("zx_cabin_dp"), 6.2, 0.05) << testing::PrintToString(host);
   }
 }
 
