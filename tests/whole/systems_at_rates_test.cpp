@@ -1,8 +1,9 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
 // a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
 // after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
-// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, and the
-// takeoff's HOLD at 80 kt and the climb's thrust limit come as at real time.
+// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
+// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, and the takeoff's thrust
+// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time.
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
+constexpr int kVnavSpd = 5;  // ap_vert_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
 struct EngineReadings {
@@ -61,6 +63,32 @@ class SystemsAtRate : public FlightDeck {
         "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 100 within 60\n"
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
     return Get("ZX_Brake_Temp1");
+  }
+
+  bool Draws(std::string_view gauge, std::string_view text) {
+    return std::ranges::any_of(pilot().Texts(gauge), [&](const sim::DrawnText& drawn) { return drawn.text == text; });
+  }
+
+  // Simulated seconds of the takeoff from 16L by hand, the autopilot on above 400 ft.
+  struct ClimbOut {
+    std::optional<double> vnav_captured;  // by the autopilot
+    std::optional<double> vnav_shown;     // on the captain's PFD, with the speed that the flight management sets
+  };
+
+  ClimbOut FlyTheClimbOut(Host host) {
+    PrepareForTakeoff(host);
+    ClimbOut seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      const auto note = [now](std::optional<double>& at, bool holds) {
+        if (holds && !at) at = now;
+      };
+      note(seen.vnav_captured, Get("ap_vert_mode") == kVnavSpd);
+      note(seen.vnav_shown, seen.vnav_captured && Draws("du1", "VNAV SPD") && Get("vnav_spd") > 0);
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    return seen;
   }
 
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
@@ -226,10 +254,60 @@ TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTi
   }
 }
 
-// What the crew sees of the autothrottle and the thrust limit in a takeoff, in simulated seconds.
+// The flaps follow the crew's lever three times a real second at real time, and within a frame or two when time runs
+// faster: a third of a 16x cycle is over five seconds of flight. The lever is moved at each frame of the cycle's third.
+TEST_F(SystemsAtRate, TheFlapHandleMovesWithTheLeverAsAtRealTime) {
+  constexpr double kLeverReadWithinS = 1.0 / 3;
+  constexpr int kFramesOfACycleThird = 6;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    double slowest = 0;
+    for (int offset = 0; offset < kFramesOfACycleThird; ++offset) {
+      Frames(offset);
+      const double detent = Get("sim.flap_detent");
+      const double moved_from = Get("sim.seconds");
+      std::optional<double> moved_after;
+      pilot().after_tick = [&] {
+        if (!moved_after && Get("sim.flap_detent") != detent) moved_after = Get("sim.seconds") - moved_from;
+      };
+      Run(offset % 2 == 0 ? "event FLAPS_INCR\nwait 10" : "event FLAPS_DECR\nwait 10");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(moved_after) << offset;
+      slowest = std::max(slowest, *moved_after);
+    }
+    RecordProperty(Format("flaps_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", slowest));
+    EXPECT_LE(slowest, kLeverReadWithinS + 2 * host.rate / host.frames_per_second);
+  }
+}
+
+// The flight management takes the autopilot's modes at least once a simulated second, and sends the speed that VNAV
+// SPD then flies with the next: at real time those passes come once a second, and at 16x they came once a real second,
+// sixteen of flight.
+TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
+  constexpr double kModesWithinS = 2;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const ClimbOut seen = FlyTheClimbOut(host);
+    ASSERT_TRUE(seen.vnav_captured && seen.vnav_shown);
+    const double frame = host.rate / host.frames_per_second;
+    RecordProperty(Format("vnav_shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *seen.vnav_shown - *seen.vnav_captured));
+    EXPECT_LE(*seen.vnav_shown - *seen.vnav_captured, kModesWithinS + frame);
+  }
+}
+
+// What the crew sees of the autothrottle and the thrust limit in a takeoff, in simulated seconds from the first line.
 struct TakeoffThrustSeen {
+  std::optional<double> thr_ref_at;        // at_mode first THR REF
+  std::optional<double> thr_ref_shown_at;  // on the PFD
   std::optional<double> past_80_kt_at;
   std::optional<double> hold_at;             // at_mode first HOLD
+  std::optional<double> hold_shown_at;       // on the PFD
   std::optional<double> climb_at;            // zx_thrust_limit first CLB
   std::optional<double> clb_shown_at;        // the EICAS's "CLB"
   std::optional<double> takeoff_reference;   // the EICAS's N1 reference at 80 kt
@@ -247,7 +325,7 @@ std::optional<double> DrawnReference(const std::vector<sim::DrawnText>& texts) {
   return std::nullopt;
 }
 
-TEST_F(SystemsAtRate, TheTakeoffsHoldAndClimbLimitComeAsAtRealTime) {
+TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {
   for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
     PrepareForTakeoff(host);
     const double start = Get("sim.seconds");
@@ -260,7 +338,10 @@ TEST_F(SystemsAtRate, TheTakeoffsHoldAndClimbLimitComeAsAtRealTime) {
         seen.past_80_kt_at = now;
         seen.takeoff_reference = reference;
       }
+      if (!seen.thr_ref_at && Get("at_mode") == 5) seen.thr_ref_at = now;
+      if (!seen.thr_ref_shown_at && FindText("du1", "THR REF")) seen.thr_ref_shown_at = now;
       if (!seen.hold_at && Get("at_mode") == 8) seen.hold_at = now;
+      if (!seen.hold_shown_at && FindText("du1", "HOLD")) seen.hold_shown_at = now;
       if (!seen.climb_at && Get("zx_thrust_limit") == 3 && Get("sim.on_ground") == 0) seen.climb_at = now;
       if (!seen.climb_at) return;
       const bool clb = std::ranges::any_of(eicas, [](const sim::DrawnText& drawn) { return drawn.text == "CLB"; });
@@ -273,15 +354,19 @@ TEST_F(SystemsAtRate, TheTakeoffsHoldAndClimbLimitComeAsAtRealTime) {
     pilot().after_tick = nullptr;
 
     SCOPED_TRACE(testing::PrintToString(host));
-    ASSERT_TRUE(seen.past_80_kt_at && seen.hold_at && seen.climb_at && seen.clb_shown_at && seen.climb_reference_at);
+    ASSERT_TRUE(seen.thr_ref_at && seen.thr_ref_shown_at && seen.past_80_kt_at && seen.hold_at && seen.hold_shown_at &&
+                seen.climb_at && seen.clb_shown_at && seen.climb_reference_at);
     const std::string at = Format("_at_%gx_%d_fps", host.rate, host.frames_per_second);
     RecordProperty("hold_after_80_kt_s" + at, Format("%.2f", *seen.hold_at - *seen.past_80_kt_at));
+    RecordProperty("hold_shown_after_s" + at, Format("%.2f", *seen.hold_shown_at - *seen.hold_at));
     RecordProperty("climb_reference_after_s" + at, Format("%.1f", *seen.climb_reference_at - *seen.climb_at));
     // The autothrottle goes to HOLD in the frame that passes 80 kt, or at its next step at real time.
     EXPECT_LE(*seen.hold_at - *seen.past_80_kt_at, 1.0 / 18 + 1e-6);
-    // The EICAS takes the limit and its reference within a simulated second, and a frame of the host: 16/18 of a
-    // second at 16x. The climb's N1 at 1,500 ft is some 8 % below the takeoff's.
+    // The PFD takes the modes, and the EICAS the limit and its reference, within a simulated second and a frame of the
+    // host: 16/18 of a second at 16x. The climb's N1 at 1,500 ft is some 8 % below the takeoff's.
     constexpr double kShownWithin = 2;
+    EXPECT_LE(*seen.thr_ref_shown_at - *seen.thr_ref_at, kShownWithin);
+    EXPECT_LE(*seen.hold_shown_at - *seen.hold_at, kShownWithin);
     EXPECT_LE(*seen.clb_shown_at - *seen.climb_at, kShownWithin);
     EXPECT_LE(*seen.climb_reference_at - *seen.climb_at, kShownWithin);
   }

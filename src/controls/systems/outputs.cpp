@@ -130,8 +130,11 @@ void RunFlightPass() {
   ClearRouteAfterFlight();
 }
 
-// The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
-// autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
+// The autopilot's modes come in and the guidance goes out to the second module at least once a simulated second,
+// however fast time runs, so that the autopilot flies what the flight management now commands and not what it
+// commanded some seconds of flight ago, and the flight management knows the modes that it commands for: VNAV SPD
+// engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
+// time.
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
@@ -172,7 +175,10 @@ void UpdateAircraftSystems() {
     RunPowerAndAutoflightPass(since_power_pass.Elapsed());
     since_power_pass.Reset();
   } else {
-    if (targets_due) PublishGuidanceTargets();
+    if (targets_due) {
+      CopyAutoflightModes();
+      PublishGuidanceTargets();
+    }
     if (power_due) UpdateElectricalPower();
     if (thrust_limit_due) ExchangeThrustRating();
   }
