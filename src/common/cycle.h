@@ -31,6 +31,8 @@ inline constexpr SimSeconds kGuidanceTargetsLongestGap    = 1_sim_s;  // modes i
 inline constexpr SimSeconds kPathValuesLongestGap         = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kVorChoiceLongestGap          = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with the first pass
+inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
+inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
 inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass

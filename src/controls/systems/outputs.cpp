@@ -147,9 +147,15 @@ SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
-[[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
-                                         start_values.Keep(path_values_pace) && start_values.Keep(vor_choice_pace) &&
-                                         start_values.Keep(electrical_power_pace);
+// The EICAS shows the thrust limit, and the N1 reference and lines, as many simulated seconds after the second module
+// sets them as at real time: exchanged once a real second, at 16x it still showed TO and the takeoff's N1 for up to
+// 16 s of the climb after the limit went to CLB.
+SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
+SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
+[[maybe_unused]] const bool paces_kept =
+    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
+    start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
+    start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
 
 // The master caution lights and goes out with the cautions of the engines' start as many simulated seconds after them
 // as at real time.
@@ -169,11 +175,13 @@ void RunCockpitAndFlightPasses() {
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
     return;
   }
   if (path_due) PublishPathValues();
+  if (thrust_due) ExchangeThrustSettings();
   if (vor_choice_due) ChooseVorStations();
 }
 
@@ -181,6 +189,7 @@ void RunCockpitAndFlightPasses() {
 void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
     RunPowerAndAutoflightPass(since_power_pass.Elapsed());
@@ -191,6 +200,7 @@ void UpdateAircraftSystems() {
       PublishGuidanceTargets();
     }
     if (power_due) UpdatePowerAndDisplayContents();
+    if (thrust_limit_due) ExchangeThrustRating();
   }
   RunCockpitAndFlightPasses();
 }
