@@ -1,12 +1,16 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, and the reversers show deployed within
-// a few simulated seconds of the levers.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
+// after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
+// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
+// follow the lever, and VNAV SPD shows with its speed as soon after its capture in the climb-out.
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "support/text.h"
@@ -26,6 +30,13 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
+constexpr int kVnavSpd = 5;  // ap_vert_mode
+
+// The EICAS's N1 and fuel flow of both engines in a frame.
+struct EngineReadings {
+  double seconds;  // since the first key
+  double n1_left, n1_right, flow_left, flow_right;
+};
 
 class SystemsAtRate : public FlightDeck {
  protected:
@@ -51,6 +62,60 @@ class SystemsAtRate : public FlightDeck {
         "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 100 within 60\n"
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
     return Get("ZX_Brake_Temp1");
+  }
+
+  bool Draws(std::string_view gauge, std::string_view text) {
+    return std::ranges::any_of(pilot().Texts(gauge), [&](const sim::DrawnText& drawn) { return drawn.text == text; });
+  }
+
+  // Simulated seconds of the takeoff from 16L by hand, the autopilot on above 400 ft.
+  struct ClimbOut {
+    std::optional<double> vnav_captured;  // by the autopilot
+    std::optional<double> vnav_shown;     // on the captain's PFD, with the speed that the flight management sets
+  };
+
+  ClimbOut FlyTheClimbOut(Host host) {
+    PrepareForTakeoff(host);
+    ClimbOut seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      const auto note = [now](std::optional<double>& at, bool holds) {
+        if (holds && !at) at = now;
+      };
+      note(seen.vnav_captured, Get("ap_vert_mode") == kVnavSpd);
+      note(seen.vnav_shown, seen.vnav_captured && Draws("du1", "VNAV SPD") && Get("vnav_spd") > 0);
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    return seen;
+  }
+
+  // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
+  // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
+  // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
+  // four at 4x on 6 frames, 48 at real time.
+  std::vector<EngineReadings> SpoolIntoReverseAndOut(Host host) {
+    constexpr int kKeys = 5;
+    constexpr double kKeyEverySeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    const double frame_s = host.rate / host.frames_per_second;
+    const double first_key_at = Get("sim.seconds");
+    std::vector<EngineReadings> readings;
+    pilot().after_tick = [&] {
+      readings.push_back({Get("sim.seconds") - first_key_at, Get("ZX_Eng1_N1_calc"), Get("ZX_Eng2_N1_calc"),
+                          Get("zx_eng1_fuel_flow"), Get("zx_eng2_fuel_flow")});
+    };
+    // Each key takes its three frames; the rest of its time is waited out.
+    const std::string rest = Format("\nwait %.4f", kKeyEverySeconds - 3 * frame_s);
+    const std::string settle = Format("\nwait %.4f", 4 * kKeyEverySeconds);
+    for (int key = 0; key < kKeys; ++key) Run("event THROTTLE_DECR" + rest);
+    Run(settle + "\nevent AXIS_THROTTLE_SET -16383" + rest + settle);
+    pilot().after_tick = nullptr;
+    return readings;
   }
 };
 
@@ -110,6 +175,20 @@ TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
   }
 }
 
+// The frame in which the crew sets 16x on a host of one frame a second covers 16 simulated seconds, after which time is
+// brought back; the cabin lives through all of them. At FL350 with the packs on, the differential pressure rises by
+// 0.1 psi a simulated second from the reposition: 6.2 psi 62 s after it, at 1x and through the long frame alike.
+TEST_F(SystemsAtRate, TheCabinPressurisesThroughTheFrameInWhichTheRateIsRaised) {
+  for (const Host host : {kRealTime, Host{16, 1}}) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Run("set sim.altitude 35000\nset sim.airspeed 280\nset sim.vertical_speed 0\nset sim.gear 0\nwait 2");
+    AtRate(host);
+    Run("wait 60");
+    EXPECT_NEAR(Get("zx_cabin_dp"), 6.2, 0.05) << testing::PrintToString(host);
+  }
+}
+
 TEST_F(SystemsAtRate, TheTrimScaleLeavesTheEicasInTheClimbAt16x) {
   PrepareForTakeoff({16, 18});
   Run("include parts/takeoff-roll.flight\nexpect sim.altitude > 5000 within 300");
@@ -141,6 +220,129 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
   RecordProperty("green_after_s", Format("%.1f", *green_at));
   EXPECT_TRUE(amber_at && *amber_at < *green_at);
   EXPECT_LE(*green_at, 5);
+}
+
+// What real time reads from `from` to `to` seconds after the first key: its lowest and highest.
+std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<EngineReadings>& real_time, double from,
+                                                          double to) {
+  EngineReadings low{from, INFINITY, INFINITY, INFINITY, INFINITY};
+  EngineReadings high{to, -INFINITY, -INFINITY, -INFINITY, -INFINITY};
+  for (const EngineReadings& r : real_time) {
+    if (r.seconds < from - 1e-6 || r.seconds > to + 1e-6) continue;
+    low = {from, std::min(low.n1_left, r.n1_left), std::min(low.n1_right, r.n1_right),
+           std::min(low.flow_left, r.flow_left), std::min(low.flow_right, r.flow_right)};
+    high = {to, std::max(high.n1_left, r.n1_left), std::max(high.n1_right, r.n1_right),
+            std::max(high.flow_left, r.flow_left), std::max(high.flow_right, r.flow_right)};
+  }
+  return {low, high};
+}
+
+double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
+
+TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
+  const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
+  // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
+  const auto [idle, reverse] = RealTimeBetween(real_time, 0, 30);
+  ASSERT_LT(idle.n1_left, 22);
+  ASSERT_GT(reverse.n1_left, 33);
+  for (const Host host : kFaster) {
+    const double frame_s = host.rate / host.frames_per_second;
+    double worst_n1 = 0, worst_flow = 0, worst_at = 0;
+    for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
+      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
+      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
+      // up to it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      if (!std::isfinite(low.n1_left)) continue;
+      const double n1 =
+          std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));
+      const double flow = std::max(Outside(r.flow_left, low.flow_left, high.flow_left),
+                                   Outside(r.flow_right, low.flow_right, high.flow_right));
+      if (n1 > worst_n1) {
+        worst_n1 = n1;
+        worst_at = r.seconds;
+      }
+      worst_flow = std::max(worst_flow, flow);
+    }
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("n1_off_at_" + name, Format("%.2f at %.1f s", worst_n1, worst_at));
+    RecordProperty("fuel_flow_off_at_" + name, Format("%.0f", worst_flow));
+    // Percent N1, and pounds an hour: the engines move some 3 % N1 and 200 lb/h a second as they spool.
+    EXPECT_LT(worst_n1, 0.3) << testing::PrintToString(host) << " at " << worst_at << " s";
+    EXPECT_LT(worst_flow, 20) << testing::PrintToString(host);
+  }
+}
+
+// The V2 mark stays on the PFD's tape until the takeoff is over, here with the flaps up, which is looked at every
+// three simulated seconds: as many after the handle at 16x and on a busy host as at real time, and not every three
+// real seconds, 48 of flight at 16x.
+TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 3;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    PrepareForTakeoff(host);
+    std::optional<double> flaps_up_at, gone_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!flaps_up_at && Get("ZX_Flaps_Handle_Index") == 0 && !Get("sim.on_ground")) flaps_up_at = now;
+      const auto texts = pilot().Texts("du1");
+      const bool shown = std::ranges::any_of(texts, [](const sim::DrawnText& drawn) { return drawn.text == "V2"; });
+      if (flaps_up_at && !gone_at && !shown) gone_at = now;
+    };
+    Run("include parts/takeoff-roll.flight\nwait 60");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(flaps_up_at && gone_at) << testing::PrintToString(host);
+    const double after_s = *gone_at - *flaps_up_at;
+    RecordProperty(Format("v2_gone_after_flaps_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after_s));
+    EXPECT_LE(after_s, kLookedAtEveryS + host.rate / host.frames_per_second) << testing::PrintToString(host);
+  }
+}
+
+// The flaps follow the crew's lever three times a real second at real time, and within a frame or two when time runs
+// faster: a third of a 16x cycle is over five seconds of flight. The lever is moved at each frame of the cycle's third.
+TEST_F(SystemsAtRate, TheFlapHandleMovesWithTheLeverAsAtRealTime) {
+  constexpr double kLeverReadWithinS = 1.0 / 3;
+  constexpr int kFramesOfACycleThird = 6;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    double slowest = 0;
+    for (int offset = 0; offset < kFramesOfACycleThird; ++offset) {
+      Frames(offset);
+      const double detent = Get("sim.flap_detent");
+      const double moved_from = Get("sim.seconds");
+      std::optional<double> moved_after;
+      pilot().after_tick = [&] {
+        if (!moved_after && Get("sim.flap_detent") != detent) moved_after = Get("sim.seconds") - moved_from;
+      };
+      Run(offset % 2 == 0 ? "event FLAPS_INCR\nwait 10" : "event FLAPS_DECR\nwait 10");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(moved_after) << offset;
+      slowest = std::max(slowest, *moved_after);
+    }
+    RecordProperty(Format("flaps_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", slowest));
+    EXPECT_LE(slowest, kLeverReadWithinS + 2 * host.rate / host.frames_per_second);
+  }
+}
+
+// The flight management takes the autopilot's modes at least once a simulated second, and sends the speed that VNAV
+// SPD then flies with the next: at real time those passes come once a second, and at 16x they came once a real second,
+// sixteen of flight.
+TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
+  constexpr double kModesWithinS = 2;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const ClimbOut seen = FlyTheClimbOut(host);
+    ASSERT_TRUE(seen.vnav_captured && seen.vnav_shown);
+    const double frame = host.rate / host.frames_per_second;
+    RecordProperty(Format("vnav_shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *seen.vnav_shown - *seen.vnav_captured));
+    EXPECT_LE(*seen.vnav_shown - *seen.vnav_captured, kModesWithinS + frame);
+  }
 }
 
 }  // namespace
