@@ -239,6 +239,8 @@ std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<Engi
 
 double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
 
+constexpr double kRealTimeTickS = 1.0 / 18;
+
 TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
   const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
   // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
@@ -249,10 +251,11 @@ TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
     const double frame_s = host.rate / host.frames_per_second;
     double worst_n1 = 0, worst_flow = 0, worst_at = 0;
     for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
-      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
-      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
-      // up to it.
-      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      // The lever reaches the engines in the frame after the key at every rate, but the module reads them once a
+      // frame, so a reading at the rate may stand for any moment of its frame; and where the engine steps to idle, it
+      // may come a real-time tick before real time's. Real time's readings from a frame before the moment to a tick
+      // after it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds + kRealTimeTickS);
       if (!std::isfinite(low.n1_left)) continue;
       const double n1 =
           std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));
