@@ -143,6 +143,8 @@ inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, T
 inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
 inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
 inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
+inline constexpr Paced kShowThrustLimits               = {kShowThrustLimitsSteps, TimeRunsFaster};  // and the lines
+inline constexpr Paced kUpdateRatings                  = {kUpdateRatingsStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
 inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
@@ -154,6 +156,7 @@ inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
 // The engines' commanded N1, which the EICAS shows while an engine spools, and the air pressure that it is worked out
 // at: at 16x on a host that keeps up, each engine's turn would come every other frame, 1.8 simulated seconds apart,
 // and the pressure would be read once in 16 simulated seconds of a climb.

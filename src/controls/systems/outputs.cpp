@@ -139,9 +139,15 @@ SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
-[[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
-                                         start_values.Keep(path_values_pace) &&
-                                         start_values.Keep(electrical_power_pace);
+// The EICAS shows the thrust limit, and the N1 reference and lines, as many simulated seconds after the second module
+// sets them as at real time: exchanged once a real second, at 16x it still showed TO and the takeoff's N1 for up to
+// 16 s of the climb after the limit went to CLB.
+SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
+SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
+[[maybe_unused]] const bool paces_kept =
+    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
+    start_values.Keep(electrical_power_pace) && start_values.Keep(thrust_limit_pace) &&
+    start_values.Keep(thrust_settings_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
@@ -150,10 +156,12 @@ SimStopwatch since_power_pass;
 void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
-  } else if (path_due) {
-    PublishPathValues();
+  } else {
+    if (path_due) PublishPathValues();
+    if (thrust_due) ExchangeThrustSettings();
   }
 }
 
@@ -161,6 +169,7 @@ void RunCockpitAndFlightPasses() {
 void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
     RunPowerAndAutoflightPass(since_power_pass.Elapsed());
@@ -171,6 +180,7 @@ void UpdateAircraftSystems() {
       PublishGuidanceTargets();
     }
     if (power_due) UpdateElectricalPower();
+    if (thrust_limit_due) ExchangeThrustRating();
   }
   RunCockpitAndFlightPasses();
 }
