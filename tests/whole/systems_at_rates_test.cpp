@@ -6,6 +6,7 @@
 // modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -120,6 +121,51 @@ class SystemsAtRate : public FlightDeck {
   }
 };
 
+// A rejected takeoff with the pilot's inputs at the same simulated moments at every rate: the brake released and the
+// levers set together, and closed 336 ticks later (18.7 s, a whole number of frames on each host) at about 100 kt.
+// Each input reaches the engines in the frame after it, so the aircraft flies no frame more on the old levers: on the
+// roll it gains some 5.6 kt a second at 100 kt (96 to 101.5 kt over the last second at real time), so a 16x frame
+// flown on the old levers would be 5 kt, where one real-time tick is 0.3. The speed is read once a frame, which at 16x
+// can miss the top, so the peak is held to 1x's from above.
+struct Rejection {
+  double closed_at_kt = 0;
+  double peak_kt = 0;
+  std::array<double, 8> brakes{};
+};
+
+TEST_F(SystemsAtRate, ARejectedTakeoffReachesTheSpeedsAndBrakeTemperaturesOfRealTime) {
+  constexpr int kClosedAfterTicks = 336;
+  constexpr double kOneTickKt = 5.6 / 18;
+  const auto reject = [&](Host host) {
+    PrepareForTakeoff(host);
+    Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
+    simulator().events.PilotControl("PARKING_BRAKES", 0);
+    simulator().events.PilotControl("THROTTLE_SET", 15000);
+    Frames(kClosedAfterTicks / (simulator().ticks_per_frame() * static_cast<int>(host.rate)));
+    Rejection seen{.closed_at_kt = Get("sim.airspeed"), .peak_kt = Get("sim.airspeed")};
+    simulator().events.PilotControl("AXIS_THROTTLE_SET", -16383);
+    pilot().after_tick = [&] { seen.peak_kt = std::max(seen.peak_kt, Get("sim.airspeed")); };
+    Run("expect sim.ground_speed < 1 within 90");
+    pilot().after_tick = nullptr;
+    for (int wheel = 0; wheel < 8; ++wheel) seen.brakes[wheel] = Get(Format("ZX_Brake_Temp%d", wheel + 1));
+    RecordProperty(
+        Format("at_%gx_%d_fps", host.rate, host.frames_per_second),
+        Format("closed at %.2f kt, peak %.2f kt, brake 1 %.4f", seen.closed_at_kt, seen.peak_kt, seen.brakes[0]));
+    return seen;
+  };
+  const Rejection real_time = reject(kRealTime);
+  ASSERT_NEAR(real_time.closed_at_kt, 100, 5);
+  for (const Host host : kFaster) {
+    const Rejection seen = reject(host);
+    EXPECT_NEAR(seen.closed_at_kt, real_time.closed_at_kt, kOneTickKt) << testing::PrintToString(host);
+    EXPECT_LE(seen.peak_kt, real_time.peak_kt + kOneTickKt) << testing::PrintToString(host);
+    for (int wheel = 0; wheel < 8; ++wheel) {
+      EXPECT_NEAR(seen.brakes[wheel], real_time.brakes[wheel], 0.03 * real_time.brakes[wheel])
+          << testing::PrintToString(host) << ", brake " << wheel + 1;
+    }
+  }
+}
+
 TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
   const double real_time = BrakeAfterRejectedTakeoff(kRealTime);
   // 100 kt to a stop on RTO: the wheels' reading rises from 0.15 at 15 C to about 1.
@@ -195,6 +241,8 @@ std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<Engi
 
 double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
 
+constexpr double kRealTimeTickS = 1.0 / 18;
+
 TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
   const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
   // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
@@ -205,10 +253,11 @@ TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
     const double frame_s = host.rate / host.frames_per_second;
     double worst_n1 = 0, worst_flow = 0, worst_at = 0;
     for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
-      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
-      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
-      // up to it.
-      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      // The lever reaches the engines in the frame after the key at every rate, but the module reads them once a
+      // frame, so a reading at the rate may stand for any moment of its frame; and where the engine steps to idle, it
+      // may come a real-time tick before real time's. Real time's readings from a frame before the moment to a tick
+      // after it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds + kRealTimeTickS);
       if (!std::isfinite(low.n1_left)) continue;
       const double n1 =
           std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));

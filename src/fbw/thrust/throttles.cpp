@@ -43,6 +43,8 @@ double ManualLever(Side side, bool approach_idle) {
   return std::min(approach_idle ? lever * 0.93896 + 1000 : lever, engine_model.max_lever_limit);
 }
 
+}  // namespace
+
 void SendPilotLevers() {
   const bool approach_idle = NeedsApproachIdle();
   const PerSide<double> manual_lever = {ManualLever(Side::Left, approach_idle),
@@ -57,6 +59,8 @@ void SendPilotLevers() {
     if (follows) SendToAircraft(kLeverEvent[side], manual_lever[side]);
   }
 }
+
+namespace {
 
 // The autothrottle moves the pilot's own levers: what the pilot does next starts from where it left them, and leaving
 // them alone keeps them there.
