@@ -129,8 +129,11 @@ void RunFlightPass() {
   ClearRouteAfterFlight();
 }
 
-// The guidance reaches the second module at least once a simulated second, however fast time runs, so that the
-// autopilot flies what the flight management now commands and not what it commanded some seconds of flight ago.
+// The autopilot's modes come in and the guidance goes out to the second module at least once a simulated second,
+// however fast time runs, so that the autopilot flies what the flight management now commands and not what it
+// commanded some seconds of flight ago, and the flight management knows the modes that it commands for: VNAV SPD
+// engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
+// time.
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
@@ -138,6 +141,14 @@ SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 [[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
                                          start_values.Keep(path_values_pace) &&
                                          start_values.Keep(electrical_power_pace);
+// The thrust limit that the second module selects, on the EICAS as many simulated seconds after as at real time: at
+// 16x GA stayed there through the rollout's last twelve seconds, where real time shows TO.
+SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
+// The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
+// green for ten seconds of the last 150 ft.
+SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
+[[maybe_unused]] const bool alert_paces_kept =
+    start_values.Keep(thrust_limit_pace) && start_values.Keep(minimums_alert_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
@@ -146,10 +157,12 @@ SimStopwatch since_power_pass;
 void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
-  } else if (path_due) {
-    PublishPathValues();
+  } else {
+    if (path_due) PublishPathValues();
+    if (minimums_due) UpdateMinimumsAlert();
   }
 }
 
@@ -157,13 +170,18 @@ void RunCockpitAndFlightPasses() {
 void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
     RunPowerAndAutoflightPass(since_power_pass.Elapsed());
     since_power_pass.Reset();
   } else {
-    if (targets_due) PublishGuidanceTargets();
+    if (targets_due) {
+      CopyAutoflightModes();
+      PublishGuidanceTargets();
+    }
     if (power_due) UpdateElectricalPower();
+    if (thrust_limit_due) ExchangeThrustRating();
   }
   RunCockpitAndFlightPasses();
 }
