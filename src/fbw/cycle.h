@@ -244,19 +244,17 @@ inline constexpr AltitudeHoldDamping kAltitudeHoldDamping[] = {
 // clang-format on
 static_assert(BandsMeet(kAltitudeHoldDamping));
 
-// What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude, and whether the
-// flare's spoiler term is added near the ground.
+// What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude.
 struct AutopilotTurnPull {
   RateBand band;
   double above_29800_ft;
   double above_19800_ft;
   double lower;
-  bool adds_flare_term;
 };
 // clang-format off
 inline constexpr AutopilotTurnPull kAutopilotTurnPull[] = {
-    {{0, 2},         1400, 1800, 2600, true},   // real time and slower: the full pull, and the flare's term
-    {{2, kAnyRate},  1000, 1500, 2000, false},  // faster: a run's pull covers more of the turn, so less of it
+    {{0, 2},         1400, 1800, 2600},  // real time and slower: the full pull
+    {{2, kAnyRate},  1000, 1500, 2000},  // faster: a run's pull covers more of the turn, so less of it
 };
 // clang-format on
 static_assert(BandsMeet(kAutopilotTurnPull));
