@@ -151,6 +151,7 @@ inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
 // clang-format on
 
