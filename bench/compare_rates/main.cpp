@@ -84,6 +84,12 @@ double AtRealTime(const Flown& flown, const Flown& real_time, double seconds) {
   return real_time.lines_begun[begun - 1] + (seconds - lines[begun - 1]);
 }
 
+// Whether real time's run reached the moment: a run at a rate may go on past the end of real time's, whose pilot
+// clicked in shorter frames, and what real time read last is no reading of a moment that it did not fly.
+bool Reached(const Flown& real_time, double seconds) {
+  return !real_time.samples.empty() && seconds <= real_time.samples.back().seconds + 1e-9;
+}
+
 Window Near(const Flown& real_time, double seconds, double within) {
   const auto less = [](const Sample& s, double t) { return s.seconds < t; };
   const auto from = std::lower_bound(real_time.samples.begin(), real_time.samples.end(), seconds - within, less);
@@ -127,6 +133,7 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
     // nearer of the two is the departure.
     double low = INFINITY, high = -INFINITY, off = INFINITY;
     for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      if (!Reached(real_time, moment)) continue;
       const Window near = Near(real_time, moment, within);
       double near_low = INFINITY, near_high = -INFINITY;
       for (size_t j = near.from; j < near.to; ++j) {
@@ -221,6 +228,7 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host)
     std::map<std::pair<int, bool>, int> departing;  // real time's text number or the rate's, and whether drawn
     int moments = 0;
     for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
+      if (!Reached(real_time, moment)) continue;
       const Window near = Near(real_time, moment, within);
       if (near.from >= near.to) continue;
       ++moments;

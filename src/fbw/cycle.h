@@ -132,6 +132,8 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
+inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};
+inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};
 inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
@@ -153,6 +155,12 @@ inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps,
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
 inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
+// The engines' commanded N1, which the EICAS shows while an engine spools, and the air pressure that it is worked out
+// at: at 16x on a host that keeps up, each engine's turn would come every other frame, 1.8 simulated seconds apart,
+// and the pressure would be read once in 16 simulated seconds of a climb.
+inline constexpr Paced kReadPressureRatio              = {kReadPressureRatioStep, TimeRunsFaster};
+inline constexpr Paced kCommandLeftN1                  = {kCommandLeftN1Steps, TimeRunsFaster};
+inline constexpr Paced kCommandRightN1                 = {kCommandRightN1Steps, TimeRunsFaster};
 // clang-format on
 
 // The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate: by

@@ -1,9 +1,12 @@
 #include "fbw/laws/flaps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "fbw/laws/speed_envelope.h"
 #include "server_rig.h"
+#include "support/text.h"
 
 namespace k40::fbw {
 namespace {
@@ -137,6 +140,59 @@ TEST_F(Envelope, MachLimitsTheSpeedUpHighAndTakeoffThrustLowersTheAmberBand) {
   Set(Token::Fan2, 90);
   RunSeconds(UpdateSpeedEnvelope, 60);
   EXPECT_NEAR(ReadNamed("ZX_V_A"), ReadNamed("ZX_V_S"), 0.01);
+}
+
+// The limits move with the flaps as many simulated seconds after them at every rate, on a host that keeps up: the
+// maximum speed falls 0.5 kt in each of the nine smoothing steps of a second at real time, 4.5 kt a simulated second,
+// from the clean 360 to flaps 1's 250; the minimum speed creeps 0.3 kt a step, 2.7 kt a second, from 209.0 towards
+// 167.9. At real time the targets wait up to a cycle for their step, which the flaps here have just missed; a frame at
+// a rate ends up to its length past the moment; and the first step after the maximum speed took its target outright
+// may go 1.6 kt further, as it is limited from where the speed last crept.
+TEST_F(Envelope, FollowsTheFlapsOverTheSimulatedTimeAtEveryRate) {
+  constexpr int kJustAfterTheTargets = 8;
+  constexpr double kTargetsWaitS = 1;
+  constexpr double kFirstStepFurtherKt = 1.6;
+  airframe.variant_code = 8;
+  schedule.settle_seconds = 60;  // long since put in the air
+  Load(400000);
+  Fly(220, 5000);
+  for (const double rate : {1.0, 4.0, 16.0}) {
+    Set(Token::FlapDetentScaled, 0);
+    RunSeconds(UpdateSpeedEnvelope, 60);
+    ASSERT_EQ(ReadNamed("ZX_V_MO"), 360);
+    ASSERT_NEAR(ReadNamed("ZX_V_A"), 208.96, 0.06);
+    while (schedule.tick_slot != kJustAfterTheTargets) RunSteps(UpdateSpeedEnvelope, 1);
+    Set(Token::FlapDetentScaled, 2340);
+    const double frame_s = rate / kStepsPerCycle;
+    for (int frame = 1; frame * frame_s <= 12; ++frame) {
+      RunSteps(UpdateSpeedEnvelope, 1, rate);
+      const double seconds = frame * frame_s;
+      const double earliest_s = std::max(seconds - kTargetsWaitS - frame_s, 0.0);
+      const std::string when = Format("at %gx, %.2f s after the flaps", rate, seconds);
+      EXPECT_LE(ReadNamed("ZX_V_MO"), 360 - 4.5 * earliest_s + 0.5) << when;
+      EXPECT_GE(ReadNamed("ZX_V_MO"), 360 - 4.5 * seconds - kFirstStepFurtherKt - 0.5) << when;
+      EXPECT_LE(ReadNamed("ZX_V_A"), 208.96 - 2.7 * earliest_s + 0.5) << when;
+      EXPECT_GE(ReadNamed("ZX_V_A"), 208.96 - 2.7 * seconds - 0.5) << when;
+    }
+  }
+}
+
+// At takeoff thrust the amber band reaches down to the stall speed at every rate, while the stall speed moves: here
+// from 300,000 lb to 400,000 lb of weight, clean at 500 ft, 154.9 to 168.2 kt.
+TEST_F(Envelope, TakeoffThrustKeepsTheAmberBandOnTheStallSpeedAtEveryRate) {
+  Fly(160, 500);
+  Set(Token::Fan2, 90);
+  for (const double rate : {1.0, 4.0, 16.0}) {
+    Load(300000);
+    RunSeconds(UpdateSpeedEnvelope, 60);
+    ASSERT_NEAR(ReadNamed("ZX_V_S"), 154.86, 0.1);
+    Load(400000);
+    for (int frame = 0; frame * rate < 30 * kStepsPerCycle; ++frame) {
+      RunSteps(UpdateSpeedEnvelope, 1, rate);
+      EXPECT_NEAR(ReadNamed("ZX_V_A"), ReadNamed("ZX_V_S"), 0.31) << "at " << rate << "x, frame " << frame;
+    }
+    EXPECT_NEAR(ReadNamed("ZX_V_S"), 168.2, 0.1) << rate;
+  }
 }
 
 }  // namespace

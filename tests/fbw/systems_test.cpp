@@ -1,18 +1,82 @@
 #include "fbw/systems/systems.h"
 
+#include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "fbw/sounds/sound_effects.h"
 #include "fbw/systems/view.h"
 #include "interface/fuel_pumps.h"
 #include "platform/host_internals.h"
 #include "server_rig.h"
+#include "support/start_values.h"
+#include "support/text.h"
 
 namespace k40::fbw {
 namespace {
 
+// A takeoff from a field at 433 ft: through 80 kt at 16 s, off the ground at 35 s, then up at 2,400 ft/min, through
+// 3,000 ft above the field at 110 s, where the cabin turns from the aircraft's altitude to its schedule.
+struct Flown {
+  double knots, feet, height;
+};
+Flown TakeoffAt(double seconds) {
+  constexpr double kField = 433;
+  if (seconds < 35) return {5 * seconds, kField, 0};
+  const double height = 40 * (seconds - 35);
+  return {175, kField + height, height};
+}
+
+struct CabinReading {
+  double altitude, rate, dp, fwd_ofv, aft_ofv;
+};
+
 class Systems : public ServerRig {
  protected:
+  // An eighteenth of a second at 100 kt, then a stop at 8 kt a second on a host of `ticks` a frame at `rate`, both
+  // brakes at 12500: the degrees above the 15 of the air.
+  double BrakeAfterAStop(double rate, int ticks) {
+    constexpr double kFrom = 100;
+    constexpr double kSlowing = 8;  // knots a second
+    start_values.Restore();
+    Set(Token::StaticTemp, 15);
+    Set(Token::BrakeLeft, 12500);
+    Set(Token::BrakeRight, 12500);
+    // A frame at real time at 100 kt, before the stop begins at the rate.
+    Set(Token::ForwardSpeed, kFrom * 1.68781);
+    PassFrame();
+    UpdateBrakeTemperatures();
+    for (double seconds = 0; seconds < kFrom / kSlowing;) {
+      PassFrame(rate, ticks);
+      seconds += rate * ticks / kTicksPerSecond;
+      Set(Token::ForwardSpeed, std::max(kFrom - kSlowing * seconds, 0.0) * 1.68781);
+      UpdateBrakeTemperatures();
+    }
+    return ReadNamed("ZX_Brake_Temp1") / 0.0102;
+  }
+
+  // The cabin flown along the same path on a host of `ticks` a frame at `rate`, read every 48 eighteenths of a
+  // simulated second, where the frames of 16x on 18 and of 4x on 6 both end.
+  std::vector<CabinReading> CabinAlong(double rate, int ticks) {
+    constexpr int kEighteenthsBetweenReadings = 48;
+    constexpr int kEighteenthsFlown = 180 * kTicksPerSecond;
+    start_values.Restore();
+    std::vector<CabinReading> readings;
+    for (double flown = 0; flown < kEighteenthsFlown;) {
+      PassFrame(rate, ticks);
+      flown += rate * ticks;
+      const Flown at = TakeoffAt(flown / kTicksPerSecond);
+      Fly(at.knots, at.feet);
+      SetHeight(at.height);
+      UpdatePressurisation();
+      if (std::fmod(flown, kEighteenthsBetweenReadings) != 0) continue;
+      readings.push_back({ReadNamed("zx_cabin_alt"), ReadNamed("zx_cabin_rate"), ReadNamed("zx_cabin_dp"),
+                          ReadNamed("zx_cabin_fwd_ofv"), ReadNamed("zx_cabin_aft_ofv")});
+    }
+    return readings;
+  }
+
   static void SwitchOn(std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) WriteNamed(button, 1);
   }
@@ -90,12 +154,53 @@ TEST_F(Systems, BrakesHeatOnTheirOwnSideAndCoolFastestInTheAirflow) {
   Set(Token::ForwardSpeed, 100 * 1.68781);
   Set(Token::BrakeLeft, 12500);
   RunSeconds(UpdateBrakeTemperatures, 10);
+  // Each frame heats by the mean of the braking at its start and its end: the frames in which the brake comes on and
+  // goes off heat by half, and together as one frame, so that 10 s of braking heat as 10 s.
+  Set(Token::BrakeLeft, 0);
+  RunSteps(UpdateBrakeTemperatures, 1);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 115 * 0.0102, 1e-6);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp3"), 0.15, 1e-6);
   SetHeight(500);
   Set(Token::GearLever, 16383);
   RunSeconds(UpdateBrakeTemperatures, 1);
   EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1"), 113.3 * 0.0102, 1e-6);
+}
+
+// The stop begins at real time and goes on at the rate, as when the crew raises the rate in the rollout. Its heat is
+// the rolling that the frames cover: the first long frame, which begins at 100 kt, heats by its mean speed, and not
+// as if it had rolled all of it at the speed of its end (16x read 58.4 degrees so, and 4x on 6 frames 59.4).
+TEST_F(Systems, AStopHeatsTheBrakesAlikeAtEveryRate) {
+  for (const auto& [rate, ticks] : {std::pair{1.0, 1}, {16.0, 1}, {4.0, 3}}) {
+    // 5.6 knot-seconds at 100 kt and 623.4 from 100 kt down to 5, below which the brakes do not heat, each worth
+    // 12500 x 0.000008 degrees.
+    EXPECT_NEAR(BrakeAfterAStop(rate, ticks), 15 + 62.9, 0.01 * 62.9) << rate << "x, " << ticks << " ticks a frame";
+  }
+}
+
+// The frame in which the crew raises the rate beyond what the host's frames allow is longer than a simulated second:
+// the laws fly a second of it, but the brakes and the cabin live through all of it.
+TEST_F(Systems, AFrameOfSixteenSecondsHeatsTheBrakesAndMovesTheCabinOverAllOfIt) {
+  Set(Token::StaticTemp, 15);
+  Set(Token::ForwardSpeed, 100 * 1.68781);
+  Set(Token::BrakeLeft, 12500);
+  SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
+  RunSteps(UpdateBrakeTemperatures, 1);
+  const double braking = ReadNamed("ZX_Brake_Temp1");
+  PassFrame(16, kStepsPerCycle);
+  UpdateBrakeTemperatures();
+  // 100 kt x 12500 x 0.000008 a second, for 16 seconds.
+  EXPECT_NEAR(ReadNamed("ZX_Brake_Temp1") - braking, 160 * 0.0102, 1e-6);
+
+  Fly(250, 35000);
+  PassFrame(16, kStepsPerCycle);
+  UpdatePressurisation();
+  // 16 s at 900 ft/min is 240 ft, published to the nearest 100; the pressure follows at 0.1 psi a second.
+  EXPECT_EQ(ReadNamed("zx_cabin_alt"), 200);
+  EXPECT_EQ(ReadNamed("zx_cabin_rate"), 900);
+  EXPECT_NEAR(ReadNamed("zx_cabin_dp"), 1.6, 1e-9);
+  // The valves, at 10 % a second, reach the closure of a cabin climbing at 900 ft/min: 25 % aft, 20 % forward.
+  EXPECT_NEAR(ReadNamed("zx_cabin_aft_ofv"), 75, 1e-9);
+  EXPECT_NEAR(ReadNamed("zx_cabin_fwd_ofv"), 80, 1e-9);
 }
 
 TEST_F(Systems, AnEngineWithoutPumpsIsCrossfedOrStarvesWithTheNoseHigh) {
@@ -204,6 +309,34 @@ TEST_F(Systems, TheCabinFollowsItsScheduleAndHoldsItsTop) {
   RunSeconds(UpdatePressurisation, 400);
   EXPECT_EQ(ReadNamed("zx_cabin_alt"), 6000);
   EXPECT_NEAR(ReadNamed("zx_cabin_dp"), 9.4, 1e-9);
+}
+
+TEST_F(Systems, TheCabinFlownAlongTheSamePathReadsAtEveryRateAsAtRealTime) {
+  SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
+  const std::vector<CabinReading> real_time = CabinAlong(1, 1);
+  EXPECT_EQ(real_time[39].altitude, 1500);  // 106.7 s: 1,508 ft, 15 ft a second up from the field since 35 s
+  for (const auto& [rate, ticks] : {std::pair{16.0, 1}, {4.0, 3}}) {
+    const std::vector<CabinReading> at_rate = CabinAlong(rate, ticks);
+    ASSERT_EQ(at_rate.size(), real_time.size());
+    for (size_t i = 0; i < real_time.size(); ++i) {
+      const CabinReading& was = real_time[i];
+      const CabinReading& is = at_rate[i];
+      SCOPED_TRACE(Format("%gx, %d ticks a frame, at %.1f s", rate, ticks, (i + 1) * 48.0 / kTicksPerSecond));
+      // A frame in which the cabin turns, at lift-off, at 3,000 ft or onto its schedule, is acted on as a whole: the
+      // cabin by its 15 ft a second, the valves from the frame's mean rate by their 10 % a second, up to a frame early.
+      const double frame_s = rate * ticks / kTicksPerSecond;
+      EXPECT_NEAR(is.dp, was.dp, 2 * 15 * frame_s * 0.000268 + 1e-9);
+      EXPECT_NEAR(is.fwd_ofv, was.fwd_ofv, 2 * 10 * frame_s + 1e-9);
+      EXPECT_NEAR(is.aft_ofv, was.aft_ofv, 2 * 10 * frame_s + 1e-9);
+      EXPECT_NEAR(is.altitude, was.altitude, 100);
+      // The rate is the frame's mean: the same wherever real time holds it over the readings on either side.
+      const bool steady =
+          i > 0 && i + 1 < real_time.size() && real_time[i - 1].rate == was.rate && real_time[i + 1].rate == was.rate;
+      if (steady) {
+        EXPECT_EQ(is.rate, was.rate);
+      }
+    }
+  }
 }
 
 TEST_F(Systems, ManualValvesSetHowFastTheCabinClimbs) {

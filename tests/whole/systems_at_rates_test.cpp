@@ -1,10 +1,15 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the stabiliser trim scale leaves the EICAS after lift-off, the reversers show deployed within
-// a few simulated seconds of the levers, and the automatic landing shows its modes and works the yoke as it flies.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
+// after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
+// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, and the
+// automatic landing shows its modes and works the yoke as it flies.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "support/text.h"
@@ -24,6 +29,12 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
+
+// The EICAS's N1 and fuel flow of both engines in a frame.
+struct EngineReadings {
+  double seconds;  // since the first key
+  double n1_left, n1_right, flow_left, flow_right;
+};
 
 class SystemsAtRate : public FlightDeck {
  protected:
@@ -103,6 +114,34 @@ class SystemsAtRate : public FlightDeck {
     seen.rollout_yoke = yoke_frames > 0 ? yoke_sum / yoke_frames : 100;
     return seen;
   }
+
+  // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
+  // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
+  // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
+  // four at 4x on 6 frames, 48 at real time.
+  std::vector<EngineReadings> SpoolIntoReverseAndOut(Host host) {
+    constexpr int kKeys = 5;
+    constexpr double kKeyEverySeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    const double frame_s = host.rate / host.frames_per_second;
+    const double first_key_at = Get("sim.seconds");
+    std::vector<EngineReadings> readings;
+    pilot().after_tick = [&] {
+      readings.push_back({Get("sim.seconds") - first_key_at, Get("ZX_Eng1_N1_calc"), Get("ZX_Eng2_N1_calc"),
+                          Get("zx_eng1_fuel_flow"), Get("zx_eng2_fuel_flow")});
+    };
+    // Each key takes its three frames; the rest of its time is waited out.
+    const std::string rest = Format("\nwait %.4f", kKeyEverySeconds - 3 * frame_s);
+    const std::string settle = Format("\nwait %.4f", 4 * kKeyEverySeconds);
+    for (int key = 0; key < kKeys; ++key) Run("event THROTTLE_DECR" + rest);
+    Run(settle + "\nevent AXIS_THROTTLE_SET -16383" + rest + settle);
+    pilot().after_tick = nullptr;
+    return readings;
+  }
 };
 
 TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
@@ -113,6 +152,20 @@ TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
     const double heated = BrakeAfterRejectedTakeoff(host);
     RecordProperty(Format("brake_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", heated));
     EXPECT_NEAR(heated, real_time, 0.1 * real_time) << testing::PrintToString(host);
+  }
+}
+
+// The frame in which the crew sets 16x on a host of one frame a second covers 16 simulated seconds, after which time is
+// brought back; the cabin lives through all of them. At FL350 with the packs on, the differential pressure rises by
+// 0.1 psi a simulated second from the reposition: 6.2 psi 62 s after it, at 1x and through the long frame alike.
+TEST_F(SystemsAtRate, TheCabinPressurisesThroughTheFrameInWhichTheRateIsRaised) {
+  for (const Host host : {kRealTime, Host{16, 1}}) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Run("set sim.altitude 35000\nset sim.airspeed 280\nset sim.vertical_speed 0\nset sim.gear 0\nwait 2");
+    AtRate(host);
+    Run("wait 60");
+    EXPECT_NEAR(Get("zx_cabin_dp"), 6.2, 0.05) << testing::PrintToString(host);
   }
 }
 
@@ -186,6 +239,82 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
     EXPECT_NEAR(fast.rollout_yoke, real_time.rollout_yoke, 5) << name;
     EXPECT_NEAR(fast.modes_after_letting_go_s, real_time.modes_after_letting_go_s, frame_s + 1) << name;
     EXPECT_NEAR(fast.to_after_letting_go_s, real_time.to_after_letting_go_s, frame_s + 1) << name;
+  }
+}
+
+// What real time reads from `from` to `to` seconds after the first key: its lowest and highest.
+std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<EngineReadings>& real_time, double from,
+                                                          double to) {
+  EngineReadings low{from, INFINITY, INFINITY, INFINITY, INFINITY};
+  EngineReadings high{to, -INFINITY, -INFINITY, -INFINITY, -INFINITY};
+  for (const EngineReadings& r : real_time) {
+    if (r.seconds < from - 1e-6 || r.seconds > to + 1e-6) continue;
+    low = {from, std::min(low.n1_left, r.n1_left), std::min(low.n1_right, r.n1_right),
+           std::min(low.flow_left, r.flow_left), std::min(low.flow_right, r.flow_right)};
+    high = {to, std::max(high.n1_left, r.n1_left), std::max(high.n1_right, r.n1_right),
+            std::max(high.flow_left, r.flow_left), std::max(high.flow_right, r.flow_right)};
+  }
+  return {low, high};
+}
+
+double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
+
+TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
+  const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
+  // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
+  const auto [idle, reverse] = RealTimeBetween(real_time, 0, 30);
+  ASSERT_LT(idle.n1_left, 22);
+  ASSERT_GT(reverse.n1_left, 33);
+  for (const Host host : kFaster) {
+    const double frame_s = host.rate / host.frames_per_second;
+    double worst_n1 = 0, worst_flow = 0, worst_at = 0;
+    for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
+      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
+      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
+      // up to it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      if (!std::isfinite(low.n1_left)) continue;
+      const double n1 =
+          std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));
+      const double flow = std::max(Outside(r.flow_left, low.flow_left, high.flow_left),
+                                   Outside(r.flow_right, low.flow_right, high.flow_right));
+      if (n1 > worst_n1) {
+        worst_n1 = n1;
+        worst_at = r.seconds;
+      }
+      worst_flow = std::max(worst_flow, flow);
+    }
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("n1_off_at_" + name, Format("%.2f at %.1f s", worst_n1, worst_at));
+    RecordProperty("fuel_flow_off_at_" + name, Format("%.0f", worst_flow));
+    // Percent N1, and pounds an hour: the engines move some 3 % N1 and 200 lb/h a second as they spool.
+    EXPECT_LT(worst_n1, 0.3) << testing::PrintToString(host) << " at " << worst_at << " s";
+    EXPECT_LT(worst_flow, 20) << testing::PrintToString(host);
+  }
+}
+
+// The V2 mark stays on the PFD's tape until the takeoff is over, here with the flaps up, which is looked at every
+// three simulated seconds: as many after the handle at 16x and on a busy host as at real time, and not every three
+// real seconds, 48 of flight at 16x.
+TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 3;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    PrepareForTakeoff(host);
+    std::optional<double> flaps_up_at, gone_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!flaps_up_at && Get("ZX_Flaps_Handle_Index") == 0 && !Get("sim.on_ground")) flaps_up_at = now;
+      const auto texts = pilot().Texts("du1");
+      const bool shown = std::ranges::any_of(texts, [](const sim::DrawnText& drawn) { return drawn.text == "V2"; });
+      if (flaps_up_at && !gone_at && !shown) gone_at = now;
+    };
+    Run("include parts/takeoff-roll.flight\nwait 60");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(flaps_up_at && gone_at) << testing::PrintToString(host);
+    const double after_s = *gone_at - *flaps_up_at;
+    RecordProperty(Format("v2_gone_after_flaps_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after_s));
+    EXPECT_LE(after_s, kLookedAtEveryS + host.rate / host.frames_per_second) << testing::PrintToString(host);
   }
 }
 

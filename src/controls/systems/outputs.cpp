@@ -28,7 +28,8 @@ namespace k40::deck {
 namespace {
 
 constexpr int kMainPanelWindow = 0;
-constexpr int kSlowOutputsFrame = 22;  // of 54
+constexpr int kSlowOutputsCycle = 54;  // frame slots: three seconds
+constexpr int kSlowOutputsFrame = 22;  // of them
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
 SimEighteenths aircraft_time;
@@ -214,6 +215,30 @@ void MeasureAddressSpace() {
   if (const auto bytes = host->system->MemoryInUse()) diagnostics.vas_used_gb = *bytes / kBytesPerShownGigabyte;
 }
 
+// The moments of the flight at which the slow outputs fall at real time, every three simulated seconds: at real time
+// their own count of slots, and at another rate the same count carried on by the eighteenths of a simulated second
+// flown, so that what the aircraft's own state asks of them comes at the same moments of the flight at every rate.
+class SlowOutputsMoments {
+ public:
+  bool Passed(const FrameTime& frame) {
+    if (frame.rate == 1) {
+      cycle_ = frames.output_cycle_54;
+      flown_ = SimEighteenths{};
+      return CountPassed(cycle_, kSlowOutputsFrame, kSlowOutputsCycle);
+    }
+    const int eighteenths = flown_.Take(frame.Simulated());
+    if (eighteenths == 0) return false;
+    cycle_ = (cycle_ + eighteenths - 1) % kSlowOutputsCycle + 1;
+    return (cycle_ - kSlowOutputsFrame + kSlowOutputsCycle) % kSlowOutputsCycle < eighteenths;
+  }
+
+ private:
+  int cycle_ = 0;  // 1..54, as the slow outputs' own
+  SimEighteenths flown_;
+};
+SlowOutputsMoments takeoff_complete_moments;
+[[maybe_unused]] const bool takeoff_moments_kept = start_values.Keep(takeoff_complete_moments);
+
 }  // namespace
 
 // A step may move the frame slot, so each test reads it afresh.
@@ -221,7 +246,10 @@ void UpdateSystemOutputs() {
   UpdateCockpitSystems();
   StopSoundOfClearedAlert();
   PredictAirspeed();
-  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, 54)) UpdateSlowOutputs();
+  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, kSlowOutputsCycle)) UpdateSlowOutputs();
+  // Whether the takeoff is over is the aircraft's, and takes the V2 mark off the tape as many seconds after the
+  // flaps come up as at real time.
+  if (takeoff_complete_moments.Passed(sim_clock.frame)) UpdateTakeoffComplete();
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();

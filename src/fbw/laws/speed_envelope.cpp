@@ -138,9 +138,16 @@ bool AtTakeoffThrust() {
 constexpr int kTakenOutrightSeconds = 3;
 bool JustPutInTheAir() { return schedule.settle_seconds < kTakenOutrightSeconds && !IsOnGround(); }
 
+// At takeoff thrust the minimum speed is the stall speed as it stood a run at real time before the end of the span:
+// the run before at real time, and not the run before at a rate where a run stands for many.
+double StallSpeedARunBefore(Span span) {
+  const Span before{std::max(span.runs - 1, 0.0)};
+  return CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, before);
+}
+
 void FollowTargets(Span span) {
   if (AtTakeoffThrust()) {
-    envelope.v_min = envelope.stall_spd;
+    envelope.v_min = StallSpeedARunBefore(span);
   } else {
     envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, span);
   }
@@ -158,11 +165,16 @@ void FollowTargets(Span span) {
 }  // namespace
 
 void UpdateSpeedEnvelope() {
-  if (AtStep(kComputeSpeedTargetsStep)) {
+  // The targets follow the weight, the flaps and the load factor: once a cycle at real time, and on every frame when
+  // a cycle stands for more than a second of flight, so that the limits on the tape move with the flaps as many
+  // simulated seconds after them as at real time.
+  if (IsDue(kComputeSpeedTargets)) {
     ComputeTargets();
     WriteNamed(kVRef30, kVref30Kt);
   }
-  RunAt(kFollowSpeedLimitsSteps, [](Span span) {
+  // The limits creep towards them over the simulated time flown, and are published on every frame when time runs
+  // faster, as often in the flight as at real time.
+  RunPaced(kFollowSpeedLimits, [](Span span) {
     FollowTargets(span);
     WriteNamed(kVA, envelope.v_min);
     WriteNamed(kVS, envelope.stall_spd);

@@ -34,35 +34,49 @@ constexpr Wheel kWheels[] = {
 };
 
 PerSide<double> brake_temp = {15, 15};  // Celsius
-[[maybe_unused]] const bool kept = start_values.Keep(brake_temp);
+// Knots times brake at the end of the frame before, while it heated, or 0: where the frame's heating starts from.
+PerSide<double> braking_before = {0, 0};
+[[maybe_unused]] const bool kept = start_values.Keep(brake_temp, braking_before);
 
 double Cooling(Side side) {
   if (IsOnGround()) return kGroundCooling[side];
   return ReadGearPosition() > kGearDownAbove ? kGearDownCooling[side] : kGearUpCooling;
 }
 
-// Worked out on every frame, over the simulated seconds that the frame covers, from its own speed and brake: a stop
-// shorter than a real second heats the brakes as much at every rate.
-void UpdateBrake(Side side, double seconds) {
-  const double air = ReadOutsideAirTemp();
+// The knots times brake that heat the side at this moment, or 0.
+double BrakingNow(Side side) {
   const double speed = ReadLongitudinalSpeedKnots();
   const double brake = ReadBrake(side);
+  return brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround() ? speed * brake : 0;
+}
+
+// Worked out on every frame, over the simulated seconds that the frame covers: a stop shorter than a real second heats
+// the brakes as much at every rate. The heat is the mean of the braking at the frame's start and at its end times the
+// frame, so that a long frame in which the aircraft slows heats by the speed it rolled at, and not by its last.
+void UpdateBrake(Side side, double seconds) {
+  const double air = ReadOutsideAirTemp();
+  const double now = BrakingNow(side);
   double& temperature = brake_temp[side];
-  if (brake > kBrakingAbove && speed > kHeatsAboveKt && IsOnGround()) {
-    temperature += speed * brake * kHeating * seconds;
+  if (now > 0 || braking_before[side] > 0) {
+    temperature += (braking_before[side] + now) / 2 * kHeating * seconds;
   } else {
     const double share = seconds == 1 ? Cooling(side) : 1 - std::pow(1 - Cooling(side), seconds);
     temperature -= (temperature - air) * share;
   }
   temperature = std::max(temperature, air);
+  braking_before[side] = now;
 }
 
 }  // namespace
 
+// Over the whole of the frame as the host flew it: the laws fly a second of a longer one, but the brakes heat and
+// cool for all of it.
 void UpdateBrakeTemperatures() {
-  const Span frame = ThisFrame();
-  if (frame.Moved() && !host_state.host_paused && !IsSlewActive()) {
-    for (const Side side : kSides) UpdateBrake(side, frame.runs / kTicksPerSecond);
+  const Span frame = AsHostFlew(ThisFrame());
+  if (IsSlewActive()) {
+    braking_before = {0, 0};  // the aircraft is put elsewhere, and no stop goes on across it
+  } else if (frame.Moved() && !host_state.host_paused) {
+    for (const Side side : kSides) UpdateBrake(side, frame.Simulated().value);
   }
   for (const Wheel& wheel : kWheels) WriteNamed(wheel.variable, brake_temp[wheel.side] * wheel.factor);
 }

@@ -113,11 +113,13 @@ void PublishCabin(double seconds) {
 
 }  // namespace
 
+// Over the whole of the frame as the host flew it: the laws fly a second of a longer one, but the cabin and its valves
+// move for all of it.
 void UpdatePressurisation() {
-  const Span frame = ThisFrame();
+  const Span frame = AsHostFlew(ThisFrame());
   DriveManually(ofv_aft, frame);
   DriveManually(ofv_fwd, frame);
-  const double seconds = frame.runs / kTicksPerSecond;
+  const double seconds = frame.Simulated().value;
   if (!IsManual(ofv_fwd) && !IsManual(ofv_aft)) {
     ControlAutomatically(seconds);
   } else if (IsPackOn()) {

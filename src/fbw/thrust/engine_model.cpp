@@ -88,12 +88,13 @@ double ScaleN1ForSecondEngineFamily(double n1, bool airspeed_correction) {
 }
 
 void UpdateEngineModel() {
-  if (AtStep(kReadPressureRatioStep))
+  if (IsDue(kReadPressureRatio))
     engine_model.inv_delta = DivideOr(kStandardPressureMbar, ReadBarometerPressureMbar(), 1);
   const bool second_family = HasSecondEngineFamily();
-  // Each engine in turn; a slow host's frame may pass the steps of both.
-  if (AtStep(kCommandLeftN1Steps)) UpdateCommandedN1(Side::Left, second_family);
-  if (AtStep(kCommandRightN1Steps)) UpdateCommandedN1(Side::Right, second_family);
+  // Each engine in turn; a slow host's frame may pass the steps of both, and when time runs faster both come on every
+  // frame.
+  if (IsDue(kCommandLeftN1)) UpdateCommandedN1(Side::Left, second_family);
+  if (IsDue(kCommandRightN1)) UpdateCommandedN1(Side::Right, second_family);
   RunAt(kLimitLeverSteps, [second_family](Span span) { UpdateMaximumLever(second_family, span); });
   RunAt(kReferenceLeverStep, [second_family](Span span) { UpdateReferenceLever(second_family, span); });
 }

@@ -15,6 +15,8 @@ void UpdateTakeoffDataState();
 void UpdateLandingPrompt();
 void NoteArrivalAtGate();
 void UpdateSlowPhaseFlags();
+// Whether the takeoff is over, which takes the V2 mark off the PFD's tape, and whether a new one may begin.
+void UpdateTakeoffComplete();
 
 // crossings.cpp
 void FlagDecisionHeightCrossing();

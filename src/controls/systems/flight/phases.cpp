@@ -68,13 +68,6 @@ bool IsOnFinal() {
          AngleDifference(ToMagnetic(to_threshold.course), runway->course) <= kFinalAlignmentDegrees;
 }
 
-void UpdateTakeoffComplete() {
-  const bool fast = perf.v2 > kLowestV2 && flight.indicated_airspeed > perf.v2 + kTakeoffOverAboveV2;
-  const bool over = flight.radio_altitude > kTakeoffOverFt || fast || ReadToken(Token::FlapDetentScaled) == 0;
-  if (flight.ground_speed > kTaxiKt && over) phase_flags.takeoff_complete = true;
-  if (flight.ground_speed < kTaxiKt) phase_flags.takeoff_complete = false;
-}
-
 void UpdateClimbOrDescent() {
   ClimbDescent& state = phase_flags.climb_descent_state;
   if (state == ClimbDescent::Descending && (flight.on_ground || flight.vert_spd > kLevelFpm)) {
@@ -89,6 +82,13 @@ void UpdateClimbOrDescent() {
 double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(pounds * 0.00018 + 167.2) : 0; }
 
 }  // namespace
+
+void UpdateTakeoffComplete() {
+  const bool fast = perf.v2 > kLowestV2 && flight.indicated_airspeed > perf.v2 + kTakeoffOverAboveV2;
+  const bool over = flight.radio_altitude > kTakeoffOverFt || fast || ReadToken(Token::FlapDetentScaled) == 0;
+  if (flight.ground_speed > kTaxiKt && over) phase_flags.takeoff_complete = true;
+  if (flight.ground_speed < kTaxiKt) phase_flags.takeoff_complete = false;
+}
 
 // On every frame, by the simulated time that it covers: how long the aircraft has flown is its own time.
 void CountAirborneTime(SimSeconds frame) {
@@ -143,7 +143,6 @@ void NoteArrivalAtGate() {
 
 void UpdateSlowPhaseFlags() {
   speed_cues.weight_speed_floor = WeightSpeedFloor(flight.gross_weight);
-  UpdateTakeoffComplete();
   UpdateClimbOrDescent();
   heading_reference.heading_ref_true =
       !heading_reference.hdg_ref_switch || std::abs(flight.plane_pos.lat) > kMagneticLatitudeLimit;
