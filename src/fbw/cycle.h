@@ -130,6 +130,7 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // needle may cross a threshold between two of the steps that watch for it.
 // clang-format off
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
+inline constexpr Paced kMoveFlaps                      = {kMoveFlapsSteps, TimeRunsFaster};  // to the crew's lever
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};

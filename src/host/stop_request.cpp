@@ -5,6 +5,8 @@
 
 #ifndef _WIN32
 #include <unistd.h>
+
+#include "host/services/system_shared_memory.h"
 #endif
 
 namespace k40::sim {
@@ -16,7 +18,11 @@ static_assert(std::atomic<int>::is_always_lock_free);
 #ifndef _WIN32
 constexpr unsigned kSecondsToEnd = 5;
 
-extern "C" void EndNow(int) { _exit(kStatusAfterSignal + stop_signal.load()); }
+// The objects shared with other programs are not left behind under their names, for the next simulator to take over.
+extern "C" void EndNow(int) {
+  RemoveSharedNamesNow();
+  _exit(kStatusAfterSignal + stop_signal.load());
+}
 #endif
 
 extern "C" void RequestStop(int signal) {

@@ -41,12 +41,17 @@ void LoadTcpFrequencies() {
   std::ranges::copy_if(slots, tcp_stored_freq.begin(), IsVhf);
 }
 
-void SaveTcpFrequencies() {
+FileOutcome SaveTcpFrequencies() {
   std::string contents;
   for (int slot = 0; slot < Count(tcp_stored_freq); ++slot) {
     if (tcp_stored_freq[slot] != 0) contents += KeyOf(slot) + Format("=%6.3f\n", tcp_stored_freq[slot]);
   }
-  if (!SaveFile(FrequencyFile(), contents)) host->system->Log("The stored frequencies could not be saved.");
+  const FileOutcome saved = SaveStoredText(FrequencyFile(), contents, kLargestFrequencyFile);
+  if (!saved.done) {
+    host->system->Log(Format("The stored frequencies could not be saved to %s: %s", FrequencyFile().c_str(),
+                             saved.why == FileFault::None ? "the file system refused them" : FaultText(saved.why)));
+  }
+  return saved;
 }
 
 }  // namespace k40::fbw

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "support/files.h"
+
 namespace k40::fbw {
 
 // The VHF band, in kHz. Only its frequencies are stored, be they entered or read from the file.
@@ -14,6 +16,7 @@ inline std::array<double, 8> tcp_stored_freq{};
 
 // A slot missing from the file, or holding no VHF frequency, is closed up.
 void LoadTcpFrequencies();
-void SaveTcpFrequencies();
+// Whether the file took them, or why not: the memory keeps them either way, and the caller tells the crew.
+[[nodiscard]] FileOutcome SaveTcpFrequencies();
 
 }  // namespace k40::fbw

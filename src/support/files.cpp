@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #ifndef _WIN32
 #include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "platform/system.h"
 #include "support/native_path.h"
+#include "support/opened_file.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -46,18 +44,6 @@ fs::path ChildIgnoringCase(const fs::path& folder, const fs::path& name) {
   return folder / name;
 }
 
-// Only into a plain file, or a new one: a pipe in its place would hold the writer up until something read it.
-bool Write(const fs::path& path, std::string_view contents, std::ios::openmode mode) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
-  fs::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | mode);
-  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  file.close();
-  return !file.fail();
-}
-
 fs::path RealNativePath(std::string_view path) {
   const fs::path given = NativePath(ReplaceAll(path, "\\", "/"));
   if (Exists(given)) return given;
@@ -84,40 +70,6 @@ bool IsText(std::string_view text) {
   return !Contains(text, std::string_view("\0", 1)) && !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF");
 }
 
-// Reads at most one byte more than allowed, so that a file that grew since its size was taken is refused too.
-#ifdef _WIN32
-std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return std::nullopt;
-  std::string contents;
-  contents.reserve(size + 1);
-  char block[1 << 14];
-  while (contents.size() <= most_bytes && file.read(block, sizeof block).gcount() > 0) {
-    contents.append(block, static_cast<std::size_t>(file.gcount()));
-  }
-  if (file.bad()) return std::nullopt;
-  return contents;
-}
-#else
-// Opened without waiting, so that a pipe put in the file's place since its kind was looked at holds nothing up.
-std::optional<std::string> ReadOpened(const fs::path& path, std::uint64_t size, std::uint64_t most_bytes) {
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  struct stat kind {};
-  std::optional<std::string> contents;
-  if (fstat(file, &kind) == 0 && S_ISREG(kind.st_mode)) contents.emplace().reserve(size + 1);
-  char block[1 << 14];
-  while (contents && contents->size() <= most_bytes) {
-    const ssize_t got = read(file, block, sizeof block);
-    if (got < 0) contents.reset();
-    if (got <= 0) break;
-    contents->append(block, static_cast<std::size_t>(got));
-  }
-  close(file);
-  return contents;
-}
-#endif
-
 // A rename would replace the file whatever its permissions, where its folder may be written. A file without its
 // owner's write permission, or that this user may not write, was made read-only, and is kept as it is.
 bool IsReadOnly([[maybe_unused]] const fs::path& path, fs::file_status status) {
@@ -141,11 +93,19 @@ StoredText ReadWhole(const fs::path& path, std::uint64_t most_bytes) {
   const auto size = fs::file_size(path, error);
   if (error) return {.fault = FileFault::Unreadable};
   if (size > most_bytes) return {.fault = FileFault::TooLarge};
-  std::optional<std::string> contents = ReadOpened(path, size, most_bytes);
+  // What the name leads to now, which may have changed since it was looked at. One byte more than allowed is read, so
+  // that a file that has grown since is refused too.
+  OpenedFile file = OpenedFile::ToRead(path);
+  if (!file.IsOpen()) return {.fault = file.Fault()};
+  std::optional<std::string> contents =
+      file.ReadAt(0, most_bytes == std::numeric_limits<std::uint64_t>::max() ? most_bytes : most_bytes + 1);
   if (!contents) return {.fault = FileFault::Unreadable};
   if (contents->size() > most_bytes) return {.fault = FileFault::TooLarge};
   return {.text = std::move(*contents)};
 }
+
+// Whether all of it reached the file.
+bool WriteAll(OpenedFile file, std::string_view contents) { return file.Write(contents) && file.Close(); }
 
 }  // namespace
 
@@ -259,7 +219,11 @@ FileOutcome SaveStoredText(std::string_view path, std::string_view text, std::ui
   if (fs::exists(status) && IsReadOnly(target, status)) return {.done = false, .why = FileFault::ReadOnly};
   fs::path draft = target;
   draft += ".new";
-  if (Write(draft, text, std::ios::trunc)) {
+  fs::create_directories(draft.parent_path(), error);
+  // What stands in the draft's place and is no file of ours is left as it is.
+  OpenedFile file = OpenedFile::Draft(draft);
+  if (!file.IsOpen()) return {.done = false};
+  if (WriteAll(std::move(file), text)) {
     fs::rename(draft, target, error);
     if (!error) return {};
   }
@@ -268,7 +232,10 @@ FileOutcome SaveStoredText(std::string_view path, std::string_view text, std::ui
 }
 
 bool AppendToFile(std::string_view path, std::string_view contents) {
-  return Write(RealNativePath(path), contents, std::ios::app);
+  const fs::path real = RealNativePath(path);
+  std::error_code error;
+  fs::create_directories(real.parent_path(), error);
+  return WriteAll(OpenedFile::ToAppend(real), contents);
 }
 
 bool RemoveFile(std::string_view path) {

@@ -87,8 +87,8 @@ struct FileOutcome {
 };
 
 // Creates the folder, and replaces the file in one step: on failure the old one is still there. Through a link the
-// file that it names is replaced, beside which the draft is written; a folder, a pipe or a device is left alone, and so
-// is a file that the user has made read-only.
+// file that it names is replaced, beside which the draft is written; a folder, a pipe or a device is left alone, in the
+// file's place or in the draft's, and so is a file that the user has made read-only.
 [[nodiscard]] bool SaveFile(std::string_view path, std::string_view contents);
 // The same for a stored file, which says why it was not saved: a text that passes its kind's size is not written.
 [[nodiscard]] FileOutcome SaveStoredText(std::string_view path, std::string_view text, std::uint64_t most_bytes);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -353,6 +355,28 @@ TEST_F(Program, APrefixIsFreeOnceItsSimulatorHasEnded) {
     EXPECT_EQ(run.Stop(signal), signal == SIGKILL ? -SIGKILL : 128 + SIGTERM);
   }
   EXPECT_THAT(ObjectsOf(prefix), testing::IsEmpty());
+}
+
+// A run whose frame never ends, here waiting on an object that another program holds whole, is ended a few seconds
+// after the signal, with the signal's status; the names of the objects that it made go with it, and the other
+// program's stays.
+TEST_F(Program, ARunEndedWhileAFrameNeverEndsLeavesNoNameBehind) {
+  PutFile("long.flight", "wait 360000\n");
+  const std::string prefix = Format("test%d_stuck_", getpid());
+  const std::string held = prefix + "ZXK40_EFB_OUTPUTCHANGED_EVENT";  // the last that the main module opens
+  const int holder = shm_open(("/" + held).c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  ServingRun run(options.root, prefix);
+  ASSERT_TRUE(Within(std::chrono::seconds(120), [&] { return run.Uses("/dev/shm/" + prefix + "ZXK40_EFB_CONTENTS"); }))
+      << run.Output();
+  EXPECT_THAT(ObjectsOf(prefix), testing::SizeIs(testing::Gt(2)));
+  kill(run.pid(), SIGTERM);
+  EXPECT_EQ(run.Ended(std::chrono::seconds(2)), std::nullopt) << "the frame waits on";
+  EXPECT_EQ(run.Ended(std::chrono::seconds(30)), 128 + SIGTERM) << run.Output();
+  EXPECT_THAT(ObjectsOf(prefix), testing::ElementsAre(held));
+  close(holder);
+  shm_unlink(("/" + held).c_str());
 }
 
 // The window ends on SIGTERM as a headless run does, between two frames, and removes its objects; DISPATCH, shown

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -95,6 +96,24 @@ TEST_F(TuningPanel, TheStoredListKeepsNoGaps) {
   EXPECT_TRUE(Shows(kFirst, "CLEAR"));
   Press("L1");
   EXPECT_EQ(FileText(kFile), "Freq1=119.000\nFreq2=122.800\n");
+}
+
+// A memory file that cannot be written keeps the change in the memory, and the screen whose key made it says so until
+// its CLR; the next save once the file can be written keeps the file's form.
+TEST_F(TuningPanel, AFrequencyThatTheFileRefusesIsKeptAndTold) {
+  std::filesystem::create_directories(PathOf(kFile) + "/in the way");
+  PowerUp();
+  Press("VHF 121.5 L1");
+  EXPECT_TRUE(ShowsAll(kFirst, {"MEMORY NOT A FILE", "121.500"}));
+  EXPECT_FALSE(Shows(kSecond, "MEMORY"));
+  Press("CLR");
+  EXPECT_FALSE(Shows(kFirst, "MEMORY"));
+  EXPECT_FALSE(Shows(kFirst, "CLEAR"));
+
+  std::filesystem::remove_all(PathOf(kFile));
+  Press("118.1 L1");
+  EXPECT_FALSE(Shows(kFirst, "MEMORY"));
+  EXPECT_EQ(FileText(kFile), "Freq1=118.100\nFreq2=121.500\n");
 }
 
 TEST_F(TuningPanel, EntriesAreCheckedBeforeTheyReachARadio) {

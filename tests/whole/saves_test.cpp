@@ -153,9 +153,10 @@ struct Save {
   const char* file;  // under the root
   std::function<void(Saves&)> prepare;
   std::function<void(Saves&)> save;
-  const char* told;            // in the CDU's message, or empty where the crew is not told
+  const char* told;            // in the CDU's message
   const char* told_read_only;  // where the file itself is read-only, which the message names
   std::string_view previous = kPrevious;
+  const char* shown_on = nullptr;  // the gauge that tells, where it is no CDU
 };
 enum class Refusal { ReadOnly, ReadOnlyFile, Full };
 
@@ -171,8 +172,9 @@ const Save kSaves[] = {
     {"fuel file", "AppData/Veltrane/zxk40_fuel.cfg", nullptr, &Saves::SaveConfigOnInfo,
      "SAVE CONFIG FAIL/zxk40_fuel.cfg\nNOT SAVED", "SAVE CONFIG FAIL/zxk40_fuel.cfg\nREAD-ONLY\nNOT SAVED",
      "; the previous file, which must survive\nCenter=500\n"},
-    // The memory keeps the frequency, and its Part asks for no message.
-    {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, "", ""},
+    // The memory keeps the frequency, and the message line of the panel whose key stored it says why it was not saved.
+    {"frequency memory", "Veltrane/ZXK40/TCP/zxk40_tcp.cfg", nullptr, &Saves::StoreActiveFrequency, "MEMORY NOT SAVED",
+     "MEMORY READ-ONLY", kPrevious, "TCP_Screen_1"},
 };
 
 class RefusedSaves : public Saves, public testing::WithParamInterface<std::tuple<Save, Refusal>> {};
@@ -200,7 +202,12 @@ TEST_P(RefusedSaves, KeepThePreviousFileAndTellTheCrew) {
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
     EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
   }
-  EXPECT_THAT(Messages(), testing::HasSubstr(refusal == Refusal::ReadOnlyFile ? save.told_read_only : save.told));
+  const char* told = refusal == Refusal::ReadOnlyFile ? save.told_read_only : save.told;
+  if (save.shown_on) {
+    EXPECT_TRUE(Shows(save.shown_on, told));
+  } else {
+    EXPECT_THAT(Messages(), testing::HasSubstr(told));
+  }
 
   // The same save goes through once the folder takes it.
   save.save(*this);

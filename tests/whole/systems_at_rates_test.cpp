@@ -1,8 +1,9 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
 // a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
 // after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
-// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, and the
-// automatic landing shows its modes and works the yoke as it flies.
+// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
+// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, and the automatic landing
+// shows its modes and works the yoke as it flies.
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
+constexpr int kVnavSpd = 5;  // ap_vert_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
 struct EngineReadings {
@@ -112,6 +114,32 @@ class SystemsAtRate : public FlightDeck {
     Run("include parts/autoland.flight\nwait 20");
     pilot().after_tick = nullptr;
     seen.rollout_yoke = yoke_frames > 0 ? yoke_sum / yoke_frames : 100;
+    return seen;
+  }
+
+  bool Draws(std::string_view gauge, std::string_view text) {
+    return std::ranges::any_of(pilot().Texts(gauge), [&](const sim::DrawnText& drawn) { return drawn.text == text; });
+  }
+
+  // Simulated seconds of the takeoff from 16L by hand, the autopilot on above 400 ft.
+  struct ClimbOut {
+    std::optional<double> vnav_captured;  // by the autopilot
+    std::optional<double> vnav_shown;     // on the captain's PFD, with the speed that the flight management sets
+  };
+
+  ClimbOut FlyTheClimbOut(Host host) {
+    PrepareForTakeoff(host);
+    ClimbOut seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      const auto note = [now](std::optional<double>& at, bool holds) {
+        if (holds && !at) at = now;
+      };
+      note(seen.vnav_captured, Get("ap_vert_mode") == kVnavSpd);
+      note(seen.vnav_shown, seen.vnav_captured && Draws("du1", "VNAV SPD") && Get("vnav_spd") > 0);
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
     return seen;
   }
 
@@ -315,6 +343,53 @@ TEST_F(SystemsAtRate, TheV2MarkLeavesTheTapeAsManySecondsAfterTheFlapsAsAtRealTi
     RecordProperty(Format("v2_gone_after_flaps_at_%gx_%d_fps", host.rate, host.frames_per_second),
                    Format("%.2f", after_s));
     EXPECT_LE(after_s, kLookedAtEveryS + host.rate / host.frames_per_second) << testing::PrintToString(host);
+  }
+}
+
+// The flaps follow the crew's lever three times a real second at real time, and within a frame or two when time runs
+// faster: a third of a 16x cycle is over five seconds of flight. The lever is moved at each frame of the cycle's third.
+TEST_F(SystemsAtRate, TheFlapHandleMovesWithTheLeverAsAtRealTime) {
+  constexpr double kLeverReadWithinS = 1.0 / 3;
+  constexpr int kFramesOfACycleThird = 6;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    AtRate(host);
+    Run("wait 3");
+    double slowest = 0;
+    for (int offset = 0; offset < kFramesOfACycleThird; ++offset) {
+      Frames(offset);
+      const double detent = Get("sim.flap_detent");
+      const double moved_from = Get("sim.seconds");
+      std::optional<double> moved_after;
+      pilot().after_tick = [&] {
+        if (!moved_after && Get("sim.flap_detent") != detent) moved_after = Get("sim.seconds") - moved_from;
+      };
+      Run(offset % 2 == 0 ? "event FLAPS_INCR\nwait 10" : "event FLAPS_DECR\nwait 10");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(moved_after) << offset;
+      slowest = std::max(slowest, *moved_after);
+    }
+    RecordProperty(Format("flaps_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", slowest));
+    EXPECT_LE(slowest, kLeverReadWithinS + 2 * host.rate / host.frames_per_second);
+  }
+}
+
+// The flight management takes the autopilot's modes at least once a simulated second, and sends the speed that VNAV
+// SPD then flies with the next: at real time those passes come once a second, and at 16x they came once a real second,
+// sixteen of flight.
+TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
+  constexpr double kModesWithinS = 2;
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const ClimbOut seen = FlyTheClimbOut(host);
+    ASSERT_TRUE(seen.vnav_captured && seen.vnav_shown);
+    const double frame = host.rate / host.frames_per_second;
+    RecordProperty(Format("vnav_shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *seen.vnav_shown - *seen.vnav_captured));
+    EXPECT_LE(*seen.vnav_shown - *seen.vnav_captured, kModesWithinS + frame);
   }
 }
 

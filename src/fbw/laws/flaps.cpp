@@ -122,8 +122,10 @@ void TakeFlapLeverFromHost() {
   }
 }
 
+// The flaps follow the lever three times a real second, and on every frame when time runs faster: at 16x a cycle's
+// third is five seconds of flight, and the flaps would start that late.
 void UpdateFlaps() {
-  if (!AtStep(kMoveFlapsSteps)) return;
+  if (!IsDue(kMoveFlaps)) return;
   if (AtStep(kReadVariantStep)) airframe.variant_code = Truncate(ReadNamed(kAircraftVariant));
   FollowLever();
   for (const ReliefStep& step : Layout().relief) ApplyLoadRelief(step);

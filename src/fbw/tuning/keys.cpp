@@ -100,8 +100,9 @@ void Type(TcpScreen& screen) {
 
 void PressClear(TcpScreen& screen) {
   std::string& entry = screen.tcp_entry;
-  if (screen.tcp_msg_invalid || screen.tcp_msg_inactive) {
+  if (screen.tcp_msg_invalid || screen.tcp_msg_inactive || screen.tcp_msg_not_saved) {
     screen.tcp_msg_invalid = screen.tcp_msg_inactive = false;
+    screen.tcp_msg_not_saved.reset();
   } else if (entry.empty()) {
     screen.tcp_clear_mode = !screen.tcp_clear_mode;
   } else {

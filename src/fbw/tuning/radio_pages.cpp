@@ -66,16 +66,21 @@ void FindStoredSlot(double mhz) {
       found == tcp_stored_freq.end() ? 0 : static_cast<int>(found - tcp_stored_freq.begin()) + 1;
 }
 
-void InsertStored(int slot, double mhz) {
-  std::shift_right(tcp_stored_freq.begin() + slot, tcp_stored_freq.end(), 1);
-  tcp_stored_freq[slot] = mhz;
-  SaveTcpFrequencies();
+// The memory keeps the change whether or not the file takes it; a refusal is the pressing screen's message.
+void SaveStored(TcpScreen& screen) {
+  if (const FileOutcome saved = SaveTcpFrequencies(); !saved.done) screen.tcp_msg_not_saved = saved.why;
 }
 
-void DeleteStored(int slot) {
+void InsertStored(TcpScreen& screen, int slot, double mhz) {
+  std::shift_right(tcp_stored_freq.begin() + slot, tcp_stored_freq.end(), 1);
+  tcp_stored_freq[slot] = mhz;
+  SaveStored(screen);
+}
+
+void DeleteStored(TcpScreen& screen, int slot) {
   std::shift_left(tcp_stored_freq.begin() + slot, tcp_stored_freq.end(), 1);
   tcp_stored_freq.back() = 0;
-  SaveTcpFrequencies();
+  SaveStored(screen);
 }
 
 // The three radios
@@ -123,7 +128,7 @@ void PressDataStandby(TcpScreen& screen) {
 void StoreActive(TcpScreen& screen) {
   const auto side = SelectedVoiceRadio(screen);
   if (!side) return;
-  InsertStored(0, ReadComActiveMhz(*side));
+  InsertStored(screen, 0, ReadComActiveMhz(*side));
   tcp_radios.tcp_store_active_shown = true;
   tcp_store_active_time.Start(kHighlightSeconds);
 }
@@ -197,11 +202,11 @@ void TcpStepKey(int way) {
 
 void TcpVhfStoredKey(TcpScreen& screen, TcpLineKey key) {
   const int slot = static_cast<int>(key);
-  if (std::exchange(screen.tcp_clear_mode, false)) return DeleteStored(slot);
+  if (std::exchange(screen.tcp_clear_mode, false)) return DeleteStored(screen, slot);
   const double mhz = key == L2 ? RoundedEntryValue(screen) : EntryValue(screen);
   const bool leaves_gap = slot > 0 && tcp_stored_freq[slot - 1] == 0;
   if (!IsIn(kVhfBand, mhz) || leaves_gap) return RejectEntry(screen);
-  InsertStored(slot, mhz);
+  InsertStored(screen, slot, mhz);
   screen.tcp_entry.clear();
 }
 

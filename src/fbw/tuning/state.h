@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "support/clocks.h"
+#include "support/files.h"
 #include "support/side.h"
 
 namespace k40::fbw {
@@ -33,6 +35,9 @@ struct TcpScreen {
   std::string tcp_entry{};
   bool tcp_msg_invalid = false;
   bool tcp_msg_inactive = false;
+  // Why the frequency memory that this screen's key changed could not be saved (None where the file system gave no
+  // reason); nothing while the last save went through or the crew has cleared the message.
+  std::optional<FileFault> tcp_msg_not_saved;
   bool tcp_clear_mode = false;
 
   bool operator==(const TcpScreen&) const = default;

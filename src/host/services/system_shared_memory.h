@@ -29,6 +29,12 @@ class PrefixClaim {
 };
 // Null while another simulator holds the prefix.
 std::unique_ptr<PrefixClaim> ClaimSharedPrefix();
+
+#ifndef _WIN32
+// For an end that runs no destructors, from a signal's handler and by calls that are safe there: removes the names
+// that letting go of each object and claim would remove. A Windows named object goes with its process anyway.
+void RemoveSharedNamesNow();
+#endif
 // The prefix, as the environment gives it: empty by default.
 std::string SharedPrefix();
 

@@ -115,11 +115,17 @@ void WriteHeading(std::span<Element> elements, const TcpScreen& screen) {
   if (screen.tcp_page != TcpPage::Menu || NumberOf(screen) == 1) elements[kPageNumber].text = heading.number;
 }
 
+// A save that the file refused, on one line of the message's length: the reason where there is one.
+std::string MemoryNotSavedText(FileFault why) {
+  return why == FileFault::None ? "MEMORY NOT SAVED" : std::string("MEMORY ") + FaultText(why);
+}
+
 std::string EntryLineText(const TcpScreen& screen) {
   constexpr const char* kStations[] = {"", "DOOR 1/2", "PA CALL", "GND CREW", "GALLEY FWD"};
   if (tcp_radios.tcp_cabin_call != CabinCall::None) return kStations[static_cast<int>(tcp_radios.tcp_cabin_call)];
   if (screen.tcp_msg_invalid) return "INVALID ENTRY";
   if (screen.tcp_msg_inactive) return "FUNCTION INACTIVE";
+  if (screen.tcp_msg_not_saved) return MemoryNotSavedText(*screen.tcp_msg_not_saved);
   return screen.tcp_clear_mode ? "CLEAR" : screen.tcp_entry;
 }
 

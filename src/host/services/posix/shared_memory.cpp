@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <mutex>
 #include <optional>
@@ -83,8 +85,10 @@ std::size_t SizeOf(int file) {
 }
 
 // Whether the name still leads to this object: a viewer may have removed ours and made its own under the name.
-bool IsStillNamed(int file, const std::string& name) {
-  const int named = shm_open(name.c_str(), O_RDONLY, 0);
+// Safe in a signal's handler, as is IsLastUser: the GNU C library's shm_open and shm_unlink put "/dev/shm/" in front of
+// the name on the stack and open or unlink that, and the rest are calls of the system.
+bool IsStillNamed(int file, const char* name) {
+  const int named = shm_open(name, O_RDONLY, 0);
   if (named < 0) return false;
   struct stat ours {};
   struct stat theirs {};
@@ -92,6 +96,36 @@ bool IsStillNamed(int file, const std::string& name) {
                     ours.st_ino == theirs.st_ino;
   close(named);
   return same;
+}
+
+// The names of the objects that this process has open, for an end that runs no destructors (`RemoveSharedNamesNow`).
+// Only what a signal's handler reads lives here: each name is written before its object's handle is published.
+struct NamedObject {
+  std::atomic<int> file = -1;
+  std::atomic<bool> held_whole = false;  // a claim, which no one else uses
+  std::array<char, NAME_MAX + 1> name{};
+};
+constexpr std::size_t kMostNamed = 64;
+std::array<NamedObject, kMostNamed> named_objects;
+
+// Where the object's name was kept; null when there is no room, or the name is longer than the system takes.
+NamedObject* KeepName(int file, const std::string& name, bool held_whole) {
+  static std::mutex taking;
+  const std::scoped_lock lock(taking);
+  if (name.size() >= NamedObject{}.name.size()) return nullptr;
+  for (NamedObject& object : named_objects) {
+    if (object.file != -1) continue;
+    std::ranges::copy(name, object.name.begin());
+    object.name[name.size()] = '\0';
+    object.held_whole = held_whole;
+    object.file = file;
+    return &object;
+  }
+  return nullptr;
+}
+
+void ForgetName(NamedObject* object) {
+  if (object) object->file = -1;
 }
 
 // A name lives while anyone uses it, as a Windows named mapping lives while a handle to it is open: each user holds a
@@ -108,8 +142,8 @@ bool IsLastUser(int file) {
   return flock(file, LOCK_EX | LOCK_NB) == 0;
 }
 
-void Leave(int file, const std::string& name) {
-  if (IsLastUser(file) && IsStillNamed(file, name)) shm_unlink(name.c_str());
+void Leave(int file, const char* name) {
+  if (IsLastUser(file) && IsStillNamed(file, name)) shm_unlink(name);
   close(file);
 }
 
@@ -117,11 +151,12 @@ void Leave(int file, const std::string& name) {
 class Mapping final : public SharedBlock {
  public:
   Mapping(int file, std::span<std::uint8_t> bytes, GuardedRange* guard, std::string name)
-      : file_(file), bytes_(bytes), guard_(guard), name_(std::move(name)) {}
+      : file_(file), bytes_(bytes), guard_(guard), name_(std::move(name)), kept_(KeepName(file, name_, false)) {}
   ~Mapping() override {
     if (guard_) guard_->begin = 0;
     munmap(bytes_.data(), bytes_.size());
-    Leave(file_, name_);
+    ForgetName(kept_);
+    Leave(file_, name_.c_str());
   }
 
   // Empty while the object is shorter than the block: whatever is written then reaches no one.
@@ -138,6 +173,7 @@ class Mapping final : public SharedBlock {
   std::span<std::uint8_t> bytes_;
   GuardedRange* guard_;
   std::string name_;
+  NamedObject* kept_;
 };
 
 class Flag final : public SharedEvent {
@@ -168,15 +204,17 @@ std::string ObjectName(std::string_view name) {
 // removed while this one was opening it is left for a new one, as in OpenInUse.
 class Claim final : public PrefixClaim {
  public:
-  Claim(int file, std::string name) : file_(file), name_(std::move(name)) {}
+  Claim(int file, std::string name) : file_(file), name_(std::move(name)), kept_(KeepName(file, name_, true)) {}
   ~Claim() override {
-    if (IsStillNamed(file_, name_)) shm_unlink(name_.c_str());
+    ForgetName(kept_);
+    if (IsStillNamed(file_, name_.c_str())) shm_unlink(name_.c_str());
     close(file_);
   }
 
  private:
   int file_;
   std::string name_;
+  NamedObject* kept_;
 };
 
 // The length of the object, as its maker chose it: like a Windows named mapping, one that another user made first, to
@@ -203,13 +241,23 @@ int OpenInUse(const std::string& object, bool& created) {
     if (file < 0 && errno == ENOENT) continue;
     if (file < 0) return -1;
     TakeUsersLock(file);
-    if (IsStillNamed(file, object)) return file;
+    if (IsStillNamed(file, object.c_str())) return file;
     close(file);
   }
   return -1;
 }
 
 }  // namespace
+
+// The handles stay open for the end to close, as threads that still run may use them until then.
+void RemoveSharedNamesNow() {
+  for (NamedObject& object : named_objects) {
+    const int file = object.file.exchange(-1);
+    if (file < 0) continue;
+    const char* name = object.name.data();
+    if ((object.held_whole || IsLastUser(file)) && IsStillNamed(file, name)) shm_unlink(name);
+  }
+}
 
 std::unique_ptr<PrefixClaim> ClaimSharedPrefix() {
   const std::string name = ObjectName("K40SIM_SERVING");
@@ -221,7 +269,7 @@ std::unique_ptr<PrefixClaim> ClaimSharedPrefix() {
       close(file);
       return nullptr;
     }
-    if (IsStillNamed(file, name)) return std::make_unique<Claim>(file, name);
+    if (IsStillNamed(file, name.c_str())) return std::make_unique<Claim>(file, name);
     close(file);
   }
   return nullptr;
@@ -237,7 +285,7 @@ std::unique_ptr<SharedBlock> SystemSharedMemory::OpenBlock(std::string_view name
   if (memory == MAP_FAILED) {
     // One that was there before is another's to remove.
     if (created) {
-      Leave(file, object);
+      Leave(file, object.c_str());
     } else {
       close(file);
     }
