@@ -236,8 +236,8 @@ class SlowOutputsMoments {
   int cycle_ = 0;  // 1..54, as the slow outputs' own
   SimEighteenths flown_;
 };
-SlowOutputsMoments takeoff_complete_moments;
-[[maybe_unused]] const bool takeoff_moments_kept = start_values.Keep(takeoff_complete_moments);
+SlowOutputsMoments phase_flag_moments;
+[[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments);
 
 }  // namespace
 
@@ -247,9 +247,13 @@ void UpdateSystemOutputs() {
   StopSoundOfClearedAlert();
   PredictAirspeed();
   if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, kSlowOutputsCycle)) UpdateSlowOutputs();
-  // Whether the takeoff is over is the aircraft's, and takes the V2 mark off the tape as many seconds after the
-  // flaps come up as at real time.
-  if (takeoff_complete_moments.Passed(sim_clock.frame)) UpdateTakeoffComplete();
+  // Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's: the V2 mark leaves
+  // the tape as many seconds after the flaps come up as at real time, and the flap marks come up on the runway after
+  // the touchdown as they do at real time.
+  if (phase_flag_moments.Passed(sim_clock.frame)) {
+    UpdateTakeoffComplete();
+    UpdateClimbOrDescent();
+  }
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();
