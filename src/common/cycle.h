@@ -27,8 +27,9 @@ inline constexpr SimSeconds kGuidanceLongestGap           {8.0 / kTicksPerSecond
 inline constexpr SimSeconds kGuidanceTargetsLongestGap    = 1_sim_s;  // modes in, targets out, with the first pass
 inline constexpr SimSeconds kPathValuesLongestGap         = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with the first pass
+inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
+inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
-inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // from the second module, with the first pass
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 // clang-format on
 

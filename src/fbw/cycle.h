@@ -143,6 +143,8 @@ inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, T
 inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
 inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
 inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
+inline constexpr Paced kShowThrustLimits               = {kShowThrustLimitsSteps, TimeRunsFaster};  // and the lines
+inline constexpr Paced kUpdateRatings                  = {kUpdateRatingsStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};
 inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
 inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
@@ -156,6 +158,7 @@ inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps,
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
 inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
+inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
 // The engines' commanded N1, which the EICAS shows while an engine spools, and the air pressure that it is worked out
 // at: at 16x on a host that keeps up, each engine's turn would come every other frame, 1.8 simulated seconds apart,
 // and the pressure would be read once in 16 simulated seconds of a climb.

@@ -2,11 +2,13 @@
 // a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
 // after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
 // engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
-// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, and the automatic landing
-// shows its modes and works the yoke as it flies.
+// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, the takeoff's thrust
+// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, and the automatic landing shows its
+// modes and works the yoke as it flies.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -390,6 +392,77 @@ TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
     RecordProperty(Format("vnav_shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
                    Format("%.2f", *seen.vnav_shown - *seen.vnav_captured));
     EXPECT_LE(*seen.vnav_shown - *seen.vnav_captured, kModesWithinS + frame);
+  }
+}
+
+// What the crew sees of the autothrottle and the thrust limit in a takeoff, in simulated seconds from the first line.
+struct TakeoffThrustSeen {
+  std::optional<double> thr_ref_at;        // at_mode first THR REF
+  std::optional<double> thr_ref_shown_at;  // on the PFD
+  std::optional<double> past_80_kt_at;
+  std::optional<double> hold_at;             // at_mode first HOLD
+  std::optional<double> hold_shown_at;       // on the PFD
+  std::optional<double> climb_at;            // zx_thrust_limit first CLB
+  std::optional<double> clb_shown_at;        // the EICAS's "CLB"
+  std::optional<double> takeoff_reference;   // the EICAS's N1 reference at 80 kt
+  std::optional<double> climb_reference_at;  // the reference 5 % or more below the takeoff's, after the limit changed
+};
+
+// The EICAS's N1 reference of the left engine, as drawn above its dial.
+std::optional<double> DrawnReference(const std::vector<sim::DrawnText>& texts) {
+  for (const sim::DrawnText& drawn : texts) {
+    if (drawn.color != kGreen || drawn.at.y != 13 || drawn.at.x > 360) continue;
+    char* end = nullptr;
+    const double value = std::strtod(drawn.text.c_str(), &end);
+    if (end != drawn.text.c_str() && *end == '\0') return value;
+  }
+  return std::nullopt;
+}
+
+TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {
+  for (const Host host : {kRealTime, kFaster[0], kFaster[1]}) {
+    PrepareForTakeoff(host);
+    const double start = Get("sim.seconds");
+    TakeoffThrustSeen seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start;
+      const std::vector<sim::DrawnText> eicas = pilot().Texts("du2");
+      const std::optional<double> reference = DrawnReference(eicas);
+      if (!seen.past_80_kt_at && Get("sim.airspeed") > 80) {
+        seen.past_80_kt_at = now;
+        seen.takeoff_reference = reference;
+      }
+      if (!seen.thr_ref_at && Get("at_mode") == 5) seen.thr_ref_at = now;
+      if (!seen.thr_ref_shown_at && FindText("du1", "THR REF")) seen.thr_ref_shown_at = now;
+      if (!seen.hold_at && Get("at_mode") == 8) seen.hold_at = now;
+      if (!seen.hold_shown_at && FindText("du1", "HOLD")) seen.hold_shown_at = now;
+      if (!seen.climb_at && Get("zx_thrust_limit") == 3 && Get("sim.on_ground") == 0) seen.climb_at = now;
+      if (!seen.climb_at) return;
+      const bool clb = std::ranges::any_of(eicas, [](const sim::DrawnText& drawn) { return drawn.text == "CLB"; });
+      if (!seen.clb_shown_at && clb) seen.clb_shown_at = now;
+      if (!seen.climb_reference_at && reference && seen.takeoff_reference &&
+          *reference <= *seen.takeoff_reference * 0.95)
+        seen.climb_reference_at = now;
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+
+    SCOPED_TRACE(testing::PrintToString(host));
+    ASSERT_TRUE(seen.thr_ref_at && seen.thr_ref_shown_at && seen.past_80_kt_at && seen.hold_at && seen.hold_shown_at &&
+                seen.climb_at && seen.clb_shown_at && seen.climb_reference_at);
+    const std::string at = Format("_at_%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("hold_after_80_kt_s" + at, Format("%.2f", *seen.hold_at - *seen.past_80_kt_at));
+    RecordProperty("hold_shown_after_s" + at, Format("%.2f", *seen.hold_shown_at - *seen.hold_at));
+    RecordProperty("climb_reference_after_s" + at, Format("%.1f", *seen.climb_reference_at - *seen.climb_at));
+    // The autothrottle goes to HOLD in the frame that passes 80 kt, or at its next step at real time.
+    EXPECT_LE(*seen.hold_at - *seen.past_80_kt_at, 1.0 / 18 + 1e-6);
+    // The PFD takes the modes, and the EICAS the limit and its reference, within a simulated second and a frame of the
+    // host: 16/18 of a second at 16x. The climb's N1 at 1,500 ft is some 8 % below the takeoff's.
+    constexpr double kShownWithin = 2;
+    EXPECT_LE(*seen.thr_ref_shown_at - *seen.thr_ref_at, kShownWithin);
+    EXPECT_LE(*seen.hold_shown_at - *seen.hold_at, kShownWithin);
+    EXPECT_LE(*seen.clb_shown_at - *seen.climb_at, kShownWithin);
+    EXPECT_LE(*seen.climb_reference_at - *seen.climb_at, kShownWithin);
   }
 }
 

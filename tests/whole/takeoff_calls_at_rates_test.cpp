@@ -21,7 +21,8 @@
 namespace k40 {
 namespace {
 
-// A call comes on the frame on which its speed is passed, or the next: at 16x a frame of the roll gains 2.7 kt.
+// A call comes on the frame on which its speed is passed, or on the next if that one passed it by less than this: at
+// 16x a frame of the roll gains 2.7 kt at 80 kt and 4 kt at V1, so that the call may come that far past its speed.
 constexpr double kCalledWithinKt = 3;
 constexpr double kReadingWithinKt = 5;
 // Cut to idle with the parking brake set and the speedbrake out, the aircraft loses 11 kt a second, and the smoothed
@@ -40,13 +41,15 @@ void PrintTo(const Host& host, std::ostream* out) {
 
 struct Call {
   double airspeed_kt;
+  double frame_before_kt;  // the aircraft's speed on the frame before the call
   bool on_ground;
 };
 
 struct Roll {
-  std::map<std::string, Call> calls;      // the first time each was heard
-  double farthest_reading_kt = 0;         // the largest gap between a reading and the aircraft's speed
-  double reading_at_kt = 0;               // the aircraft's speed there
+  std::map<std::string, Call> calls;  // the first time each was heard
+  double farthest_reading_kt = 0;     // the largest gap between a reading and the aircraft's speed
+  double reading_at_kt = 0;           // the aircraft's speed there
+  double last_frame_kt = 0;
   std::optional<double> trend_at_120_kt;  // how far ahead the speed trend points as the aircraft passes 120 kt
 };
 
@@ -68,10 +71,11 @@ class TakeoffCallsAtRate : public FlightDeck, public testing::WithParamInterface
     for (const std::string& file : simulator().sound.Played()) {
       for (const char* call : {"80Kts", "V1", "Rotate", "V2"}) {
         if (file.find(call) != std::string::npos)
-          roll.calls.try_emplace(call, Call{airspeed, Get("sim.on_ground") == 1});
+          roll.calls.try_emplace(call, Call{airspeed, roll.last_frame_kt, Get("sim.on_ground") == 1});
       }
     }
     simulator().sound.ClearRecord();
+    roll.last_frame_kt = airspeed;
     if (!Get("sim.on_ground") || airspeed < kReadFromKt) return;
     for (const double reading : {Get("airspeed_smooth"), deck::speed_cues.smoothed_airspeed}) {
       if (std::abs(reading - airspeed) > roll.farthest_reading_kt) {
@@ -100,6 +104,12 @@ class TakeoffCallsAtRate : public FlightDeck, public testing::WithParamInterface
   }
 };
 
+// Not before its speed, and no later than the frame after the one that passed it.
+void ExpectCalledAt(const Call& heard, double speed, const std::string& call) {
+  EXPECT_GT(heard.airspeed_kt, speed - kCalledWithinKt) << call;
+  EXPECT_LT(heard.frame_before_kt, speed + kCalledWithinKt) << call;
+}
+
 std::string Name(const testing::TestParamInfo<Host>& info) {
   return Format("At%gxOn%dFrames", info.param.rate, info.param.frames_per_second);
 }
@@ -117,7 +127,7 @@ TEST_P(TakeoffCallsAtRate, EachSpeedIsCalledAsItIsReached) {
     const auto heard = roll.calls.find(call);
     ASSERT_NE(heard, roll.calls.end()) << call << " is never called";
     RecordProperty(call + "_kt", Format("%.1f", heard->second.airspeed_kt));
-    EXPECT_NEAR(heard->second.airspeed_kt, speed, kCalledWithinKt) << call;
+    ExpectCalledAt(heard->second, speed, call);
   }
   EXPECT_TRUE(roll.calls.at("V1").on_ground);
   EXPECT_TRUE(roll.calls.at("Rotate").on_ground);
@@ -145,12 +155,13 @@ TEST_P(TakeoffCallsAtRate, V1IsCalledWithoutTheCrewsCalls) {
   const Roll roll = Fly("event PARKING_BRAKES", "event GoAroundKey\nexpect sim.airspeed > 145 within 60");
   ASSERT_TRUE(roll.calls.contains("V1"));
   RecordProperty("V1_kt", Format("%.1f", roll.calls.at("V1").airspeed_kt));
-  EXPECT_NEAR(roll.calls.at("V1").airspeed_kt, deck::perf.v1, kCalledWithinKt);
+  ExpectCalledAt(roll.calls.at("V1"), deck::perf.v1, "V1");
   EXPECT_FALSE(roll.calls.contains("80Kts") || roll.calls.contains("Rotate"));
 }
 
 // Paused on the roll, nothing that the PFD, the head-up display, the standby and the EICAS show of the aircraft moves:
-// not the tapes, not the trend, not the engines' readouts.
+// not the tapes, not the trend, not the engines' readouts. The first paused frame still shows what the last frame flown
+// left: the main module takes the second module's readouts, such as the fuel flow, a frame after they are written.
 TEST_P(TakeoffCallsAtRate, ThePausedRollStandsOnTheDisplays) {
   const auto drawn = [this](std::string_view gauge) {
     std::vector<std::string> texts;
@@ -160,10 +171,11 @@ TEST_P(TakeoffCallsAtRate, ThePausedRollStandsOnTheDisplays) {
   };
   Fly("event PARKING_BRAKES\nevent GoAroundKey", "expect sim.airspeed > 100 within 60");
   constexpr std::string_view kGauges[] = {"du1", "du2", "hud", "standby"};
+  Set("sim.paused", 1);
+  Frames(1);
   const double trend = deck::speed_cues.predicted_speed;
   std::map<std::string_view, std::vector<std::string>> before;
   for (const std::string_view gauge : kGauges) before[gauge] = drawn(gauge);
-  Set("sim.paused", 1);
   Frames(3 * kTicksPerSecond);
   EXPECT_EQ(deck::speed_cues.predicted_speed, trend);
   for (const std::string_view gauge : kGauges) EXPECT_EQ(drawn(gauge), before[gauge]) << gauge;

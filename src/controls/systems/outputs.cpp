@@ -139,17 +139,19 @@ SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
-[[maybe_unused]] const bool paces_kept = start_values.Keep(guidance_targets_pace) &&
-                                         start_values.Keep(path_values_pace) &&
-                                         start_values.Keep(electrical_power_pace);
-// The thrust limit that the second module selects, on the EICAS as many simulated seconds after as at real time: at
-// 16x GA stayed there through the rollout's last twelve seconds, where real time shows TO.
+// The EICAS shows the thrust limit, and the N1 reference and lines, as many simulated seconds after the second module
+// sets them as at real time: exchanged once a real second, at 16x it still showed TO and the takeoff's N1 for up to
+// 16 s of the climb after the limit went to CLB.
 SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
+SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
+[[maybe_unused]] const bool paces_kept =
+    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
+    start_values.Keep(electrical_power_pace) && start_values.Keep(thrust_limit_pace) &&
+    start_values.Keep(thrust_settings_pace);
 // The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
 // green for ten seconds of the last 150 ft.
 SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
-[[maybe_unused]] const bool alert_paces_kept =
-    start_values.Keep(thrust_limit_pace) && start_values.Keep(minimums_alert_pace);
+[[maybe_unused]] const bool minimums_pace_kept = start_values.Keep(minimums_alert_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
@@ -158,11 +160,13 @@ SimStopwatch since_power_pass;
 void RunCockpitAndFlightPasses() {
   if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
   } else {
     if (path_due) PublishPathValues();
+    if (thrust_due) ExchangeThrustSettings();
     if (minimums_due) UpdateMinimumsAlert();
   }
 }

@@ -165,8 +165,13 @@ std::optional<double> LeverForN1(Side engine, double target_n1, double near_gain
   return lever + LeverTowardN1(lever, target_n1 - engine_model.cmd_n1[engine], far_gain, span);
 }
 
-void DriveToGreenLine(double near_gain, double far_gain, Span span) {
+// Past 80 kt on the runway the levers are left to the crew.
+void HoldAboveEightyKnots() {
   if (ReadHeightOverGroundFeet() < kOnRunwayFt && ReadIndicatedAirspeed() > kHoldAboveKt) EnterHold();
+}
+
+void DriveToGreenLine(double near_gain, double far_gain, Span span) {
+  HoldAboveEightyKnots();
   const Side engine = OnlyArmedSide().value_or(Side::Right);
   if (const auto lever = LeverForN1(engine, thrust_limits.green_n1, near_gain, far_gain, span)) SendThrottle(*lever);
 }
@@ -210,6 +215,8 @@ void UpdateThrottles() {
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
   if (holds_speed && IsDueBetweenSteps(kRetardAtItsHeight) && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
+  // And the takeoff's HOLD at its speed.
+  if (mode == AtMode::ThrRef && IsDueBetweenSteps(kHoldAtEightyKnots)) HoldAboveEightyKnots();
   if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
   if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.

@@ -174,11 +174,13 @@ void UpdateFlightBagReference() {
 
 }  // namespace
 
+// When time runs faster, on every frame: the green line, at its steps, would keep the takeoff's rating for some seconds
+// of the climb after the limit went to CLB, and the autothrottle in THR REF would hold the takeoff's N1 meanwhile.
 void UpdateThrustLimits() {
   if (AtStep(kAmberLineStep)) UpdateAmberLine();
-  if (AtStep(kShowThrustLimitsSteps)) {
+  if (IsDue(kShowThrustLimits)) {
     thrust_limits.flex_temp = ReadNamed(kFmcFlexTemperature);
-    if (AtStep(kUpdateRatingsStep)) UpdateRatings();
+    if (IsDue(kUpdateRatings)) UpdateRatings();
     UpdateGreenLine();
     UpdateLimitMode();
   }
