@@ -30,6 +30,7 @@ inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with th
 inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
+inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 // clang-format on
 
 }  // namespace k40::deck

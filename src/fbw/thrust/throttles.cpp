@@ -223,6 +223,8 @@ void UpdateThrottles() {
   if (mode == AtMode::ThrRef && IsDueBetweenSteps(kHoldAtEightyKnots)) HoldAboveEightyKnots();
   if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
   if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
+  // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
+  if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
   if (mode == AtMode::ThrRef) RunAt(kSetReferenceThrustSteps, SetReferenceThrust);
   if (mode == AtMode::N1Hold) RunAt(kDriveThrustSteps, HoldEightyPercent);
