@@ -37,6 +37,7 @@ inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond
 inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
+inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 // clang-format on
 
 }  // namespace k40::deck

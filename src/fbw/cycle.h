@@ -156,6 +156,8 @@ inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
+inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
 inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
 // The engines' commanded N1, which the EICAS shows while an engine spools, and the air pressure that it is worked out
 // at: at 16x on a host that keeps up, each engine's turn would come every other frame, 1.8 simulated seconds apart,
@@ -256,19 +258,17 @@ inline constexpr AltitudeHoldDamping kAltitudeHoldDamping[] = {
 // clang-format on
 static_assert(BandsMeet(kAltitudeHoldDamping));
 
-// What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude, and whether the
-// flare's spoiler term is added near the ground.
+// What the autopilot's elevator adds in a turn: the pull that a vertical bank would get, by altitude.
 struct AutopilotTurnPull {
   RateBand band;
   double above_29800_ft;
   double above_19800_ft;
   double lower;
-  bool adds_flare_term;
 };
 // clang-format off
 inline constexpr AutopilotTurnPull kAutopilotTurnPull[] = {
-    {{0, 2},         1400, 1800, 2600, true},   // real time and slower: the full pull, and the flare's term
-    {{2, kAnyRate},  1000, 1500, 2000, false},  // faster: a run's pull covers more of the turn, so less of it
+    {{0, 2},         1400, 1800, 2600},  // real time and slower: the full pull
+    {{2, kAnyRate},  1000, 1500, 2000},  // faster: a run's pull covers more of the turn, so less of it
 };
 // clang-format on
 static_assert(BandsMeet(kAutopilotTurnPull));

@@ -96,11 +96,11 @@ void Simulator::RunStartUp() {
   for (int tick = 0; tick < kStartUpSeconds * kTicksPerSecond; tick += ticks_per_frame_) Tick();
 }
 
-// A host hands the modules the keys pressed since its last frame as it acts on them itself, before it flies the next:
-// what a module sends from its key handler applies from that frame. The few keys need no hold: each handler takes its
-// module's lock.
+// A host hands the modules the pilot's inputs since its last frame as it takes them, before it flies the next: the
+// keys, and the control events that a module takes before the aircraft. What a module sends from its handlers applies
+// from that frame. The few inputs need no hold: each handler takes its module's lock.
 void Simulator::Tick() {
-  events.DeliverKeyEvents();
+  events.DeliverPilotInputs();
   aircraft.Tick(ticks_per_frame_);
   const auto [weather, clock] = aircraft.With([](const auto& state) { return std::pair(state.weather, state.clock); });
   weather_add_on.Tick(weather, clock.utc_seconds, system.WallClock());

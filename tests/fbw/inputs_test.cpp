@@ -5,6 +5,7 @@
 #include "fbw/inputs/thrust_levers.h"
 #include "fbw/laws/state.h"
 #include "fbw/thrust/state.h"
+#include "fbw/thrust/thrust.h"
 #include "server_rig.h"
 
 namespace k40::fbw {
@@ -94,6 +95,58 @@ TEST_F(PilotInputs, ThrustLeversStartAtTheHostsAndReachReverseOnlyOnTheGround) {
   SetHeight(100);
   Input(ThrottleDecrSmall);
   EXPECT_EQ(throttles.lever_in.right, -16383);
+  EXPECT_EQ(TakeSent(), Sent{});
+}
+
+// The host flies its next frame on what the handler sends, so the levers go out as the input comes, without a frame
+// of the module's between; the frame then has nothing more to send. Where the rules leave the levers to the
+// autothrottle, or the host is paused, the handler sends nothing either.
+TEST_F(PilotInputs, ThrustLeverInputsReachTheEnginesBeforeTheNextFrame) {
+  const auto frame = [this] {
+    RunSteps([] { ApplyThrottlePositions(), UpdateThrottles(); }, 1);
+    return TakeSent();
+  };
+  WriteNamed("ZX_OH_ECC_L_Button", 1);
+  WriteNamed("ZX_OH_ECC_R_Button", 1);
+  SetLevers(0);
+  TakeThrustLeversFromHost();
+  Input(ThrottleSet, 15000);
+  EXPECT_EQ(TakeSent(), (Sent{{Throttle1Set, 15000}, {Throttle2Set, 15000}}));
+  EXPECT_EQ(frame(), Sent{});
+  Input(ThrottleDecr);  // 900 of the pilot's axis, half of that on the host's scale
+  EXPECT_EQ(TakeSent(), (Sent{{Throttle1Set, 14550}, {Throttle2Set, 14550}}));
+  EXPECT_EQ(frame(), Sent{});
+  Input(AxisThrottle2Set, -16383);
+  EXPECT_EQ(LastSent(Throttle2Set), 0);
+  TakeSent();
+  EXPECT_EQ(frame(), Sent{});
+  // Two sources before one frame: the one-lever value wins over the both-levers axis, as the frame applies them.
+  Input(Throttle1Set, 4000);
+  Input(AxisThrottleSet, 5000);
+  EXPECT_EQ(LastSent(Throttle1Set), 4000);
+  EXPECT_EQ(LastSent(Throttle2Set), 10691);
+  TakeSent();
+  EXPECT_EQ(frame(), Sent{});
+
+  // HOLD ignores a tremble of the hardware lever.
+  autoflight.at_mode_int = AtMode::Hold;
+  throttles.hold_release_armed = true;
+  Input(AxisThrottleSet, 6000);
+  EXPECT_EQ(TakeSent(), Sent{});
+  autoflight.at_mode_int = AtMode::Off;
+
+  Input(Pause, 1);
+  Input(ThrottleIncr);
+  EXPECT_EQ(TakeSent(), Sent{});
+  Input(Pause, 0);
+
+  // In the air the autothrottle drives both levers: the key moves the pilot's levers, and nothing is sent.
+  SetHeight(5000);
+  autoflight.at_arm = {true, true};
+  autoflight.at_mode_int = AtMode::Spd;
+  const double before = throttles.lever_in.left;
+  Input(ThrottleIncr);
+  EXPECT_EQ(throttles.lever_in.left, before + 900);
   EXPECT_EQ(TakeSent(), Sent{});
 }
 

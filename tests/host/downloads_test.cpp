@@ -5,8 +5,11 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "fixture/flight_deck.h"
 #include "fixture/web_server.h"
@@ -48,6 +51,38 @@ std::string SystemCacheFolder() {
   return "";
 }
 
+// Points the temporary folders elsewhere while it lives, and puts back what the environment said, so that the tests
+// run after it in the same process find their temporary folder.
+class TemporaryFolderVariables {
+ public:
+  explicit TemporaryFolderVariables(const std::string& folder) {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      earlier_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+      sim::SetEnvironment(name, folder);
+    }
+  }
+  ~TemporaryFolderVariables() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      if (earlier_[i]) {
+        sim::SetEnvironment(kNames[i], *earlier_[i]);
+      } else {
+#ifdef _WIN32
+        _putenv_s(kNames[i], "");  // which removes the variable
+#else
+        unsetenv(kNames[i]);
+#endif
+      }
+    }
+  }
+  TemporaryFolderVariables(const TemporaryFolderVariables&) = delete;
+  TemporaryFolderVariables& operator=(const TemporaryFolderVariables&) = delete;
+
+ private:
+  static constexpr const char* kNames[] = {"TMP", "TEMP", "TMPDIR"};
+  std::vector<std::optional<std::string>> earlier_;
+};
+
 std::string Reply(const std::string& header, std::string_view marker, std::size_t body_bytes) {
   std::string body(marker);
   body.resize(body_bytes, 'x');
@@ -60,7 +95,7 @@ TEST_F(FlightDeck, OnlyAWholeGoodReplyIsDoneAndNoReplyIsKept) {
   StartHostOnly();
   const std::string temporary = PathOf("temporary");
   std::filesystem::create_directories(NativePath(temporary));
-  for (const char* name : {"TMP", "TEMP", "TMPDIR"}) sim::SetEnvironment(name, temporary);
+  const TemporaryFolderVariables pointed_there(temporary);
 
   const std::string marker = Format("k40 reply of process %d", sim::ProcessId());
   test::WebServer server;

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -172,6 +173,30 @@ TEST_F(FlightDeck, APilotsKeyIsHeardBeforeTheNextFrameFlies) {
   Frames(1);
   EXPECT_EQ(heard_at_s, pressed_at_s);
   EXPECT_GT(Get("sim.seconds"), pressed_at_s);
+}
+
+// So are the pilot's control events that a module takes before the aircraft: what its handler sends back applies
+// from the next frame. What the module itself sends in its frame waits for the frame, as before.
+TEST_F(FlightDeck, APilotsInterceptedControlIsHeardBeforeTheNextFrameFlies) {
+  StartHostOnly();
+  static double heard_at_s = -1;
+  static sim::Simulator* host = &simulator();
+  std::unique_ptr<Connection> masker;
+  masker = simulator().events.Open("test", [&masker](const SimMessage& message) {
+    if (message.kind != SimMessage::Kind::Event) return;
+    heard_at_s = host->aircraft.Read(Token::SimSeconds);
+    masker->Transmit(7, message.data, kStandardPriority);
+  });
+  masker->MapEvent(7, "THROTTLE_SET");
+  masker->Listen(7, kHighestMaskablePriority, true);
+  Frames(2);
+  const double moved_at_s = Get("sim.seconds");
+  simulator().events.PilotControl("THROTTLE_SET", 16383);
+  EXPECT_EQ(Get("sim.lever_left"), 0);
+  Frames(1);
+  EXPECT_EQ(heard_at_s, moved_at_s);
+  EXPECT_EQ(Get("sim.lever_left"), 1);
+  EXPECT_GT(Get("sim.seconds"), moved_at_s);
 }
 
 TEST_F(FlightDeck, TokensAndExpressionsComeInTheHostsUnits) {

@@ -3,11 +3,12 @@
 // after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
 // engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
 // follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, the takeoff's thrust
-// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the displays and lamps come up with
-// the power, the master caution goes out with the engines' start, the takeoff's flag follows the roll, and the
-// receivers retune as the aircraft climbs away.
+// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows its
+// modes and works the yoke as it flies, the displays and lamps come up with the power, the master caution goes out
+// with the engines' start, the takeoff's flag follows the roll, and the receivers retune as the aircraft climbs away.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -91,6 +92,59 @@ class SystemsAtRate : public FlightDeck {
     return Get("ZX_Brake_Temp1");
   }
 
+  // What the crew sees of an automatic landing on 28L at Portland, flown at the rate from the glide slope's capture.
+  struct Autoland {
+    double flare_shown_ft = -1;       // as the PFD first shows FLARE active
+    double radio_green_left_ft = -1;  // as the PFD's minimums stop showing RADIO in green below 500 ft
+    double idle_after_touchdown_s = -1;
+    double rollout_yoke = 0;               // ZX_Yoke_Y, the mean on the rollout: below 100 pushed
+    double modes_after_letting_go_s = -1;  // from the autopilot letting go at 60 kt to the PFD's modes blank
+    double to_after_letting_go_s = -1;     // to the EICAS's thrust limit TO
+  };
+
+  Autoland FlyTheAutoland(Host host) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight\ninclude parts/seattle-portland-climb.flight\n"
+        "include parts/seattle-portland-arrival.flight");
+    AtRate(host);
+    Autoland seen;
+    std::optional<double> touchdown_at, let_go_at;
+    double yoke_sum = 0;
+    int yoke_frames = 0;
+    const auto green = [&](const char* gauge, const char* text) {
+      for (const sim::DrawnText& drawn : pilot().Texts(gauge))
+        if (drawn.text == text && drawn.color == kGreen) return true;
+      return false;
+    };
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      const double height = Get("sim.radio_altitude");
+      const bool rolling_out = Get("sim.on_ground") == 1 && Get("ZX_ap_master_l") == 1;
+      if (seen.flare_shown_ft < 0 && green("du1", "FLARE")) seen.flare_shown_ft = height;
+      if (seen.radio_green_left_ft < 0 && height < 500 && !green("du1", "RADIO")) seen.radio_green_left_ft = height;
+      if (!touchdown_at && Get("sim.on_ground") == 1) touchdown_at = now;
+      if (touchdown_at && seen.idle_after_touchdown_s < 0 && !FindText("du1", "IDLE")) {
+        seen.idle_after_touchdown_s = now - *touchdown_at;
+      }
+      if (rolling_out) {
+        yoke_sum += Get("ZX_Yoke_Y");
+        ++yoke_frames;
+      }
+      if (touchdown_at && !let_go_at && Get("ZX_ap_master_l") == 0) let_go_at = now;
+      if (!let_go_at) return;
+      if (seen.modes_after_letting_go_s < 0 && !FindText("du1", "ROLLOUT") && !FindText("du1", "FLARE")) {
+        seen.modes_after_letting_go_s = now - *let_go_at;
+      }
+      if (seen.to_after_letting_go_s < 0 && green("du2", "TO")) seen.to_after_letting_go_s = now - *let_go_at;
+    };
+    Run("include parts/autoland.flight\nwait 20");
+    pilot().after_tick = nullptr;
+    seen.rollout_yoke = yoke_frames > 0 ? yoke_sum / yoke_frames : 100;
+    return seen;
+  }
+
   bool Draws(std::string_view gauge, std::string_view text) {
     return std::ranges::any_of(pilot().Texts(gauge), [&](const sim::DrawnText& drawn) { return drawn.text == text; });
   }
@@ -145,6 +199,51 @@ class SystemsAtRate : public FlightDeck {
     return readings;
   }
 };
+
+// A rejected takeoff with the pilot's inputs at the same simulated moments at every rate: the brake released and the
+// levers set together, and closed 336 ticks later (18.7 s, a whole number of frames on each host) at about 100 kt.
+// Each input reaches the engines in the frame after it, so the aircraft flies no frame more on the old levers: on the
+// roll it gains some 5.6 kt a second at 100 kt (96 to 101.5 kt over the last second at real time), so a 16x frame
+// flown on the old levers would be 5 kt, where one real-time tick is 0.3. The speed is read once a frame, which at 16x
+// can miss the top, so the peak is held to 1x's from above.
+struct Rejection {
+  double closed_at_kt = 0;
+  double peak_kt = 0;
+  std::array<double, 8> brakes{};
+};
+
+TEST_F(SystemsAtRate, ARejectedTakeoffReachesTheSpeedsAndBrakeTemperaturesOfRealTime) {
+  constexpr int kClosedAfterTicks = 336;
+  constexpr double kOneTickKt = 5.6 / 18;
+  const auto reject = [&](Host host) {
+    PrepareForTakeoff(host);
+    Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
+    simulator().events.PilotControl("PARKING_BRAKES", 0);
+    simulator().events.PilotControl("THROTTLE_SET", 15000);
+    Frames(kClosedAfterTicks / (simulator().ticks_per_frame() * static_cast<int>(host.rate)));
+    Rejection seen{.closed_at_kt = Get("sim.airspeed"), .peak_kt = Get("sim.airspeed")};
+    simulator().events.PilotControl("AXIS_THROTTLE_SET", -16383);
+    pilot().after_tick = [&] { seen.peak_kt = std::max(seen.peak_kt, Get("sim.airspeed")); };
+    Run("expect sim.ground_speed < 1 within 90");
+    pilot().after_tick = nullptr;
+    for (int wheel = 0; wheel < 8; ++wheel) seen.brakes[wheel] = Get(Format("ZX_Brake_Temp%d", wheel + 1));
+    RecordProperty(
+        Format("at_%gx_%d_fps", host.rate, host.frames_per_second),
+        Format("closed at %.2f kt, peak %.2f kt, brake 1 %.4f", seen.closed_at_kt, seen.peak_kt, seen.brakes[0]));
+    return seen;
+  };
+  const Rejection real_time = reject(kRealTime);
+  ASSERT_NEAR(real_time.closed_at_kt, 100, 5);
+  for (const Host host : kFaster) {
+    const Rejection seen = reject(host);
+    EXPECT_NEAR(seen.closed_at_kt, real_time.closed_at_kt, kOneTickKt) << testing::PrintToString(host);
+    EXPECT_LE(seen.peak_kt, real_time.peak_kt + kOneTickKt) << testing::PrintToString(host);
+    for (int wheel = 0; wheel < 8; ++wheel) {
+      EXPECT_NEAR(seen.brakes[wheel], real_time.brakes[wheel], 0.03 * real_time.brakes[wheel])
+          << testing::PrintToString(host) << ", brake " << wheel + 1;
+    }
+  }
+}
 
 TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
   const double real_time = BrakeAfterRejectedTakeoff(kRealTime);
@@ -204,6 +303,46 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
   EXPECT_LE(*green_at, 5);
 }
 
+// The modes, the minimums and the thrust limit are the second module's and the flight's, which the displays take: at
+// 16x, taken once a real second, the PFD showed G/S through the first 8 s of the flare, RADIO in green 10 s below the
+// minimums, IDLE on the rollout and FLARE and ROLLOUT 12 s after the autopilot let go, and the EICAS GA where real time
+// shows TO; the yoke stood at neutral through the rollout, where real time pushes it to 60 to 80.
+TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
+  const Autoland real_time = FlyTheAutoland(kRealTime);
+  // At real time the flare shows in the air, the minimums at 200 ft turn amber 10 ft above them or within the
+  // second's descent after, the rollout is flown pushed, and the autothrottle ends as the wheels touch.
+  ASSERT_GT(real_time.flare_shown_ft, 40);
+  EXPECT_NEAR(real_time.radio_green_left_ft, 203, 10);
+  EXPECT_LT(real_time.idle_after_touchdown_s, 1);
+  EXPECT_LT(real_time.rollout_yoke, 90);
+  RecordProperty("flare_shown_at_1x_ft", Format("%.0f", real_time.flare_shown_ft));
+  RecordProperty("radio_green_left_at_1x_ft", Format("%.0f", real_time.radio_green_left_ft));
+  RecordProperty("rollout_yoke_at_1x", Format("%.1f", real_time.rollout_yoke));
+  RecordProperty("modes_blank_at_1x_s", Format("%.1f", real_time.modes_after_letting_go_s));
+  RecordProperty("thrust_limit_to_at_1x_s", Format("%.1f", real_time.to_after_letting_go_s));
+  ASSERT_GE(real_time.modes_after_letting_go_s, 0);
+  ASSERT_GE(real_time.to_after_letting_go_s, 0);
+  for (const Host host : kFaster) {
+    const Autoland fast = FlyTheAutoland(host);
+    const std::string name = testing::PrintToString(host);
+    // A frame's descent, 12 ft at 16x, and a second's, which the displays may take to show what the modes do.
+    constexpr double kFrameAndASecondFt = 25;
+    const double frame_s = host.rate / host.frames_per_second;
+    const std::string at = Format("at_%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("flare_shown_" + at + "_ft", Format("%.0f", fast.flare_shown_ft));
+    RecordProperty("radio_green_left_" + at + "_ft", Format("%.0f", fast.radio_green_left_ft));
+    RecordProperty("rollout_yoke_" + at, Format("%.1f", fast.rollout_yoke));
+    RecordProperty("modes_blank_" + at + "_s", Format("%.1f", fast.modes_after_letting_go_s));
+    RecordProperty("thrust_limit_to_" + at + "_s", Format("%.1f", fast.to_after_letting_go_s));
+    EXPECT_NEAR(fast.flare_shown_ft, real_time.flare_shown_ft, kFrameAndASecondFt) << name;
+    EXPECT_NEAR(fast.radio_green_left_ft, real_time.radio_green_left_ft, kFrameAndASecondFt) << name;
+    EXPECT_LE(fast.idle_after_touchdown_s, frame_s + 1) << name;
+    EXPECT_NEAR(fast.rollout_yoke, real_time.rollout_yoke, 5) << name;
+    EXPECT_NEAR(fast.modes_after_letting_go_s, real_time.modes_after_letting_go_s, frame_s + 1) << name;
+    EXPECT_NEAR(fast.to_after_letting_go_s, real_time.to_after_letting_go_s, frame_s + 1) << name;
+  }
+}
+
 // What real time reads from `from` to `to` seconds after the first key: its lowest and highest.
 std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<EngineReadings>& real_time, double from,
                                                           double to) {
@@ -221,6 +360,8 @@ std::pair<EngineReadings, EngineReadings> RealTimeBetween(const std::vector<Engi
 
 double Outside(double value, double low, double high) { return std::max({0.0, value - high, low - value}); }
 
+constexpr double kRealTimeTickS = 1.0 / 18;
+
 TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
   const std::vector<EngineReadings> real_time = SpoolIntoReverseAndOut(kRealTime);
   // Into reverse the engines spool from idle, 21.5 % N1, to some 34 %, and back.
@@ -231,10 +372,11 @@ TEST_F(SystemsAtRate, TheEicasFollowsBothEnginesIntoReverseAndOutAsAtRealTime) {
     const double frame_s = host.rate / host.frames_per_second;
     double worst_n1 = 0, worst_flow = 0, worst_at = 0;
     for (const EngineReadings& r : SpoolIntoReverseAndOut(host)) {
-      // The module sends the lever in the frame after the key, and the host moves the engine from the frame after
-      // that: a frame of the rate later than real time's frame. Real time's readings from a frame before the moment
-      // up to it.
-      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds);
+      // The lever reaches the engines in the frame after the key at every rate, but the module reads them once a
+      // frame, so a reading at the rate may stand for any moment of its frame; and where the engine steps to idle, it
+      // may come a real-time tick before real time's. Real time's readings from a frame before the moment to a tick
+      // after it.
+      const auto [low, high] = RealTimeBetween(real_time, r.seconds - frame_s, r.seconds + kRealTimeTickS);
       if (!std::isfinite(low.n1_left)) continue;
       const double n1 =
           std::max(Outside(r.n1_left, low.n1_left, high.n1_left), Outside(r.n1_right, low.n1_right, high.n1_right));

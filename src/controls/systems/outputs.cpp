@@ -156,6 +156,10 @@ SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
     start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
     start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
+// The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
+// green for ten seconds of the last 150 ft.
+SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
+[[maybe_unused]] const bool minimums_pace_kept = start_values.Keep(minimums_alert_pace);
 
 // The master caution lights and goes out with the cautions of the engines' start as many simulated seconds after them
 // as at real time.
@@ -176,12 +180,14 @@ void RunCockpitAndFlightPasses() {
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
     return;
   }
   if (path_due) PublishPathValues();
   if (thrust_due) ExchangeThrustSettings();
+  if (minimums_due) UpdateMinimumsAlert();
   if (vor_choice_due) ChooseVorStations();
 }
 
@@ -259,8 +265,8 @@ class SlowOutputsMoments {
   int cycle_ = 0;  // 1..54, as the slow outputs' own
   SimEighteenths flown_;
 };
-SlowOutputsMoments takeoff_complete_moments;
-[[maybe_unused]] const bool takeoff_moments_kept = start_values.Keep(takeoff_complete_moments);
+SlowOutputsMoments phase_flag_moments;
+[[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments);
 
 }  // namespace
 
@@ -276,9 +282,13 @@ void UpdateSystemOutputs() {
   } else if (route_values_due) {
     PublishRouteAndTakeoffData();
   }
-  // Whether the takeoff is over is the aircraft's, and takes the V2 mark off the tape as many seconds after the
-  // flaps come up as at real time.
-  if (takeoff_complete_moments.Passed(sim_clock.frame)) UpdateTakeoffComplete();
+  // Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's: the V2 mark leaves
+  // the tape as many seconds after the flaps come up as at real time, and the flap marks come up on the runway after
+  // the touchdown as they do at real time.
+  if (phase_flag_moments.Passed(sim_clock.frame)) {
+    UpdateTakeoffComplete();
+    UpdateClimbOrDescent();
+  }
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();

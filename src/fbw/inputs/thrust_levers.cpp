@@ -9,6 +9,7 @@
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/thrust/state.h"
+#include "fbw/thrust/thrust.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -39,6 +40,17 @@ ThrottleSource throttle_sources[] = {
 [[maybe_unused]] const bool kept = start_values.Keep(throttle_sources);
 
 double AxisFromPlain(double position) { return 2 * position - kFullAxis; }
+
+// The autothrottle moves the same levers, so a lever that has moved counts even where it stood a frame before.
+void MoveLevers() {
+  for (const ThrottleSource& source : throttle_sources) {
+    if (!source.moved) continue;
+    const double lever = source.kind == EventKind::Axis ? *source.value : AxisFromPlain(*source.value);
+    for (Side side : kSides) {
+      if (source.moves[side]) throttles.lever_in[side] = lever;
+    }
+  }
+}
 
 bool LeversHeld() { return autoflight.at_mode_int == AtMode::Hold && throttles.hold_release_armed; }
 
@@ -72,6 +84,8 @@ double LeverAfterKey(FbwClientEventId key, double lever) {
 
 }  // namespace
 
+// The host takes the lever between frames and flies its next frame on what the handler sends: sent in the module's
+// own frame, the lever would reach the engines a frame late, nine tenths of a second at 16x.
 void OnThrottlePosition(FbwClientEventId event, int data) {
   for (ThrottleSource& source : throttle_sources) {
     if (source.event != event) continue;
@@ -82,20 +96,17 @@ void OnThrottlePosition(FbwClientEventId event, int data) {
     if (source.value != data) source.moved = true;
     source.value = data;
   }
+  MoveLevers();
+  SendPilotLevers();
 }
 
-// The autothrottle moves the same levers, so a lever that has moved counts even where it stood a frame before.
 void ApplyThrottlePositions() {
-  for (ThrottleSource& source : throttle_sources) {
-    if (!std::exchange(source.moved, false)) continue;
-    const double lever = source.kind == EventKind::Axis ? *source.value : AxisFromPlain(*source.value);
-    for (Side side : kSides) {
-      if (source.moves[side]) throttles.lever_in[side] = lever;
-    }
-  }
+  MoveLevers();
+  for (ThrottleSource& source : throttle_sources) source.moved = false;
 }
 
-// The keys act on the levers where they stand, which may be where the autothrottle has put them.
+// The keys act on the levers where they stand, which may be where the autothrottle has put them, and are sent as they
+// come, as the positions are.
 void OnThrottleKey(FbwClientEventId event) {
   ReleaseHeldLevers();
   bool aft = false;
@@ -105,6 +116,7 @@ void OnThrottleKey(FbwClientEventId event) {
     throttles.lever_in[side] = lever;
   }
   if (aft) TakeOverOnTheRunway();
+  SendPilotLevers();
 }
 
 void TakeThrustLeversFromHost() {

@@ -154,7 +154,9 @@ double ElevatorPosition(double height, double altitude) {
   const bool near_ground = height <= kFullAuthorityFt && altitude <= 19800;
   if (AutopilotFliesPitch()) {
     const AutopilotTurnPull& pull = RowForRate(kAutopilotTurnPull, LawsRate());
-    const double flare = near_ground && pull.adds_flare_term ? law.flare_term : 0;
+    // The spoilers' pitch on the runway is the aircraft's at every rate of time, and so is the elevator against it:
+    // left out when time runs faster, the yoke stood at neutral through the rollout, where at real time it is pushed.
+    const double flare = near_ground ? law.flare_term : 0;
     return law.elev_cmd - TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
   }
   const double authority = flight_computers.law_authority;

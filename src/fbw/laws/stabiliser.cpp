@@ -52,7 +52,7 @@ void UpdateAutoTrim(Span span) {
 }
 
 void PublishStabiliserTrim() {
-  if (AtStep(kShowStabiliserTrimSteps)) WriteNamed(kElevatorTrimIndication, TrimUnits(ReadElevatorTrim()));
+  if (IsDue(kShowStabiliserTrim)) WriteNamed(kElevatorTrimIndication, TrimUnits(ReadElevatorTrim()));
 }
 
 }  // namespace k40::fbw

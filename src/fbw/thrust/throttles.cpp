@@ -43,6 +43,8 @@ double ManualLever(Side side, bool approach_idle) {
   return std::min(approach_idle ? lever * 0.93896 + 1000 : lever, engine_model.max_lever_limit);
 }
 
+}  // namespace
+
 void SendPilotLevers() {
   const bool approach_idle = NeedsApproachIdle();
   const PerSide<double> manual_lever = {ManualLever(Side::Left, approach_idle),
@@ -57,6 +59,8 @@ void SendPilotLevers() {
     if (follows) SendToAircraft(kLeverEvent[side], manual_lever[side]);
   }
 }
+
+namespace {
 
 // The autothrottle moves the pilot's own levers: what the pilot does next starts from where it left them, and leaving
 // them alone keeps them there.
@@ -219,6 +223,8 @@ void UpdateThrottles() {
   if (mode == AtMode::ThrRef && IsDueBetweenSteps(kHoldAtEightyKnots)) HoldAboveEightyKnots();
   if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
   if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
+  // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
+  if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
   if (mode == AtMode::ThrRef) RunAt(kSetReferenceThrustSteps, SetReferenceThrust);
   if (mode == AtMode::N1Hold) RunAt(kDriveThrustSteps, HoldEightyPercent);

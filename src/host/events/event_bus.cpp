@@ -49,12 +49,12 @@ class EventBus::Client final : public Connection {
     const auto is_mine = [this](const Listener& listener) { return listener.client == this; };
     std::erase_if(bus_.listeners_, is_mine);
     std::erase_if(bus_.subscribers_, is_mine);
-    std::erase_if(bus_.message_queue_, [this](const auto& letter) { return letter.first == this; });
+    std::erase_if(bus_.message_queue_, [this](const Letter& letter) { return letter.client == this; });
   }
 
-  void Post(SimMessage message) {
+  void Post(SimMessage message, bool from_pilot = false) {
     const std::scoped_lock lock(bus_.lock_);
-    bus_.message_queue_.emplace_back(this, std::move(message));
+    bus_.message_queue_.push_back({this, std::move(message), from_pilot});
   }
 
   void Subscribe(int id, std::string_view system_event) override {
@@ -150,7 +150,7 @@ void EventBus::PilotControl(std::string_view name, int data) {
 void EventBus::Route(std::string_view event, int data, std::uint32_t priority) {
   for (const Listener& listener : listeners_) {
     if (listener.priority < priority || listener.event != event) continue;
-    listener.client->Post({.id = listener.id, .data = data});
+    listener.client->Post({.id = listener.id, .data = data}, priority == kPilotPriority);
     if (listener.masking) return;
   }
   if (const HeardKey* heard = HeardKeyNamed(event)) {
@@ -204,19 +204,27 @@ void EventBus::RemoveHandler(Handler handler) {
 }
 
 void EventBus::Deliver() {
-  DeliverMessages();
+  DeliverMessages(false);
+  DeliverKeyEvents();
+}
+
+void EventBus::DeliverPilotInputs() {
+  DeliverMessages(true);
   DeliverKeyEvents();
 }
 
 // The lock is never held while a module runs: its render threads may be waiting for it with the module's lock in hand.
-void EventBus::DeliverMessages() {
+// The pilot's inputs keep their order among themselves; what else waits stays for the next full delivery.
+void EventBus::DeliverMessages(bool pilots_only) {
   for (int count = 0; count < kMostMessagesAtOnce; ++count) {
     std::unique_lock lock(lock_);
-    if (message_queue_.empty()) return;
-    const auto [client, message] = std::move(message_queue_.front());
-    message_queue_.erase(message_queue_.begin());
+    const auto next =
+        std::ranges::find_if(message_queue_, [&](const Letter& l) { return !pilots_only || l.from_pilot; });
+    if (next == message_queue_.end()) return;
+    const Letter letter = std::move(*next);
+    message_queue_.erase(next);
     lock.unlock();
-    client->dispatch(message);
+    letter.client->dispatch(letter.message);
   }
 }
 

@@ -36,8 +36,9 @@ class EventBus final : public KeyEvents, public Connections {
 
   // Hands the modules what is waiting for them. Only on the simulation thread, and outside any gauge callback.
   void Deliver();
-  // Hands them the key events alone.
-  void DeliverKeyEvents();
+  // Hands them the pilot's inputs alone: the key events, and the control events that a module takes before the
+  // aircraft.
+  void DeliverPilotInputs();
 
   std::vector<Tip> Tips();
 
@@ -63,7 +64,8 @@ class EventBus final : public KeyEvents, public Connections {
 
   void Act(KeyEvent event, int value);
   void Route(std::string_view event, int data, std::uint32_t priority);
-  void DeliverMessages();
+  void DeliverMessages(bool pilots_only);
+  void DeliverKeyEvents();
 
   SimulatedAircraft& aircraft_;
   Windows& windows_;
@@ -74,7 +76,12 @@ class EventBus final : public KeyEvents, public Connections {
   std::vector<std::pair<KeyEvent, int>> key_queue_;
   std::vector<Listener> listeners_;  // highest priority first
   std::vector<Listener> subscribers_;
-  std::vector<std::pair<Client*, SimMessage>> message_queue_;
+  struct Letter {
+    Client* client;
+    SimMessage message;
+    bool from_pilot = false;
+  };
+  std::vector<Letter> message_queue_;
   std::map<std::string, int, std::less<>> states_;
   std::vector<Tip> tips_;
 };

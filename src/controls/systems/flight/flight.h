@@ -17,6 +17,8 @@ void NoteArrivalAtGate();
 void UpdateSlowPhaseFlags();
 // Whether the takeoff is over, which takes the V2 mark off the PFD's tape, and whether a new one may begin.
 void UpdateTakeoffComplete();
+// Whether the aircraft climbs or descends, which sets the flap marks on the speed tape.
+void UpdateClimbOrDescent();
 
 // crossings.cpp
 void FlagDecisionHeightCrossing();

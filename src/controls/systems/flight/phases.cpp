@@ -70,6 +70,10 @@ bool IsOnFinal() {
          AngleDifference(ToMagnetic(to_threshold.course), runway->course) <= kFinalAlignmentDegrees;
 }
 
+double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(pounds * 0.00018 + 167.2) : 0; }
+
+}  // namespace
+
 void UpdateClimbOrDescent() {
   ClimbDescent& state = phase_flags.climb_descent_state;
   if (state == ClimbDescent::Descending && (flight.on_ground || flight.vert_spd > kLevelFpm)) {
@@ -80,10 +84,6 @@ void UpdateClimbOrDescent() {
     SelectPerformanceRowByWeight();
   }
 }
-
-double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(pounds * 0.00018 + 167.2) : 0; }
-
-}  // namespace
 
 void UpdateTakeoffComplete() {
   const bool fast = perf.v2 > kLowestV2 && flight.indicated_airspeed > perf.v2 + kTakeoffOverAboveV2;

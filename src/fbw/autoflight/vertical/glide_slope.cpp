@@ -8,6 +8,7 @@
 #include "fbw/autoflight/vertical/climb_and_descent.h"
 #include "fbw/autoflight/vertical/pitch_commands.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
 #include "fbw/sounds/sound_effects.h"
 
 namespace k40::fbw {
@@ -35,6 +36,15 @@ double NeedleCommand(double needle, Span span) {
 double ShortFinalCommand(double needle, Span span) {
   vertical.vs_tgt = VerticalSpeedOnPath(-3.3 - needle * 0.01) - NeedleRate(needle, span) * 1.5;
   return VerticalSpeedToPitchCommand(vertical.vs_tgt, span);
+}
+
+// The height that the flare begins at, from the height now. When frames are long the flare's first command is held
+// over the whole of the next, and the height at its middle is taken: the flare then begins at the frame's edge nearest
+// to its height, as at real time, and not up to a frame below it (at 16x 12 ft, a quarter of a second of the flare).
+double HeightForTheFlare(double height) {
+  if (!FramesAreLong()) return height;
+  const double half_frame_s = schedule.step_length / kTicksPerSecond / 2;
+  return height + ReadVerticalSpeedFpm() / 60 * half_frame_s;
 }
 
 void Activate(VertMode mode) {
@@ -71,7 +81,7 @@ void FlyGlideSlope(Span span) {
   if (height > kShortFinalFt) {
     ArmFlare(height);
     autoflight.pitch_cmd = LimitMagnitude(NeedleCommand(ReadNav1GlideslopeNeedle(), span), 0.6);
-  } else if (height > kFlareFt) {
+  } else if (HeightForTheFlare(height) > kFlareFt) {
     autoflight.pitch_cmd = ShortFinalCommand(ReadNav1GlideslopeNeedle(), span);
   } else {
     Activate(Flare);
@@ -82,7 +92,7 @@ void FlyGlideSlope(Span span) {
 // command stands meanwhile.
 void WatchFlareHeights() {
   const double height = ReadHeightOverGroundFeet();
-  if (height <= kFlareFt) return Activate(Flare);
+  if (HeightForTheFlare(height) <= kFlareFt) return Activate(Flare);
   if (height > kShortFinalFt) ArmFlare(height);
 }
 
