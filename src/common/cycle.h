@@ -22,14 +22,21 @@ inline constexpr std::array kGuidanceSlots                = {0, 8, 12};
 // The crew alerts, twice a second
 inline constexpr int kCrewAlertsEverySlots                = 9;
 
+// The poller's look at the display controls, four times a second
+inline constexpr std::array kDisplayControlsSlots         = {5, 9, 13, 17};
+
 // Between their slots when time runs faster
 inline constexpr SimSeconds kGuidanceLongestGap           {8.0 / kTicksPerSecond};
 inline constexpr SimSeconds kGuidanceTargetsLongestGap    = 1_sim_s;  // modes in, targets out, with the first pass
 inline constexpr SimSeconds kPathValuesLongestGap         = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kVorChoiceLongestGap          = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
+inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
+inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 // clang-format on
 

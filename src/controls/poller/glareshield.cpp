@@ -1,6 +1,8 @@
 #include "interface/glareshield.h"
+#include "common/cycle.h"
 #include "common/flight_data.h"
 #include "common/sim_readers.h"
+#include "common/simulated_pace.h"
 #include "controls/actions/display_select.h"
 #include "controls/actions/efis.h"
 #include "controls/actions/mcp.h"
@@ -84,9 +86,6 @@ void PollMasterWarningButtons() {
 
 void PollMfdKeys(Side side) {
   for (const MfdKey& key : kMfdKeys) {
-    WriteNamed(key.lamp[side], electrical.power_level >= kBatteryPower && efis[side].dsp_mode_button == key.half);
-  }
-  for (const MfdKey& key : kMfdKeys) {
     if (IsPressed(key.button[side])) OnMfdKey(side, key.half);
   }
 }
@@ -114,7 +113,21 @@ void PollGroundPowerRequest() {
   WriteNamed(kRequest, connected);
 }
 
+// The lamps light with the power as many simulated seconds after it comes as at real time, however fast time runs.
+SimulatedPace mfd_key_lamps_pace{.longest_gap = kMfdKeyLampsLongestGap};
+[[maybe_unused]] const bool pace_kept = start_values.Keep(mfd_key_lamps_pace);
+
 }  // namespace
+
+// With the display controls, before a press is taken, so that a pressed key's lamp follows on the next look.
+void LightMfdKeyLamps() {
+  if (!mfd_key_lamps_pace.IsDue(AnySlotPassed(kDisplayControlsSlots))) return;
+  for (const Side side : kSides) {
+    for (const MfdKey& key : kMfdKeys) {
+      WriteNamed(key.lamp[side], electrical.power_level >= kBatteryPower && efis[side].dsp_mode_button == key.half);
+    }
+  }
+}
 
 void PollUrgentControls() {
   // ACPT and RJCT do nothing but spring back.

@@ -17,6 +17,7 @@ void PollAirPanel();
 void PollKeypads();
 void PollTransponderAndStandbyControls();
 void PollDisplayControls();
+void LightMfdKeyLamps();  // every frame
 void PollForwardPanel();
 void PollFlightBags();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/cycle.h"
 #include "common/flight_data.h"
 #include "controls/poller/groups.h"
 
@@ -21,7 +22,7 @@ constexpr PollGroup kGroups[] = {
     {{2, 6, 10, 14}, PollEngineAndFuelPanel},
     {{3, 7, 11, 15}, PollAirPanel},
     {{4, 8, 12, 16}, PollTransponderAndStandbyControls},
-    {{5, 9, 13, 17}, PollDisplayControls},
+    {kDisplayControlsSlots, PollDisplayControls},
     {{6, 10, 14, 0}, PollForwardPanel},
     {{7, 11, 15, 3}, PollFlightBags},
 };
@@ -31,6 +32,7 @@ constexpr PollGroup kGroups[] = {
 void PollCockpitControls() {
   PollUrgentControls();
   PollKeypads();  // on every frame, so that keys come in the order pressed
+  LightMfdKeyLamps();
   // An action may move the slot, and the groups after it then go by the new one.
   for (const PollGroup& group : kGroups) {
     if (AnySlotPassed(group.slots)) group.examine();

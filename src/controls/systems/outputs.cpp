@@ -80,12 +80,18 @@ void UpdateCockpitSystems() {
   CountFireTestHold();
 }
 
+// The displays take what the power brings in the same pass: a unit that comes on with the first generator shows the
+// formats of a powered deck from its first frame.
+void UpdatePowerAndDisplayContents() {
+  UpdateElectricalPower();
+  ShowPoweredUpContents();
+}
+
 void RunPowerAndAutoflightPass(SimSeconds covered) {
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
-  UpdateElectricalPower();
-  ShowPoweredUpContents();
+  UpdatePowerAndDisplayContents();
   CopyAutoflightModes();
   PublishGuidanceTargets();
   ExchangeThrustRating();
@@ -137,6 +143,8 @@ void RunFlightPass() {
 // time.
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
+// The receivers choose their stations anew as many simulated seconds apart as at real time.
+SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
 SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 // The EICAS shows the thrust limit, and the N1 reference and lines, as many simulated seconds after the second module
@@ -146,29 +154,41 @@ SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
 SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
 [[maybe_unused]] const bool paces_kept =
     start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
-    start_values.Keep(electrical_power_pace) && start_values.Keep(thrust_limit_pace) &&
-    start_values.Keep(thrust_settings_pace);
+    start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
+    start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
 // The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
 // green for ten seconds of the last 150 ft.
 SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
 [[maybe_unused]] const bool minimums_pace_kept = start_values.Keep(minimums_alert_pace);
+
+// The master caution lights and goes out with the cautions of the engines' start as many simulated seconds after them
+// as at real time.
+SimulatedPace master_caution_pace{.longest_gap = kMasterCautionLongestGap};
+[[maybe_unused]] const bool caution_pace_kept = start_values.Keep(master_caution_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
 
 void RunCockpitAndFlightPasses() {
-  if (SlotPassed(kCockpitPassSlot)) RunCockpitPass();
+  const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  if (SlotPassed(kCockpitPassSlot)) {
+    RunCockpitPass();
+  } else if (caution_due) {
+    UpdateMasterCaution();
+  }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
-  } else {
-    if (path_due) PublishPathValues();
-    if (thrust_due) ExchangeThrustSettings();
-    if (minimums_due) UpdateMinimumsAlert();
+    return;
   }
+  if (path_due) PublishPathValues();
+  if (thrust_due) ExchangeThrustSettings();
+  if (minimums_due) UpdateMinimumsAlert();
+  if (vor_choice_due) ChooseVorStations();
 }
 
 // Three passes, each once a second on a slot of its own.
@@ -185,7 +205,7 @@ void UpdateAircraftSystems() {
       CopyAutoflightModes();
       PublishGuidanceTargets();
     }
-    if (power_due) UpdateElectricalPower();
+    if (power_due) UpdatePowerAndDisplayContents();
     if (thrust_limit_due) ExchangeThrustRating();
   }
   RunCockpitAndFlightPasses();
@@ -213,6 +233,11 @@ void UpdateSlowOutputs() {
   ObeyChecklistCommands();
   ExchangeFlightBagThrust();
 }
+
+// The route's and the takeoff's values reach the cockpit and the second module every third simulated second at the
+// most, however fast time runs: at 16x three real seconds are 48 of flight.
+SimulatedPace route_values_pace{.longest_gap = kRouteValuesLongestGap};
+[[maybe_unused]] const bool route_pace_kept = start_values.Keep(route_values_pace);
 
 void MeasureAddressSpace() {
   if (!config.VASdisplay) return;
@@ -250,7 +275,13 @@ void UpdateSystemOutputs() {
   UpdateCockpitSystems();
   StopSoundOfClearedAlert();
   PredictAirspeed();
-  if (CountPassed(frames.output_cycle_54, kSlowOutputsFrame, kSlowOutputsCycle)) UpdateSlowOutputs();
+  const bool slow_due = CountPassed(frames.output_cycle_54, kSlowOutputsFrame, kSlowOutputsCycle);
+  const bool route_values_due = route_values_pace.IsDue(slow_due);
+  if (slow_due) {
+    UpdateSlowOutputs();
+  } else if (route_values_due) {
+    PublishRouteAndTakeoffData();
+  }
   // Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's: the V2 mark leaves
   // the tape as many seconds after the flaps come up as at real time, and the flap marks come up on the runway after
   // the touchdown as they do at real time.

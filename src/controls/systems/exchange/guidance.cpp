@@ -129,7 +129,6 @@ void PublishRouteAndTakeoffData() {
   WriteNamed(kThrustReductionHeight, config.ThrustReductionHt);
   WriteNamed(kRouteActive, HasActiveRoute());
   WriteNamed(kDestinationElevation, has_route ? autoflight.dest_elevation : 0);
-  WriteNamed(kCduPreflightComplete, static_cast<int>(phase_flags.takeoff_data_state));
   WriteNamed(kV1, perf.v1);
   WriteNamed(kVr, perf.vr);
   WriteNamed(kVref, perf.vref);

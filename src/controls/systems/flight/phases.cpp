@@ -2,11 +2,13 @@
 
 #include "common/readings.h"
 #include "controls/state.h"
+#include "controls/state/flight_management_variables.h"
 #include "controls/systems/flight/flight.h"
 #include "fmc/headings.h"
 #include "fmc/performance/tables.h"
 #include "fmc/state.h"
 #include "navdata/geodesy.h"
+#include "platform/variables.h"
 #include "route/procedures/selection.h"
 #include "route/state.h"
 
@@ -114,6 +116,7 @@ void UpdateClimbOutPhases() {
   AdvanceClimbOut(phase_flags.config_gear_phase, kGearClimbedOutFt, flap_angle < kGearClimbedOutBelowFlapAngle);
 }
 
+// The cockpit's FMC PREFLIGHT COMPLETE light follows the state in the frame that it changes, at every rate.
 void UpdateTakeoffDataState() {
   TakeoffData& state = phase_flags.takeoff_data_state;
   if (state == TakeoffData::Incomplete && IsTakeoffDataEntered()) {
@@ -121,8 +124,11 @@ void UpdateTakeoffDataState() {
   } else if (state == TakeoffData::Complete && flight.ground_speed > kTakeoffRollKt) {
     state = TakeoffData::Rolling;
   } else if (state == TakeoffData::Rolling && flight.ground_speed < kRolledOutKt) {
-    state = TakeoffData::Incomplete;
+    // Stopped with the data still entered, they are complete again in this frame, not a frame later: on a host whose
+    // frames are long in flight time that frame would show them incomplete for as long.
+    state = IsTakeoffDataEntered() ? TakeoffData::Complete : TakeoffData::Incomplete;
   }
+  WriteNamed(kCduPreflightComplete, static_cast<int>(state));
 }
 
 void UpdateLandingPrompt() {
