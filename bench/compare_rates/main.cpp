@@ -56,6 +56,10 @@ const Kept kKeptToTheCrewsSecond[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
      "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
     {"^du2 \\| RUNNING \\| ", "the RUNNING box after an engine's start stays its real seconds for the crew's eye"},
+    {"^du2 \\| (GEAR \\| 0ccee7|UP \\| dee6e9)$",
+     "the gear's UP box after retraction stays its real seconds for the crew's eye"},
+    {"^du2 \\| ([FLAPS] \\| 0ccee7|UP \\| (00fa00|ff13d5))$",
+     "the flaps' indication after retraction stays its real seconds for the crew's eye"},
 };
 
 struct Departure {

@@ -52,9 +52,9 @@ struct FlightControls {
   double elev_trim_ind = 0;                                                     // stabiliser units
   PerSide<int> stab_norm;                                                       // ZX_THQ_Stab_Norm_L2, _R2
 
-  int flap_lever_index = 0;           // ZX_Flaps_Handle_Index
-  int flaps_load_relief = 0;          // ZX_Flaps_Load_Relief
-  SimCountdown eicas_flap_box_timer;  // the indication stays for it after the flaps are up
+  int flap_lever_index = 0;            // ZX_Flaps_Handle_Index
+  int flaps_load_relief = 0;           // ZX_Flaps_Load_Relief
+  RealCountdown eicas_flap_box_timer;  // the indication stays for it after the flaps are up
 };
 inline FlightControls flight_controls;
 
@@ -67,7 +67,7 @@ struct LandingGear {
   int gear_door_c = 0;
   int gear_door_r = 0;
   SimCountdown eicas_gear_transit_timer;  // the hatched box follows the gear for it once the gear is up
-  SimCountdown eicas_gear_up_timer;       // then UP shows for this long
+  RealCountdown eicas_gear_up_timer;      // then UP shows for this long
 };
 inline LandingGear landing_gear;
 

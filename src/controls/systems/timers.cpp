@@ -17,7 +17,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr SimSeconds kGearUpShown = 10_sim_s;
+constexpr RealSeconds kGearUpShown = 10_real_s;
 constexpr RealSeconds kFireTestSecondPhase = 3_real_s;
 constexpr int kFireTestLongestHold = 90;
 constexpr int kFireTestReleaseBelow = 10;
@@ -32,10 +32,10 @@ void CountDownOneEach(std::initializer_list<int*> timers) {
   for (int* timer : timers) RunsOut(*timer);
 }
 
-// The hatched box follows the gear, which is the aircraft's, for ten seconds of flight after it is up, and UP then
-// shows for ten more: the climb's first minute shows the gear, the trim scale and the flaps as at real time.
+// The hatched box follows the gear, which is the aircraft's, for ten seconds of flight after it is up; UP then shows
+// for ten of the crew's seconds.
 void CountDownGearIndication() {
-  landing_gear.eicas_gear_up_timer.Run(sim_clock.frame.Simulated());
+  landing_gear.eicas_gear_up_timer.Run(RealFrame());
   if (ReadToken(Token::GearLegB) == 0 && landing_gear.eicas_gear_transit_timer.Run(sim_clock.frame.Simulated())) {
     landing_gear.eicas_gear_up_timer.Start(kGearUpShown);
   }
@@ -82,9 +82,9 @@ void DeliverWindUplink() {
 
 void CountDownFrameTimers() {
   FlashTimers& flashes = phase_flags.pfd_hud_flash_timers;
-  flight_controls.eicas_flap_box_timer.Run(sim_clock.frame.Simulated());
-  CountDown({&efb_dispatch.efb_payload_set_flash, &efb_dispatch.efb_fuel_set_flash, &efb_dispatch.efb_copy_feedback,
-             &heading_reference.hdg_ref_change_timer, &flashes.mach, &flashes.altitude_2500, &flashes.decision_height});
+  CountDown({&flight_controls.eicas_flap_box_timer, &efb_dispatch.efb_payload_set_flash,
+             &efb_dispatch.efb_fuel_set_flash, &efb_dispatch.efb_copy_feedback, &heading_reference.hdg_ref_change_timer,
+             &flashes.mach, &flashes.altitude_2500, &flashes.decision_height});
   CountDownGearIndication();
   CountDownCduKeyFlashes(RealFrame());
   CountDownFireTest();

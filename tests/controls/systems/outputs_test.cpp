@@ -181,7 +181,7 @@ TEST_F(PeriodicOutputs, TheGearTimerWaitsForTheGear) {
   RunFrames(179);
   EXPECT_FALSE(landing_gear.eicas_gear_up_timer.Running());
   RunFrames(2);
-  EXPECT_GT(landing_gear.eicas_gear_up_timer.Left(), SimSeconds(9.9));
+  EXPECT_GT(landing_gear.eicas_gear_up_timer.Left(), RealSeconds(9.9));
 }
 
 TEST_F(PeriodicOutputs, TheWindUplinkArrivesAtTheCduThatAsked) {

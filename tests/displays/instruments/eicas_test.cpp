@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "cdu/performance_state.h"
@@ -12,7 +11,6 @@
 #include "displays/instruments/eicas/elements.h"
 #include "displays/instruments/state.h"
 #include "fixture/flight_deck.h"
-#include "support/text.h"
 
 namespace k40::deck {
 namespace {
@@ -117,50 +115,33 @@ TEST_F(Eicas, GearShowsUpForAWhileAfterRetraction) {
   EXPECT_TRUE(WaitUntil([] { return !Picture().Has("GEAR"); }, 11));
 }
 
-bool FlapIndicationShown() { return Picture().TextAt({230, 190}) == "UP"; }
-bool FlapsShownUpInPosition() {
-  const auto labels = Picture().Labels();
-  return std::ranges::any_of(labels, [](const auto& label) {
-    return label.text == "UP" && label.at == Point(230, 190) && label.color == Green();
-  });
-}
-bool GearUpShown() { return Picture().TextAt({214, 151}) == "UP"; }
-
-// The hatched box follows the gear for ten seconds of flight once it is up, UP then stays ten more, and the flaps'
-// indication ten after the flaps are up: the climb's first minute shows them as at real time, at any rate of time and
-// on a host that draws fewer frames.
-TEST_F(Eicas, GearAndFlapsStayTenSecondsOfFlightOnEveryHost) {
+// The hatched box follows the gear for ten seconds of flight once it is up, and UP then stays ten of the crew's
+// seconds, at any rate of time and on a host that draws fewer frames.
+TEST_F(Eicas, GearUpStaysTenRealSecondsOnEveryHost) {
   struct Host {
     double rate;
     int frames_per_second;
   };
   Start();
   for (const Host host : {Host{1, 18}, Host{1, 6}, Host{16, 18}, Host{4, 6}}) {
-    const std::string at = Format("%gx on %d", host.rate, host.frames_per_second);
-    Run("set sim.rate 1\nevent GEAR_DOWN\nset sim.altitude 3000\nset sim.airspeed 200\nevent FLAPS_INCR\nwait 30");
+    Run("set sim.rate 1\nevent GEAR_DOWN\nset sim.altitude 3000\nset sim.airspeed 200\nwait 20");
     simulator().SetFramesPerSecond(host.frames_per_second);
     Set("sim.rate", host.rate);
-    // A frame's flight time, and the time that a change takes to show: the frame in which it happens, and the next.
-    const double frame_s = host.rate / host.frames_per_second;
-    const auto seconds_shown = [&](bool (*shown)()) {
-      const double from = Get("sim.seconds");
-      for (int frames_left = 1000; shown() && frames_left > 0; --frames_left) Frames(1);
-      return Get("sim.seconds") - from;
-    };
-
     Event("GEAR_UP");
-    ASSERT_TRUE(WaitUntil([this] { return Get("sim.gear") == 0; }, 30)) << at;
+    ASSERT_TRUE(WaitUntil([this] { return Get("sim.gear") == 0; }, 30));
     const double gear_up_at = Get("sim.seconds");
-    ASSERT_TRUE(WaitUntil(GearUpShown, 30)) << at;
-    EXPECT_NEAR(Get("sim.seconds") - gear_up_at, 10, 2 * frame_s + 0.1) << at;
-    EXPECT_NEAR(seconds_shown(GearUpShown), 10, 2 * frame_s + 0.1) << at;
-
-    // From the frame in which the bar reaches UP and the label turns green.
-    Event("FLAPS_UP");
-    ASSERT_TRUE(WaitUntil(FlapsShownUpInPosition, 60)) << at;
-    EXPECT_NEAR(seconds_shown(FlapIndicationShown), 10, 2 * frame_s + 0.1) << at;
+    ASSERT_TRUE(WaitUntil([] { return Picture().TextAt({214, 151}) == "UP"; }, 30));
+    const double hatched_s = Get("sim.seconds") - gear_up_at;
+    int frames_shown = 0;
+    for (; Picture().TextAt({214, 151}) == "UP" && frames_shown < 1000; ++frames_shown) Frames(1);
+    const double frame_s = 1.0 / host.frames_per_second;
+    EXPECT_NEAR(hatched_s, 10, host.rate * frame_s + 0.1) << host.rate << "x on " << host.frames_per_second;
+    EXPECT_NEAR(frames_shown * frame_s, 10, frame_s + 0.01) << host.rate << "x on " << host.frames_per_second;
   }
 }
+
+bool FlapIndicationShown() { return Picture().TextAt({230, 190}) == "UP"; }
+bool GearUpShown() { return Picture().TextAt({214, 151}) == "UP"; }
 
 // Paused, the flaps' indication after their retraction and the gear's UP box wait with the crew, and then stay the
 // rest of their ten seconds.

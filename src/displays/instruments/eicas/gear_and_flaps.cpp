@@ -13,9 +13,9 @@
 namespace k40::deck {
 namespace {
 
-// The flap indication stays for this long of flight after the flaps have come to rest retracted; the gear's hatched
-// box follows the gear for as long, until UP shows.
-constexpr SimSeconds kFlapsLinger = 10_sim_s;
+// The flap indication stays for this long after the flaps have come to rest retracted; the gear's hatched box follows
+// the gear for as long in flight time, until UP shows.
+constexpr RealSeconds kFlapsLinger = 10_real_s;
 constexpr SimSeconds kGearLinger = 10_sim_s;
 
 // Where each detent stands down the bar, in the order of the lever's detents; whole units are drawn.
