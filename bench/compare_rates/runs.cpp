@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <numeric>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "fixture/folders.h"
@@ -39,26 +41,50 @@ include parts/seattle-portland-climb.flight
 include parts/seattle-portland-arrival.flight
 )";
 
+// The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
+// crew waits on the aircraft: the moments are where the aircraft is at real time.
+
+// The takeoff by hand as the scenarios fly it: TO/GA, the rotation, the gear, the autopilot above 450 ft, the flaps up.
+constexpr const char* kTakeoff = R"(at 0 event PARKING_BRAKES
+at 1 event GoAroundKey
+expect-text du1 "THR REF" within 1 + 1 real
+expect-sound "80Kts" within 40
+expect-text du1 "HOLD" within 1 + 1 real
+expect sim.airspeed > 140 within 30
+at 37 event AXIS_ELEVATOR_SET -11000
+expect sim.on_ground == 0 within 8
+at 42 event AXIS_ELEVATOR_SET 0
+at 45 event GEAR_UP
+expect sim.radio_altitude > 450 within 25
+at 53 click AP_MCP 37 52
+expect ZX_ap_master_l == 1 within 1
+expect ap_lat_mode == 6 within 5
+expect-text du1 "VNAV SPD" within 4 + 1 real
+expect sim.airspeed > 185 within 180
+at 98 event FLAPS_DECR
+expect sim.airspeed > 205 within 90
+at 112 event FLAPS_UP
+expect sim.altitude > 5000 within 300
+)";
+
 // The levers by hand, with the autothrottle off: full thrust from the brake release, and closed at 100 kt.
 constexpr const char* kRejectedTakeoff = R"(set at_armed_left 0
 set at_armed_right 0
-event PARKING_BRAKES
-event THROTTLE_SET 15000
-expect sim.airspeed > 100 within 60
-event AXIS_THROTTLE_SET -16383
+at 0 event PARKING_BRAKES
+at 1 event THROTTLE_SET 15000
+expect sim.airspeed > 98 within 60
+at 21 event AXIS_THROTTLE_SET -16383
 expect sim.ground_speed < 1 within 90
 wait 60
 )";
 
-// On the ground with the brake set: into reverse at idle, and out again.
-constexpr const char* kReverse = R"(wait 5
-event THROTTLE_DECR
-event THROTTLE_DECR
-event THROTTLE_DECR
-event THROTTLE_DECR
-event THROTTLE_DECR
-wait 15
-event AXIS_THROTTLE_SET -16383
+// On the ground with the brake set: into reverse at idle, one key a moment, and out again.
+constexpr const char* kReverse = R"(at 5 event THROTTLE_DECR
+at 7 event THROTTLE_DECR
+at 10 event THROTTLE_DECR
+at 13 event THROTTLE_DECR
+at 15 event THROTTLE_DECR
+at 30 event AXIS_THROTTLE_SET -16383
 wait 15
 )";
 
@@ -68,8 +94,7 @@ const std::vector<Run> kRuns = {
     {"engines start", "both engines started on the APU's air, then the APU off", true, "include parts/power-up.flight",
      "include parts/engine-start.flight\nwait 30", false},
     {"takeoff to 5,000 ft", "the takeoff from 16L by hand, the autopilot on, the flaps up, to 5,000 ft", true,
-     "include parts/seattle-portland-preparation.flight",
-     "include parts/takeoff-roll.flight\nexpect sim.altitude > 5000 within 300", true},
+     "include parts/seattle-portland-preparation.flight", kTakeoff, true},
     {"rejected takeoff", "the levers by hand with RTO, closed at 100 kt, to a stop and a minute on", true,
      "include parts/seattle-portland-preparation.flight\nset auto_brake_switch -1\nwait 2", kRejectedTakeoff, false},
     {"landing", "the automatic landing on 28L at Portland from the glide slope's capture to a stop", true,
@@ -158,11 +183,37 @@ bool IsPilotsAction(std::string_view line) {
   return verb == "click" || verb == "cdu" || verb == "event" || verb == "set";
 }
 
+// The first simulated moment, from the run's start on, at or after `seconds` at which every host's frame ends: the
+// hosts' frames are 1, 16 and 12 ticks long, so every 48 ticks all of them end together.
+double MomentEveryHostReaches(double seconds) {
+  int ticks = 1;
+  for (const Host& host : kHosts)
+    ticks = std::lcm(ticks, static_cast<int>(std::lround(host.FrameSeconds() * kTicksPerSecond)));
+  const double common = 1.0 * ticks / kTicksPerSecond;
+  return std::ceil(seconds / common - 1e-9) * common;
+}
+
+// "at SECONDS LINE": the pilot's action at that simulated moment of the run, the same at every rate. An input that
+// waits on the aircraft instead ("expect ..." and then a key) falls on the first frame after the aircraft gets there,
+// which at 16x is up to a simulated second later, and the flights part before any module has acted.
+std::string_view AtTheMoment(test::Rig& rig, std::string_view words, Sampler& sampler) {
+  const std::string_view rest = Trim(words.substr(3));
+  const std::size_t space = rest.find(' ');
+  if (space == std::string_view::npos) throw std::runtime_error("a line \"at SECONDS\" without what is done then");
+  const double moment = MomentEveryHostReaches(std::strtod(std::string(rest.substr(0, space)).c_str(), nullptr));
+  while (sampler.Now() < moment - 1e-6) rig.pilot().Frames(1);
+  if (sampler.Now() > moment + 1e-6)
+    throw std::runtime_error(
+        Format("the run's line \"%s\" came %.2f s late", std::string(words).c_str(), sampler.Now() - moment));
+  return Trim(rest.substr(space));
+}
+
 // The lines of a script, with those of the scripts that it includes in their place, each run on its own.
 void FlyLines(test::Rig& rig, std::string_view script, const std::string& folder, Sampler& sampler, Flown& flown) {
   for (const std::string_view line : SplitLines(script)) {
-    const std::string_view words = Trim(line);
+    std::string_view words = Trim(line);
     if (words.empty() || words.starts_with('#')) continue;
+    if (words.starts_with("at ")) words = AtTheMoment(rig, words, sampler);
     if (words.starts_with("include ")) {
       const std::string path = folder + "/" + std::string(Trim(words.substr(8)));
       const std::string included_folder = path.substr(0, path.rfind('/'));
