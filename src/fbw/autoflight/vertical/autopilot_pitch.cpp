@@ -119,7 +119,7 @@ bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule
 }  // namespace
 
 void FlyVnavSpeedBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(VnavSpd)) return;
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
   RunPaced(kFlyVnavSpeed, FollowVnav);
   vnav_speed_flown_before_laws = schedule.ticks_flown;
 }
