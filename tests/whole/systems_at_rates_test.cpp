@@ -1,12 +1,12 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
-// after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
-// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
-// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, the takeoff's thrust
-// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows its
-// modes and works the yoke as it flies, the displays and lamps come up with the power, the master caution goes out
-// with the engines' start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, and
-// the fans come to rest after a stop.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale comes back after
+// the gear and leaves the EICAS a minute after lift-off, the reversers show deployed within a few simulated seconds of
+// the levers, the EICAS follows each engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after
+// the flaps come up, the flaps follow the lever, VNAV SPD shows with its speed as soon after its capture in the
+// climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the
+// automatic landing shows its modes and works the yoke as it flies, the displays and lamps come up with the power, the
+// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
+// aircraft climbs away, and the fans come to rest after a stop.
 
 #include <algorithm>
 #include <array>
@@ -301,6 +301,38 @@ TEST_F(SystemsAtRate, TheTrimScaleLeavesTheEicasInTheClimbAt16x) {
   Run("expect sim.altitude > 12000 within 400");
   pilot().after_tick = nullptr;
   EXPECT_FALSE(shown_above_5000);
+}
+
+// After lift-off the stabiliser's scale gives way to the gear: it goes with the hatched box, comes back ten seconds
+// of flight after the box turns to UP, and leaves a minute of flight after lift-off. UP stays ten of the crew's
+// seconds, 160 of flight at 16x, over which the scale comes and goes as it does at real time.
+TEST_F(SystemsAtRate, TheTrimScaleComesBackAfterTheGearAsAtRealTime) {
+  constexpr Color kEicasWhite{0xde, 0xe6, 0xe9};
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    PrepareForTakeoff(host);
+    std::optional<double> lift_off_at, up_at, back_at, gone_at;
+    bool hidden_in_the_air = false;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!lift_off_at && Get("sim.on_ground") == 0) lift_off_at = now;
+      if (!lift_off_at) return;
+      if (!up_at && Draws("du2", "UP", kEicasWhite)) up_at = now;
+      const bool scale = Draws("du2", "NU", kEicasWhite);
+      hidden_in_the_air |= !scale;
+      if (!back_at && up_at && hidden_in_the_air && scale) back_at = now;
+      if (back_at && !gone_at && !scale) gone_at = now;
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(lift_off_at && up_at && back_at && gone_at);
+    RecordProperty(
+        Format("scale_at_%gx_%d_fps", host.rate, host.frames_per_second),
+        Format("back %.2f s after UP, gone %.2f s after lift-off", *back_at - *up_at, *gone_at - *lift_off_at));
+    const double frame_s = FrameSeconds(host) + 1e-6;
+    EXPECT_NEAR(*back_at - *up_at, 10, frame_s);
+    EXPECT_NEAR(*gone_at - *lift_off_at, 60, frame_s);
+  }
 }
 
 TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
