@@ -5,8 +5,8 @@
 // after the flaps come up, the flaps follow the lever, VNAV SPD shows with its speed as soon after its capture in the
 // climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the
 // automatic landing shows its modes and works the yoke as it flies, the displays and lamps come up with the power, the
-// master caution goes out with the engines' start, the takeoff's flag follows the roll, and the receivers retune as the
-// aircraft climbs away.
+// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
+// aircraft climbs away, and the fans come to rest after a stop.
 
 #include <algorithm>
 #include <array>
@@ -84,13 +84,17 @@ class SystemsAtRate : public FlightDeck {
     Set("sim.rate", host.rate);
   }
 
-  // The levers by hand with the autothrottle off and the autobrake on RTO, closed at 100 kt; the hottest reading
-  // once the aircraft has stopped.
-  double BrakeAfterRejectedTakeoff(Host host) {
+  // The levers by hand with the autothrottle off and the autobrake on RTO, closed at 100 kt, to a stop.
+  void RejectTakeoff(Host host) {
     PrepareForTakeoff(host);
     Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2\n"
         "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 100 within 60\n"
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
+  }
+
+  // The hottest reading once the aircraft has stopped.
+  double BrakeAfterRejectedTakeoff(Host host) {
+    RejectTakeoff(host);
     return Get("ZX_Brake_Temp1");
   }
 
@@ -279,6 +283,22 @@ TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
     const double heated = BrakeAfterRejectedTakeoff(host);
     RecordProperty(Format("brake_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", heated));
     EXPECT_NEAR(heated, real_time, 0.1 * real_time) << testing::PrintToString(host);
+  }
+}
+
+// The engines' fans windmill in the wind of the roll, following a tenth of it in feet a second by 0.1 a simulated
+// second, and come to rest once the aircraft has stopped: the 2.7 they show at the stop are gone some 27 s later. At
+// 16x a frame's travel, 16/180, was also the band within which they rested, and they kept turning at 0.089 for good.
+TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
+  constexpr double kStill = 0.1 / 18;  // the band at real time: an eighteenth of a simulated second's travel
+  for (const Host host : kEveryHost) {
+    RejectTakeoff(host);
+    const double at_the_stop = Get("airspeed_windmilling");
+    Run("wait 40");
+    RecordProperty(Format("at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.4f at the stop, %.4f 40 s on", at_the_stop, Get("airspeed_windmilling")));
+    EXPECT_GT(at_the_stop, 2) << testing::PrintToString(host);
+    EXPECT_LE(std::abs(Get("airspeed_windmilling")), kStill) << testing::PrintToString(host);
   }
 }
 
