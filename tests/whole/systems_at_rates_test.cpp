@@ -1,12 +1,12 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale comes back after
-// the gear and leaves the EICAS a minute after lift-off, the reversers show deployed within a few simulated seconds of
-// the levers, the EICAS follows each engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after
-// the flaps come up, the flaps follow the lever, VNAV SPD shows with its speed as soon after its capture in the
-// climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the
-// automatic landing shows its modes and works the yoke as it flies, the displays and lamps come up with the power, the
-// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
-// aircraft climbs away, and the fans come to rest after a stop.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the outflow valves follow the takeoff roll,
+// the stabiliser trim scale comes back after the gear and leaves the EICAS a minute after lift-off, the reversers show
+// deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
+// out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
+// speed as soon after its capture in the climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust
+// limit come and show as at real time, the automatic landing shows its modes and works the yoke as it flies, the
+// displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
+// follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a stop.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture/flight_deck.h"
@@ -95,6 +96,30 @@ class SystemsAtRate : public FlightDeck {
   double BrakeAfterRejectedTakeoff(Host host) {
     RejectTakeoff(host);
     return Get("ZX_Brake_Temp1");
+  }
+
+  // The outflow valves' opening, aft and forward, in a rejected takeoff with RTO by hand: read at the moments where
+  // every host's frame ends, every 48 eighteenths of a simulated second, and the pilot's inputs at those moments: the
+  // brake released at the first, full thrust at the second, the levers closed at the eighth, at 100 kt.
+  std::vector<std::pair<double, double>> ValvesInARejectedTakeoff(Host host) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight\nset auto_brake_switch -1\nset at_armed_left 0\n"
+        "set at_armed_right 0\nwait 2");
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    const std::pair<int, const char*> inputs[] = {
+        {0, "event PARKING_BRAKES"}, {1, "event THROTTLE_SET 15000"}, {8, "event AXIS_THROTTLE_SET -16383"}};
+    std::vector<std::pair<double, double>> open;
+    for (int moment = 0; moment <= 12; ++moment) {
+      while (Get("sim.seconds") - start < moment * kMomentSeconds - 1e-6) pilot().Frames(1);
+      open.emplace_back(Get("zx_cabin_aft_ofv"), Get("zx_cabin_fwd_ofv"));
+      for (const auto& [at, input] : inputs)
+        if (at == moment) Run(input);
+    }
+    return open;
   }
 
   // What the crew sees of an automatic landing on 28L at Portland, flown at the rate from the glide slope's capture.
@@ -288,6 +313,25 @@ TEST_F(SystemsAtRate, TheCabinPressurisesThroughTheFrameInWhichTheRateIsRaised) 
     AtRate(host);
     Run("wait 60");
     EXPECT_NEAR(Get("zx_cabin_dp"), 6.2, 0.05) << testing::PrintToString(host);
+  }
+}
+
+// The valves close from 80 kt in the takeoff roll and open again as the aircraft slows through it: at 16x and at 4x on
+// 6 frames it passes 80 kt inside a frame, and the valves turn at that moment within it. Up to the levers' closing the
+// aircraft runs as at real time and so do the valves; after it, the aircraft at the rate is a few tenths of a knot
+// faster and slows through 80 kt up to a fifth of a second later, 2 % of the valves' travel.
+TEST_F(SystemsAtRate, TheOutflowValvesFollowTheTakeoffRollAsAtRealTime) {
+  const auto real_time = ValvesInARejectedTakeoff(kRealTime);
+  EXPECT_LT(real_time[7].first, 95);                        // closing, at 18.7 s
+  EXPECT_GT(real_time[12].first, real_time[9].first + 20);  // opening, from 24 to 32 s
+  for (const Host host : kFaster) {
+    const auto at_rate = ValvesInARejectedTakeoff(host);
+    for (size_t moment = 0; moment < real_time.size(); ++moment) {
+      SCOPED_TRACE(Format("%s, at %.1f s", testing::PrintToString(host).c_str(), moment * 8.0 / 3));
+      const double within = moment <= 8 ? 0.1 : 2;
+      EXPECT_NEAR(at_rate[moment].first, real_time[moment].first, within);
+      EXPECT_NEAR(at_rate[moment].second, real_time[moment].second, within);
+    }
   }
 }
 
