@@ -44,7 +44,7 @@ void FollowRelativeWind(Span frame) {
   constexpr double kStepPerSecond = 0.1;
   constexpr double kDeadBand = kStepPerSecond / kStepsPerCycle;
   const double wind = ReadRelativeWindVelocityBodyZ() * 0.1;
-  if (std::abs(wind - windmill_speed) <= kDeadBand) return;
+  if (!(std::abs(wind - windmill_speed) > kDeadBand)) return;  // a wind the host could not read leaves them as they are
   windmill_speed = MoveToward(windmill_speed, wind, frame.runs * kStepPerSecond / kStepsPerCycle);
 }
 
