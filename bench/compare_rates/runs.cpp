@@ -21,8 +21,6 @@
 namespace k40::bench {
 namespace {
 
-constexpr double kRealTimeSampleSeconds = 0.25;  // simulated; other rates are sampled on every frame
-
 // What the aircraft itself does, beside what the modules publish: the measure of how far the flight at a rate is from
 // the flight at real time before any module is to blame.
 constexpr const char* kAircraftValues[] = {"sim.altitude", "sim.airspeed", "sim.ground_speed"};
@@ -128,12 +126,7 @@ class Sampler {
 
   double Now() { return rig_.Get("sim.seconds") - start_; }
 
-  void AfterFrame() {
-    const double seconds = rig_.Get("sim.seconds") - start_;
-    if (host_.rate == 1 && !flown_.samples.empty() && seconds < next_) return;
-    next_ = seconds + kRealTimeSampleSeconds - 1e-9;
-    Take(seconds);
-  }
+  void AfterFrame() { Take(Now()); }
 
  private:
   int Number(std::unordered_map<std::string, int>& numbers, std::vector<std::string>& names, const std::string& name) {
@@ -172,7 +165,6 @@ class Sampler {
   const Host& host_;
   Flown& flown_;
   double start_ = 0;
-  double next_ = 0;
   std::unordered_map<std::string, int> name_numbers_, text_numbers_;
 };
 

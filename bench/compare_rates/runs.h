@@ -48,7 +48,7 @@ struct Flown {
   static Flown Read(const std::string& text);
 };
 
-// Flies the run on the host and samples it: at real time four times a simulated second, at other rates on every frame.
+// Flies the run on the host and samples it on every frame: at real time a text drawn for a few frames is seen too.
 Flown Fly(const Run& run, const Host& host);
 
 }  // namespace k40::bench

@@ -1,5 +1,6 @@
 #include "fbw/systems/systems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -26,6 +27,13 @@ Flown TakeoffAt(double seconds) {
   if (seconds < 35) return {5 * seconds, kField, 0};
   const double height = 40 * (seconds - 35);
   return {175, kField + height, height};
+}
+
+// A rejected takeoff from the same field: up to 100 kt at 20 s, then slowing at 10 kt a second, through 80 kt at 22 s,
+// inside a frame at 16x and at 4x on 3 ticks.
+Flown RejectedTakeoffAt(double seconds) {
+  constexpr double kField = 433;
+  return {seconds < 20 ? 5 * seconds : std::max(100 - 10 * (seconds - 20), 0.0), kField, 0};
 }
 
 struct CabinReading {
@@ -56,17 +64,16 @@ class Systems : public ServerRig {
     return ReadNamed("ZX_Brake_Temp1") / 0.0102;
   }
 
-  // The cabin flown along the same path on a host of `ticks` a frame at `rate`, read every 48 eighteenths of a
+  // The cabin flown along a path for `seconds` on a host of `ticks` a frame at `rate`, read every 48 eighteenths of a
   // simulated second, where the frames of 16x on 18 and of 4x on 6 both end.
-  std::vector<CabinReading> CabinAlong(double rate, int ticks) {
+  std::vector<CabinReading> CabinAlong(Flown (*path)(double), double seconds, double rate, int ticks) {
     constexpr int kEighteenthsBetweenReadings = 48;
-    constexpr int kEighteenthsFlown = 180 * kTicksPerSecond;
     start_values.Restore();
     std::vector<CabinReading> readings;
-    for (double flown = 0; flown < kEighteenthsFlown;) {
+    for (double flown = 0; flown < seconds * kTicksPerSecond;) {
       PassFrame(rate, ticks);
       flown += rate * ticks;
-      const Flown at = TakeoffAt(flown / kTicksPerSecond);
+      const Flown at = path(flown / kTicksPerSecond);
       Fly(at.knots, at.feet);
       SetHeight(at.height);
       UpdatePressurisation();
@@ -313,21 +320,23 @@ TEST_F(Systems, TheCabinFollowsItsScheduleAndHoldsItsTop) {
 
 TEST_F(Systems, TheCabinFlownAlongTheSamePathReadsAtEveryRateAsAtRealTime) {
   SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
-  const std::vector<CabinReading> real_time = CabinAlong(1, 1);
+  const std::vector<CabinReading> real_time = CabinAlong(TakeoffAt, 180, 1, 1);
   EXPECT_EQ(real_time[39].altitude, 1500);  // 106.7 s: 1,508 ft, 15 ft a second up from the field since 35 s
   for (const auto& [rate, ticks] : {std::pair{16.0, 1}, {4.0, 3}}) {
-    const std::vector<CabinReading> at_rate = CabinAlong(rate, ticks);
+    const std::vector<CabinReading> at_rate = CabinAlong(TakeoffAt, 180, rate, ticks);
     ASSERT_EQ(at_rate.size(), real_time.size());
     for (size_t i = 0; i < real_time.size(); ++i) {
       const CabinReading& was = real_time[i];
       const CabinReading& is = at_rate[i];
       SCOPED_TRACE(Format("%gx, %d ticks a frame, at %.1f s", rate, ticks, (i + 1) * 48.0 / kTicksPerSecond));
-      // A frame in which the cabin turns, at lift-off, at 3,000 ft or onto its schedule, is acted on as a whole: the
-      // cabin by its 15 ft a second, the valves from the frame's mean rate by their 10 % a second, up to a frame early.
+      // Through 80 kt, off the ground and through 3,000 ft, each part of the frame is taken on its side. What a frame
+      // cannot tell is where inside it the aircraft's path bends: a frame that holds the lift-off climbs the cabin at
+      // its 15 ft a second over all of it, and one in which the cabin reaches its schedule sets the valves from the
+      // frame's mean rate. Each is at most a frame of the cabin's or the valves' travel.
       const double frame_s = rate * ticks / kTicksPerSecond;
-      EXPECT_NEAR(is.dp, was.dp, 2 * 15 * frame_s * 0.000268 + 1e-9);
-      EXPECT_NEAR(is.fwd_ofv, was.fwd_ofv, 2 * 10 * frame_s + 1e-9);
-      EXPECT_NEAR(is.aft_ofv, was.aft_ofv, 2 * 10 * frame_s + 1e-9);
+      EXPECT_NEAR(is.dp, was.dp, 15 * frame_s * 0.000268 + 1e-9);
+      EXPECT_NEAR(is.fwd_ofv, was.fwd_ofv, 10 * frame_s + 1e-9);
+      EXPECT_NEAR(is.aft_ofv, was.aft_ofv, 10 * frame_s + 1e-9);
       EXPECT_NEAR(is.altitude, was.altitude, 100);
       // The rate is the frame's mean: the same wherever real time holds it over the readings on either side.
       const bool steady =
@@ -335,6 +344,27 @@ TEST_F(Systems, TheCabinFlownAlongTheSamePathReadsAtEveryRateAsAtRealTime) {
       if (steady) {
         EXPECT_EQ(is.rate, was.rate);
       }
+    }
+  }
+}
+
+// On the ground the valves close at 10 % a second from 80 kt up, and open again below it. At 16x and at 4x on 3 ticks
+// the aircraft slows through 80 kt inside a frame: the valves close for the part of it above 80 kt and open for the
+// rest, as at real time, where they are 60 % closed at 22 s.
+TEST_F(Systems, TheValvesTurnAtTheMomentTheAircraftSlowsThrough80KtInsideAFrame) {
+  SwitchOn({"ZX_OH_OV_FWD_Button", "ZX_OH_OV_AFT_Button", "ZX_OH_AC_LPACK_Button"});
+  const std::vector<CabinReading> real_time = CabinAlong(RejectedTakeoffAt, 32, 1, 1);
+  ASSERT_EQ(real_time.size(), 12u);
+  // 21.3 s: closing since 16 s, 53.3 % closed; 24 s: opening since 22 s, 40 % closed.
+  EXPECT_NEAR(real_time[7].aft_ofv, 100 - 53.333, 1e-3);
+  EXPECT_NEAR(real_time[8].aft_ofv, 100 - 40, 1e-9);
+  for (const auto& [rate, ticks] : {std::pair{16.0, 1}, {4.0, 3}}) {
+    const std::vector<CabinReading> at_rate = CabinAlong(RejectedTakeoffAt, 32, rate, ticks);
+    ASSERT_EQ(at_rate.size(), real_time.size());
+    for (size_t i = 0; i < real_time.size(); ++i) {
+      SCOPED_TRACE(Format("%gx, %d ticks a frame, at %.1f s", rate, ticks, (i + 1) * 48.0 / kTicksPerSecond));
+      EXPECT_NEAR(at_rate[i].aft_ofv, real_time[i].aft_ofv, 1e-9);
+      EXPECT_NEAR(at_rate[i].fwd_ofv, real_time[i].fwd_ofv, 1e-9);
     }
   }
 }

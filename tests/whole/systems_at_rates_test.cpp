@@ -1,11 +1,12 @@
 // What the aircraft's systems do in its own time, at 16x and on a busy host as at real time: the brakes heat as much in
-// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the stabiliser trim scale leaves the EICAS
-// after lift-off, the reversers show deployed within a few simulated seconds of the levers, the EICAS follows each
-// engine as it spools into reverse and out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps
-// follow the lever, VNAV SPD shows with its speed as soon after its capture in the climb-out, the takeoff's thrust
-// modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows its
-// modes and works the yoke as it flies, the displays and lamps come up with the power, the master caution goes out
-// with the engines' start, the takeoff's flag follows the roll, and the receivers retune as the aircraft climbs away.
+// a rejected takeoff, the cabin pressurises through a frame of 16 seconds, the outflow valves follow the takeoff roll,
+// the stabiliser trim scale comes back after the gear and leaves the EICAS a minute after lift-off, the reversers show
+// deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
+// out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
+// speed as soon after its capture in the climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust
+// limit come and show as at real time, the automatic landing shows its modes and works the yoke as it flies, the
+// displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
+// follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a stop.
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture/flight_deck.h"
@@ -82,14 +84,42 @@ class SystemsAtRate : public FlightDeck {
     Set("sim.rate", host.rate);
   }
 
-  // The levers by hand with the autothrottle off and the autobrake on RTO, closed at 100 kt; the hottest reading
-  // once the aircraft has stopped.
-  double BrakeAfterRejectedTakeoff(Host host) {
+  // The levers by hand with the autothrottle off and the autobrake on RTO, closed at 100 kt, to a stop.
+  void RejectTakeoff(Host host) {
     PrepareForTakeoff(host);
     Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2\n"
         "event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.airspeed > 100 within 60\n"
         "event AXIS_THROTTLE_SET -16383\nexpect sim.ground_speed < 1 within 90");
+  }
+
+  // The hottest reading once the aircraft has stopped.
+  double BrakeAfterRejectedTakeoff(Host host) {
+    RejectTakeoff(host);
     return Get("ZX_Brake_Temp1");
+  }
+
+  // The outflow valves' opening, aft and forward, in a rejected takeoff with RTO by hand: read at the moments where
+  // every host's frame ends, every 48 eighteenths of a simulated second, and the pilot's inputs at those moments: the
+  // brake released at the first, full thrust at the second, the levers closed at the eighth, at 100 kt.
+  std::vector<std::pair<double, double>> ValvesInARejectedTakeoff(Host host) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight\nset auto_brake_switch -1\nset at_armed_left 0\n"
+        "set at_armed_right 0\nwait 2");
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    const std::pair<int, const char*> inputs[] = {
+        {0, "event PARKING_BRAKES"}, {1, "event THROTTLE_SET 15000"}, {8, "event AXIS_THROTTLE_SET -16383"}};
+    std::vector<std::pair<double, double>> open;
+    for (int moment = 0; moment <= 12; ++moment) {
+      while (Get("sim.seconds") - start < moment * kMomentSeconds - 1e-6) pilot().Frames(1);
+      open.emplace_back(Get("zx_cabin_aft_ofv"), Get("zx_cabin_fwd_ofv"));
+      for (const auto& [at, input] : inputs)
+        if (at == moment) Run(input);
+    }
+    return open;
   }
 
   // What the crew sees of an automatic landing on 28L at Portland, flown at the rate from the glide slope's capture.
@@ -256,6 +286,22 @@ TEST_F(SystemsAtRate, ARejectedTakeoffHeatsTheBrakesAsAtRealTime) {
   }
 }
 
+// The engines' fans windmill in the wind of the roll, following a tenth of it in feet a second by 0.1 a simulated
+// second, and come to rest once the aircraft has stopped: the 2.7 they show at the stop are gone some 27 s later. At
+// 16x a frame's travel, 16/180, was also the band within which they rested, and they kept turning at 0.089 for good.
+TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
+  constexpr double kStill = 0.1 / 18;  // the band at real time: an eighteenth of a simulated second's travel
+  for (const Host host : kEveryHost) {
+    RejectTakeoff(host);
+    const double at_the_stop = Get("airspeed_windmilling");
+    Run("wait 40");
+    RecordProperty(Format("at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.4f at the stop, %.4f 40 s on", at_the_stop, Get("airspeed_windmilling")));
+    EXPECT_GT(at_the_stop, 2) << testing::PrintToString(host);
+    EXPECT_LE(std::abs(Get("airspeed_windmilling")), kStill) << testing::PrintToString(host);
+  }
+}
+
 // The frame in which the crew sets 16x on a host of one frame a second covers 16 simulated seconds, after which time is
 // brought back; the cabin lives through all of them. At FL350 with the packs on, the differential pressure rises by
 // 0.1 psi a simulated second from the reposition: 6.2 psi 62 s after it, at 1x and through the long frame alike.
@@ -270,6 +316,25 @@ TEST_F(SystemsAtRate, TheCabinPressurisesThroughTheFrameInWhichTheRateIsRaised) 
   }
 }
 
+// The valves close from 80 kt in the takeoff roll and open again as the aircraft slows through it: at 16x and at 4x on
+// 6 frames it passes 80 kt inside a frame, and the valves turn at that moment within it. Up to the levers' closing the
+// aircraft runs as at real time and so do the valves; after it, the aircraft at the rate is a few tenths of a knot
+// faster and slows through 80 kt up to a fifth of a second later, 2 % of the valves' travel.
+TEST_F(SystemsAtRate, TheOutflowValvesFollowTheTakeoffRollAsAtRealTime) {
+  const auto real_time = ValvesInARejectedTakeoff(kRealTime);
+  EXPECT_LT(real_time[7].first, 95);                        // closing, at 18.7 s
+  EXPECT_GT(real_time[12].first, real_time[9].first + 20);  // opening, from 24 to 32 s
+  for (const Host host : kFaster) {
+    const auto at_rate = ValvesInARejectedTakeoff(host);
+    for (size_t moment = 0; moment < real_time.size(); ++moment) {
+      SCOPED_TRACE(Format("%s, at %.1f s", testing::PrintToString(host).c_str(), moment * 8.0 / 3));
+      const double within = moment <= 8 ? 0.1 : 2;
+      EXPECT_NEAR(at_rate[moment].first, real_time[moment].first, within);
+      EXPECT_NEAR(at_rate[moment].second, real_time[moment].second, within);
+    }
+  }
+}
+
 TEST_F(SystemsAtRate, TheTrimScaleLeavesTheEicasInTheClimbAt16x) {
   PrepareForTakeoff({16, 18});
   Run("include parts/takeoff-roll.flight\nexpect sim.altitude > 5000 within 300");
@@ -280,6 +345,38 @@ TEST_F(SystemsAtRate, TheTrimScaleLeavesTheEicasInTheClimbAt16x) {
   Run("expect sim.altitude > 12000 within 400");
   pilot().after_tick = nullptr;
   EXPECT_FALSE(shown_above_5000);
+}
+
+// After lift-off the stabiliser's scale gives way to the gear: it goes with the hatched box, comes back ten seconds
+// of flight after the box turns to UP, and leaves a minute of flight after lift-off. UP stays ten of the crew's
+// seconds, 160 of flight at 16x, over which the scale comes and goes as it does at real time.
+TEST_F(SystemsAtRate, TheTrimScaleComesBackAfterTheGearAsAtRealTime) {
+  constexpr Color kEicasWhite{0xde, 0xe6, 0xe9};
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    PrepareForTakeoff(host);
+    std::optional<double> lift_off_at, up_at, back_at, gone_at;
+    bool hidden_in_the_air = false;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!lift_off_at && Get("sim.on_ground") == 0) lift_off_at = now;
+      if (!lift_off_at) return;
+      if (!up_at && Draws("du2", "UP", kEicasWhite)) up_at = now;
+      const bool scale = Draws("du2", "NU", kEicasWhite);
+      hidden_in_the_air |= !scale;
+      if (!back_at && up_at && hidden_in_the_air && scale) back_at = now;
+      if (back_at && !gone_at && !scale) gone_at = now;
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(lift_off_at && up_at && back_at && gone_at);
+    RecordProperty(
+        Format("scale_at_%gx_%d_fps", host.rate, host.frames_per_second),
+        Format("back %.2f s after UP, gone %.2f s after lift-off", *back_at - *up_at, *gone_at - *lift_off_at));
+    const double frame_s = FrameSeconds(host) + 1e-6;
+    EXPECT_NEAR(*back_at - *up_at, 10, frame_s);
+    EXPECT_NEAR(*gone_at - *lift_off_at, 60, frame_s);
+  }
 }
 
 TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {

@@ -68,6 +68,7 @@ struct LandingGear {
   int gear_door_r = 0;
   SimCountdown eicas_gear_transit_timer;  // the hatched box follows the gear for it once the gear is up
   RealCountdown eicas_gear_up_timer;      // then UP shows for this long
+  SimCountdown eicas_gear_display_state;  // and the stabiliser's scale keeps off the EICAS for this long
 };
 inline LandingGear landing_gear;
 

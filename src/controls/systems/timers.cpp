@@ -18,6 +18,7 @@ namespace k40::deck {
 namespace {
 
 constexpr RealSeconds kGearUpShown = 10_real_s;
+constexpr SimSeconds kGearUpSettling = 10_sim_s;
 constexpr RealSeconds kFireTestSecondPhase = 3_real_s;
 constexpr int kFireTestLongestHold = 90;
 constexpr int kFireTestReleaseBelow = 10;
@@ -33,11 +34,16 @@ void CountDownOneEach(std::initializer_list<int*> timers) {
 }
 
 // The hatched box follows the gear, which is the aircraft's, for ten seconds of flight after it is up; UP then shows
-// for ten of the crew's seconds.
+// for ten of the crew's seconds. The stabiliser's scale, which comes back for the rest of the first minute of flight,
+// waits ten seconds of flight after the hatched box: the minute and the gear are the aircraft's, so at any rate it
+// shows over the same stretch of the climb as at real time, UP or not.
 void CountDownGearIndication() {
+  const SimSeconds flown = sim_clock.frame.Simulated();
   landing_gear.eicas_gear_up_timer.Run(RealFrame());
-  if (ReadToken(Token::GearLegB) == 0 && landing_gear.eicas_gear_transit_timer.Run(sim_clock.frame.Simulated())) {
+  landing_gear.eicas_gear_display_state.Run(flown);
+  if (ReadToken(Token::GearLegB) == 0 && landing_gear.eicas_gear_transit_timer.Run(flown)) {
     landing_gear.eicas_gear_up_timer.Start(kGearUpShown);
+    landing_gear.eicas_gear_display_state.Start(kGearUpSettling);
   }
 }
 

@@ -37,12 +37,15 @@ double SteadiedAirspeed() {
   return std::abs(deviation) < 2 ? airspeed - deviation * 0.25 : airspeed;
 }
 
-// The fans windmill up and down by a tenth a simulated second, on every frame over its time.
+// The fans windmill up and down by a tenth a simulated second, on every frame over its time, and rest within an
+// eighteenth of that of the wind. A long frame takes them no farther than the wind: its travel as the dead band would
+// leave them turning at a standstill at 16x.
 void FollowRelativeWind(Span frame) {
   constexpr double kStepPerSecond = 0.1;
-  const double step = frame.runs * kStepPerSecond / kStepsPerCycle;
-  const double to_go = ReadRelativeWindVelocityBodyZ() * 0.1 - windmill_speed;
-  if (std::abs(to_go) > step) windmill_speed += std::copysign(step, to_go);
+  constexpr double kDeadBand = kStepPerSecond / kStepsPerCycle;
+  const double wind = ReadRelativeWindVelocityBodyZ() * 0.1;
+  if (!(std::abs(wind - windmill_speed) > kDeadBand)) return;  // a wind the host could not read leaves them as they are
+  windmill_speed = MoveToward(windmill_speed, wind, frame.runs * kStepPerSecond / kStepsPerCycle);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void DrawStabilizerTrim(Canvas& canvas) {
   constexpr FixedText kLetters[] = {{"S", {101, 53}}, {"T", {101, 63}}, {"A", {101, 73}}, {"B", {101, 83}}};
   constexpr FixedText kEnds[] = {{"ND", {72, 43}}, {"NU", {72, 88}}};
   const bool on_ground = IsOnGround();
-  const bool taking_off = on_ground || (HasJustLiftedOff() && !landing_gear.eicas_gear_up_timer.Running());
+  const bool taking_off = on_ground || (HasJustLiftedOff() && !landing_gear.eicas_gear_display_state.Running());
   if (!taking_off && !AreControlLawsDegraded() && !IsEicasPosted("STABILIZER CUTOUT")) return;
 
   canvas.Lines({{85, 48}, {90, 48}, {90, 92}, {85, 92}}, EicasPen());
