@@ -110,6 +110,29 @@ TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorAfterFiveSecondsUpToItsStop) {
   EXPECT_EQ(LastSent(AxisElevTrimSet), 14000);
 }
 
+// The trim waits five simulated seconds of elevator held out of its dead band, and then moves 36 units a simulated
+// second, whatever the frames' length: the frame in which the wait runs out trims over the part of it that is past the
+// wait. Before, that frame trimmed over the whole, and at 16x every start of the trim went up to 32 units too far.
+TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorByTheSimulatedTimeAtEveryRate) {
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{0.5, 1}}) {
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    const double frame_s = host.rate * host.ticks / kTicksPerSecond;
+    double held_s = 0;
+    for (int frame = 0; held_s < 9; ++frame) {
+      PassFrame(host.rate, host.ticks);
+      held_s += frame_s;
+      pitch_channel.elev_out = 1000;
+      UpdateAutoTrim(ThisFrame());
+      EXPECT_NEAR(pitch_channel.trim_cmd, std::max(0.0, held_s - 5) * 36, 1e-6) << host.rate << "x, frame " << frame;
+    }
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

@@ -4,9 +4,10 @@
 // deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust
-// limit come and show as at real time, the automatic landing shows its modes and works the yoke as it flies, the
-// displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
-// follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a stop.
+// limit come and show as at real time, the automatic landing shows its modes, works the yoke and trims the flare as it
+// flies, the displays and lamps come up with the power, the master caution goes out with the engines' start, the
+// takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a
+// stop.
 
 #include <algorithm>
 #include <array>
@@ -130,6 +131,7 @@ class SystemsAtRate : public FlightDeck {
     double rollout_yoke = 0;               // ZX_Yoke_Y, the mean on the rollout: below 100 pushed
     double modes_after_letting_go_s = -1;  // from the autopilot letting go at 60 kt to the PFD's modes blank
     double to_after_letting_go_s = -1;     // to the EICAS's thrust limit TO
+    double trim_at_touchdown = 0;          // elev_trim_ind in the first frame on the ground
   };
 
   Autoland FlyTheAutoland(Host host) {
@@ -154,7 +156,10 @@ class SystemsAtRate : public FlightDeck {
       const bool rolling_out = Get("sim.on_ground") == 1 && Get("ZX_ap_master_l") == 1;
       if (seen.flare_shown_ft < 0 && green("du1", "FLARE")) seen.flare_shown_ft = height;
       if (seen.radio_green_left_ft < 0 && height < 500 && !green("du1", "RADIO")) seen.radio_green_left_ft = height;
-      if (!touchdown_at && Get("sim.on_ground") == 1) touchdown_at = now;
+      if (!touchdown_at && Get("sim.on_ground") == 1) {
+        touchdown_at = now;
+        seen.trim_at_touchdown = Get("elev_trim_ind");
+      }
       if (touchdown_at && seen.idle_after_touchdown_s < 0 && !FindText("du1", "IDLE")) {
         seen.idle_after_touchdown_s = now - *touchdown_at;
       }
@@ -403,7 +408,8 @@ TEST_F(SystemsAtRate, TheReversersShowDeployedWithinFiveSecondsAt16x) {
 // The modes, the minimums and the thrust limit are the second module's and the flight's, which the displays take: at
 // 16x, taken once a real second, the PFD showed G/S through the first 8 s of the flare, RADIO in green 10 s below the
 // minimums, IDLE on the rollout and FLARE and ROLLOUT 12 s after the autopilot let go, and the EICAS GA where real time
-// shows TO; the yoke stood at neutral through the rollout, where real time pushes it to 60 to 80.
+// shows TO; the yoke stood at neutral through the rollout, where real time pushes it to 60 to 80. At 16x the stabiliser
+// touched down trimmed to 4.418 units where real time reads 4.379: the frame in which its wait ran out trimmed whole.
 TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
   const Autoland real_time = FlyTheAutoland(kRealTime);
   // At real time the flare shows in the air, the minimums at 200 ft turn amber 10 ft above them or within the
@@ -417,6 +423,7 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
   RecordProperty("rollout_yoke_at_1x", Format("%.1f", real_time.rollout_yoke));
   RecordProperty("modes_blank_at_1x_s", Format("%.1f", real_time.modes_after_letting_go_s));
   RecordProperty("thrust_limit_to_at_1x_s", Format("%.1f", real_time.to_after_letting_go_s));
+  RecordProperty("trim_at_touchdown_at_1x", Format("%.3f", real_time.trim_at_touchdown));
   ASSERT_GE(real_time.modes_after_letting_go_s, 0);
   ASSERT_GE(real_time.to_after_letting_go_s, 0);
   for (const Host host : kFaster) {
@@ -431,12 +438,15 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
     RecordProperty("rollout_yoke_" + at, Format("%.1f", fast.rollout_yoke));
     RecordProperty("modes_blank_" + at + "_s", Format("%.1f", fast.modes_after_letting_go_s));
     RecordProperty("thrust_limit_to_" + at + "_s", Format("%.1f", fast.to_after_letting_go_s));
+    RecordProperty("trim_at_touchdown_" + at, Format("%.3f", fast.trim_at_touchdown));
     EXPECT_NEAR(fast.flare_shown_ft, real_time.flare_shown_ft, kFrameAndASecondFt) << name;
     EXPECT_NEAR(fast.radio_green_left_ft, real_time.radio_green_left_ft, kFrameAndASecondFt) << name;
     EXPECT_LE(fast.idle_after_touchdown_s, frame_s + 1) << name;
     EXPECT_NEAR(fast.rollout_yoke, real_time.rollout_yoke, 5) << name;
     EXPECT_NEAR(fast.modes_after_letting_go_s, real_time.modes_after_letting_go_s, frame_s + 1) << name;
     EXPECT_NEAR(fast.to_after_letting_go_s, real_time.to_after_letting_go_s, frame_s + 1) << name;
+    // The flare is trimmed as far as at real time: within half of the trim's travel in a frame of 16x.
+    EXPECT_NEAR(fast.trim_at_touchdown, real_time.trim_at_touchdown, 0.015) << name;
   }
 }
 

@@ -27,6 +27,14 @@ double TrimUnits(double radians) {
   return std::abs(near_zero) > 0.5 ? radians * 15 + 4.25 : near_zero;
 }
 
+// The part of the frame that lies past the trim's delay: the frame in which the delay runs out trims over what is left
+// of it, and not over the whole, which at 16x moved the trim up to 32 units too far each time it started.
+Span PastTheDelay(SimSeconds held, Span span) {
+  constexpr double kSameRuns = 1e-6;  // sums of eighteenths that differ only by their rounding
+  const double past = (held - kTrimDelay).value * kTicksPerSecond;
+  return {span.runs - past < kSameRuns ? span.runs : past};
+}
+
 }  // namespace
 
 void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
@@ -47,7 +55,8 @@ void UpdateAutoTrim(Span span) {
   if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
-  if (law.trim_cmd * direction < kTrimStop) law.trim_cmd += direction * span.OverRuns(rate);
+  if (law.trim_cmd * direction < kTrimStop)
+    law.trim_cmd += direction * PastTheDelay(law.trim_hold_secs, span).OverRuns(rate);
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 
