@@ -154,6 +154,11 @@ inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproac
 inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
 inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's
+// VNAV SPD flies the climb's speed on the elevator through the pitch law. When frames are long it is flown on every
+// frame, and before the laws, which then fly its command in the frame that measured the speed: at its steps after the
+// laws, the command of one frame waited a frame for the laws and was held over the next as well, at 16x 2.7 simulated
+// seconds from the speed read to the elevator's last frame, and the climb porpoised by 1.4 degrees every 7 s.
+inline constexpr Paced kFlyVnavSpeed                   = {kFlyPitchModesSteps, FramesAreLong};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

@@ -54,7 +54,7 @@ struct Schedule {
     const void* law = nullptr;
     std::int64_t flown_to = kNeverFlown;
   };
-  std::array<PacedRun, 4> paced_runs{};
+  std::array<PacedRun, 6> paced_runs{};
 };
 inline Schedule schedule;
 
@@ -110,6 +110,19 @@ struct Span {
   double PerRun(double change) const { return Moved() ? change / runs : 0; }
   // What a sum that takes `per_run` in each run at real time takes over the span.
   double OverRuns(double per_run) const { return per_run * runs; }
+  // What a sum that takes `per_run` and then keeps the share `kept` of itself in each run at real time comes to over
+  // the span, from `sum`: a law that weakens its sum once a run weakens it once for each run that the span is worth,
+  // and not once a frame.
+  double KeptSumOverRuns(double sum, double per_run, double kept) const {
+    if (runs == 1) return (per_run + sum) * kept;
+    if (!Moved()) return sum;
+    if (kept == 1) return sum + OverRuns(per_run);
+    const double log_kept = std::log1p(kept - 1);
+    const double left = std::exp(runs * log_kept);
+    // kept + kept^2 + ... + kept^runs, accurate when kept is close to 1
+    const double added = kept * std::expm1(runs * log_kept) / std::expm1(log_kept);
+    return sum * left + per_run * added;
+  }
   // How far a lag goes over the span towards a target `gap` away, where it goes `per_run` in one run at real time.
   double LagOverRuns(double per_run, double gap) const {
     if (runs == 1 || gap == 0) return per_run;

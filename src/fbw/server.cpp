@@ -10,6 +10,8 @@
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/smoothing.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
+#include "fbw/autoflight/vertical/vertical_modes.h"
 #include "fbw/cockpit_glue.h"
 #include "fbw/host_link.h"
 #include "fbw/host_patch.h"
@@ -80,7 +82,9 @@ constexpr void (*kFrame[])() = {
     UpdateElectricalGlue,
 
     // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
-    // goes out as soon as the roll modes have worked it out
+    // goes out as soon as the roll modes have worked it out, and for VNAV SPD's pitch when frames are long
+    RecordSpeedTrend,
+    FlyVnavSpeedBeforeLaws,
     UpdateControlLaws,
     UpdateThrustLimits,
     UpdateSpeedEnvelope,

@@ -109,5 +109,20 @@ TEST_F(RunAtSteps, TheLawsRateIsTheRateTheFrameWasFlownAt) {
   }
 }
 
+// A sum that the law weakens in each of its runs, as the pitch law's while its authority fades in after lift-off, comes
+// over a long frame to what it comes to over as many runs at real time: here from 10, adding 1 and keeping half in
+// each run, 5.5, 3.25 and 2.125 after one, two and three runs.
+TEST(KeptSum, ComesOverALongFrameToWhatItsRunsAtRealTimeGive) {
+  const struct {
+    double runs, kept, after;
+  } kSpans[] = {
+      {1, 0.5, 5.5}, {2, 0.5, 3.25}, {3, 0.5, 2.125}, {16, 1, 26}, {16, 0, 0}, {0, 0.5, 10},
+  };
+  for (const auto& span : kSpans)
+    EXPECT_DOUBLE_EQ(Span{span.runs}.KeptSumOverRuns(10, 1, span.kept), span.after) << span.runs << " runs";
+  // Kept all but a trillionth, sixteen runs add sixteen, as a sum that keeps all of itself does.
+  EXPECT_NEAR(Span{16}.KeptSumOverRuns(0, 1, 1 - 1e-12), 16, 1e-9);
+}
+
 }  // namespace
 }  // namespace k40::fbw

@@ -188,6 +188,8 @@ class SystemsAtRate : public FlightDeck {
   struct ClimbOut {
     std::optional<double> vnav_captured;  // by the autopilot
     std::optional<double> vnav_shown;     // on the captain's PFD, with the speed that the flight management sets
+    std::optional<double> autopilot_on;
+    std::vector<std::pair<double, double>> pitch;  // simulated seconds and degrees nose up, on every frame
   };
 
   ClimbOut FlyTheClimbOut(Host host) {
@@ -200,6 +202,8 @@ class SystemsAtRate : public FlightDeck {
       };
       note(seen.vnav_captured, Get("ap_vert_mode") == kVnavSpd);
       note(seen.vnav_shown, seen.vnav_captured && Draws("du1", "VNAV SPD") && Get("vnav_spd") > 0);
+      note(seen.autopilot_on, Get("ZX_ap_master_l") == 1);
+      seen.pitch.emplace_back(now, Get("sim.pitch"));
     };
     Run("include parts/takeoff-roll.flight");
     pilot().after_tick = nullptr;
@@ -601,6 +605,27 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
     RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
     if (!real_time) real_time = largest;
     EXPECT_NEAR(largest, *real_time, kBankWithin);
+  }
+}
+
+// VNAV SPD flies the climb's speed on the elevator, and on the autopilot it settles in pitch within seconds as at real
+// time, which from 7 to 14 s after the autopilot went on holds the pitch within 0.4 degrees. At long frames its command
+// used to wait a frame for the laws and was then held over the next as well, at 16x 2.7 simulated seconds from the
+// speed read to the elevator's last frame: there the climb porpoised by 2.6 degrees at 16x and 1.2 at 4x on 6 frames.
+TEST_F(SystemsAtRate, TheClimbInVnavSpdSettlesInPitchAsAtRealTime) {
+  constexpr double kSettledWithinDeg = 0.6;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const ClimbOut seen = FlyTheClimbOut(host);
+    ASSERT_TRUE(seen.autopilot_on);
+    double least = 90, most = -90;
+    for (const auto& [at, pitch] : seen.pitch) {
+      if (at < *seen.autopilot_on + 7 || at > *seen.autopilot_on + 14) continue;
+      least = std::min(least, pitch);
+      most = std::max(most, pitch);
+    }
+    RecordProperty(Format("pitch_swing_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", most - least));
+    EXPECT_LE(most - least, kSettledWithinDeg);
   }
 }
 

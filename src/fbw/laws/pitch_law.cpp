@@ -89,7 +89,8 @@ void FlyPitchTarget(const AirData& air, Span span) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
-  law.pitch_integ = LimitMagnitude((span.OverRuns(error) + law.pitch_integ) * authority, 50);
+  // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
+  law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error, authority), 50);
   law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
   law.pitch_err = error;
   const double command =

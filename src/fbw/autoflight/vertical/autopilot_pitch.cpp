@@ -1,6 +1,7 @@
 // The vertical modes as the autopilot flies them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "fbw/autoflight/autothrottle_modes.h"
 #include "fbw/autoflight/state.h"
@@ -13,6 +14,8 @@
 #include "fbw/cycle.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/readers.h"
+#include "fbw/schedule.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -107,19 +110,35 @@ void FlyToga(Span span) {
 
 bool Flies(VertMode mode) { return autoflight.ap_engaged && autoflight.vert_mode == mode; }
 
+// The tick up to which VNAV SPD last flew before the laws.
+std::int64_t vnav_speed_flown_before_laws = kNeverFlown;
+[[maybe_unused]] const bool kept = start_values.Keep(vnav_speed_flown_before_laws);
+
+bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule.ticks_flown; }
+
 }  // namespace
+
+void FlyVnavSpeedBeforeLaws() {
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
+  RunPaced(kFlyVnavSpeed, FollowVnav);
+  vnav_speed_flown_before_laws = schedule.ticks_flown;
+}
 
 // A mode that hands over to one further down is flown in the same step.
 void UpdateVerticalModes() {
   if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
     SetSpeedIntervention(false);
   }
-  RunAt(kFlyPitchModesSteps, [](Span span) {
+  // VNAV SPD is flown in its place among the modes, over the time since it last flew, unless it flew before the laws in
+  // this frame; a VNAV PTH that it hands over to waits for the next step, as it does when both share one call.
+  bool flew_vnav_speed = false;
+  RunAt(kFlyPitchModesSteps, [&flew_vnav_speed](Span span) {
     if (Flies(Alt)) FlyAltitude(span);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
     if (Flies(FlchSpd)) FlyLevelChange(span);
-    if (Flies(VnavSpd) || Flies(VnavPth)) FollowVnav(span);
+    if (Flies(VnavSpd)) flew_vnav_speed = !FlewVnavSpeedBeforeLaws() && RunPaced(kFlyVnavSpeed, FollowVnav);
+    if (Flies(VnavPth) && !flew_vnav_speed) FollowVnav(span);
     if (Flies(Toga)) FlyToga(span);
   });
   // The band is looked for at every other step, two frames apart when time runs faster, when a frame's climb or

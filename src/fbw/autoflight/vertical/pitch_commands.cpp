@@ -5,12 +5,14 @@
 
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
+#include "fbw/autoflight/vertical/vnav.h"
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "fbw/schedule.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -44,6 +46,21 @@ double LimitForAutopilot(double command, double above_250_kt, double above_200_k
 }
 
 bool IsSmall(double spd_err) { return std::abs(spd_err) < kSmallSpeedErrorKt; }
+
+// The speed's trend over the last simulated second, kept on every frame.
+SlotRingAverage speed_trend_history;
+double speed_trend_over_a_second = 0;  // ft/s2
+[[maybe_unused]] const bool kept = start_values.Keep(speed_trend_history, speed_trend_over_a_second);
+
+// The trend that damps a speed flown on the elevator. When frames are long, VNAV SPD's climb command is flown in the
+// frame that read the speed, and held over the next (fbw/cycle.h): the trend of the frame's last instant carried the
+// elevator's own pull into that command, and the loop rang from one frame to the next, at 2x on 3 frames a second the
+// pitch swinging by 2 to 5 degrees every other frame at 250 kt. There it takes the trend over the last simulated
+// second, as the laws take the pitch rate.
+double SpeedTrendToDamp() {
+  if (FramesAreLong() && autoflight.ap_engaged && VnavSpeedClimbs()) return speed_trend_over_a_second;
+  return ReadSpeedTrend();
+}
 
 double SpeedErrorTerms(double spd_err) {
   return IsSmall(spd_err) ? 0.62 * spd_err + 0.0027 * vertical.spd_integ : 0.48 * spd_err + 0.0019 * vertical.spd_integ;
@@ -127,11 +144,14 @@ double AirspeedToPitchCommand(double knots, Span span) {
   const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
   const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
   vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(5 * spd_err), integral_limit);
-  const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * ReadSpeedTrend()) * -0.18
-                                          : (SpeedErrorTerms(spd_err) - 5.5 * ReadSpeedTrend()) * -0.13;
+  const double trend = SpeedTrendToDamp();
+  const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * trend) * -0.18
+                                          : (SpeedErrorTerms(spd_err) - 5.5 * trend) * -0.13;
   if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
   return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
 }
+
+void RecordSpeedTrend() { speed_trend_over_a_second = speed_trend_history.AddOverASecond(ReadSpeedTrend()); }
 
 double AltitudeToVerticalSpeedCommand(double feet, Span span) {
   const double alt_err = feet - ReadIndicatedAltitude();

@@ -9,6 +9,9 @@ namespace k40::fbw {
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
 double AirspeedToPitchCommand(double knots, Span span);
 
+// Keeps the speed's trend of this frame, on every frame, for the mean that VNAV SPD damps with when frames are long.
+void RecordSpeedTrend();
+
 // The vertical speed that captures or holds the altitude, also left in `vs_tgt`. While the target is far away or has
 // just been changed, it holds `alt_hold_ref` instead.
 double AltitudeToVerticalSpeedCommand(double feet, Span span);

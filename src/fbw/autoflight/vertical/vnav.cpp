@@ -64,7 +64,7 @@ void Climb(Span span) {
 
 void FollowSpeed(Span span) {
   SelectVnavSpdSpeed();
-  if (IsWellBelow(LowerTarget())) {
+  if (VnavSpeedClimbs()) {
     Climb(span);
   } else if (IsWellAbove(HigherTarget())) {
     RequestAtMode(AtMode::Idle);
@@ -195,6 +195,8 @@ void CaptureVnav() {
   SetVertArmed(VertMode::None);
   autoflight.v2_spd = 0;
 }
+
+bool VnavSpeedClimbs() { return autoflight.vert_mode == VertMode::VnavSpd && IsWellBelow(LowerTarget()); }
 
 void FollowVnav(Span span) {
   if (autoflight.vert_mode == VertMode::VnavSpd) {

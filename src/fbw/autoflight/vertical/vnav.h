@@ -8,6 +8,9 @@ namespace k40::fbw {
 // Engages an armed VNAV above 400 ft.
 void CaptureVnav();
 
+// Whether VNAV SPD climbs on its speed, well below the altitude that it climbs to.
+bool VnavSpeedClimbs();
+
 // One step of the active VNAV mode. Its command goes to the autopilot if one is engaged, or else to the pitch bar.
 void FollowVnav(Span span);
 
