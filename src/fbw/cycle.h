@@ -132,6 +132,10 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kMoveFlaps                      = {kMoveFlapsSteps, TimeRunsFaster};  // to the crew's lever
 inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
+// The autopilot's aileron in SEL and LNAV, which the aircraft holds until the next run: at its steps alone, at 16x on
+// a host that keeps up it would be held over two frames, 1.8 simulated seconds, and the wings rolled past the bank
+// asked for and back.
+inline constexpr Paced kSteerRoll                      = {kSteerRollSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};
 inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "support/frame_clock.h"
@@ -242,14 +243,53 @@ class SlotRingAverage {
   // frames, since the steps kept at the old rate still stand for the time they covered.
   double AddOverASecond(double sample) {
     Store(sample);
+    return MeanOverASecond(sample);
+  }
+
+  // The same over a reading of the aircraft, which a frame takes once, at its end. The reading stands for the last
+  // eighteenth of a simulated second, and the rest of a longer frame for the way between it and the reading before,
+  // taken as straight; at real time on a host that keeps up that is the reading alone. Had each reading stood for the
+  // whole of its frame, the mean at 16x would be the last frame's reading, half a second ahead of the same mean at real
+  // time, and at a change of rate it would jump by the difference, which the localizer's law took for a rate.
+  // A frame over no time stores nothing: the aircraft stood still, and the mean stands.
+  double AddReadingOverASecond(double reading) {
+    if (!ClockMoved()) return MeanOverASecond(reading);
+    if (reading_tick_ != schedule.ticks_flown) {  // the first reading of the frame; a second takes the same way
+      way_from_ = last_reading_.value_or(reading);
+      reading_tick_ = schedule.ticks_flown;
+    }
+    last_reading_ = reading;
+    const double frame = schedule.step_length;
+    if (frame <= 1) return AddOverASecond(reading);
+    const double each = StepLengthEach();
+    for (int back = 0; back < StepsInFrame(); ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      samples_[slot] = MeanOfWayBetween(way_from_, reading, frame, frame - (back + 1) * each, frame - back * each);
+      spans_[slot] = each;
+    }
+    return MeanOverASecond(reading);
+  }
+
+ private:
+  double MeanOverASecond(double none_seen) const {
     const auto newest = [this](int back) {
       const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
       return std::pair(samples_[slot], spans_[slot]);
     };
-    return MeanOverLast(double{kStepsPerCycle}, kStepsPerCycle, newest).value_or(sample);
+    return MeanOverLast(double{kStepsPerCycle}, kStepsPerCycle, newest).value_or(none_seen);
   }
 
- private:
+  // The mean from `from` to `to` eighteenths into a frame of `frame` of them, of a reading that goes straight from
+  // `before` at the frame's start to `reading` an eighteenth before its end, and stays there.
+  static double MeanOfWayBetween(double before, double reading, double frame, double from, double to) {
+    const double ramp = frame - 1;
+    const auto integral = [&](double t) {  // from the frame's start to t
+      const double on_ramp = std::min(t, ramp);
+      return before * on_ramp + (reading - before) * on_ramp * on_ramp / (2 * ramp) + reading * std::max(t - ramp, 0.0);
+    };
+    return (integral(to) - integral(from)) / (to - from);
+  }
+
   // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
   void Store(double sample) {
     const std::uint32_t steps = StepsOfFrame();
@@ -261,6 +301,9 @@ class SlotRingAverage {
   }
 
   std::array<double, kStepsPerCycle> samples_{};
+  std::optional<double> last_reading_;
+  double way_from_ = 0;  // the reading before this frame's
+  std::int64_t reading_tick_ = kNeverFlown;
   std::array<double, kStepsPerCycle> spans_ = [] {  // eighteenths of a simulated second that each step covered
     std::array<double, kStepsPerCycle> real_time{};
     real_time.fill(1);

@@ -36,20 +36,21 @@ class HandsOffAfterTheAutopilot : public AutopilotFlight, public testing::WithPa
 
 // The pilot takes the autopilot out with the Z key at 10 degrees of bank, while it still rolls the aircraft in. The
 // host hands the module the key before it flies the next frame, and the autopilot lets go there and then: the host
-// flies none of its aileron after the key, at any rate. The roll under way carries the wings on a degree or two. Let go
-// in the module's next frame instead, the host flew the autopilot's aileron for one more, nine tenths of a second at
-// 16x, and the bank went on to 20 degrees; left where the autopilot last put it, the aileron rolled the aircraft on to
-// the bank protection's 31.
+// flies none of its aileron after the key, at any rate. The roll under way carries the wings on a degree or two, and at
+// 16x up to three: the autopilot rolls in at 4.4 degrees a second at every rate, and the host flies the roll on over
+// its frame of nine tenths of a second. Let go in the module's next frame instead, the host flew the autopilot's
+// aileron for one more, nine tenths of a second at 16x, and the bank went on to 20 degrees; left where the autopilot
+// last put it, the aileron rolled the aircraft on to the bank protection's 31.
 TEST_P(HandsOffAfterTheAutopilot, KeepsTheBankAtWhichItWasLetGo) {
   constexpr double kLetGoBank = 10;
   constexpr double kWatchedSeconds = 30;  // simulated
-  constexpr double kMostBank = 16;
+  constexpr double kMostBank = 17;
   // Up to 4x the bank hold brings the wings back by a few degrees.
   constexpr double kBankWithin = 5;
   constexpr double kMostLostFt = 100;
   const LetGo flight = GetParam();
   RollIntoATurn(flight);
-  // The first frame at 10 degrees or more: at 16x the bank is then up to a frame's roll beyond, 12.8 degrees.
+  // The first frame at 10 degrees or more: at 16x the bank is then up to a frame's roll beyond, 13.5 degrees.
   ASSERT_TRUE(WaitUntil([&] { return Get("sim.bank") >= kLetGoBank; }, 30));
   const double at_the_key = Get("sim.bank");
   const double altitude_ft = Get("sim.altitude");

@@ -46,6 +46,56 @@ TEST_F(MeanOverASecond, TakesTheStepsOfTheLastSecondAtASteadyRate) {
   }
 }
 
+// A reading of the aircraft that moves on steadily, by one an eighteenth of a simulated second, taken once a frame at
+// its end; `rate` and `ticks` give the host's frames, and `lasts` how many eighteenths it is flown. Returns how far the
+// mean over the last simulated second lags the reading, in eighteenths; at real time on a host that keeps up that is
+// 8.5, the mean of the 18 readings of the second.
+double LagOfTheMean(double rate, int ticks, double lasts = 3 * kStepsPerCycle) {
+  SlotRingAverage ring;
+  double at = 0, mean = 0;
+  while (at < lasts) {
+    PassFrame(rate, ticks);
+    at += rate * ticks;
+    mean = ring.AddReadingOverASecond(at);
+  }
+  schedule = {};
+  return at - mean;
+}
+
+// The mean over a second of a reading lags it by half a second on every host: the time between two readings is taken
+// as the way between them. Had each reading stood for the whole of its frame, the mean at 16x would lag by less than
+// two eighteenths, the last frame's reading alone, and on a host of 3 frames a second at real time by 6.
+TEST(MeanOfAReading, LagsHalfASecondOnEveryHost) {
+  struct Host {
+    double rate;
+    int ticks;  // a frame
+  };
+  for (const Host host : {Host{1, 1}, Host{2, 1}, Host{4, 1}, Host{16, 1}, Host{4, 3}, Host{1, 6}, Host{2, 9}}) {
+    EXPECT_NEAR(LagOfTheMean(host.rate, host.ticks), 8.5, 1) << host.rate << "x, " << host.ticks << " ticks a frame";
+  }
+  // A frame of an eighteenth at real time is its reading alone, as for a value that stands for its step.
+  EXPECT_DOUBLE_EQ(LagOfTheMean(1, 1), 8.5);
+}
+
+// From real time to 16x between two frames: the mean moves on over the first long frame as the reading does, by 16,
+// and not by the 22.7 of a reading standing for the whole frame, which the localizer's law took for a rate.
+TEST(MeanOfAReading, MovesOnAsTheReadingAtAChangeOfRate) {
+  SlotRingAverage ring;
+  double at = 0, mean = 0;
+  for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) {
+    PassFrame(1);
+    mean = ring.AddReadingOverASecond(++at);
+  }
+  PassFrame(16);
+  const double before = mean;
+  mean = ring.AddReadingOverASecond(at += 16);
+  EXPECT_NEAR(mean - before, 16, 0.5);
+  // A paused frame reads the same and leaves the mean as it was.
+  PassFrame(0, 0);
+  EXPECT_DOUBLE_EQ(ring.AddReadingOverASecond(at), mean);
+  schedule = {};
+}
+
 // An attitude at rest for two simulated seconds, then falling at 3 degrees a second: the measure of its rate after a
 // stretch of the fall, each frame covering `rate` eighteenths of a simulated second.
 double MeasuredFall(double rate, int fall_eighteenths) {

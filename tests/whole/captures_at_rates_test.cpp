@@ -23,6 +23,7 @@ constexpr double kSelectedFt = 2000;
 constexpr double kLevelsWithinFt = 50;    // twice the 23 ft that it sinks below at 16x
 constexpr double kLargestBank = 30;       // degrees, as at real time
 constexpr double kLeastDescentFpm = 700;  // the frame's travel is reckoned on at least this
+constexpr int kLocalizerMode = 7;
 constexpr int kGlideSlopeMode = 10;
 constexpr int kFlareMode = 11;
 constexpr int kIdleThrust = 4;
@@ -153,6 +154,42 @@ TEST_F(CapturesAtRate, AQuarterOfRealTimeOnThreeFramesLandsAsRealTime) {
   RecordProperty("touchdown_at_quarter_on_3_fps_fpm", Format("%.0f", slow.touchdown_fpm));
   ASSERT_TRUE(slow.flare);
   EXPECT_NEAR(slow.touchdown_fpm, real_time.touchdown_fpm, kWithinFpm);
+}
+
+// Time raised from real time to 16x on the localizer, as the glide slope is captured: the wheel and the wings go on as
+// they were. At real time the wheel rests within a tenth of a percent of its travel from the centre, and the bank
+// drifts by some 0.04 degrees a simulated second. The localizer's law takes the mean of the needle over its last
+// simulated second, and its rate of change: had the first frame of 16x, nine tenths of a second, stood whole for the
+// needle read at its end, the mean would have jumped by half a second's drift, and the law taken the jump for a rate,
+// putting the wheel over by 3 % of its travel and the wings by 0.4 degrees in two frames.
+TEST_F(CapturesAtRate, TheWheelStaysWhereItWasWhenTimeGoesTo16xOnTheLocalizer) {
+  constexpr double kWatchedSeconds = 3;  // simulated, from the change
+  constexpr double kWheelWithin = 1;     // percent of its travel
+  constexpr double kBankWithin = 0.2;    // degrees
+  FlyToTheCruise();
+  std::optional<double> changed_at;
+  double wheel_at_change = 0, bank_at_change = 0, wheel_off = 0, bank_off = 0;
+  pilot().after_tick = [&] {
+    // Real time from the localizer's capture on, so that the law's mean is that of real time at the change.
+    if (!changed_at && Get("ap_lat_mode") == kLocalizerMode && Get("sim.rate") != 1) Set("sim.rate", 1);
+    if (!changed_at && Get("ap_vert_mode") == kGlideSlopeMode) {
+      changed_at = Get("sim.seconds");
+      wheel_at_change = Get("ZX_Yoke_X");
+      bank_at_change = Get("sim.bank");
+      Set("sim.rate", 16);
+    } else if (changed_at && Get("sim.seconds") - *changed_at <= kWatchedSeconds) {
+      wheel_off = std::max(wheel_off, std::abs(Get("ZX_Yoke_X") - wheel_at_change));
+      bank_off = std::max(bank_off, std::abs(Get("sim.bank") - bank_at_change));
+    }
+  };
+  Run("include parts/seattle-portland-arrival.flight");
+  WaitUntil([&] { return changed_at && Get("sim.seconds") - *changed_at > kWatchedSeconds; }, 60);
+  pilot().after_tick = nullptr;
+  ASSERT_TRUE(changed_at);
+  RecordProperty("wheel_off_percent", Format("%.2f", wheel_off));
+  RecordProperty("bank_off_degrees", Format("%.2f", bank_off));
+  EXPECT_LT(wheel_off, kWheelWithin);
+  EXPECT_LT(bank_off, kBankWithin);
 }
 
 // A go-around on the ILS to 28L, on the autopilot, with time at the rate from the glide slope's capture. TO/GA holds

@@ -614,6 +614,34 @@ TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
   }
 }
 
+// The autopilot engaged in the climb-out on LNAV rolls the wings onto the route's heading, 2.5 degrees to the left, and
+// out again: at real time to 4.1 degrees of bank. At 16x the roll modes work out the aileron on every frame, as they do
+// every other eighteenth of a second at real time; at their steps alone they held it over two frames, 1.8 simulated
+// seconds, and the wings went on to 5.8 degrees. The frames of 16x, and of 4x on 6 frames a second, still hold the
+// aileron longer than real time does, and the wings roll some 0.6 degrees further.
+TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) {
+  constexpr double kWatchedSeconds = 20;  // simulated, from the engagement
+  constexpr double kBankWithin = 0.8;     // degrees
+  std::optional<double> real_time;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    PrepareForTakeoff(host);
+    std::optional<double> engaged_at;
+    double largest = 0;
+    pilot().after_tick = [&] {
+      if (!engaged_at && Get("ZX_ap_master_l") == 1) engaged_at = Get("sim.seconds");
+      if (engaged_at && Get("sim.seconds") - *engaged_at <= kWatchedSeconds)
+        largest = std::max(largest, std::abs(Get("sim.bank")));
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(engaged_at);
+    RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
+    if (!real_time) real_time = largest;
+    EXPECT_NEAR(largest, *real_time, kBankWithin);
+  }
+}
+
 // VNAV SPD flies the climb's speed on the elevator, and on the autopilot it settles in pitch within seconds as at real
 // time, which from 7 to 14 s after the autopilot went on holds the pitch within 0.4 degrees. At long frames its command
 // used to wait a frame for the laws and was then held over the next as well, at 16x 2.7 simulated seconds from the

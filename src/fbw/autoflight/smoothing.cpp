@@ -56,7 +56,7 @@ void SmoothFlightDirector() {
   // its way to it in each eighteenth of one, so that they lead the pilot as closely when time runs faster.
   const Span frame = ThisFrame();
   const double kept = std::pow(0.5, frame.runs);
-  double bank = bank_ring.AddOverASecond(director.fd_bank_cmd);
+  double bank = bank_ring.AddReadingOverASecond(director.fd_bank_cmd);
   double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
   if (!autoflight.ap_engaged) {
     bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));

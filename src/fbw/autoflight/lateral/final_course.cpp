@@ -33,7 +33,7 @@ SlotRingAverage loc_dev_history;
 [[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
 double BankForNeedle(double needle, const TrackingGains& gains, Span span) {
-  const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddOverASecond(needle), gains.mean_limit);
+  const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddReadingOverASecond(needle), gains.mean_limit);
   const double loc_dev_rate = span.PerRun(loc_dev_avg - lateral.loc_dev_prev);
   lateral.loc_dev_prev = loc_dev_avg;
   lateral.loc_dev_integral =

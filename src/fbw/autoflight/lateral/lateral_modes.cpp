@@ -122,11 +122,11 @@ void UpdateLateralModes() {
   lateral.frame_lengths.Add(frame.runs);  // for the roll servo, which holds its aileron over the next
   if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
   if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
-  if (Flies(HdgSel)) RunAt(kSteerRollSteps, FlyHeadingSelect);
+  if (Flies(HdgSel)) RunPaced(kSteerRoll, FlyHeadingSelect);
   if (Flies(TrkHold)) RunAt(kHoldRollSteps, FlyTrackHold);
-  if (Flies(TrkSel)) RunAt(kSteerRollSteps, FlyTrackSelect);
+  if (Flies(TrkSel)) RunPaced(kSteerRoll, FlyTrackSelect);
   if (autoflight.lat_armed == Lnav && IsDue(kCaptureLnav)) CaptureLnav();
-  if (Flies(Lnav)) RunAt(kSteerRollSteps, FlyLnav);
+  if (Flies(Lnav)) RunPaced(kSteerRoll, FlyLnav);
   if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer(frame);
   if (Flies(Rollout)) FlyRollout();
