@@ -128,10 +128,12 @@ class SystemsAtRate : public FlightDeck {
     double flare_shown_ft = -1;       // as the PFD first shows FLARE active
     double radio_green_left_ft = -1;  // as the PFD's minimums stop showing RADIO in green below 500 ft
     double idle_after_touchdown_s = -1;
-    double rollout_yoke = 0;               // ZX_Yoke_Y, the mean on the rollout: below 100 pushed
-    double modes_after_letting_go_s = -1;  // from the autopilot letting go at 60 kt to the PFD's modes blank
-    double to_after_letting_go_s = -1;     // to the EICAS's thrust limit TO
-    double trim_at_touchdown = 0;          // elev_trim_ind in the first frame on the ground
+    double rollout_yoke = 0;                 // ZX_Yoke_Y, the mean on the rollout: below 100 pushed
+    double modes_after_letting_go_s = -1;    // from the autopilot letting go at 60 kt to the PFD's modes blank
+    double to_after_letting_go_s = -1;       // to the EICAS's thrust limit TO
+    double trim_at_touchdown = 0;            // elev_trim_ind in the first frame on the ground
+    bool speedbrake_at_touchdown = false;    // the lever up in the first frame on the ground
+    std::array<double, 8> hottest_brakes{};  // ZX_Brake_Temp1 to 8, the highest on the ground
   };
 
   Autoland FlyTheAutoland(Host host) {
@@ -159,6 +161,11 @@ class SystemsAtRate : public FlightDeck {
       if (!touchdown_at && Get("sim.on_ground") == 1) {
         touchdown_at = now;
         seen.trim_at_touchdown = Get("elev_trim_ind");
+        seen.speedbrake_at_touchdown = Get("sim.speedbrake") == 1;
+      }
+      for (int wheel = 0; touchdown_at && wheel < 8; ++wheel) {
+        double& hottest = seen.hottest_brakes[wheel];
+        hottest = std::max(hottest, Get(Format("ZX_Brake_Temp%d", wheel + 1)));
       }
       if (touchdown_at && seen.idle_after_touchdown_s < 0 && !FindText("du1", "IDLE")) {
         seen.idle_after_touchdown_s = now - *touchdown_at;
@@ -451,6 +458,33 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
     EXPECT_NEAR(fast.to_after_letting_go_s, real_time.to_after_letting_go_s, frame_s + 1) << name;
     // The flare is trimmed as far as at real time: within half of the trim's travel in a frame of 16x.
     EXPECT_NEAR(fast.trim_at_touchdown, real_time.trim_at_touchdown, 0.015) << name;
+  }
+}
+
+// The brakes after the automatic landing, the hottest reading of each wheel. The autobrake holds its deceleration, and
+// the ground spoilers come out on the first frame that finds the wheels on the ground; until they are out, the
+// autobrake makes up their drag and the brakes take more of the stop. At 16x that frame ends up to 0.89 s after the
+// touchdown, where real time's watch, twice a cycle, comes 0 to 0.5 s after it. With the spoilers held back by 0, 0.5
+// and 0.89 s at real time the hottest wheel reads 1.355, 1.384 and 1.425, against 1.368 as flown (0.22 s), and at 16x
+// with the spoilers out as the wheels touch 1.356: wherever in a long frame the wheels touch, the brakes read within 5
+// % of real time. Spoilers a frame later than that (1.66 s) read 1.515, and a heat sampled once a cycle 1.679 at 16x.
+TEST_F(SystemsAtRate, TheAutolandHeatsTheBrakesAsAtRealTime) {
+  constexpr double kWhereverTheWheelsTouch = 0.05;
+  const Autoland real_time = FlyTheAutoland(kRealTime);
+  // From 0.15 at 15 C before the touchdown.
+  ASSERT_GT(real_time.hottest_brakes[0], 1.2);
+  RecordProperty("brake_1_at_1x", Format("%.4f", real_time.hottest_brakes[0]));
+  for (const Host host : kFaster) {
+    const Autoland fast = FlyTheAutoland(host);
+    const std::string name = testing::PrintToString(host);
+    RecordProperty(Format("brake_1_at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.4f", fast.hottest_brakes[0]));
+    EXPECT_TRUE(fast.speedbrake_at_touchdown) << name;
+    for (int wheel = 0; wheel < 8; ++wheel) {
+      EXPECT_NEAR(fast.hottest_brakes[wheel], real_time.hottest_brakes[wheel],
+                  kWhereverTheWheelsTouch * real_time.hottest_brakes[wheel])
+          << name << ", brake " << wheel + 1;
+    }
   }
 }
 
