@@ -32,15 +32,28 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 // TO/GA rolling level), and its change over the whole time since would be taken for one run's. After a go-around the
 // first run of LNAV took the turn onto the localizer for one: a bank of 4 degrees at 8x, whose held aileron gives more
 // the faster time runs.
+// The change read over a span of several runs is the heading's mean rate over it, which lags the rate now by half the
+// span, where a run at real time lags by half a run: at 4x on 6 frames a second by a third of a second, which with the
+// aileron held over the next frame made the damping ring, the bank going from 4.7 to 1.1 degrees and back to 1.9 on a
+// period of 5 s where real time settles from 4.3 to 1.9. The rate is carried on over that difference, at its change
+// from the read before; at real time on a host that keeps up the span is a run, and the step is the change alone.
 double HeadingStep(Span span) {
   constexpr int kLongestDirectionGap = 3;  // steps
+  constexpr double kMostLead = 0.5;        // of the rate's change since the read before, as over an even frame
   const std::int64_t last = lateral.prev_heading_tick;
   const bool flying =
       last != kNeverFlown && schedule.ticks_flown - last <= std::max(kLongestDirectionGap, StepsInFrame());
   const double step = flying ? span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading)) : 0;
   lateral.prev_heading = ReadPlaneHeading();
   lateral.prev_heading_tick = schedule.ticks_flown;
-  return step;
+  if (!span.Moved()) return step;
+  const double runs_before = flying ? lateral.prev_heading_runs : 0;
+  const double change = step - lateral.prev_heading_step;
+  lateral.prev_heading_step = step;
+  lateral.prev_heading_runs = flying ? span.runs : 0;
+  if (runs_before <= 0 || span.runs <= 1) return step;
+  // From the middle of the read before to the middle of this one, and from there to half a run before its end.
+  return step + change * std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
 }
 
 double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
