@@ -217,6 +217,30 @@ class SystemsAtRate : public FlightDeck {
     return seen;
   }
 
+  // The bank on every frame of the takeoff by hand with the autopilot on LNAV, the pilot's inputs at the same simulated
+  // moments at every rate, every 48 eighteenths of a second where each host's frame ends: the brake released at the
+  // first, TO/GA at the second, the rotation at 37.3 s, the autopilot at 53.3 s. The route's next leg is met at 91 s,
+  // and the wings roll to it; `last` more inputs, and flown to 112 s.
+  std::vector<std::pair<double, double>> BankInTheClimbOut(Host host, std::vector<std::pair<int, std::string>> last) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    constexpr int kLastMoment = 42;
+    PrepareForTakeoff(host);
+    std::vector<std::pair<int, std::string>> inputs = {
+        {0, "event PARKING_BRAKES"},       {1, "event GoAroundKey"}, {14, "event AXIS_ELEVATOR_SET -11000"},
+        {16, "event AXIS_ELEVATOR_SET 0"}, {17, "event GEAR_UP"},    {20, "click AP_MCP 37 52"}};
+    inputs.insert(inputs.end(), last.begin(), last.end());
+    const double start = Get("sim.seconds");
+    std::vector<std::pair<double, double>> bank;
+    pilot().after_tick = [&] { bank.emplace_back(Get("sim.seconds") - start, Get("sim.bank")); };
+    for (int moment = 0; moment <= kLastMoment; ++moment) {
+      while (Get("sim.seconds") - start < moment * kMomentSeconds - 1e-6) pilot().Frames(1);
+      for (const auto& [at, input] : inputs)
+        if (at == moment) Run(input);
+    }
+    pilot().after_tick = nullptr;
+    return bank;
+  }
+
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
   // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
   // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
@@ -639,6 +663,54 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
     RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
     if (!real_time) real_time = largest;
     EXPECT_NEAR(largest, *real_time, kBankWithin);
+  }
+}
+
+// After the roll onto the route's next leg the wings come back towards level as at real time, and from HDG HOLD pressed
+// in that turn they roll level and stay there. Real time rolls out of the 4.3 degrees of the turn smoothly and rolls
+// level with HDG HOLD to 0.35 degrees the other way. The autopilot damps a turn by the heading's rate, which over a
+// long frame was the mean over the frame, half a frame behind: the bank swung back by 0.23 degrees at 16x and 0.20 at
+// 4x on 6 frames once it had come down from the turn. HDG HOLD worked out its aileron every third step, at 16x every
+// third frame, and rolled on through level to 1.2 degrees the other way, taking 15 s to come back.
+TEST_F(SystemsAtRate, TheAutopilotRollsOutOfATurnAsAtRealTime) {
+  constexpr double kTurnFrom = 91, kTurnTo = 112;  // simulated seconds from the brake release
+  constexpr double kHeldWithin = 15;               // simulated seconds after the wings are first within 2 degrees
+  constexpr double kSwingWithin = 0.15;            // degrees of bank, of real time's
+  constexpr double kOtherWayWithin = 0.4;
+  const std::pair<int, std::string> hold = {35, "click AP_MCP 428 168"};  // HDG HOLD, at 93.3 s
+  // From the largest bank of the turn on, the most that it rises again past its least since.
+  const auto swing_back = [&](const std::vector<std::pair<double, double>>& bank) {
+    double peak = 0, least = 0, rise = 0;
+    for (const auto& [at, degrees] : bank) {
+      if (at < kTurnFrom || at > kTurnTo) continue;
+      if (std::abs(degrees) > peak) peak = least = std::abs(degrees), rise = 0;
+      least = std::min(least, std::abs(degrees));
+      rise = std::max(rise, std::abs(degrees) - least);
+    }
+    return rise;
+  };
+  // The most that the wings roll the other way once they first come within 2 degrees of level, rolling out of the
+  // turn to the right.
+  const auto other_way = [&](const std::vector<std::pair<double, double>>& bank) {
+    std::optional<double> level_at;
+    double most = 0;
+    for (const auto& [at, degrees] : bank) {
+      if (at < kTurnFrom + 2) continue;
+      if (!level_at && degrees < 2) level_at = at;
+      if (level_at && at <= *level_at + kHeldWithin) most = std::max(most, -degrees);
+    }
+    return most;
+  };
+  std::optional<double> real_swing, real_other_way;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const double swing = swing_back(BankInTheClimbOut(host, {}));
+    const double rolled_past = other_way(BankInTheClimbOut(host, {hold}));
+    RecordProperty(Format("swing_back_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", swing));
+    RecordProperty(Format("past_level_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", rolled_past));
+    if (!real_swing) real_swing = swing, real_other_way = rolled_past;
+    EXPECT_NEAR(swing, *real_swing, kSwingWithin);
+    EXPECT_NEAR(rolled_past, *real_other_way, kOtherWayWithin);
   }
 }
 
