@@ -422,7 +422,9 @@ int Main(int argc, char** argv) {
         still_open += KnownKey(run, host, d) + "\n";
       }
       std::printf("### %s against 1x, 18 fps%s\n\n", host.Name().c_str(),
-                  delay == 0 ? "" : Format(", the pilot's inputs seen on the rate's ticks (%d late)", delay).c_str());
+                  delay == 0
+                      ? ""
+                      : Format(", the pilot's inputs seen on the rate's ticks (given %d ticks late)", delay).c_str());
       std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
                   real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
       std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s.\n", 100 * comparison.aircraft_share,
