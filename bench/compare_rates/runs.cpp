@@ -202,7 +202,8 @@ TimedInput ReadTimedInput(std::string_view words) {
   return input;
 }
 
-// Waits for the input's moment and tells the moment; a run whose line comes after it does not go as written.
+// Waits for the input's moment, given late by the delay, and tells the moment as written: what follows the input is
+// compared from there at every rate. A run whose line comes after its moment does not go as written.
 double AtTheMoment(test::Rig& rig, std::string_view words, const TimedInput& input, int delay_ticks, Sampler& sampler) {
   const double moment = InputMoment(input.seconds, input.straight, delay_ticks);
   while (sampler.Now() < moment - 1e-6) rig.pilot().Frames(1);
