@@ -663,6 +663,46 @@ TEST_F(SystemsAtRate, TheClimbInVnavSpdSettlesInPitchAsAtRealTime) {
   }
 }
 
+// On the autopilot the stabiliser trims once the elevator has stood out of its dead band on one side for 5 simulated
+// seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
+// real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is
+// moved once a frame, and goes from one side to the other between two frames without being seen within the band: the
+// hold ran on, and the trim started 7 s after the engagement at 16x and 2 s after it at 4x on 6 frames. The pilot's
+// inputs come at the same simulated moments at every rate, where every host's frame ends, so that each rate flies the
+// same takeoff.
+TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
+  constexpr double kMomentSeconds = 8.0 / 3;  // 48 eighteenths
+  constexpr double kTrimWithinS = 4;          // of real time's, beside the frame
+  const std::pair<int, const char*> inputs[] = {
+      {0, "event PARKING_BRAKES"},       {1, "event GoAroundKey"}, {14, "event AXIS_ELEVATOR_SET -11000"},
+      {16, "event AXIS_ELEVATOR_SET 0"}, {17, "event GEAR_UP"},    {20, "click AP_MCP 37 52"}};
+  std::optional<double> real_time;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    PrepareForTakeoff(host);
+    const double start = Get("sim.seconds");
+    std::optional<double> engaged_at, trimmed_at;
+    const double takeoff_trim = Get("elev_trim_ind");
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start;
+      if (!engaged_at && Get("ZX_ap_master_l") == 1) engaged_at = now;
+      if (engaged_at && !trimmed_at && std::abs(Get("elev_trim_ind") - takeoff_trim) > 0.01) trimmed_at = now;
+    };
+    for (int moment = 0; moment <= 45 && !trimmed_at; ++moment) {
+      while (Get("sim.seconds") - start < moment * kMomentSeconds - 1e-6) pilot().Frames(1);
+      for (const auto& [at, input] : inputs)
+        if (at == moment) Run(input);
+    }
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(engaged_at && trimmed_at);
+    const double after = *trimmed_at - *engaged_at;
+    RecordProperty(Format("trim_after_engagement_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after));
+    if (!real_time) real_time = after;
+    EXPECT_NEAR(after, *real_time, kTrimWithinS + FrameSeconds(host));
+  }
+}
+
 // What the crew sees of the autothrottle and the thrust limit in a takeoff, in simulated seconds from the first line.
 struct TakeoffThrustSeen {
   std::optional<double> thr_ref_at;        // at_mode first THR REF
