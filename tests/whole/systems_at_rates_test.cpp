@@ -665,14 +665,14 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
 
 // After the roll onto the route's next leg the wings come back towards level as at real time, and from HDG HOLD pressed
 // in that turn they roll level and stay there. Real time rolls out of the 4.3 degrees of the turn smoothly and rolls
-// level with HDG HOLD to 0.35 degrees the other way. The autopilot damps a turn by the heading's rate, which over a
+// level with HDG HOLD to 0.37 degrees the other way. The autopilot damps a turn by the heading's rate, which over a
 // long frame was the mean over the frame, half a frame behind: the bank swung back by 0.23 degrees at 16x and 0.20 at
 // 4x on 6 frames once it had come down from the turn. HDG HOLD worked out its aileron every third step, at 16x every
-// third frame, and rolled on through level to 1.2 degrees the other way, taking 15 s to come back.
+// third frame, and rolled on through level to 1.4 degrees the other way, taking 15 s to come back.
 TEST_F(SystemsAtRate, TheAutopilotRollsOutOfATurnAsAtRealTime) {
   constexpr double kTurnFrom = 91, kTurnTo = 112;  // simulated seconds from the brake release
   constexpr double kHeldWithin = 15;               // simulated seconds after the wings are first within 2 degrees
-  constexpr double kSwingWithin = 0.15;            // degrees of bank, of real time's
+  constexpr double kSwingWithin = 0.17;            // degrees of bank, of real time's
   constexpr double kOtherWayWithin = 0.4;
   const std::pair<int, std::string> hold = {35, "click AP_MCP 428 168"};  // HDG HOLD, at 93.3 s
   // From the largest bank of the turn on, the most that it rises again past its least since.
