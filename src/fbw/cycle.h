@@ -136,6 +136,9 @@ inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, Ti
 // a host that keeps up it would be held over two frames, 1.8 simulated seconds, and the wings rolled past the bank
 // asked for and back.
 inline constexpr Paced kSteerRoll                      = {kSteerRollSteps, TimeRunsFaster};
+// The same of ATT, HOLD and TO/GA, at every third step: held over three frames at 16x, 2.7 simulated seconds, HDG HOLD
+// rolled out of a 4.7 degree bank in 5 s where real time takes 3, and on past level to 1.2 degrees the other way.
+inline constexpr Paced kHoldRoll                       = {kHoldRollSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};
 inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};

@@ -54,7 +54,7 @@ struct Schedule {
     const void* law = nullptr;
     std::int64_t flown_to = kNeverFlown;
   };
-  std::array<PacedRun, 6> paced_runs{};
+  std::array<PacedRun, 8> paced_runs{};
 };
 inline Schedule schedule;
 

@@ -219,7 +219,24 @@ class SystemsAtRate : public FlightDeck {
     return seen;
   }
 
-  void FlyTheTakeoffAtMoments(Host host, int late, double seconds, const std::function<bool(double)>& each_frame);
+  using Inputs = std::vector<std::pair<int, std::string>>;  // moments, and what the pilot does at each
+  void FlyTheTakeoffAtMoments(Host host, int late, double seconds, const std::function<bool(double)>& each_frame,
+                              const Inputs& later = {});
+
+  // The bank on every frame of that takeoff, the autopilot on LNAV: the route's next leg is met at 91 s, and the wings
+  // roll to it. `later` inputs after the autopilot's, and flown to 112 s.
+  std::vector<std::pair<double, double>> BankInTheClimbOut(Host host, const Inputs& later) {
+    constexpr double kFlownS = 112;
+    std::vector<std::pair<double, double>> bank;
+    FlyTheTakeoffAtMoments(
+        host, 0, kFlownS,
+        [&](double now) {
+          bank.emplace_back(now, Get("sim.bank"));
+          return true;
+        },
+        later);
+    return bank;
+  }
 
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
   // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
@@ -646,6 +663,54 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
   }
 }
 
+// After the roll onto the route's next leg the wings come back towards level as at real time, and from HDG HOLD pressed
+// in that turn they roll level and stay there. Real time rolls out of the 4.3 degrees of the turn smoothly and rolls
+// level with HDG HOLD to 0.37 degrees the other way. The autopilot damps a turn by the heading's rate, which over a
+// long frame was the mean over the frame, half a frame behind: the bank swung back by 0.23 degrees at 16x and 0.20 at
+// 4x on 6 frames once it had come down from the turn. HDG HOLD worked out its aileron every third step, at 16x every
+// third frame, and rolled on through level to 1.4 degrees the other way, taking 15 s to come back.
+TEST_F(SystemsAtRate, TheAutopilotRollsOutOfATurnAsAtRealTime) {
+  constexpr double kTurnFrom = 91, kTurnTo = 112;  // simulated seconds from the brake release
+  constexpr double kHeldWithin = 15;               // simulated seconds after the wings are first within 2 degrees
+  constexpr double kSwingWithin = 0.17;            // degrees of bank, of real time's
+  constexpr double kOtherWayWithin = 0.4;
+  const std::pair<int, std::string> hold = {35, "click AP_MCP 428 168"};  // HDG HOLD, at 93.3 s
+  // From the largest bank of the turn on, the most that it rises again past its least since.
+  const auto swing_back = [&](const std::vector<std::pair<double, double>>& bank) {
+    double peak = 0, least = 0, rise = 0;
+    for (const auto& [at, degrees] : bank) {
+      if (at < kTurnFrom || at > kTurnTo) continue;
+      if (std::abs(degrees) > peak) peak = least = std::abs(degrees), rise = 0;
+      least = std::min(least, std::abs(degrees));
+      rise = std::max(rise, std::abs(degrees) - least);
+    }
+    return rise;
+  };
+  // The most that the wings roll the other way once they first come within 2 degrees of level, rolling out of the
+  // turn to the right.
+  const auto other_way = [&](const std::vector<std::pair<double, double>>& bank) {
+    std::optional<double> level_at;
+    double most = 0;
+    for (const auto& [at, degrees] : bank) {
+      if (at < kTurnFrom + 2) continue;
+      if (!level_at && degrees < 2) level_at = at;
+      if (level_at && at <= *level_at + kHeldWithin) most = std::max(most, -degrees);
+    }
+    return most;
+  };
+  std::optional<double> real_swing, real_other_way;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const double swing = swing_back(BankInTheClimbOut(host, {}));
+    const double rolled_past = other_way(BankInTheClimbOut(host, {hold}));
+    RecordProperty(Format("swing_back_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", swing));
+    RecordProperty(Format("past_level_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", rolled_past));
+    if (!real_swing) real_swing = swing, real_other_way = rolled_past;
+    EXPECT_NEAR(swing, *real_swing, kSwingWithin);
+    EXPECT_NEAR(rolled_past, *real_other_way, kOtherWayWithin);
+  }
+}
+
 // VNAV SPD flies the climb's speed on the elevator, and on the autopilot it settles in pitch within seconds as at real
 // time, which from 7 to 14 s after the autopilot went on holds the pitch within 0.4 degrees. At long frames its command
 // used to wait a frame for the laws and was then held over the next as well, at 16x 2.7 simulated seconds from the
@@ -674,7 +739,7 @@ TEST_F(SystemsAtRate, TheClimbInVnavSpdSettlesInPitchAsAtRealTime) {
 // longer. Calls `each_frame` with the simulated seconds since the brake's release, until it returns false or for
 // `seconds`.
 void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
-                                           const std::function<bool(double)>& each_frame) {
+                                           const std::function<bool(double)>& each_frame, const Inputs& later) {
   constexpr double kMomentSeconds = 8.0 / 3;
   constexpr int kPullMoment = 14;
   const std::pair<int, const char*> inputs[] = {
@@ -689,6 +754,10 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
   };
   for (const auto& [moment, input] : inputs) {
     fly_until(moment * kMomentSeconds + (moment >= kPullMoment ? late / 18.0 : 0));
+    Run(input);
+  }
+  for (const auto& [moment, input] : later) {
+    fly_until(moment * kMomentSeconds + late / 18.0);
     Run(input);
   }
   fly_until(seconds);

@@ -92,6 +92,10 @@ struct LateralLaws {
   double prev_heading = 0;
   // The step at which a direction law last read the heading, as ticks_flown counts.
   std::int64_t prev_heading_tick = kNeverFlown;
+  // The heading's rate that the last read measured, in degrees an eighteenth of a simulated second, and the eighteenths
+  // that it was measured over; none when the read before it was left by another mode.
+  double prev_heading_rate = 0;
+  double prev_heading_eighteenths = 0;
   int roll_servo_slot = 0;         // the step at which the roll servo last ran
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second
   double loc_dev_integral = 0;

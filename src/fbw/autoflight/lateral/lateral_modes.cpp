@@ -120,10 +120,10 @@ void UpdateLateralModes() {
   // The localizer and the final approach course are flown on every frame, over its time.
   const Span frame = ThisFrame();
   lateral.frame_lengths.Add(frame.runs);  // for the roll servo, which holds its aileron over the next
-  if (Flies(Att)) RunAt(kHoldRollSteps, FlyAttitude);
-  if (Flies(HdgHold)) RunAt(kHoldRollSteps, FlyHeadingHold);
+  if (Flies(Att)) RunPaced(kHoldRoll, FlyAttitude);
+  if (Flies(HdgHold)) RunPaced(kHoldRoll, FlyHeadingHold);
   if (Flies(HdgSel)) RunPaced(kSteerRoll, FlyHeadingSelect);
-  if (Flies(TrkHold)) RunAt(kHoldRollSteps, FlyTrackHold);
+  if (Flies(TrkHold)) RunPaced(kHoldRoll, FlyTrackHold);
   if (Flies(TrkSel)) RunPaced(kSteerRoll, FlyTrackSelect);
   if (autoflight.lat_armed == Lnav && IsDue(kCaptureLnav)) CaptureLnav();
   if (Flies(Lnav)) RunPaced(kSteerRoll, FlyLnav);
@@ -131,7 +131,7 @@ void UpdateLateralModes() {
   if (Flies(Loc)) FlyLocalizer(frame);
   if (Flies(Rollout)) FlyRollout();
   if (Flies(Toga)) {
-    RunAt(kHoldRollSteps, [](Span span) { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand, span); });
+    RunPaced(kHoldRoll, [](Span span) { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand, span); });
   }
   if (autoflight.lat_armed == Fac && IsApproachCourseCaptureDue()) CaptureFinalApproachCourse();
   if (Flies(Fac)) FlyFinalApproachCourse(frame);

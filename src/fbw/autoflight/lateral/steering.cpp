@@ -31,16 +31,40 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 // frame's; a heading read longer ago was left by another mode, before one that steers by the bank (the localizer, or
 // TO/GA rolling level), and its change over the whole time since would be taken for one run's. After a go-around the
 // first run of LNAV took the turn onto the localizer for one: a bank of 4 degrees at 8x, whose held aileron gives more
-// the faster time runs.
+// the faster time runs. When time runs faster the direction laws fly on every frame, over the frame alone, and a
+// heading read a frame before the last was left while the wings rolled level: HDG HOLD at 16x took the change over two
+// frames for one's, and kicked the wheel by a third of its travel.
+// The change read over a span of several runs is the heading's mean rate over it, which lags the rate now by half the
+// span, where a run at real time lags by half a run: at 4x on 6 frames a second by a third of a second, which with the
+// aileron held over the next frame made the damping ring, the bank going from 4.7 to 1.1 degrees and back to 1.9 on a
+// period of 5 s where real time settles from 4.3 to 1.9. The rate is carried on over that difference, at its change
+// from the read before; at real time on a host that keeps up the span is a run, and the step is the change alone.
 double HeadingStep(Span span) {
   constexpr int kLongestDirectionGap = 3;  // steps
+  constexpr double kMostLead = 0.5;        // of the rate's change since the read before, as over an even frame
   const std::int64_t last = lateral.prev_heading_tick;
-  const bool flying =
-      last != kNeverFlown && schedule.ticks_flown - last <= std::max(kLongestDirectionGap, StepsInFrame());
+  const int longest_gap = TimeRunsFaster() ? StepsInFrame() : std::max(kLongestDirectionGap, StepsInFrame());
+  const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= longest_gap;
   const double step = flying ? span.PerRun(Wrap180(ReadPlaneHeading() - lateral.prev_heading)) : 0;
   lateral.prev_heading = ReadPlaneHeading();
   lateral.prev_heading_tick = schedule.ticks_flown;
-  return step;
+  if (!flying || !span.Moved()) {
+    lateral.prev_heading_eighteenths = 0;
+    return step;
+  }
+  // Kept by the simulated time, since the law before may have run at other steps: the flight director's on every
+  // frame, the autopilot's at every other step.
+  const double eighteenths = static_cast<double>(schedule.ticks_flown - last) * StepLengthEach();
+  const double run_eighteenths = eighteenths / span.runs;
+  const double rate = step / run_eighteenths;  // degrees an eighteenth of a second
+  const double rate_before = lateral.prev_heading_rate;
+  const double eighteenths_before = lateral.prev_heading_eighteenths;
+  lateral.prev_heading_rate = rate;
+  lateral.prev_heading_eighteenths = eighteenths;
+  // From the middle of the read before to the middle of this one, and from there to half a run before its end.
+  const double lead = std::min((eighteenths - run_eighteenths) / (eighteenths + eighteenths_before), kMostLead);
+  if (eighteenths_before <= 0 || lead <= 0) return step;
+  return step + (rate - rate_before) * run_eighteenths * lead;
 }
 
 double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
