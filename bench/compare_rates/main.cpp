@@ -6,10 +6,12 @@
 //                     [--fail-on-departure]
 //
 // --runs and --hosts keep the runs and hosts whose names match ("short" keeps the runs that CI flies); real time is
-// always flown, since the others are compared with it. Each flight runs in a process of its own, N at a time (3 by
-// default). --known names a file of the departures still open, one a line as --write-known writes them (run, host and
-// what departs, apart by tabs): they are listed as such, and only a departure that is neither kept to the crew's
-// second nor known is new. With --fail-on-departure the program ends with status 1 on a new departure.
+// always flown, since the others are compared with it, and for a run with timed inputs once for each kept host's
+// delay, so that the modules see each input on the tick that they see it on that host (see Host::InputDelayTicks).
+// Each flight runs in a process of its own, N at a time (3 by default). --known names a file of the departures still
+// open, one a line as --write-known writes them (run, host and what departs, apart by tabs): they are listed as such,
+// and only a departure that is neither kept to the crew's second nor known is new. With --fail-on-departure the program
+// ends with status 1 on a new departure.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -272,23 +274,35 @@ std::string Describe(const Departure& d) {
                 d.what.c_str(), d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
 }
 
+// A run on a host, its timed inputs given so many ticks late: real time is flown so as the reference of a host.
+struct Flight {
+  int run, host, delay_ticks;
+  auto operator<=>(const Flight&) const = default;
+  std::string Name() const {
+    const std::string name = Format("%s at %s", Runs()[run].name, Hosts()[host].Name().c_str());
+    return delay_ticks == 0 ? name : name + Format(", the inputs %d ticks late", delay_ticks);
+  }
+};
+
 // Flies each flight in a child process, `jobs` at a time, and reads back what it flew from the folder.
-std::map<std::pair<int, int>, Flown> FlyAll(const std::vector<std::pair<int, int>>& flights, int jobs,
-                                            const std::string& folder) {
-  std::map<pid_t, std::pair<int, int>> running;
-  std::map<std::pair<int, int>, Flown> flown;
+std::map<Flight, Flown> FlyAll(const std::vector<Flight>& flights, int jobs, const std::string& folder) {
+  std::map<pid_t, Flight> running;
+  std::map<Flight, Flown> flown;
+  const auto file_of = [&](const Flight& flight) {
+    return Format("%s/%d_%d_%d", folder.c_str(), flight.run, flight.host, flight.delay_ticks);
+  };
   auto next = flights.begin();
   while (next != flights.end() || !running.empty()) {
     if (next != flights.end() && static_cast<int>(running.size()) < jobs) {
-      const auto flight = *next++;
-      const std::string file = Format("%s/%d_%d", folder.c_str(), flight.first, flight.second);
+      const Flight flight = *next++;
+      const std::string file = file_of(flight);
       std::fflush(nullptr);
       const pid_t child = fork();
       if (child == 0) {
         std::freopen((file + ".said").c_str(), "w", stdout);
         Flown what;
         try {
-          what = Fly(Runs()[flight.first], Hosts()[flight.second]);
+          what = Fly(Runs()[flight.run], Hosts()[flight.host], flight.delay_ticks);
         } catch (const std::exception& error) {
           what.failure = error.what();
         }
@@ -301,14 +315,12 @@ std::map<std::pair<int, int>, Flown> FlyAll(const std::vector<std::pair<int, int
     }
     int status = 0;
     const pid_t ended = wait(&status);
-    const auto flight = running[ended];
+    const Flight flight = running[ended];
     running.erase(ended);
-    const std::string file = Format("%s/%d_%d", folder.c_str(), flight.first, flight.second);
-    Flown what = Flown::Read(ReadFile(file, 4096 * kMegabyte).value_or(""));
+    Flown what = Flown::Read(ReadFile(file_of(flight), 4096 * kMegabyte).value_or(""));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) what.failure = "the flight's process ended abnormally";
     flown[flight] = std::move(what);
-    std::fprintf(stderr, "flown %zu of %zu: %s at %s\n", flown.size(), flights.size(), Runs()[flight.first].name,
-                 Hosts()[flight.second].Name().c_str());
+    std::fprintf(stderr, "flown %zu of %zu: %s\n", flown.size(), flights.size(), flight.Name().c_str());
   }
   return flown;
 }
@@ -368,10 +380,17 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "no run or no host matches\n");
     return 2;
   }
-  std::vector<std::pair<int, int>> flights;
+  // Real time is flown once for each delay that a kept host asks of it, and once for them all where the run times
+  // no input for the modules' step.
+  const auto delay_for = [](int run, int host) {
+    return Runs()[run].TimesInputsForTheStep() ? Hosts()[host].InputDelayTicks() : 0;
+  };
+  std::vector<Flight> flights;
   for (const int r : runs) {
-    flights.emplace_back(r, 0);
-    for (const int h : hosts) flights.emplace_back(r, h);
+    std::set<int> delays;
+    for (const int h : hosts) delays.insert(delay_for(r, h));
+    for (const int delay : delays) flights.push_back({r, 0, delay});
+    for (const int h : hosts) flights.push_back({r, h, 0});
   }
   char folder[] = "/tmp/k40_compare_rates.XXXXXX";
   if (!mkdtemp(folder)) return 2;
@@ -383,22 +402,29 @@ int Main(int argc, char** argv) {
   int new_departures = 0;
   for (const int r : runs) {
     const Run& run = Runs()[r];
-    const Flown& real_time = flown.at({r, 0});
     std::printf("## %s: %s\n\n", run.name, run.doing);
-    if (!real_time.failure.empty()) {
-      std::printf("At 1x the run did not go as written: %s\n\n", real_time.failure.c_str());
+    for (const auto& [flight, what] : flown) {
+      if (flight.run != r || flight.host != 0 || what.failure.empty()) continue;
+      std::printf("At 1x%s the run did not go as written: %s\n\n",
+                  flight.delay_ticks == 0 ? "" : Format(", the inputs %d ticks late,", flight.delay_ticks).c_str(),
+                  what.failure.c_str());
       ++new_departures;
     }
     for (const int h : hosts) {
       const Host& host = Hosts()[h];
-      const Flown& at_rate = flown.at({r, h});
+      const Flown& at_rate = flown.at({r, h, 0});
+      const int delay = delay_for(r, h);
+      const Flown& real_time = flown.at({r, 0, delay});
       Comparison comparison = Compare(at_rate, real_time, host);
       for (Departure& d : comparison.departures) {
         if (d.kept) continue;
         d.known = known.contains(KnownKey(run, host, d));
         still_open += KnownKey(run, host, d) + "\n";
       }
-      std::printf("### %s against 1x, 18 fps\n\n", host.Name().c_str());
+      std::printf("### %s against 1x, 18 fps%s\n\n", host.Name().c_str(),
+                  delay == 0
+                      ? ""
+                      : Format(", the pilot's inputs seen on the rate's ticks (given %d ticks late)", delay).c_str());
       std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
                   real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
       std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s.\n", 100 * comparison.aircraft_share,

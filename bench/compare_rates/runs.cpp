@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -40,10 +41,13 @@ include parts/seattle-portland-arrival.flight
 )";
 
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
-// crew waits on the aircraft: the moments are where the aircraft is at real time.
+// crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
+// the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
+// modules pass on to the aircraft from their handlers as the host hands them over, before it flies the frame: the
+// parking brake, the gear lever and the thrust levers by hand reach the aircraft at the moment on every host.
 
 // The takeoff by hand as the scenarios fly it: TO/GA, the rotation, the gear, the autopilot above 450 ft, the flaps up.
-constexpr const char* kTakeoff = R"(at 0 event PARKING_BRAKES
+constexpr const char* kTakeoff = R"(at 0 straight event PARKING_BRAKES
 at 1 event GoAroundKey
 expect-text du1 "THR REF" within 1 + 1 real
 expect-sound "80Kts" within 40
@@ -52,7 +56,7 @@ expect sim.airspeed > 140 within 30
 at 37 event AXIS_ELEVATOR_SET -11000
 expect sim.on_ground == 0 within 8
 at 42 event AXIS_ELEVATOR_SET 0
-at 45 event GEAR_UP
+at 45 straight event GEAR_UP
 expect sim.radio_altitude > 450 within 25
 at 53 click AP_MCP 37 52
 expect ZX_ap_master_l == 1 within 1
@@ -68,21 +72,21 @@ expect sim.altitude > 5000 within 300
 // The levers by hand, with the autothrottle off: full thrust from the brake release, and closed at 100 kt.
 constexpr const char* kRejectedTakeoff = R"(set at_armed_left 0
 set at_armed_right 0
-at 0 event PARKING_BRAKES
-at 1 event THROTTLE_SET 15000
+at 0 straight event PARKING_BRAKES
+at 1 straight event THROTTLE_SET 15000
 expect sim.airspeed > 98 within 60
-at 21 event AXIS_THROTTLE_SET -16383
+at 21 straight event AXIS_THROTTLE_SET -16383
 expect sim.ground_speed < 1 within 90
 wait 60
 )";
 
 // On the ground with the brake set: into reverse at idle, one key a moment, and out again.
-constexpr const char* kReverse = R"(at 5 event THROTTLE_DECR
-at 7 event THROTTLE_DECR
-at 10 event THROTTLE_DECR
-at 13 event THROTTLE_DECR
-at 15 event THROTTLE_DECR
-at 30 event AXIS_THROTTLE_SET -16383
+constexpr const char* kReverse = R"(at 5 straight event THROTTLE_DECR
+at 7 straight event THROTTLE_DECR
+at 10 straight event THROTTLE_DECR
+at 13 straight event THROTTLE_DECR
+at 15 straight event THROTTLE_DECR
+at 30 straight event AXIS_THROTTLE_SET -16383
 wait 15
 )";
 
@@ -175,56 +179,101 @@ bool IsPilotsAction(std::string_view line) {
   return verb == "click" || verb == "cdu" || verb == "event" || verb == "set";
 }
 
-// The first simulated moment, from the run's start on, at or after `seconds` at which every host's frame ends: the
-// hosts' frames are 1, 16 and 12 ticks long, so every 48 ticks all of them end together.
-double MomentEveryHostReaches(double seconds) {
-  int ticks = 1;
-  for (const Host& host : kHosts)
-    ticks = std::lcm(ticks, static_cast<int>(std::lround(host.FrameSeconds() * kTicksPerSecond)));
-  const double common = 1.0 * ticks / kTicksPerSecond;
-  return std::ceil(seconds / common - 1e-9) * common;
+// "at SECONDS [straight] LINE": the pilot's action at that simulated moment of the run, the same at every rate. An
+// input that waits on the aircraft instead ("expect ..." and then a key) falls on the first frame after the aircraft
+// gets there, which at 16x is up to a simulated second later, and the flights part before any module has acted.
+struct TimedInput {
+  double seconds;
+  bool straight;  // passed on to the aircraft by the modules' handlers, as the host hands it over
+  std::string_view line;
+};
+
+TimedInput ReadTimedInput(std::string_view words) {
+  std::string_view rest = Trim(words.substr(3));
+  std::size_t space = rest.find(' ');
+  if (space == std::string_view::npos) throw std::runtime_error("a line \"at SECONDS\" without what is done then");
+  TimedInput input{std::strtod(std::string(rest.substr(0, space)).c_str(), nullptr), false, {}};
+  rest = Trim(rest.substr(space));
+  if (rest.starts_with("straight ")) {
+    input.straight = true;
+    rest = Trim(rest.substr(9));
+  }
+  input.line = rest;
+  return input;
 }
 
-// "at SECONDS LINE": the pilot's action at that simulated moment of the run, the same at every rate. An input that
-// waits on the aircraft instead ("expect ..." and then a key) falls on the first frame after the aircraft gets there,
-// which at 16x is up to a simulated second later, and the flights part before any module has acted.
-std::string_view AtTheMoment(test::Rig& rig, std::string_view words, Sampler& sampler) {
-  const std::string_view rest = Trim(words.substr(3));
-  const std::size_t space = rest.find(' ');
-  if (space == std::string_view::npos) throw std::runtime_error("a line \"at SECONDS\" without what is done then");
-  const double moment = MomentEveryHostReaches(std::strtod(std::string(rest.substr(0, space)).c_str(), nullptr));
+// Waits for the input's moment, given late by the delay, and tells the moment as written: what follows the input is
+// compared from there at every rate. A run whose line comes after its moment does not go as written.
+double AtTheMoment(test::Rig& rig, std::string_view words, const TimedInput& input, int delay_ticks, Sampler& sampler) {
+  const double moment = InputMoment(input.seconds, input.straight, delay_ticks);
   while (sampler.Now() < moment - 1e-6) rig.pilot().Frames(1);
   if (sampler.Now() > moment + 1e-6)
     throw std::runtime_error(
         Format("the run's line \"%s\" came %.2f s late", std::string(words).c_str(), sampler.Now() - moment));
-  return Trim(rest.substr(space));
+  return InputMoment(input.seconds, true, 0);
 }
 
-// The lines of a script, with those of the scripts that it includes in their place, each run on its own.
-void FlyLines(test::Rig& rig, std::string_view script, const std::string& folder, Sampler& sampler, Flown& flown) {
+// The lines of a script, with those of the scripts that it includes in their place.
+void ReadLines(std::string_view script, const std::string& folder, std::vector<std::string>& lines) {
   for (const std::string_view line : SplitLines(script)) {
-    std::string_view words = Trim(line);
+    const std::string_view words = Trim(line);
     if (words.empty() || words.starts_with('#')) continue;
-    if (words.starts_with("at ")) words = AtTheMoment(rig, words, sampler);
     if (words.starts_with("include ")) {
       const std::string path = folder + "/" + std::string(Trim(words.substr(8)));
-      const std::string included_folder = path.substr(0, path.rfind('/'));
-      FlyLines(rig, ReadFile(path, kMegabyte).value_or(""), included_folder, sampler, flown);
+      ReadLines(ReadFile(path, kMegabyte).value_or(""), path.substr(0, path.rfind('/')), lines);
       continue;
     }
-    if (IsPilotsAction(words)) flown.lines_begun.push_back(sampler.Now());
+    lines.emplace_back(words);
+  }
+}
+
+std::vector<std::string> LinesOf(std::string_view script) {
+  std::vector<std::string> lines;
+  ReadLines(script, test::SourceFolder() + "/scenarios", lines);
+  return lines;
+}
+
+// Each line on its own, and the timed ones at their moments.
+void FlyLines(test::Rig& rig, std::string_view script, int delay_ticks, Sampler& sampler, Flown& flown) {
+  for (const std::string& line : LinesOf(script)) {
+    std::string_view words = line;
+    std::optional<double> moment;
+    if (words.starts_with("at ")) {
+      const TimedInput input = ReadTimedInput(words);
+      moment = AtTheMoment(rig, words, input, delay_ticks, sampler);
+      words = input.line;
+    }
+    if (IsPilotsAction(words)) flown.lines_begun.push_back(moment.value_or(sampler.Now()));
     rig.Run(words);
   }
 }
 
 }  // namespace
 
+// The hosts' frames are 1, 16 and 12 ticks long, so every 48 ticks all of them end together.
+double MomentEveryHostReaches(double seconds) {
+  int ticks = 1;
+  for (const Host& host : kHosts) ticks = std::lcm(ticks, host.FrameTicks());
+  const double common = 1.0 * ticks / kTicksPerSecond;
+  return std::ceil(seconds / common - 1e-9) * common;
+}
+
+double InputMoment(double seconds, bool straight, int delay_ticks) {
+  return MomentEveryHostReaches(seconds) + (straight ? 0 : 1.0 * delay_ticks / kTicksPerSecond);
+}
+
+bool Run::TimesInputsForTheStep() const {
+  return std::ranges::any_of(LinesOf(during), [](const std::string& line) {
+    return line.starts_with("at ") && !ReadTimedInput(line).straight;
+  });
+}
+
 const std::vector<Run>& Runs() { return kRuns; }
 const std::vector<Host>& Hosts() { return kHosts; }
 
 std::string Host::Name() const { return Format("%gx, %d fps", rate, frames_per_second); }
 
-Flown Fly(const Run& run, const Host& host) {
+Flown Fly(const Run& run, const Host& host, int delay_ticks) {
   Flown flown;
   test::Rig rig;
   if (run.cold) {
@@ -244,7 +293,7 @@ Flown Fly(const Run& run, const Host& host) {
   Sampler sampler(rig, host, flown);
   rig.pilot().after_tick = [&] { sampler.AfterFrame(); };
   try {
-    FlyLines(rig, run.during, test::SourceFolder() + "/scenarios", sampler, flown);
+    FlyLines(rig, run.during, delay_ticks, sampler, flown);
   } catch (const std::exception& failed) {
     flown.failure = failed.what();
   }
