@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -222,6 +224,8 @@ class SystemsAtRate : public FlightDeck {
     pilot().after_tick = nullptr;
     return seen;
   }
+
+  void FlyTheTakeoffAtMoments(Host host, int late, double seconds, const std::function<bool(double)>& each_frame);
 
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
   // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
@@ -735,6 +739,97 @@ TEST_F(SystemsAtRate, TheElevatorSwingsNoMoreThanAtRealTimeInTheClimbOut) {
     RecordProperty(Format("elevator_swing_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", swing));
     if (!real_time) real_time = swing;
     EXPECT_LE(swing, *real_time * kShareOfRealTime);
+  }
+}
+
+// The takeoff by hand with the pilot's inputs at the same simulated moments at every rate, where every host's frame
+// ends (48 eighteenths apart): the brake and TO/GA, the pull and its release, the gear, the autopilot. A host flies an
+// input through the laws from the end of the frame in which it comes; `late` holds each input from the pull on back by
+// that many eighteenths, so that at real time the laws see it on the same tick as on a host whose frames are one
+// longer. Calls `each_frame` with the simulated seconds since the brake's release, until it returns false or for
+// `seconds`.
+void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
+                                           const std::function<bool(double)>& each_frame) {
+  constexpr double kMomentSeconds = 8.0 / 3;
+  constexpr int kPullMoment = 14;
+  const std::pair<int, const char*> inputs[] = {
+      {0, "event PARKING_BRAKES"},       {1, "event GoAroundKey"}, {kPullMoment, "event AXIS_ELEVATOR_SET -11000"},
+      {16, "event AXIS_ELEVATOR_SET 0"}, {17, "event GEAR_UP"},    {20, "click AP_MCP 37 52"}};
+  PrepareForTakeoff(host);
+  const double start = Get("sim.seconds");
+  bool going_on = true;
+  pilot().after_tick = [&] { going_on = going_on && each_frame(Get("sim.seconds") - start); };
+  const auto fly_until = [&](double at) {
+    while (going_on && Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+  };
+  for (const auto& [moment, input] : inputs) {
+    fly_until(moment * kMomentSeconds + (moment >= kPullMoment ? late / 18.0 : 0));
+    Run(input);
+  }
+  fly_until(seconds);
+  pilot().after_tick = nullptr;
+}
+
+// On the autopilot the stabiliser trims once the elevator has stood out of its dead band on one side for 5 simulated
+// seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
+// real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is
+// moved once a frame, and goes from one side to the other between two frames without being seen within the band: the
+// hold ran on, and the trim started 7 s after the engagement at 16x and 2 s after it at 4x on 6 frames.
+TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
+  constexpr double kTrimWithinS = 4;  // of real time's, beside the frame
+  std::optional<double> real_time;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    std::optional<double> engaged_at, trimmed_at;
+    const double takeoff_trim = 4.25;  // elev_trim_ind as prepared
+    FlyTheTakeoffAtMoments(host, 0, 120, [&](double now) {
+      if (!engaged_at && Get("ZX_ap_master_l") == 1) engaged_at = now;
+      if (engaged_at && std::abs(Get("elev_trim_ind") - takeoff_trim) > 0.01) trimmed_at = now;
+      return !trimmed_at;
+    });
+    ASSERT_TRUE(engaged_at && trimmed_at);
+    const double after = *trimmed_at - *engaged_at;
+    RecordProperty(Format("trim_after_engagement_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", after));
+    if (!real_time) real_time = after;
+    EXPECT_NEAR(after, *real_time, kTrimWithinS + FrameSeconds(host));
+  }
+}
+
+// The mean angle of attack is the incidence over the last simulated second. A frame reads the incidence once, at its
+// end; taken as standing for the whole frame, the mean at 16x was the last frame's reading, as the nose came down after
+// the rotation 0.7 degrees below real time's where the incidence itself is within 0.25. Against real time with the
+// pull and what follows it reaching the laws on the same ticks, the mean departs no further than the incidence does.
+TEST_F(SystemsAtRate, TheMeanAngleOfAttackFollowsTheClimbOutAsAtRealTime) {
+  constexpr double kFromS = 41, kToS = 53;  // from the lift-off to the autopilot
+  constexpr double kBeyondIncidenceDeg = 0.1;
+  constexpr double kDegreesPerRadian = 57.29577951308232;
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    // At real time, at the moments where the host's frames end.
+    std::map<long, std::pair<double, double>> real_time;  // by frame: the mean in degrees, the incidence
+    const auto frame_of = [&](double now) {
+      return std::lround(now * 18) % frame_ticks == 0 ? std::lround(now * 18) / frame_ticks : -1L;
+    };
+    FlyTheTakeoffAtMoments(kRealTime, frame_ticks - 1, kToS, [&](double now) {
+      if (now >= kFromS && frame_of(now) >= 0)
+        real_time[frame_of(now)] = {Get("aoa_smooth") * kDegreesPerRadian, Get("sim.incidence")};
+      return true;
+    });
+    double mean_off = 0, incidence_off = 0;
+    FlyTheTakeoffAtMoments(host, 0, kToS, [&](double now) {
+      const auto seen = real_time.find(frame_of(now));
+      if (now < kFromS || seen == real_time.end()) return true;
+      mean_off = std::max(mean_off, std::abs(Get("aoa_smooth") * kDegreesPerRadian - seen->second.first));
+      incidence_off = std::max(incidence_off, std::abs(Get("sim.incidence") - seen->second.second));
+      return true;
+    });
+    RecordProperty(Format("mean_aoa_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", mean_off));
+    RecordProperty(Format("incidence_off_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.3f", incidence_off));
+    EXPECT_GT(incidence_off, 0);  // the frames were compared
+    EXPECT_LE(mean_off, incidence_off + kBeyondIncidenceDeg);
   }
 }
 

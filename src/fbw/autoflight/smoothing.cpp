@@ -76,9 +76,11 @@ void SmoothDisplayValues() {
   // of the host's ticks would be sixteen seconds of flight at 16x.
   const double airspeed = airspeed_mean.Add(SteadiedAirspeed(), ThisFrame().Simulated());
   WriteNamed(kAirspeedSmooth, airspeed);
-  // The wings flex and the incidence is shown as the aircraft flew its last simulated second.
+  // The wings flex and the incidence is shown as the aircraft flew its last simulated second. The incidence is read
+  // once a frame: over a long frame it went its way from the reading before, where the frame's last reading alone
+  // would lead real time by half a frame, 0.3 degrees at 16x as the nose comes down after the rotation.
   WriteNamed(kAirspeedWingflex, wingflex_ring.AddOverASecond(airspeed));
-  WriteNamed(kAoaSmooth, aoa_ring.AddOverASecond(ReadAngleOfAttack()));
+  WriteNamed(kAoaSmooth, aoa_ring.AddReadingOverASecond(ReadAngleOfAttack()));
   FollowRelativeWind(ThisFrame());
   WriteNamed(kAirspeedWindmilling, windmill_speed);
 }

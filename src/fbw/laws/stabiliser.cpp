@@ -1,12 +1,14 @@
 #include "fbw/laws/stabiliser.h"
 
 #include <cmath>
+#include <utility>
 
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
 #include "interface/flight_controls.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -35,6 +37,22 @@ Span PastTheDelay(SimSeconds held, Span span) {
   return {span.runs - past < kSameRuns ? span.runs : past};
 }
 
+// The elevator that the trim last saw out of its dead band, 0 once it was seen within.
+double elevator_seen = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen);
+
+// How long the elevator has stood out of its dead band on its present side by the end of the frame. The laws move it
+// once a frame: one that ends on the other side from the last took it through the dead band on the way, so the hold
+// starts again, from where the way between the two left the band. At 16x the autopilot's first corrections swing the
+// elevator across neutral between frames, and had the hold run on over them the trim would start some 15 simulated
+// seconds before it does at real time.
+SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
+  const double before = std::exchange(elevator_seen, elevator);
+  if (before * elevator >= 0) return held + span.Simulated();
+  const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
+  return span.Simulated() * past_band;
+}
+
 }  // namespace
 
 void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
@@ -48,10 +66,11 @@ void UpdateAutoTrim(Span span) {
   const double load = std::abs(law.elev_out);
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
     law.trim_hold_secs = SimSeconds{};
+    elevator_seen = 0;
     return;
   }
   // Counted on every frame, by the simulated time that the frame covers.
-  law.trim_hold_secs += span.Simulated();
+  law.trim_hold_secs = HeldOnThisSide(law.trim_hold_secs, law.elev_out, span);
   if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
   const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
