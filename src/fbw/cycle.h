@@ -289,11 +289,17 @@ static_assert(BandsMeet(kAutopilotTurnPull));
 // is held over a run that covers the rate's multiple of the flight.
 inline double ReferenceHoldDivisor() { return std::max(2 * StepLengthEach() - 1, 1.0); }
 
-// The pitch and roll laws' measure of a rate closes half its way to the mean of the last simulated second in each
-// eighteenth of one that a run covers, but no more than three quarters in a run, as in two eighteenths. Over a frame of
-// a second the mean is that frame's rate alone, and a measure closed in full would carry it whole into the law: on a
-// host of one frame a second at real time the flare touched down at 520 ft/min instead of 270.
+// The roll law's measure of a rate closes half its way to the mean of the last simulated second in each eighteenth of
+// one that a run covers, but no more than three quarters in a run, as in two eighteenths. Over a frame of a second the
+// mean is that frame's rate alone, and a measure closed in full would carry it whole into the law.
 inline constexpr double kMostRateMeasureCloses = 0.75;
+// The pitch law's measure closes in a long frame as the runs of real time that the frame stands for would, all but a
+// little of its way: held to three quarters a run, it kept a quarter of the frame before, a third of a frame more lag
+// than real time has, and after the pilot let go of the stick at 4x on 6 frames the elevator swung from 285 to 315 on
+// a 4 s period, where real time settles within 297 to 309. Closed in full, the flare on a host of one frame a second at
+// real time touches down at 134 ft/min, against 152 on a host that keeps up (117 held to three quarters): the gain by
+// the frames that the elevator is held over (below) and the sum over the frame's way do what the limit once did.
+inline constexpr double kMostPitchRateMeasureCloses = 1;
 
 // The most of its bank error that the autopilot's roll servo closes over the time for which its aileron is held, which
 // is as long as the host's frame when frames are long; below it the gain stands, as it does on a host that keeps up at

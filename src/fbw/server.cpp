@@ -82,9 +82,10 @@ constexpr void (*kFrame[])() = {
     UpdateElectricalGlue,
 
     // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
-    // goes out as soon as the roll modes have worked it out, and for VNAV SPD's pitch when frames are long
+    // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD and G/S when frames are long
     RecordSpeedTrend,
     FlyVnavSpeedBeforeLaws,
+    FlyGlideSlopeBeforeLaws,
     UpdateControlLaws,
     UpdateThrustLimits,
     UpdateSpeedEnvelope,

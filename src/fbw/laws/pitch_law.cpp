@@ -89,8 +89,13 @@ void FlyPitchTarget(const AirData& air, Span span) {
   PitchChannel& law = pitch_channel;
   const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
+  // The sum takes the error of a long frame as going straight from the frame before's to this one's, as the runs of
+  // real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
+  // early, and at 16x the flare touched down at 183 ft/min and 4.3 degrees nose up, against real time's 153 and 4.6
+  // (153 and 4.6 now).
+  const double error_over_frame = span.runs > 1 ? (law.pitch_err + error) / 2 : error;
   // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
-  law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error, authority), 50);
+  law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
   law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
   law.pitch_err = error;
   const double command =

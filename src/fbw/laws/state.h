@@ -37,20 +37,21 @@ struct FlightComputers {
 inline FlightComputers flight_computers;
 
 // Measures how fast an attitude falls, in degrees a simulated second: the mean over the last simulated second, which
-// the measure closes half its way to in each eighteenth of a simulated second that a run covers, up to the most that
-// the cycle's table allows in one run. Closed by half in each run instead, it would lag the more the longer the frames:
-// at 4x on a host that keeps up, a third of a second behind, and the pitch law flying on it swings the nose through 8
+// the measure closes half its way to in each eighteenth of a simulated second that a run covers, up to `most_closes`
+// of it in one run (fbw/cycle.h). Closed by half in each run instead, it would lag the more the longer the frames: at
+// 4x on a host that keeps up, a third of a second behind, and the pitch law flying on it swings the nose through 8
 // degrees every few seconds.
 struct RateFilter {
   SlotRingAverage history;
   double previous = 0;
   double rate = 0;
+  double most_closes = kMostRateMeasureCloses;
 
   // A run over no time leaves the measure as it was. The change is taken over the time in which the host flew it.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
     const double mean = history.AddOverASecond(AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle);
-    const double kept = std::max(std::pow(0.5, span.runs), 1 - kMostRateMeasureCloses);
+    const double kept = std::max(std::pow(0.5, span.runs), 1 - most_closes);
     rate = mean * (1 - kept) + rate * kept;
     previous = attitude;
     return rate;
@@ -68,7 +69,7 @@ struct SentPosition {
 };
 
 struct PitchChannel {
-  RateFilter pitch_rate;
+  RateFilter pitch_rate{.most_closes = kMostPitchRateMeasureCloses};
   double speed_term = 0;  // speed stability, degrees a second
   double stick_gain = 0;
   double envelope_term = 0;

@@ -116,12 +116,31 @@ std::int64_t vnav_speed_flown_before_laws = kNeverFlown;
 
 bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule.ticks_flown; }
 
+// The tick up to which G/S last flew before the laws.
+std::int64_t glide_slope_flown_before_laws = kNeverFlown;
+[[maybe_unused]] const bool glide_slope_kept = start_values.Keep(glide_slope_flown_before_laws);
+
+bool FlewGlideSlopeBeforeLaws() { return glide_slope_flown_before_laws == schedule.ticks_flown; }
+
+// Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
+// 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time. Between
+// its steps the flare's height is watched for.
+void FlyGlideSlopeToTheFlare() {
+  if (!RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) WatchFlareHeights();
+}
+
 }  // namespace
 
 void FlyVnavSpeedBeforeLaws() {
   if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
   RunPaced(kFlyVnavSpeed, FollowVnav);
   vnav_speed_flown_before_laws = schedule.ticks_flown;
+}
+
+void FlyGlideSlopeBeforeLaws() {
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlideSlope)) return;
+  FlyGlideSlopeToTheFlare();
+  glide_slope_flown_before_laws = schedule.ticks_flown;
 }
 
 // A mode that hands over to one further down is flown in the same step.
@@ -148,11 +167,9 @@ void UpdateVerticalModes() {
   }
   // Looked for once a real second, armed VNAV would wait up to 16 s of the climb at 16x.
   if (IsDue(kCaptureVnav)) CaptureVnav();
-  // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
-  // 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time.
-  if (Flies(GlideSlope) && !RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) {
-    WatchFlareHeights();
-  }
+  // G/S is flown here unless it flew before the laws in this frame. A FLARE that it handed over to is flown below,
+  // after the laws, which fly its first command in the next frame.
+  if (Flies(GlideSlope) && !FlewGlideSlopeBeforeLaws()) FlyGlideSlopeToTheFlare();
   if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
   if (IsDue(kCaptureGlideSlope)) CaptureGlideSlopeOrPath();
   // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on

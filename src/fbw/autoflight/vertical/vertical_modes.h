@@ -8,6 +8,12 @@ void UpdateVerticalModes();
 // When frames are long, VNAV SPD's climb `pitch_cmd` worked out before the laws, for the laws to fly in the same frame.
 void FlyVnavSpeedBeforeLaws();
 
+// When frames are long, G/S's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame: after
+// them, its command of one frame waited a frame for the laws and was then held over the next, and at 16x the capture
+// pushed the yoke to 86.6 where real time reads 90.1 to 91.4 (87.3 now), the autothrottle's levers following the speed
+// that it gained.
+void FlyGlideSlopeBeforeLaws();
+
 // Starts a mode when there is none, and computes `fd_pitch_tgt`. Without an autopilot it also changes the modes.
 void UpdatePitchBar();
 
