@@ -100,6 +100,9 @@ struct LateralLaws {
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second
   double loc_dev_integral = 0;
   double loc_dev_prev = 0;
+  // The rate of the localizer's mean that the last run measured, a change a run, and the runs it was measured over.
+  double loc_dev_rate_prev = 0;
+  double loc_dev_rate_runs = 0;
 };
 inline LateralLaws lateral;
 
