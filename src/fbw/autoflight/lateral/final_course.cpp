@@ -39,11 +39,15 @@ SlotRingAverage loc_dev_history;
 // measure before; at real time on a host that keeps up the span is a run, and nothing is added.
 double RateLead(double rate, Span span) {
   constexpr double kMostLead = 0.5;  // of the rate's change since the measure before, as over an even frame
-  const double rate_before = lateral.loc_dev_rate_prev;
-  const double runs_before = lateral.loc_dev_rate_runs;
   if (!span.Moved()) return 0;
+  // A law that did not fly the frame before measures its first change from a mean left by another flight, or by none.
+  const std::int64_t last = lateral.loc_dev_rate_tick;
+  const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= StepsInFrame();
+  const double rate_before = lateral.loc_dev_rate_prev;
+  const double runs_before = flying ? lateral.loc_dev_rate_runs : 0;
   lateral.loc_dev_rate_prev = rate;
-  lateral.loc_dev_rate_runs = span.runs;
+  lateral.loc_dev_rate_runs = flying ? span.runs : 0;
+  lateral.loc_dev_rate_tick = schedule.ticks_flown;
   const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
   if (runs_before <= 0 || lead <= 0) return 0;
   return (rate - rate_before) * lead;
