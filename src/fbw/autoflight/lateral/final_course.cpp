@@ -49,7 +49,7 @@ double RateLead(double rate, Span span) {
   lateral.loc_dev_rate_runs = flying ? span.runs : 0;
   lateral.loc_dev_rate_tick = schedule.ticks_flown;
   const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
-  if (runs_before <= 0 || lead <= 0) return 0;
+  if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
   return (rate - rate_before) * lead;
 }
 
