@@ -133,6 +133,38 @@ TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorByTheSimulatedTimeAtEveryRate)
   }
 }
 
+// A frame that begins with the elevator within its dead band and ends out of it holds from the run in which the way
+// between the two left the band, that run counted whole as at real time, and not over the whole frame. At 16x the
+// autopilot's elevator crept from 132 to 204 in a frame of the climb-out, and the trim started 0.9 s early.
+TEST_F(ControlLaws, StabiliserWaitsFromWhereTheElevatorLeftItsDeadBand) {
+  struct LeftBand {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame that leaves the band
+    int runs_held;    // of that frame, by hand: the runs from where the way passes 200
+  };
+  for (const LeftBand frame : {LeftBand{1, 1, 150, 204, 1}, LeftBand{16, 1, 150, 204, 2}, LeftBand{16, 1, 0, 1000, 13},
+                               LeftBand{4, 3, -100, 250, 2}}) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to);
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.from;
+    UpdateAutoTrim(ThisFrame());
+    double held_s = frame.runs_held / static_cast<double>(kTicksPerSecond);
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
+    while (held_s < 8) {
+      PassFrame(frame.rate, frame.ticks);
+      held_s += frame.rate * frame.ticks / kTicksPerSecond;
+      UpdateAutoTrim(ThisFrame());
+      EXPECT_NEAR(pitch_channel.trim_cmd, std::max(0.0, held_s - 5) * 36, 1e-6) << "held " << held_s << " s";
+    }
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

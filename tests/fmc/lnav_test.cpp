@@ -67,6 +67,25 @@ TEST_F(LateralGuidance, InterceptsFromAfarTenDegreesInsideTheBearingAndDrivesThe
   EXPECT_EQ(plane.Sent(KeyEvent::DialHeading), std::vector{118});
 }
 
+// Twenty metres left of the runway's track, rolling slowly or stopped: the aim point is a hundredth of a mile ahead per
+// knot, so at a walking pace it lies almost abeam and the heading to it swings towards the track, until the intercept
+// limit holds it ten degrees inside the bearing. The limit is tested in whole degrees, so the heading steps by some
+// five degrees where the aim point's angle passes 16.
+TEST_F(LateralGuidance, RollingSlowlyOffTheTrackAimsAcrossItWithinTheInterceptLimit) {
+  Depart({Waypoint("ORIG", 0), Waypoint("DEST", 40)});
+  plane.position = At(10, 0.0108);
+  plane.heading = 90;
+  plane.altitude = 0;
+  const double limited = 100.02;  // ten degrees right of the bearing to DEST, 90 + atan(0.0108 / 30)
+  // knots, and the heading by hand: 90 plus the aim point's angle, atan(0.0108 nm / (knots / 100))
+  for (const auto& [knots, heading] :
+       {std::pair{0.0, limited}, {3.5, limited}, {4.0, 105.11}, {5.0, 102.19}, {20.0, 93.09}, {140.0, 90.44}}) {
+    plane.speed = knots;
+    plane.Wait(1);
+    EXPECT_NEAR(lnav.fms_heading, heading, 0.05) << knots << " kt";
+  }
+}
+
 TEST_F(LateralGuidance, KeepsTheLegNearTheGroundOrFlyingAwayUnlessTheCrewAsks) {
   Depart({Waypoint("ORIG", 0), Waypoint("A", 20), Waypoint("B", 40), Waypoint("DEST", 60)});
   plane.position = At(19.9);

@@ -843,9 +843,13 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
 // seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
 // real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is
 // moved once a frame, and goes from one side to the other between two frames without being seen within the band: the
-// hold ran on, and the trim started 7 s after the engagement at 16x and 2 s after it at 4x on 6 frames.
+// hold ran on, and the trim started 7 s after the engagement at 16x and 2 s after it at 4x on 6 frames. A frame in
+// which the elevator left the band counted whole, and at 16x the trim started 17.8 s after the engagement where real
+// time's starts 22.3 s after it. At 16x the aircraft is a little higher than at real time and reduces its thrust half a
+// second earlier, and its elevator stays a few units out of the band where real time's comes back within it: the trim
+// still starts some 3.7 s earlier.
 TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
-  constexpr double kTrimWithinS = 4;  // of real time's, beside the frame
+  constexpr double kTrimWithinS = 3.5;  // of real time's, beside the frame
   std::optional<double> real_time;
   for (const Host host : kEveryHost) {
     SCOPED_TRACE(testing::PrintToString(host));

@@ -1,5 +1,6 @@
 #include "fbw/laws/stabiliser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -37,17 +38,27 @@ Span PastTheDelay(SimSeconds held, Span span) {
   return {span.runs - past < kSameRuns ? span.runs : past};
 }
 
-// The elevator that the trim last saw out of its dead band, 0 once it was seen within.
+// The elevator that the trim last saw out of its dead band, 0 once it was seen within; and the elevator at the end of
+// the last frame, within the band or out of it.
 double elevator_seen = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen);
+double elevator_last = 0;
+[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last);
 
 // How long the elevator has stood out of its dead band on its present side by the end of the frame. The laws move it
-// once a frame: one that ends on the other side from the last took it through the dead band on the way, so the hold
-// starts again, from where the way between the two left the band. At 16x the autopilot's first corrections swing the
-// elevator across neutral between frames, and had the hold run on over them the trim would start some 15 simulated
-// seconds before it does at real time.
+// once a frame, and the hold starts from where the way between the two frames' ends left the band. A frame that ends
+// on the other side from the last took the elevator through the band on the way: the hold starts again. One that
+// began within the band counts from the run in which the way left it, as at real time, and not over the whole frame:
+// at 16x the elevator crept out of the band by a few units in a frame, and the trim started most of a second early.
+// At 16x the autopilot's first corrections swing the elevator across neutral between frames, and had the hold run on
+// over them the trim would start some 15 simulated seconds before it does at real time.
 SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   const double before = std::exchange(elevator_seen, elevator);
+  const double last = std::exchange(elevator_last, elevator);
+  if (before == 0) {
+    const double way = std::abs(elevator) - last * std::copysign(1.0, elevator);
+    const double past_band = way > 0 ? std::min(1.0, (std::abs(elevator) - kElevatorDeadBand) / way) : 1;
+    return held + SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
+  }
   if (before * elevator >= 0) return held + span.Simulated();
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
   return span.Simulated() * past_band;
@@ -67,6 +78,7 @@ void UpdateAutoTrim(Span span) {
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
     law.trim_hold_secs = SimSeconds{};
     elevator_seen = 0;
+    elevator_last = law.elev_out;
     return;
   }
   // Counted on every frame, by the simulated time that the frame covers.
