@@ -192,6 +192,50 @@ TEST_F(CapturesAtRate, TheWheelStaysWhereItWasWhenTimeGoesTo16xOnTheLocalizer) {
   EXPECT_LT(bank_off, kBankWithin);
 }
 
+// On the localizer at 16x the wings and the bar swing as slowly as at real time, and with them. The law sums the mean
+// of the needle and measures its rate: over a frame of nine tenths of a second, the sum took the frame's last mean for
+// all of it and the rate stood for the frame's middle, so that the swing on the beam led real time's by some 5
+// simulated seconds and was 10 % smaller, and the bank at a moment was 0.24 degrees from real time's below 1500 ft.
+TEST_F(CapturesAtRate, TheWingsSwingOnTheLocalizerAsAtRealTimeAt16x) {
+  constexpr double kFromFt = 1500;  // the capture's turn done
+  constexpr double kToFt = 200;
+  constexpr double kWithinDegrees = 0.15;
+  struct Seen {
+    double seconds, bank, bar;
+  };
+  std::map<double, std::vector<Seen>> flown;
+  for (const double rate : {1.0, 16.0}) {
+    FlyToTheCruise();
+    std::vector<Seen>& seen = flown[rate];
+    pilot().after_tick = [&] {
+      if (Get("ap_vert_mode_armed") == kGlideSlopeMode && Get("sim.rate") != rate) Set("sim.rate", rate);
+      const double height = Get("sim.radio_altitude");
+      if (Get("sim.rate") == rate && height < kFromFt && height > kToFt && Get("ap_lat_mode") == kLocalizerMode) {
+        seen.push_back({Get("sim.seconds"), Get("sim.bank"), Get("ZX_FD_Bank")});
+      }
+    };
+    Run("include parts/seattle-portland-arrival.flight");
+    WaitUntil([&] { return Get("sim.radio_altitude") < kToFt; }, 600);
+    pilot().after_tick = nullptr;
+  }
+  const std::vector<Seen>& real_time = flown[1];
+  ASSERT_GT(real_time.size(), 2u);
+  ASSERT_FALSE(flown[16].empty());
+  double bank_off = 0, bar_off = 0;
+  for (const Seen& fast : flown[16]) {
+    const auto after = std::lower_bound(real_time.begin() + 1, real_time.end() - 1, fast.seconds,
+                                        [](const Seen& s, double t) { return s.seconds < t; });
+    const Seen& before = *(after - 1);
+    const double share = std::clamp((fast.seconds - before.seconds) / (after->seconds - before.seconds), 0.0, 1.0);
+    bank_off = std::max(bank_off, std::abs(fast.bank - (before.bank + share * (after->bank - before.bank))));
+    bar_off = std::max(bar_off, std::abs(fast.bar - (before.bar + share * (after->bar - before.bar))));
+  }
+  RecordProperty("bank_off_degrees", Format("%.3f", bank_off));
+  RecordProperty("bar_off_degrees", Format("%.3f", bar_off));
+  EXPECT_LT(bank_off, kWithinDegrees);
+  EXPECT_LT(bar_off, kWithinDegrees);
+}
+
 // A go-around on the ILS to 28L, on the autopilot, with time at the rate from the glide slope's capture. TO/GA holds
 // the wings level on the heading that it went around on, and LNAV, armed by the go-around, takes the roll at the first
 // look above 200 ft, which at 16x is in the first frame after the key as at real time. From 200 ft the aircraft sinks

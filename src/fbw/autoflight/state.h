@@ -100,6 +100,11 @@ struct LateralLaws {
   SlotRingExtremes frame_lengths;  // eighteenths of a simulated second
   double loc_dev_integral = 0;
   double loc_dev_prev = 0;
+  // The rate of the localizer's mean that the last run measured, a change a run, the runs it was measured over (none
+  // when the run before it was not the frame's before), and the step that it ran at.
+  double loc_dev_rate_prev = 0;
+  double loc_dev_rate_runs = 0;
+  std::int64_t loc_dev_rate_tick = kNeverFlown;
 };
 inline LateralLaws lateral;
 

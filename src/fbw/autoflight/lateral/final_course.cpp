@@ -1,5 +1,6 @@
 #include "fbw/autoflight/lateral/final_course.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fbw/autoflight/lateral/steering.h"
@@ -32,12 +33,36 @@ constexpr TrackingGains kDirector = {kNeedleStop, 300, 0.001, 70};
 SlotRingAverage loc_dev_history;
 [[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
+// The change of the mean over a span of several runs is its mean rate over them, which stands for the span's middle,
+// where a run at real time measures it over its last run: at 16x half a second behind, so that the law damped the
+// swing on the beam later than real time does. The rate is carried on over that difference, at its change from the
+// measure before; at real time on a host that keeps up the span is a run, and nothing is added.
+double RateLead(double rate, Span span) {
+  constexpr double kMostLead = 0.5;  // of the rate's change since the measure before, as over an even frame
+  if (!span.Moved()) return 0;
+  // A law that did not fly the frame before measures its first change from a mean left by another flight, or by none.
+  const std::int64_t last = lateral.loc_dev_rate_tick;
+  const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= StepsInFrame();
+  const double rate_before = lateral.loc_dev_rate_prev;
+  const double runs_before = flying ? lateral.loc_dev_rate_runs : 0;
+  lateral.loc_dev_rate_prev = rate;
+  lateral.loc_dev_rate_runs = flying ? span.runs : 0;
+  lateral.loc_dev_rate_tick = schedule.ticks_flown;
+  const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
+  if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
+  return (rate - rate_before) * lead;
+}
+
 double BankForNeedle(double needle, const TrackingGains& gains, Span span) {
   const double loc_dev_avg = LimitMagnitude(loc_dev_history.AddReadingOverASecond(needle), gains.mean_limit);
-  const double loc_dev_rate = span.PerRun(loc_dev_avg - lateral.loc_dev_prev);
+  const double change = loc_dev_avg - lateral.loc_dev_prev;
   lateral.loc_dev_prev = loc_dev_avg;
-  lateral.loc_dev_integral =
-      LimitMagnitude(lateral.loc_dev_integral + span.OverRuns(loc_dev_avg), gains.integral_limit);
+  const double loc_dev_rate = span.PerRun(change) + RateLead(span.PerRun(change), span);
+  // Each run of the span adds the mean as it stood at the run's end, on its way from the last frame's: a long frame
+  // that added its last mean for all of its runs would sum half a frame ahead, a stiffer law at 16x, whose swing on
+  // the beam leads real time's.
+  const double over_span = span.Moved() ? span.OverRuns(loc_dev_avg) - change * (span.runs - 1) / 2 : 0;
+  lateral.loc_dev_integral = LimitMagnitude(lateral.loc_dev_integral + over_span, gains.integral_limit);
   return -gains.integral * lateral.loc_dev_integral - (0.13 * loc_dev_avg + gains.rate * loc_dev_rate);
 }
 
