@@ -194,8 +194,8 @@ TEST_F(CapturesAtRate, TheWheelStaysWhereItWasWhenTimeGoesTo16xOnTheLocalizer) {
 
 // On the localizer at 16x the wings and the bar swing as slowly as at real time, and with them. The law sums the mean
 // of the needle and measures its rate: over a frame of nine tenths of a second, the sum took the frame's last mean for
-// all of it and the rate stood for the frame's middle, so that the swing on the beam led real time's by some 5
-// simulated seconds and was 10 % smaller, and the bank at a moment was 0.24 degrees from real time's below 1500 ft.
+// all of it and the rate stood for the frame's middle, so that the swing on the beam led real time's by 4.5 simulated
+// seconds and was 3 to 12 % smaller, and the bank at a moment was 0.24 degrees from real time's below 1500 ft.
 TEST_F(CapturesAtRate, TheWingsSwingOnTheLocalizerAsAtRealTimeAt16x) {
   constexpr double kFromFt = 1500;  // the capture's turn done
   constexpr double kToFt = 200;
