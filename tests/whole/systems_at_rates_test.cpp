@@ -483,11 +483,10 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
     EXPECT_NEAR(fast.rollout_yoke, real_time.rollout_yoke, 5) << name;
     EXPECT_NEAR(fast.modes_after_letting_go_s, real_time.modes_after_letting_go_s, frame_s + 1) << name;
     EXPECT_NEAR(fast.to_after_letting_go_s, real_time.to_after_letting_go_s, frame_s + 1) << name;
-    // The flare is trimmed as far as at real time: within half of the trim's travel in a frame of 16x. At 4x on 6
-    // frames the flare floats some 0.7 s longer (FLARE's lower rate above 3 degrees nose up reaches the pitch law a
-    // frame late), and the trim runs on with the elevator: 4.427 against real time's 4.379.
-    const double trim_within = host.frames_per_second == 6 ? 0.06 : 0.015;
-    EXPECT_NEAR(fast.trim_at_touchdown, real_time.trim_at_touchdown, trim_within) << name;
+    // The flare is trimmed as far as at real time: within half of the trim's travel in a frame of 16x. While FLARE's
+    // lower rate above 3 degrees nose up began up to a frame late, the flare at 4x on 6 frames floated some 0.7 s
+    // longer and the trim ran on with the elevator: 4.427 against real time's 4.379.
+    EXPECT_NEAR(fast.trim_at_touchdown, real_time.trim_at_touchdown, 0.015) << name;
   }
 }
 
@@ -502,14 +501,14 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
 // the wheels touch at real time's attitude and sink. While the law's measure of the pitch rate closed no more than
 // three quarters of its way in a frame and its sum took a frame's error for the whole frame, the 16x flare touched down
 // at 4.88 degrees and 130 ft/min, against real time's 4.62 and 153. At 4x on 6 frames the flare still floats a little
-// (4.98 degrees, 113 ft/min): FLARE's lower rate above 3 degrees nose up reaches the law a frame late.
+// (4.98 degrees, 113 ft/min) while FLARE's lower rate above 3 degrees nose up began up to a frame late.
 TEST_F(SystemsAtRate, TheAutolandTouchesDownAtTheAttitudeAndSinkOfRealTime) {
   struct Within {
     Host host;
     double pitch_deg;
     double sink_fpm;
   };
-  constexpr Within kWithin[] = {{kFaster[0], 0.15, 20}, {kFaster[1], 0.45, 50}};
+  constexpr Within kWithin[] = {{kFaster[0], 0.15, 20}, {kFaster[1], 0.15, 20}};
   const Autoland real_time = FlyTheAutoland(kRealTime);
   RecordProperty("pitch_at_touchdown_at_1x", Format("%.2f", real_time.pitch_at_touchdown));
   RecordProperty("sink_at_touchdown_at_1x", Format("%.0f", real_time.sink_before_touchdown));

@@ -136,6 +136,17 @@ void DirectGlidePath(Span span) {
   }
 }
 
+// The flare's rate of pitching up, lower above 3 degrees nose up. When frames are long the command is flown over the
+// whole of the next frame, and the attitude at its middle is taken: the lower rate then begins at the frame's edge
+// nearest to 3 degrees, as at real time, and not up to a frame above it, which at 4x on 6 frames floated the flare.
+double FlareRaiseRate(double nose_up) {
+  constexpr double kBelow = 0.5;
+  constexpr double kAbove = 0.3;
+  constexpr double kRuleDeg = 3;
+  const double half_frame_s = FramesAreLong() ? schedule.step_length / kTicksPerSecond / 2 : 0;
+  return nose_up + kBelow * half_frame_s <= kRuleDeg ? kBelow : kAbove;
+}
+
 void FlyFlare(Span span) {
   constexpr double kGentleSinkFpm = -90;
   const double height = ReadHeightOverGroundFeet();
@@ -145,7 +156,7 @@ void FlyFlare(Span span) {
     SetAutopilotEngaged(false);
     ClearFlightModes();
   } else if (height > 5 && vs < kGentleSinkFpm) {
-    autoflight.pitch_cmd = nose_up <= 3 ? 0.5 : 0.3;
+    autoflight.pitch_cmd = FlareRaiseRate(nose_up);
   } else if (height > 3 && vs > kGentleSinkFpm) {
     autoflight.pitch_cmd = VerticalSpeedToPitchCommand(-50, span);
   } else if (nose_up > 0) {
