@@ -6,8 +6,6 @@
 #include <span>
 #include <tuple>
 
-#include "controls/panels/gauges.h"
-#include "fbw/mcp_panel/gauge.h"
 #include "fixture/autopilot_flight.h"
 #include "host/gauges/mouse.h"
 #include "host/world/earth.h"
@@ -28,9 +26,15 @@ struct LetGo {
 
 class RollingIntoATurn : public AutopilotFlight {
  protected:
-  // Level on ALT and HDG SEL at 250 kt, with time at the rate, rolling into a right turn.
-  void RollIntoATurn(const LetGo& flight) {
-    StartReadyToFly();
+  // Level on ALT and HDG SEL at 250 kt, with time at the rate, rolling into a right turn. The modules come from their
+  // own files when asked, the DLLs in the Windows build.
+  void RollIntoATurn(const LetGo& flight, bool from_module_files = false) {
+    if (from_module_files) {
+      Restart();
+      MakeReadyToFly();
+    } else {
+      StartReadyToFly();
+    }
     Cruise(kOverOlympia, flight.altitude_ft, 90, 250);
     Wait(20);
     Set("sim.rate", flight.rate);
@@ -96,9 +100,9 @@ class TheDisengageBar : public RollingIntoATurn, public testing::WithParamInterf
     return simulator().aircraft.With([](const sim::AircraftState& state) { return state.controls.aileron; });
   }
   // Between two frames, as the host hands on a click.
-  static void Pull(const Gauge& gauge, Point at) {
+  void Pull(std::string_view gauge, Point at) {
     sim::Mouse mouse;
-    mouse.Press(gauge, at, mouse::kLeftClick);
+    mouse.Press(pilot().GaugeNamed(gauge).gauge(), at, mouse::kLeftClick);
     mouse.Release();
   }
 };
@@ -107,13 +111,14 @@ class TheDisengageBar : public RollingIntoATurn, public testing::WithParamInterf
 // glareshield or on the autoflight computer's own panel, and the next frame flies as it does after the Z key: on the
 // pilot's aileron, none of the autopilot's, to the same bank. On a host that draws few frames each one is long: at 16x
 // on 18 frames nine tenths of a simulated second, at real time on a host that draws one a second a whole second. Let go
-// in the autoflight computer's frame instead, that frame flew on the autopilot's aileron, and 3 degrees further.
+// in the autoflight computer's frame instead, that frame flew on the autopilot's aileron, and 3 degrees further. The
+// modules are loaded from their files, so that in the Windows build the bar's event passes between the two DLLs.
 TEST_P(TheDisengageBar, LetsGoBeforeTheNextFrameFliesAsTheKeyDoes) {
   constexpr double kLetGoBank = 10;
   struct Way {
     const char* name;
     const char* short_name;
-    Gauge (*panel)();  // none for the key
+    const char* panel;  // none for the key
     Point bar;
     double autopilots_aileron = 0;
     double aileron = 0;  // what the next frame flies
@@ -121,18 +126,18 @@ TEST_P(TheDisengageBar, LetsGoBeforeTheNextFrameFliesAsTheKeyDoes) {
   };
   Way ways[] = {
       {"the key", "key", nullptr, {}},
-      {"the glareshield's bar", "bar", deck::McpGauge, {320, 160}},
-      {"the autoflight panel's bar", "panel_bar", fbw::McpGauge, {340, 176}},
+      {"the glareshield's bar", "bar", "MCP", {320, 160}},
+      {"the autoflight panel's bar", "panel_bar", "AP_MCP", {340, 176}},
   };
   const BusyHost host = GetParam();
   options.frames_per_second = host.frames_per_second;
   for (Way& way : ways) {
     SCOPED_TRACE(way.name);
-    RollIntoATurn({10000, host.rate});
+    RollIntoATurn({10000, host.rate}, true);
     ASSERT_TRUE(WaitUntil([&] { return Get("sim.bank") >= kLetGoBank; }, 30));
     way.autopilots_aileron = Aileron();
     ASSERT_GT(way.autopilots_aileron, 0.05);  // rolling right
-    way.panel ? Pull(way.panel(), way.bar) : simulator().events.PilotKey(ApOffKey, 0);
+    way.panel ? Pull(way.panel, way.bar) : simulator().events.PilotKey(ApOffKey, 0);
     simulator().events.DeliverPilotInputs();  // as the host hands them over before each frame
     way.aileron = Aileron();
     Frames(1);
