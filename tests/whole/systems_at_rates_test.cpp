@@ -7,7 +7,8 @@
 // thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows
 // its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it flies, the
 // displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
-// follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a stop.
+// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, and the
+// route's heading on the roll is aimed from where each frame left the aircraft.
 
 #include <algorithm>
 #include <array>
