@@ -390,16 +390,18 @@ TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
 }
 
 // On the takeoff roll a few metres off the runway's track the route's heading aims at a point a hundredth of a mile
-// ahead per knot of true airspeed, so it swings towards the track as the aircraft gathers speed: some 1.5 degrees
-// between 3 and 15 kt. Worked back from the heading, the cross-track error and the speed of one frame, the leg's track
-// comes out the same on every frame only if the heading published there was aimed from where that frame left the
-// aircraft; one aimed a 4x-on-6 frame earlier is some 0.5 degrees off at 7 kt. Real time puts its heading out once a
-// simulated second, read where it changes; the faster hosts on every frame.
+// ahead per knot of true airspeed, and 1 NM farther at 4x and 3 NM at 16x, so it swings towards the track as the
+// aircraft gathers speed: at real time some 1.5 degrees between 3 and 15 kt. Worked back from the heading, the
+// cross-track error and the speed of one frame, the leg's track comes out the same on every frame only if the heading
+// published there was aimed from where that frame left the aircraft; one aimed a 4x-on-6 frame earlier is some 0.5
+// degrees off at 7 kt. Real time puts its heading out once a simulated second, read where it changes; the faster hosts
+// on every frame.
 TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircraft) {
   constexpr double kLegTrackKept = 0.02;  // degrees
   constexpr double kRightOfTrack = 2;     // xtk_err_dir
   std::optional<double> first_track;
   for (const Host host : kEveryHost) {
+    const double lead_nm = host.rate == 16 ? 3 : host.rate == 4 ? 1 : 0;
     PrepareForTakeoff(host);
     Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
     double lowest = INFINITY, highest = -INFINITY, heading_before = NAN;
@@ -409,7 +411,7 @@ TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircra
       const bool published = host.rate > 1 || heading != heading_before;
       heading_before = heading;
       if (!published || knots < 3 || knots > 60) return;
-      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100)) * 180 / std::numbers::pi;
+      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100 + lead_nm)) * 180 / std::numbers::pi;
       const double track = heading + (Get("xtk_err_dir") == kRightOfTrack ? aim_deg : -aim_deg);
       lowest = std::min(lowest, track);
       highest = std::max(highest, track);
