@@ -745,6 +745,45 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOutOfATurnAsAtRealTime) {
   }
 }
 
+// Engaged on LNAV in the climb-out, the autopilot swings the wheel to 79 and back to 112 and 99 as it rolls the wings
+// onto the route, and it does so at the same moments at every rate, compared with real time given the click on the
+// ticks on which the host's step sees it. Two faults parted the faster hosts from it. The roll servo counted the steps
+// since its last run round the cycle: at 16x its first run took an autopilot that had never flown for one that flew a
+// step before, held its aileron as if for three frames at a third of its gain, and the roll came a frame late, the
+// wheel 13.8 from real time's. And it worked its aileron out for the bank at the end of the frame before, which over a
+// long frame is half a frame old by the frame's middle: the wheel swung to 114 and back to 96 at 16x, and to 115 and
+// 95 at 4x on 6 frames, 4.2 from real time's. Now 1.7 at 16x and 2.9 at 4x on 6.
+TEST_F(SystemsAtRate, TheWheelRollsOntoTheRouteAfterTheEngagementAsAtRealTime) {
+  constexpr double kFromS = 53, kToS = 68;  // from the click on the autopilot
+  constexpr double kWheelWithin = 3.5;      // of the wheel's travel, in percent
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    std::map<long, double> real_time;  // the wheel at the moments where the host's frames end
+    FlyTheTakeoffAtMoments(kRealTime, frame_ticks - 1, kToS, [&](double now) {
+      if (now >= kFromS && std::lround(now * 18) % frame_ticks == 0)
+        real_time[std::lround(now * 18)] = Get("ZX_Yoke_X");
+      return true;
+    });
+    double off = 0, least = 100, most = 100;
+    int compared = 0;
+    FlyTheTakeoffAtMoments(host, 0, kToS, [&](double now) {
+      const auto seen = real_time.find(std::lround(now * 18));
+      if (now < kFromS || seen == real_time.end()) return true;
+      off = std::max(off, std::abs(Get("ZX_Yoke_X") - seen->second));
+      least = std::min(least, Get("ZX_Yoke_X"));
+      most = std::max(most, Get("ZX_Yoke_X"));
+      ++compared;
+      return true;
+    });
+    RecordProperty(Format("wheel_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", off));
+    EXPECT_GT(compared, 10);
+    EXPECT_LT(least, 85);  // the wheel was turned
+    EXPECT_GT(most, 105);  // and came back
+    EXPECT_LE(off, kWheelWithin);
+  }
+}
+
 // VNAV SPD flies the climb's speed on the elevator, and on the autopilot it settles in pitch within seconds as at real
 // time, which from 7 to 14 s after the autopilot went on holds the pitch within 0.4 degrees. At long frames its command
 // used to wait a frame for the laws and was then held over the next as well, at 16x 2.7 simulated seconds from the
