@@ -46,6 +46,8 @@ constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 
 // A frame's length in flight time.
 double FrameSeconds(Host host) { return host.rate / host.frames_per_second; }
+// How much farther ahead the route's aim point lies on the host, while time runs at 4x, 8x or 16x.
+double AimLeadNm(Host host) { return host.rate == 16 ? 3 : host.rate == 8 ? 2 : host.rate == 4 ? 1 : 0; }
 constexpr int kVnavSpd = 5;  // ap_vert_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
@@ -348,16 +350,18 @@ TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
 }
 
 // On the takeoff roll a few metres off the runway's track the route's heading aims at a point a hundredth of a mile
-// ahead per knot of true airspeed, so it swings towards the track as the aircraft gathers speed: some 1.5 degrees
-// between 3 and 15 kt. Worked back from the heading, the cross-track error and the speed of one frame, the leg's track
-// comes out the same on every frame only if the heading published there was aimed from where that frame left the
-// aircraft; one aimed a 4x-on-6 frame earlier is some 0.5 degrees off at 7 kt. Real time puts its heading out once a
-// simulated second, read where it changes; the faster hosts on every frame.
+// ahead per knot of true airspeed, and 1 NM farther at 4x and 3 NM at 16x, so it swings towards the track as the
+// aircraft gathers speed: at real time some 1.5 degrees between 3 and 15 kt. Worked back from the heading, the
+// cross-track error and the speed of one frame, the leg's track comes out the same on every frame only if the heading
+// published there was aimed from where that frame left the aircraft; one aimed a 4x-on-6 frame earlier is some 0.5
+// degrees off at 7 kt. Real time puts its heading out once a simulated second, read where it changes; the faster hosts
+// on every frame.
 TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircraft) {
   constexpr double kLegTrackKept = 0.02;  // degrees
   constexpr double kRightOfTrack = 2;     // xtk_err_dir
   std::optional<double> first_track;
   for (const Host host : kEveryHost) {
+    const double lead_nm = AimLeadNm(host);
     PrepareForTakeoff(host);
     Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
     double lowest = INFINITY, highest = -INFINITY, heading_before = NAN;
@@ -367,7 +371,7 @@ TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircra
       const bool published = host.rate > 1 || heading != heading_before;
       heading_before = heading;
       if (!published || knots < 3 || knots > 60) return;
-      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100)) * 180 / std::numbers::pi;
+      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100 + lead_nm)) * 180 / std::numbers::pi;
       const double track = heading + (Get("xtk_err_dir") == kRightOfTrack ? aim_deg : -aim_deg);
       lowest = std::min(lowest, track);
       highest = std::max(highest, track);
@@ -712,7 +716,9 @@ TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
 // out again: at real time to 4.1 degrees of bank. At 16x the roll modes work out the aileron on every frame, as they do
 // every other eighteenth of a second at real time; at their steps alone they held it over two frames, 1.8 simulated
 // seconds, and the wings went on to 5.8 degrees. The frames of 16x, and of 4x on 6 frames a second, still hold the
-// aileron longer than real time does, and the wings roll some 0.6 degrees further.
+// aileron longer than real time does. Where the route's aim point lies farther ahead (1 NM at 4x, 3 NM at 16x) the
+// heading closes on the track more gently and the wings roll less far than at real time, by as much as a degree at
+// 16x: there only rolling further than real time is a fault.
 TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) {
   constexpr double kWatchedSeconds = 20;  // simulated, from the engagement
   constexpr double kBankWithin = 0.8;     // degrees
@@ -732,7 +738,10 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
     ASSERT_TRUE(engaged_at);
     RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
     if (!real_time) real_time = largest;
-    EXPECT_NEAR(largest, *real_time, kBankWithin);
+    if (AimLeadNm(host) > 0)
+      EXPECT_LE(largest, *real_time + kBankWithin);
+    else
+      EXPECT_NEAR(largest, *real_time, kBankWithin);
   }
 }
 
