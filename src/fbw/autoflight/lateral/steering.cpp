@@ -116,8 +116,8 @@ double HeldAileronGain(double gain, SimSeconds held) {
 // bank a share (runs - 1) / (2 runs) of the hold ahead. Worked out for the bank now and held, the aileron of a long
 // frame answered a bank half a frame old by the frame's middle, and after the autopilot's engagement in the climb-out
 // the wheel swung to 114 and back to 96 at 16x, and from 115 to 95 at 4x on 6 frames, where real time swings from 112
-// to 99. The bank is carried on at its rate since the servo's last run; a run at real time is one of one, and takes
-// the bank as it stands.
+// to 99 (on the route as real time flies it, before LNAV aimed farther ahead at those rates). The bank is carried on at
+// its rate since the servo's last run; a run at real time is one of one, and takes the bank as it stands.
 double BankOverTheHold(const ServoRun& run, Span span) {
   const double bank = ReadBankAngle();
   const double before = std::exchange(lateral.roll_servo_bank, bank);
