@@ -7,8 +7,9 @@
 // thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows
 // its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it flies, the
 // displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
-// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, and the
-// route's heading on the roll is aimed from where each frame left the aircraft.
+// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's
+// heading on the roll is aimed from where each frame left the aircraft, and the flap marks come up on the runway at
+// the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -194,6 +195,47 @@ class SystemsAtRate : public FlightDeck {
     Run("include parts/autoland.flight\nwait 20");
     pilot().after_tick = nullptr;
     seen.rollout_yoke = yoke_frames > 0 ? yoke_sum / yoke_frames : 100;
+    return seen;
+  }
+
+  // The automatic landing as FlyTheAutoland flies it, with `on_final` given before the change of rate: another final
+  // speed puts the touchdown elsewhere between the moments at which the aircraft's climb or descent is judged.
+  struct FlapMarksAfterTouchdown {
+    double touchdown_at = 0;         // simulated seconds, where the wheels meet the runway within their frame
+    std::optional<double> marks_at;  // the first frame with the climb's marks on both PFDs and the HUD
+    bool marks_in_the_air = false;   // any of them drawn before the touchdown
+  };
+
+  FlapMarksAfterTouchdown LandOnFinal(Host host, const std::string& on_final) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight\ninclude parts/seattle-portland-climb.flight\n"
+        "include parts/seattle-portland-arrival.flight\n" +
+        on_final);
+    AtRate(host);
+    FlapMarksAfterTouchdown seen;
+    std::optional<double> on_ground_at;
+    double height_ft = 0, sink_fpm = 0, last_airborne_at = 0;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      // The flaps at 30: descending, the PFDs draw UP alone and the HUD none; climbing, both draw 1, 5 and 15 and the
+      // HUD UP.
+      const bool marks = Draws("du1", "15") && Draws("du1", "5") && Draws("du1", "1") && Draws("du4", "15") &&
+                         Draws("du4", "5") && Draws("du4", "1") && Draws("hud", "UP");
+      if (!on_ground_at && Get("sim.on_ground") == 0) {
+        last_airborne_at = now;
+        height_ft = Get("sim.radio_altitude");
+        sink_fpm = -Get("sim.vertical_speed");
+        if (marks && height_ft < 50) seen.marks_in_the_air = true;
+      } else if (!on_ground_at) {
+        on_ground_at = now;
+        seen.touchdown_at = std::min(now, last_airborne_at + height_ft / std::max(sink_fpm, 1.0) * 60);
+      }
+      if (on_ground_at && marks && !seen.marks_at) seen.marks_at = now;
+    };
+    Run("include parts/autoland.flight");
+    pilot().after_tick = nullptr;
     return seen;
   }
 
@@ -1165,6 +1207,49 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
     RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
     // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
     EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+  }
+}
+
+// The flap marks on the speed tape follow whether the aircraft climbs or descends, judged every three simulated
+// seconds at fixed moments of the flight; on the wheels it climbs again. After the touchdown the PFDs add the marks 1,
+// 5 and 15 to UP, and the HUD draws UP, at the first moment on the wheels, in the frame that holds it. A frame of 16x
+// (0.89 s) or of 4x on 6 frames (0.67 s) may hold a moment and the touchdown both: judged by the frame's end, on the
+// wheels, the marks came up at 16x 2.2 s before that moment. The landing as flown touches down 0.6 s after a moment in
+// its 16x frame; with the final speed a knot higher the 16x wheels touch 0.14 s after one in its frame and those of 4x
+// on 6 frames 0.38 s before one in theirs; two knots higher 4x on 6 frames touches 0.14 s after one in its frame.
+TEST_F(SystemsAtRate, TheFlapMarksComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
+  constexpr double kJudgedEveryS = 3;
+  constexpr double kTickS = 1.0 / 18;
+  struct Final {
+    const char* name;
+    const char* on_final;
+  };
+  constexpr Final kFinals[] = {
+      {"as_flown", ""}, {"at_151_kt", "event DialSpeed 151"}, {"at_152_kt", "event DialSpeed 152"}};
+  for (const Final& final : kFinals) {
+    const FlapMarksAfterTouchdown real_time = LandOnFinal(kRealTime, final.on_final);
+    ASSERT_TRUE(real_time.marks_at) << final.name;
+    EXPECT_FALSE(real_time.marks_in_the_air) << final.name;
+    // At real time each frame is a tick: the marks come up on a moment, within three seconds of the touchdown.
+    EXPECT_GT(*real_time.marks_at, real_time.touchdown_at) << final.name;
+    EXPECT_LE(*real_time.marks_at, real_time.touchdown_at + kJudgedEveryS + kTickS) << final.name;
+    const auto first_moment_from = [&](double at) {
+      return *real_time.marks_at + std::ceil((at - *real_time.marks_at) / kJudgedEveryS - 1e-6) * kJudgedEveryS;
+    };
+    for (const Host host : kFaster) {
+      const std::string name = Format("%gx_%d_fps_%s", host.rate, host.frames_per_second, final.name);
+      const FlapMarksAfterTouchdown fast = LandOnFinal(host, final.on_final);
+      ASSERT_TRUE(fast.marks_at) << name;
+      EXPECT_FALSE(fast.marks_in_the_air) << name;
+      const double moment = first_moment_from(fast.touchdown_at);
+      RecordProperty("touchdown_before_moment_" + name, Format("%.2f", moment - fast.touchdown_at));
+      RecordProperty("marks_after_moment_" + name, Format("%.2f", *fast.marks_at - moment));
+      // The wheels touch clear of a moment, so that which side of it they touch on is not in doubt.
+      ASSERT_GT(moment - fast.touchdown_at, 0.1) << name;
+      ASSERT_LT(moment - fast.touchdown_at, kJudgedEveryS - 0.1) << name;
+      EXPECT_GE(*fast.marks_at, moment - 1e-3) << name;
+      EXPECT_LT(*fast.marks_at, moment + FrameSeconds(host) - 1e-3) << name;
+    }
   }
 }
 
