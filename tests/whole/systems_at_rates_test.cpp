@@ -835,6 +835,43 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOutOfATurnAsAtRealTime) {
   }
 }
 
+// Engaged on LNAV in the climb-out, the autopilot swings the wheel to 79 and back to 112 and 99 as it rolls the wings
+// onto the route, and on a host of long frames it does so at the same moments as at real time, compared with real time
+// given the click on the ticks on which the host's step sees it. The hosts are slow ones that fly the route as real
+// time does: at 4x, 8x and 16x LNAV aims farther ahead, and rolls less. Over a long frame the roll servo worked its
+// aileron out for the bank at the end of the frame before, which by the frame's middle is half a frame old: at 2x on 3
+// frames the wheel went 4.2 from real time's, and now 2.8 (1x on 3 frames 0.9, now 1.1).
+TEST_F(SystemsAtRate, TheWheelRollsOntoTheRouteAfterTheEngagementAsAtRealTime) {
+  constexpr double kFromS = 53, kToS = 68;  // from the click on the autopilot
+  constexpr double kWheelWithin = 3.5;      // of the wheel's travel, in percent
+  for (const Host host : {Host{2, 3}, Host{1, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    std::map<long, double> real_time;  // the wheel at the moments where the host's frames end
+    FlyTheTakeoffAtMoments(kRealTime, frame_ticks - 1, kToS, [&](double now) {
+      if (now >= kFromS && std::lround(now * 18) % frame_ticks == 0)
+        real_time[std::lround(now * 18)] = Get("ZX_Yoke_X");
+      return true;
+    });
+    double off = 0, least = 100, most = 100;
+    int compared = 0;
+    FlyTheTakeoffAtMoments(host, 0, kToS, [&](double now) {
+      const auto seen = real_time.find(std::lround(now * 18));
+      if (now < kFromS || seen == real_time.end()) return true;
+      off = std::max(off, std::abs(Get("ZX_Yoke_X") - seen->second));
+      least = std::min(least, Get("ZX_Yoke_X"));
+      most = std::max(most, Get("ZX_Yoke_X"));
+      ++compared;
+      return true;
+    });
+    RecordProperty(Format("wheel_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", off));
+    EXPECT_GT(compared, 10);
+    EXPECT_LT(least, 85);  // the wheel was turned
+    EXPECT_GT(most, 105);  // and came back
+    EXPECT_LE(off, kWheelWithin);
+  }
+}
+
 // VNAV SPD flies the climb's speed on the elevator, and on the autopilot it settles in pitch within seconds as at real
 // time, which from 7 to 14 s after the autopilot went on holds the pitch within 0.4 degrees. At long frames its command
 // used to wait a frame for the laws and was then held over the next as well, at 16x 2.7 simulated seconds from the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
@@ -77,35 +79,61 @@ double SteerBank(double present, double target, const SteeringGains& gains, Span
   return lateral.bank_cmd = LimitMagnitude(2 * steer_error + gains.damping * heading_step, limit);
 }
 
-// Simulated seconds for which the aileron that the roll servo sets now is held: as long as since it last ran, or the
-// longest of the host's recent frames if that is longer, since the next frame may be as long. A lateral mode flies at
-// least every third step, so a longer gap means that the servo has only now taken over.
-SimSeconds SecondsTheServoHolds() {
+// A run of the roll servo: the simulated time since its last run, none when it has only now taken over, and the time
+// for which the aileron that it sets now is held: as long as since its last run, or the longest of the host's recent
+// frames if that is longer, since the next frame may be as long. A lateral mode flies at least every third step, so a
+// longer gap means that the servo has only now taken over. The gap is counted in the steps flown since the start, as
+// the direction laws count theirs: counted round the cycle, a servo that last flew a second and a step or two ago, or
+// never, was taken for flying, and at 16x the aileron of the autopilot's first frame was held as if for three frames,
+// at a third of its gain, and the roll onto the route came a frame later than at real time.
+struct ServoRun {
+  std::optional<SimSeconds> since_last;
+  SimSeconds held;
+};
+
+ServoRun RunTheServo() {
   constexpr int kLongestServoGap = 3;  // steps, or a slow host's frame if that is longer
-  const int steps = (schedule.tick_slot - lateral.roll_servo_slot + kStepsPerCycle) % kStepsPerCycle;
-  lateral.roll_servo_slot = schedule.tick_slot;
+  const std::int64_t last = std::exchange(lateral.roll_servo_tick, schedule.ticks_flown);
+  const std::int64_t steps = last == kNeverFlown ? 0 : schedule.ticks_flown - last;
   const bool flying = steps >= 1 && steps <= std::max(kLongestServoGap, StepsInFrame());
-  const double since_last = (flying ? steps : 1) * StepLengthEach();
-  return Span{std::max(since_last, lateral.frame_lengths.Most(ThisFrame().runs))}.Simulated();
+  const double since_last = static_cast<double>(flying ? steps : 1) * StepLengthEach();
+  const SimSeconds held = Span{std::max(since_last, lateral.frame_lengths.Most(ThisFrame().runs))}.Simulated();
+  return {flying ? std::optional(Span{since_last}.Simulated()) : std::nullopt, held};
 }
 
 // The gain at which the bank, rolling at the rate that the aileron gives, would cover no more than the cycle's share of
 // its error before the servo runs again. When frames are long the held aileron would otherwise carry the wings past the
 // commanded bank, and back.
-double HeldAileronGain(double gain) {
+double HeldAileronGain(double gain, SimSeconds held) {
   constexpr double kFullAileronDegreesPerSecond = 14;
   const double degrees_per_second_per_degree = gain / kFullAxis * kFullAileronDegreesPerSecond;
-  const double share_a_run = degrees_per_second_per_degree * SecondsTheServoHolds().value;
+  const double share_a_run = degrees_per_second_per_degree * held.value;
   return gain * std::min(1.0, kMostBankErrorAHeldRun / share_a_run);
+}
+
+// The bank that the servo works its aileron out for. Over the time that the aileron is held, the span's runs at real
+// time would each work one out from the bank as it stood at their start, rolled on from now: their mean input is the
+// bank a share (runs - 1) / (2 runs) of the hold ahead. Worked out for the bank now and held, the aileron of a long
+// frame answered a bank half a frame old by the frame's middle, and after the autopilot's engagement in the climb-out
+// the wheel swung to 114 and back to 96 at 16x, and from 115 to 95 at 4x on 6 frames, where real time swings from 112
+// to 99 (on the route as real time flies it, before LNAV aimed farther ahead at those rates). The bank is carried on at
+// its rate since the servo's last run; a run at real time is one of one, and takes the bank as it stands.
+double BankOverTheHold(const ServoRun& run, Span span) {
+  const double bank = ReadBankAngle();
+  const double before = std::exchange(lateral.roll_servo_bank, bank);
+  if (!run.since_last || span.runs <= 1) return bank;
+  const double rate = (bank - before) / run.since_last->value;
+  return bank + rate * run.held.value * (span.runs - 1) / (2 * span.runs);
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
 double RollServo(double bank, double gain, double authority_at_100_kt, Span span) {
   constexpr double kNoLagKt = 40;
+  const ServoRun run = RunTheServo();
   const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
   const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
   const double roll_servo_raw =
-      LimitMagnitude(HeldAileronGain(gain) * (bank - 0.94 * ReadBankAngle()), roll_servo_limit);
+      LimitMagnitude(HeldAileronGain(gain, run.held) * (bank - 0.94 * BankOverTheHold(run, span)), roll_servo_limit);
   const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
   return autoflight.ap_roll_cmd += span.LagOverRuns(gap * kNoLagKt / airspeed, gap);
 }
