@@ -7,7 +7,8 @@
 // thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows
 // its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it flies, the
 // displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
-// follows the roll, the receivers retune as the aircraft climbs away, and the fans come to rest after a stop.
+// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, and the
+// route's heading on the roll is aimed from where each frame left the aircraft.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -342,6 +344,43 @@ TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
                    Format("%.4f at the stop, %.4f 40 s on", at_the_stop, Get("airspeed_windmilling")));
     EXPECT_GT(at_the_stop, 2) << testing::PrintToString(host);
     EXPECT_LE(std::abs(Get("airspeed_windmilling")), kStill) << testing::PrintToString(host);
+  }
+}
+
+// On the takeoff roll a few metres off the runway's track the route's heading aims at a point a hundredth of a mile
+// ahead per knot of true airspeed, so it swings towards the track as the aircraft gathers speed: some 1.5 degrees
+// between 3 and 15 kt. Worked back from the heading, the cross-track error and the speed of one frame, the leg's track
+// comes out the same on every frame only if the heading published there was aimed from where that frame left the
+// aircraft; one aimed a 4x-on-6 frame earlier is some 0.5 degrees off at 7 kt. Real time puts its heading out once a
+// simulated second, read where it changes; the faster hosts on every frame.
+TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircraft) {
+  constexpr double kLegTrackKept = 0.02;  // degrees
+  constexpr double kRightOfTrack = 2;     // xtk_err_dir
+  std::optional<double> first_track;
+  for (const Host host : kEveryHost) {
+    PrepareForTakeoff(host);
+    Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
+    double lowest = INFINITY, highest = -INFINITY, heading_before = NAN;
+    int frames = 0;
+    pilot().after_tick = [&] {
+      const double heading = Get("lnav_hdg"), knots = Get("sim.true_airspeed");
+      const bool published = host.rate > 1 || heading != heading_before;
+      heading_before = heading;
+      if (!published || knots < 3 || knots > 60) return;
+      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100)) * 180 / std::numbers::pi;
+      const double track = heading + (Get("xtk_err_dir") == kRightOfTrack ? aim_deg : -aim_deg);
+      lowest = std::min(lowest, track);
+      highest = std::max(highest, track);
+      ++frames;
+    };
+    Run("event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.true_airspeed > 60 within 60");
+    pilot().after_tick = nullptr;
+    RecordProperty(Format("at_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("leg track %.4f to %.4f over %d frames", lowest, highest, frames));
+    ASSERT_GE(frames, 5) << testing::PrintToString(host);
+    if (!first_track) first_track = lowest;
+    EXPECT_NEAR(lowest, *first_track, kLegTrackKept) << testing::PrintToString(host);
+    EXPECT_NEAR(highest, *first_track, kLegTrackKept) << testing::PrintToString(host);
   }
 }
 

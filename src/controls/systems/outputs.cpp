@@ -140,7 +140,11 @@ void RunFlightPass() {
 // however fast time runs, so that the autopilot flies what the flight management now commands and not what it
 // commanded some seconds of flight ago, and the flight management knows the modes that it commands for: VNAV SPD
 // engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
-// time.
+// time. Once a frame is longer than half a simulated second the targets go out on every frame, each worked out from
+// where that frame left the aircraft, so a target that swings within a second shows there at moments that real time's
+// once-a-second output passes over: the route's heading rolling slowly off the track crosses its intercept limit in
+// less than a second. Real time keeps its second: the autopilot steers by these values, and a heading sent fresher
+// would fly the route differently.
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The receivers choose their stations anew as many simulated seconds apart as at real time.
