@@ -25,7 +25,7 @@ using enum VertMode;
 constexpr double kRotationPitch = -8;
 constexpr double kTogaBarFromFt = 20;
 
-double height_before_ft = 0;  // over the ground, at the end of the frame before
+double height_before_ft = 0;  // over the ground, where the bars were last worked out
 [[maybe_unused]] const bool kept = start_values.Keep(height_before_ft);
 
 // The runs of the frame before the height passed the bar's, on the way between the frame before's and this one's: at
