@@ -1,6 +1,7 @@
 // Flies each run at real time and at other rates and hosts, samples every named variable and every drawn text at the
 // same simulated moments, and lists each that departs from real time by more than the aircraft itself does, with the
-// figure. What keeps the crew's real second stands on a short list below, each with its reason; all else must agree.
+// figure. What keeps the crew's real second stands on a short list below, each with its reason, beside what the
+// aircraft is ordered to do otherwise at some rates; all else must agree.
 //
 //   k40_compare_rates [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE]
 //                     [--fail-on-departure]
@@ -48,13 +49,17 @@ constexpr double kLeastShare = 0.02;
 constexpr double kLeastOfValue = 0.005;
 constexpr double kNumberRounding = 1e-9;
 
-// What keeps the crew's real second and may differ from real time, each with its reason. A variable's name or a
-// text's key ("GAUGE | TEXT | COLOUR", digits as #) that matches is listed apart and fails nothing.
+// What keeps the crew's real second and may differ from real time, each with its reason; and what the aircraft is
+// ordered to do otherwise at some rates of time. A variable's name or a text's key ("GAUGE | TEXT | COLOUR", digits
+// as #) that matches, in a run and on a host that match, is listed apart and fails nothing.
 struct Kept {
   const char* pattern;
   const char* reason;
+  bool ordered = false;    // a behaviour ordered for the rate, rather than the crew's real second
+  const char* runs = "";   // the runs it is kept in, all when empty
+  const char* hosts = "";  // the hosts, by their names, all when empty
 };
-const Kept kKeptToTheCrewsSecond[] = {
+const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
      "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
     {"^du2 \\| RUNNING \\| ", "the RUNNING box after an engine's start stays its real seconds for the crew's eye"},
@@ -62,6 +67,16 @@ const Kept kKeptToTheCrewsSecond[] = {
      "the gear's UP box after retraction stays its real seconds for the crew's eye"},
     {"^du2 \\| ([FLAPS] \\| 0ccee7|UP \\| (00fa00|ff13d5))$",
      "the flaps' indication after retraction stays its real seconds for the crew's eye"},
+    // LNAV steers: the takeoff and the rejected takeoff on the route's first leg, the landing's rollout after the
+    // localizer has let go.
+    {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank)$",
+     "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
+     "gently",
+     true, "^(takeoff|rejected takeoff)", "^(4|8|16)x,"},
+    {"^lnav_hdg$",
+     "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
+     "gently",
+     true, "^landing", "^(4|8|16)x,"},
 };
 
 struct Departure {
@@ -107,9 +122,11 @@ double ValueOf(const Sample& sample, int number) {
   return number >= 0 && number < static_cast<int>(sample.values.size()) ? sample.values[number] : NAN;
 }
 
-const Kept* KeptFor(const std::string& what) {
-  for (const Kept& kept : kKeptToTheCrewsSecond)
-    if (std::regex_search(what, std::regex(kept.pattern))) return &kept;
+const Kept* KeptFor(const std::string& what, const Run& run, const Host& host) {
+  for (const Kept& kept : kKept)
+    if (std::regex_search(what, std::regex(kept.pattern)) && std::regex_search(run.name, std::regex(kept.runs)) &&
+        std::regex_search(host.Name(), std::regex(kept.hosts)))
+      return &kept;
   return nullptr;
 }
 
@@ -197,12 +214,11 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host)
     if (name.starts_with("sim.")) continue;
     const auto real = real_names.find(name);
     if (real == real_names.end()) {
-      comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate", KeptFor(name)});
+      comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
       continue;
     }
     auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within, least_share);
     if (!departure) continue;
-    departure->kept = KeptFor(name);
     comparison.departures.push_back(*departure);
   }
   // The texts: one drawn at the rate that real time draws at no sample near the moment, or one that real time draws at
@@ -259,7 +275,6 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host)
   }
   for (auto& [key, departure] : texts) {
     if (departure.for_seconds <= 0) continue;
-    departure.kept = KeptFor(departure.what);
     comparison.departures.push_back(departure);
   }
   return comparison;
@@ -417,6 +432,7 @@ int Main(int argc, char** argv) {
       const Flown& real_time = flown.at({r, 0, delay});
       Comparison comparison = Compare(at_rate, real_time, host);
       for (Departure& d : comparison.departures) {
+        d.kept = KeptFor(d.what, run, host);
         if (d.kept) continue;
         d.known = known.contains(KnownKey(run, host, d));
         still_open += KnownKey(run, host, d) + "\n";
@@ -440,7 +456,8 @@ int Main(int argc, char** argv) {
           if ((d.kept ? 2 : d.known ? 1 : 0) != order) continue;
           if (shown++ == 0) std::printf("\n");
           if (d.kept) {
-            std::printf("- kept to the crew's real second (%s): %s\n", d.kept->reason, Describe(d).c_str());
+            std::printf("- %s (%s): %s\n", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
+                        d.kept->reason, Describe(d).c_str());
           } else if (d.known) {
             std::printf("- still open: %s\n", Describe(d).c_str());
           } else {

@@ -152,6 +152,10 @@ enum class KeyEvent {
   HostApAnswer = 0x10215,
   HeldSwitch = 0x1048D,
   HeldSwitchPoke = 0x102F5,
+
+  // The modules' own, from 0x11000 up: the host does nothing with them but hand them to every handler, as it hands
+  // on any key, before it flies its next frame.
+  DisengageBarPulled = 0x11040,  // ap_master_disconnect or the bar already says so; the event only hurries it
 };
 
 // An event acts at once. Every handler hears of it afterwards, between gauge callbacks, the sender's included.

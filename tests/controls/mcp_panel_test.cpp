@@ -148,6 +148,26 @@ TEST_F(McpPanel, TheBarDisconnectsTheFlightComputersWhenSoConfigured) {
   }
 }
 
+// Configured so, the bar pulled while the autopilot flies takes the autothrottle's arm switches off with it.
+TEST_F(McpPanel, TheBarDisarmsTheAutothrottleWhenSoConfigured) {
+  constexpr Point kBar{320, 160};
+  Start();
+  PutInFlight({47, -122}, 5000, 90, 250);
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "configured" : "not configured");
+    config.DiscATOnAPDisc = configured;
+    Set("at_armed_left", 1);
+    Set("at_armed_right", 1);
+    Click("MCP", 30, 50);
+    ASSERT_TRUE(WaitUntil([&] { return Get("ZX_ap_master_l") == 1; }, 2));
+    Click("MCP", kBar.x, kBar.y);
+    EXPECT_EQ(Get("ZX_ap_master_l"), 0);
+    EXPECT_EQ(Get("at_armed_left"), !configured);
+    EXPECT_EQ(Get("at_armed_right"), !configured);
+    Click("MCP", kBar.x, kBar.y);
+  }
+}
+
 TEST_F(McpPanel, InCruiseAnInterventionRaisesTheCruiseAltitudeButNeverLowersIt) {
   Start();
   PutInFlight({46.5, -122.4}, 35000, 180, 280);

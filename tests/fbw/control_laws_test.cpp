@@ -165,6 +165,48 @@ TEST_F(ControlLaws, StabiliserWaitsFromWhereTheElevatorLeftItsDeadBand) {
   }
 }
 
+// A frame that ends with the elevator back within its dead band, or out of it on the other side, trims on over the
+// runs before the way between the two frames' ends came into the band, whole runs as at real time, where a run that
+// ends within the band trims none of itself, and at the fast rate over those beyond 8000. Before, that frame trimmed
+// nothing, and at 16x every run of the trim ended up to a frame's travel short. The frame in which the wheels touch
+// hands the elevator back at once, and real time trims only up to the touchdown, wherever in the frame it was.
+TEST_F(ControlLaws, StabiliserTrimsUntilTheElevatorComesBackIntoItsDeadBand) {
+  struct Returns {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame that comes back
+    double held_s;    // out of the band by the end of the frame before
+    double travel;    // of the trim in that frame, by hand: 2 a run before the way passes 200, 10 beyond 8000
+    bool touches_down = false;
+  };
+  for (const Returns frame :
+       {Returns{1, 1, 204, 150, 8, 0}, Returns{16, 1, 1000, 0, 8, 24}, Returns{16, 1, 600, -600, 8, 10},
+        Returns{4, 3, -1000, 100, 8, -16}, Returns{16, 1, 1000, 0, 4.5, 6}, Returns{16, 1, 1000, 0, 4, 0},
+        Returns{16, 1, 10000, 0, 8, 54}, Returns{16, 1, 1000, 0, 8, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to << " after "
+                                    << frame.held_s << " s" << (frame.touches_down ? ", touching down" : ""));
+    Fly(200, 1000);
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    pitch_channel.elev_out = 0;
+    PassFrame(frame.rate, frame.ticks);
+    UpdateAutoTrim(ThisFrame());
+    // Out of the band from the start of a frame at real time, for the whole of the hold.
+    pitch_channel.elev_out = frame.from;
+    for (double held_s = 0; held_s < frame.held_s - 1e-9; held_s += 1.0 / kTicksPerSecond) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    ASSERT_NEAR(pitch_channel.trim_hold_secs.value, frame.held_s, 1e-9);
+    const double trim_before = pitch_channel.trim_cmd;
+    if (frame.touches_down) Fly(140, 0);
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

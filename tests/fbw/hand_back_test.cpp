@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "fixture/autopilot_flight.h"
+#include "host/gauges/mouse.h"
 #include "host/world/earth.h"
 #include "support/text.h"
 #include "support/units.h"
@@ -22,17 +24,25 @@ struct LetGo {
   double rate;
 };
 
-class HandsOffAfterTheAutopilot : public AutopilotFlight, public testing::WithParamInterface<LetGo> {
+class RollingIntoATurn : public AutopilotFlight {
  protected:
-  // Level on ALT and HDG SEL at 250 kt, with time at the rate, rolling into a right turn.
-  void RollIntoATurn(const LetGo& flight) {
-    StartReadyToFly();
+  // Level on ALT and HDG SEL at 250 kt, with time at the rate, rolling into a right turn. The modules come from their
+  // own files when asked, the DLLs in the Windows build.
+  void RollIntoATurn(const LetGo& flight, bool from_module_files = false) {
+    if (from_module_files) {
+      Restart();
+      MakeReadyToFly();
+    } else {
+      StartReadyToFly();
+    }
     Cruise(kOverOlympia, flight.altitude_ft, 90, 250);
     Wait(20);
     Set("sim.rate", flight.rate);
     Set("sim.mcp_heading", Get("sim.heading") + 60);
   }
 };
+
+class HandsOffAfterTheAutopilot : public RollingIntoATurn, public testing::WithParamInterface<LetGo> {};
 
 // The pilot takes the autopilot out with the Z key at 10 degrees of bank, while it still rolls the aircraft in. The
 // host hands the module the key before it flies the next frame, and the autopilot lets go there and then: the host
@@ -77,6 +87,76 @@ INSTANTIATE_TEST_SUITE_P(, HandsOffAfterTheAutopilot,
                                          LetGo{19000, 8}, LetGo{19000, 16}),
                          [](const testing::TestParamInfo<LetGo>& info) {
                            return Format("At%.0fFtAt%gx", info.param.altitude_ft, info.param.rate);
+                         });
+
+struct BusyHost {
+  double rate;
+  int frames_per_second;
+};
+
+class TheDisengageBar : public RollingIntoATurn, public testing::WithParamInterface<BusyHost> {
+ protected:
+  double Aileron() {
+    return simulator().aircraft.With([](const sim::AircraftState& state) { return state.controls.aileron; });
+  }
+  // Between two frames, as the host hands on a click.
+  void Pull(std::string_view gauge, Point at) {
+    sim::Mouse mouse;
+    mouse.Press(pilot().GaugeNamed(gauge).gauge(), at, mouse::kLeftClick);
+    mouse.Release();
+  }
+};
+
+// The pilot pulls the disengage bar at 10 degrees of bank, while the autopilot still rolls the aircraft in, on the
+// glareshield or on the autoflight computer's own panel, and the next frame flies as it does after the Z key: on the
+// pilot's aileron, none of the autopilot's, to the same bank. On a host that draws few frames each one is long: at 16x
+// on 18 frames nine tenths of a simulated second, at real time on a host that draws one a second a whole second. Let go
+// in the autoflight computer's frame instead, that frame flew on the autopilot's aileron, and 3 degrees further. The
+// modules are loaded from their files, so that in the Windows build the bar's event passes between the two DLLs.
+TEST_P(TheDisengageBar, LetsGoBeforeTheNextFrameFliesAsTheKeyDoes) {
+  constexpr double kLetGoBank = 10;
+  struct Way {
+    const char* name;
+    const char* short_name;
+    const char* panel;  // none for the key
+    Point bar;
+    double autopilots_aileron = 0;
+    double aileron = 0;  // what the next frame flies
+    double bank = 0;     // after it
+  };
+  Way ways[] = {
+      {"the key", "key", nullptr, {}},
+      {"the glareshield's bar", "bar", "MCP", {320, 160}},
+      {"the autoflight panel's bar", "panel_bar", "AP_MCP", {340, 176}},
+  };
+  const BusyHost host = GetParam();
+  options.frames_per_second = host.frames_per_second;
+  for (Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    RollIntoATurn({10000, host.rate}, true);
+    ASSERT_TRUE(WaitUntil([&] { return Get("sim.bank") >= kLetGoBank; }, 30));
+    way.autopilots_aileron = Aileron();
+    ASSERT_GT(way.autopilots_aileron, 0.05);  // rolling right
+    way.panel ? Pull(way.panel, way.bar) : simulator().events.PilotKey(ApOffKey, 0);
+    simulator().events.DeliverPilotInputs();  // as the host hands them over before each frame
+    way.aileron = Aileron();
+    Frames(1);
+    EXPECT_EQ(Get("ZX_ap_master_l"), 0);
+    way.bank = Get("sim.bank");
+  }
+  for (const Way& way : ways) RecordProperty(Format("bank_after_the_%s", way.short_name), Format("%.2f", way.bank));
+  const Way& key = ways[0];
+  for (const Way& bar : std::span(ways).subspan(1)) {
+    SCOPED_TRACE(bar.name);
+    EXPECT_NEAR(bar.aileron, key.aileron, 1e-3);
+    EXPECT_LT(std::abs(bar.aileron), bar.autopilots_aileron / 4);
+    EXPECT_NEAR(bar.bank, key.bank, 0.05);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheDisengageBar, testing::Values(BusyHost{16, 18}, BusyHost{1, 1}),
+                         [](const testing::TestParamInfo<BusyHost>& info) {
+                           return Format("At%gxOn%dFrames", info.param.rate, info.param.frames_per_second);
                          });
 
 }  // namespace

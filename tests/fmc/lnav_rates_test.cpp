@@ -94,11 +94,19 @@ TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
   EXPECT_LT(real_time.off_after_nm, kSteadyOffNm);
   EXPECT_LT(real_time.largest_bank, 30 + kBankMarginDeg);
 
+  // At 4x, 8x and 16x the route's aim point lies 1, 2 and 3 NM farther ahead, so the track is closed on more gently:
+  // the error off it falls as exp(-v t / d), d the aim point's distance, 2.93 NM at real time here (293 kt true at
+  // 10,000 ft), and over the minute it may stay that many times real time's.
+  const auto steady_off_nm = [&](double lead_nm) {
+    constexpr double kAimNm = 2.93, kNmPerSecond = 293.0 / 3600, kSeconds = 60;
+    return kSteadyOffNm * std::exp(kNmPerSecond * kSeconds * (1 / kAimNm - 1 / (kAimNm + lead_nm)));
+  };
   constexpr struct {
     double rate;
     bool holds_bank;  // the roll of the autopilot's own lateral laws at longer frames is theirs to keep
-  } kRates[] = {{0.25, true}, {4, true}, {8, false}, {16, false}};
-  for (const auto& [rate, holds_bank] : kRates) {
+    double aim_lead_nm;
+  } kRates[] = {{0.25, true, 0}, {4, true, 1}, {8, false, 2}, {16, false, 3}};
+  for (const auto& [rate, holds_bank, aim_lead_nm] : kRates) {
     const Turns fast = FlyTheTurns(rate);
     for (int turn = 0; turn < std::ssize(kTurns); ++turn) {
       // The waypoint changes at the same distance at every rate, found at the first look inside it.
@@ -111,7 +119,7 @@ TEST_F(LnavAtRate, TurnsWhereItDoesAtRealTime) {
       RecordProperty(Format("turn_%d_at_%gx", turn, rate),
                      Format("%.3f NM, leg at %.3f", fast.turn_start_nm[turn], fast.leg_change_nm[turn]));
     }
-    EXPECT_LT(fast.off_after_nm, kSteadyOffNm) << rate << "x";
+    EXPECT_LT(fast.off_after_nm, steady_off_nm(aim_lead_nm)) << rate << "x";
     if (holds_bank) {
       EXPECT_LT(fast.largest_bank, real_time.largest_bank + kBankMarginDeg) << rate << "x";
     }

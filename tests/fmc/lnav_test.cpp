@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "common/config.h"
 #include "datalink/state.h"
 #include "equator_route.h"
@@ -83,6 +85,27 @@ TEST_F(LateralGuidance, RollingSlowlyOffTheTrackAimsAcrossItWithinTheInterceptLi
     plane.speed = knots;
     plane.Wait(1);
     EXPECT_NEAR(lnav.fms_heading, heading, 0.05) << knots << " kt";
+  }
+}
+
+// Half a mile left of the track at 240 kt: the aim point is 2.4 NM ahead of abeam, and 1, 2 and 3 NM more at 4x, 8x
+// and 16x, so the heading closes on the track the more gently the faster time runs. By hand: 40 NM of leg less the
+// 30.004 to go, plus 2.4 and the lead; the heading 90 plus atan(0.5 / (2.4 + lead)).
+TEST_F(LateralGuidance, AimsFartherAheadWhileTimeRunsFaster) {
+  Depart({Waypoint("ORIG", 0), Waypoint("DEST", 40)});
+  plane.position = At(10, 0.5);
+  for (const auto& [rate, aim_nm, heading] : {std::tuple{0.25, 12.396, 101.77},
+                                              {0.5, 12.396, 101.77},
+                                              {1.0, 12.396, 101.77},
+                                              {2.0, 12.396, 101.77},
+                                              {4.0, 13.396, 98.37},
+                                              {8.0, 14.396, 96.48},
+                                              {16.0, 15.396, 95.29}}) {
+    plane.tokens[Token::TimeScale] = rate * 256;
+    plane.Wait(1);
+    EXPECT_NEAR(DistanceNm(ActiveLeg(0).pos, lnav.lnav_aim), aim_nm, 0.002) << rate << "x";
+    EXPECT_NEAR(lnav.fms_heading, heading, 0.02) << rate << "x";
+    EXPECT_DOUBLE_EQ(lnav.lnav_tracking_dist, 2.4) << rate << "x";
   }
 }
 

@@ -8,7 +8,8 @@
 // time, the automatic landing shows its modes, works the yoke, trims the flare and touches down at real time's attitude
 // and sink as it flies, the displays and lamps come up with the power, the master caution goes out with the engines'
 // start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest
-// after a stop, and the route's heading on the roll is aimed from where each frame left the aircraft.
+// after a stop, the route's heading on the roll is aimed from where each frame left the aircraft, and the flap marks
+// come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -46,6 +47,8 @@ constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 
 // A frame's length in flight time.
 double FrameSeconds(Host host) { return host.rate / host.frames_per_second; }
+// How much farther ahead the route's aim point lies on the host, while time runs at 4x, 8x or 16x.
+double AimLeadNm(Host host) { return host.rate == 16 ? 3 : host.rate == 8 ? 2 : host.rate == 4 ? 1 : 0; }
 constexpr int kVnavSpd = 5;  // ap_vert_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
@@ -192,6 +195,47 @@ class SystemsAtRate : public FlightDeck {
     Run("include parts/autoland.flight\nwait 20");
     pilot().after_tick = nullptr;
     seen.rollout_yoke = yoke_frames > 0 ? yoke_sum / yoke_frames : 100;
+    return seen;
+  }
+
+  // The automatic landing as FlyTheAutoland flies it, with `on_final` given before the change of rate: another final
+  // speed puts the touchdown elsewhere between the moments at which the aircraft's climb or descent is judged.
+  struct FlapMarksAfterTouchdown {
+    double touchdown_at = 0;         // simulated seconds, where the wheels meet the runway within their frame
+    std::optional<double> marks_at;  // the first frame with the climb's marks on both PFDs and the HUD
+    bool marks_in_the_air = false;   // any of them drawn before the touchdown
+  };
+
+  FlapMarksAfterTouchdown LandOnFinal(Host host, const std::string& on_final) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run("include parts/seattle-portland-preparation.flight\ninclude parts/seattle-portland-climb.flight\n"
+        "include parts/seattle-portland-arrival.flight\n" +
+        on_final);
+    AtRate(host);
+    FlapMarksAfterTouchdown seen;
+    std::optional<double> on_ground_at;
+    double height_ft = 0, sink_fpm = 0, last_airborne_at = 0;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      // The flaps at 30: descending, the PFDs draw UP alone and the HUD none; climbing, both draw 1, 5 and 15 and the
+      // HUD UP.
+      const bool marks = Draws("du1", "15") && Draws("du1", "5") && Draws("du1", "1") && Draws("du4", "15") &&
+                         Draws("du4", "5") && Draws("du4", "1") && Draws("hud", "UP");
+      if (!on_ground_at && Get("sim.on_ground") == 0) {
+        last_airborne_at = now;
+        height_ft = Get("sim.radio_altitude");
+        sink_fpm = -Get("sim.vertical_speed");
+        if (marks && height_ft < 50) seen.marks_in_the_air = true;
+      } else if (!on_ground_at) {
+        on_ground_at = now;
+        seen.touchdown_at = std::min(now, last_airborne_at + height_ft / std::max(sink_fpm, 1.0) * 60);
+      }
+      if (on_ground_at && marks && !seen.marks_at) seen.marks_at = now;
+    };
+    Run("include parts/autoland.flight");
+    pilot().after_tick = nullptr;
     return seen;
   }
 
@@ -348,16 +392,18 @@ TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
 }
 
 // On the takeoff roll a few metres off the runway's track the route's heading aims at a point a hundredth of a mile
-// ahead per knot of true airspeed, so it swings towards the track as the aircraft gathers speed: some 1.5 degrees
-// between 3 and 15 kt. Worked back from the heading, the cross-track error and the speed of one frame, the leg's track
-// comes out the same on every frame only if the heading published there was aimed from where that frame left the
-// aircraft; one aimed a 4x-on-6 frame earlier is some 0.5 degrees off at 7 kt. Real time puts its heading out once a
-// simulated second, read where it changes; the faster hosts on every frame.
+// ahead per knot of true airspeed, and 1 NM farther at 4x and 3 NM at 16x, so it swings towards the track as the
+// aircraft gathers speed: at real time some 1.5 degrees between 3 and 15 kt. Worked back from the heading, the
+// cross-track error and the speed of one frame, the leg's track comes out the same on every frame only if the heading
+// published there was aimed from where that frame left the aircraft; one aimed a 4x-on-6 frame earlier is some 0.5
+// degrees off at 7 kt. Real time puts its heading out once a simulated second, read where it changes; the faster hosts
+// on every frame.
 TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircraft) {
   constexpr double kLegTrackKept = 0.02;  // degrees
   constexpr double kRightOfTrack = 2;     // xtk_err_dir
   std::optional<double> first_track;
   for (const Host host : kEveryHost) {
+    const double lead_nm = AimLeadNm(host);
     PrepareForTakeoff(host);
     Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
     double lowest = INFINITY, highest = -INFINITY, heading_before = NAN;
@@ -367,7 +413,7 @@ TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircra
       const bool published = host.rate > 1 || heading != heading_before;
       heading_before = heading;
       if (!published || knots < 3 || knots > 60) return;
-      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100)) * 180 / std::numbers::pi;
+      const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100 + lead_nm)) * 180 / std::numbers::pi;
       const double track = heading + (Get("xtk_err_dir") == kRightOfTrack ? aim_deg : -aim_deg);
       lowest = std::min(lowest, track);
       highest = std::max(highest, track);
@@ -712,7 +758,9 @@ TEST_F(SystemsAtRate, TheClimbOutShowsVnavSpdWithItsSpeedAsAtRealTime) {
 // out again: at real time to 4.1 degrees of bank. At 16x the roll modes work out the aileron on every frame, as they do
 // every other eighteenth of a second at real time; at their steps alone they held it over two frames, 1.8 simulated
 // seconds, and the wings went on to 5.8 degrees. The frames of 16x, and of 4x on 6 frames a second, still hold the
-// aileron longer than real time does, and the wings roll some 0.6 degrees further.
+// aileron longer than real time does. Where the route's aim point lies farther ahead (1 NM at 4x, 3 NM at 16x) the
+// heading closes on the track more gently and the wings roll less far than at real time, by as much as a degree at
+// 16x: there only rolling further than real time is a fault.
 TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) {
   constexpr double kWatchedSeconds = 20;  // simulated, from the engagement
   constexpr double kBankWithin = 0.8;     // degrees
@@ -732,7 +780,10 @@ TEST_F(SystemsAtRate, TheAutopilotRollsOntoTheRouteAfterTheTakeoffAsAtRealTime) 
     ASSERT_TRUE(engaged_at);
     RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
     if (!real_time) real_time = largest;
-    EXPECT_NEAR(largest, *real_time, kBankWithin);
+    if (AimLeadNm(host) > 0)
+      EXPECT_LE(largest, *real_time + kBankWithin);
+    else
+      EXPECT_NEAR(largest, *real_time, kBankWithin);
   }
 }
 
@@ -1158,6 +1209,49 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
     RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
     // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
     EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+  }
+}
+
+// The flap marks on the speed tape follow whether the aircraft climbs or descends, judged every three simulated
+// seconds at fixed moments of the flight; on the wheels it climbs again. After the touchdown the PFDs add the marks 1,
+// 5 and 15 to UP, and the HUD draws UP, at the first moment on the wheels, in the frame that holds it. A frame of 16x
+// (0.89 s) or of 4x on 6 frames (0.67 s) may hold a moment and the touchdown both: judged by the frame's end, on the
+// wheels, the marks came up at 16x 2.2 s before that moment. The landing as flown touches down 0.6 s after a moment in
+// its 16x frame; with the final speed a knot higher the 16x wheels touch 0.14 s after one in its frame and those of 4x
+// on 6 frames 0.38 s before one in theirs; two knots higher 4x on 6 frames touches 0.14 s after one in its frame.
+TEST_F(SystemsAtRate, TheFlapMarksComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
+  constexpr double kJudgedEveryS = 3;
+  constexpr double kTickS = 1.0 / 18;
+  struct Final {
+    const char* name;
+    const char* on_final;
+  };
+  constexpr Final kFinals[] = {
+      {"as_flown", ""}, {"at_151_kt", "event DialSpeed 151"}, {"at_152_kt", "event DialSpeed 152"}};
+  for (const Final& final : kFinals) {
+    const FlapMarksAfterTouchdown real_time = LandOnFinal(kRealTime, final.on_final);
+    ASSERT_TRUE(real_time.marks_at) << final.name;
+    EXPECT_FALSE(real_time.marks_in_the_air) << final.name;
+    // At real time each frame is a tick: the marks come up on a moment, within three seconds of the touchdown.
+    EXPECT_GT(*real_time.marks_at, real_time.touchdown_at) << final.name;
+    EXPECT_LE(*real_time.marks_at, real_time.touchdown_at + kJudgedEveryS + kTickS) << final.name;
+    const auto first_moment_from = [&](double at) {
+      return *real_time.marks_at + std::ceil((at - *real_time.marks_at) / kJudgedEveryS - 1e-6) * kJudgedEveryS;
+    };
+    for (const Host host : kFaster) {
+      const std::string name = Format("%gx_%d_fps_%s", host.rate, host.frames_per_second, final.name);
+      const FlapMarksAfterTouchdown fast = LandOnFinal(host, final.on_final);
+      ASSERT_TRUE(fast.marks_at) << name;
+      EXPECT_FALSE(fast.marks_in_the_air) << name;
+      const double moment = first_moment_from(fast.touchdown_at);
+      RecordProperty("touchdown_before_moment_" + name, Format("%.2f", moment - fast.touchdown_at));
+      RecordProperty("marks_after_moment_" + name, Format("%.2f", *fast.marks_at - moment));
+      // The wheels touch clear of a moment, so that which side of it they touch on is not in doubt.
+      ASSERT_GT(moment - fast.touchdown_at, 0.1) << name;
+      ASSERT_LT(moment - fast.touchdown_at, kJudgedEveryS - 0.1) << name;
+      EXPECT_GE(*fast.marks_at, moment - 1e-3) << name;
+      EXPECT_LT(*fast.marks_at, moment + FrameSeconds(host) - 1e-3) << name;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/config.h"
 #include "common/flight_computers.h"
 #include "controls/state.h"
+#include "controls/systems/exchange/exchange.h"
 #include "fmc/state.h"
 #include "fmc/tick/sampling.h"
 #include "interface/autoflight.h"
@@ -188,6 +189,13 @@ void OnAutopilotDisengageBar() {
   const bool pulling = !autoflight.ap_disengage_bar;
   WriteNamed(kApDisengageBar, pulling);
   WriteNamed(pulling ? kApDisconnect : "ZX_AP_DISENGAGE_Switch_Right", 1);
+  // The autoflight computer reads the request in its own frame, after the host has flown the next on the autopilot's
+  // aileron: nine tenths of a second at 16x, a whole second on a host that draws one frame a second. The event lets it
+  // go before, so that this module's next frame finds it out already: what the bar does besides is done here.
+  if (pulling) {
+    if (autoflight.ap_engaged.left || autoflight.ap_engaged.right) OnBarPulledWhileEngaged();
+    SendKeyEvent(KeyEvent::DisengageBarPulled);
+  }
   frames.display_frame_slot = kSlotAfterKey;
   if (!config.DiscPFCOnAPDisc) return;
 

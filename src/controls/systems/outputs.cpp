@@ -1,5 +1,7 @@
 #include "controls/systems/outputs.h"
 
+#include <optional>
+
 #include "common/config.h"
 #include "common/cycle.h"
 #include "common/flight_data.h"
@@ -19,6 +21,7 @@
 #include "efb/dispatch/load_handoff.h"
 #include "efb/state.h"
 #include "fmc/performance/tables.h"
+#include "interface/own_aircraft.h"
 #include "navdata/nearest.h"
 #include "platform/gauge.h"
 #include "platform/system.h"
@@ -253,24 +256,34 @@ void MeasureAddressSpace() {
 // flown, so that what the aircraft's own state asks of them comes at the same moments of the flight at every rate.
 class SlowOutputsMoments {
  public:
-  bool Passed(const FrameTime& frame) {
+  // Whether the frame held a moment, and if so how far before the frame's end it fell, as a share of the frame: 0 at
+  // the end, as on every moment of a host that draws a frame a tick at real time.
+  std::optional<double> Passed(const FrameTime& frame) {
     if (frame.rate == 1) {
       cycle_ = frames.output_cycle_54;
       flown_ = SimEighteenths{};
-      return CountPassed(cycle_, kSlowOutputsFrame, kSlowOutputsCycle);
+      if (!CountPassed(cycle_, kSlowOutputsFrame, kSlowOutputsCycle)) return std::nullopt;
+      return ShareToEnd(frames.slots_in_frame);
     }
     const int eighteenths = flown_.Take(frame.Simulated());
-    if (eighteenths == 0) return false;
+    if (eighteenths == 0) return std::nullopt;
     cycle_ = (cycle_ + eighteenths - 1) % kSlowOutputsCycle + 1;
-    return (cycle_ - kSlowOutputsFrame + kSlowOutputsCycle) % kSlowOutputsCycle < eighteenths;
+    if (SinceMoment() >= eighteenths) return std::nullopt;
+    return ShareToEnd(eighteenths);
   }
 
  private:
+  // Eighteenths of a simulated second from the last moment to the frame's end.
+  int SinceMoment() const { return (cycle_ - kSlowOutputsFrame + kSlowOutputsCycle) % kSlowOutputsCycle; }
+  double ShareToEnd(int frame_eighteenths) const { return static_cast<double>(SinceMoment()) / frame_eighteenths; }
+
   int cycle_ = 0;  // 1..54, as the slow outputs' own
   SimEighteenths flown_;
 };
 SlowOutputsMoments phase_flag_moments;
-[[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments);
+// The height and climb at the end of the frame before, where this frame's straight line starts.
+std::optional<VerticalState> vertical_before;
+[[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments, vertical_before);
 
 }  // namespace
 
@@ -288,11 +301,15 @@ void UpdateSystemOutputs() {
   }
   // Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's: the V2 mark leaves
   // the tape as many seconds after the flaps come up as at real time, and the flap marks come up on the runway after
-  // the touchdown as they do at real time.
-  if (phase_flag_moments.Passed(sim_clock.frame)) {
+  // the touchdown as they do at real time. A long frame may hold the moment and the touchdown both: the climb or
+  // descent is judged by where the aircraft was at the moment, not by the frame's end on the wheels.
+  const VerticalState vertical_now{ReadHeightOverGroundFeet(), flight.vert_spd, flight.on_ground};
+  if (const std::optional<double> share_to_end = phase_flag_moments.Passed(sim_clock.frame)) {
     UpdateTakeoffComplete();
-    UpdateClimbOrDescent();
+    UpdateClimbOrDescent(VerticalStateWithin(vertical_before.value_or(vertical_now), vertical_now,
+                                             sim_clock.frame.Simulated(), *share_to_end));
   }
+  vertical_before = vertical_now;
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
     MeasureAddressSpace();
     ResetMcpCautionOnRequest();

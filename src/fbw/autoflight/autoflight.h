@@ -9,7 +9,8 @@ void UpdateMcpInputs();
 
 // Autopilot and autothrottle engagement and disconnects, and the copies of the flight management's guidance.
 void UpdateEngagement();
-// Takes an engaged autopilot out at once when a disconnect is asked for, as the disconnect keys do between frames.
+// Takes an engaged autopilot out at once when a disconnect is asked for or the disengage bar is down, as the disconnect
+// keys and the bar do between frames.
 bool DisconnectOnRequest();
 
 void UpdateIntegratedApproach();

@@ -115,7 +115,7 @@ void CopyPath() {
 }  // namespace
 
 bool DisconnectOnRequest() {
-  if (!autoflight.ap_engaged || !IsDisconnectRequested()) return false;
+  if (!autoflight.ap_engaged || !(IsDisconnectRequested() || IsDisengageBarDown())) return false;
   Disconnect();
   return true;
 }

@@ -120,7 +120,8 @@ void OnFlightControlKeyEvent(KeyEvent event) {
       break;
     default: break;
   }
-  if (event == ApKey || event == ApOffKey) LetGo();
+  // The bar's own event leaves the bar down: the A/P keys would lift it.
+  if (event == ApKey || event == ApOffKey || event == DisengageBarPulled) LetGo();
 }
 
 }  // namespace k40::fbw

@@ -64,6 +64,38 @@ SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   return span.Simulated() * past_band;
 }
 
+// The runs of this frame in which the elevator was still beyond `level` on the side it ended the last frame on, on the
+// straight way between the two frames' ends. Whole runs are counted, as a run at real time that ends within the dead
+// band trims none of itself; at real time on a host that keeps up there is no such run.
+double RunsBeyond(double level, double last, double elevator, Span span) {
+  const double from = std::abs(last);
+  const double to = elevator * std::copysign(1.0, last);
+  if (from <= level || to >= level) return 0;
+  return std::floor(span.runs * (from - level) / (from - to));
+}
+
+// A frame that ends with the elevator within its dead band, or out of it on the other side, trimmed at real time until
+// its run that came within the band, from the hold that the elevator stood at by the end of the last frame, and fast
+// while it was still far out. Trimmed over none of it, each run of the trim ended up to a frame's travel short, 32
+// units at 16x: after the glide slope's second run at 4x on 6 frames the trim stood 0.008 below real time's.
+void TrimOnTheWayIntoTheBand(double elevator, Span span) {
+  PitchChannel& law = pitch_channel;
+  // On the ground the laws hand the elevator back to the column at once, not on a way through the frame, and real time
+  // trims up to the run in which the wheels touch, wherever in the frame that was.
+  if (elevator_seen == 0 || law.bank_abs >= kMaxTrimBank || IsOnGround()) return;
+  const double out = RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
+  if (out == 0) return;
+  const SimSeconds held = law.trim_hold_secs + SimSeconds(out / kTicksPerSecond);
+  if (held <= kTrimDelay) return;
+  // The runs past the delay are the last of those out of the band, and the fast ones the first.
+  const double past = PastTheDelay(held, {out}).runs;
+  const double fast = std::max(RunsBeyond(kFastTrimElevator, elevator_last, elevator, span) - (out - past), 0.0);
+  const double direction = std::copysign(1.0, elevator_last);
+  if (law.trim_cmd * direction < kTrimStop)
+    law.trim_cmd += direction * (fast * kFastTrimRate + (past - fast) * kTrimRate);
+  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+}
+
 }  // namespace
 
 void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
@@ -76,11 +108,13 @@ void UpdateAutoTrim(Span span) {
   }
   const double load = std::abs(law.elev_out);
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
+    if (load <= kElevatorDeadBand) TrimOnTheWayIntoTheBand(law.elev_out, span);
     law.trim_hold_secs = SimSeconds{};
     elevator_seen = 0;
     elevator_last = law.elev_out;
     return;
   }
+  if (elevator_seen * law.elev_out < 0) TrimOnTheWayIntoTheBand(law.elev_out, span);
   // Counted on every frame, by the simulated time that the frame covers.
   law.trim_hold_secs = HeldOnThisSide(law.trim_hold_secs, law.elev_out, span);
   if (law.trim_hold_secs <= kTrimDelay) return;

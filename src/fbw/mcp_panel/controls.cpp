@@ -27,6 +27,12 @@ void Request() {
 
 void Flip(const NamedVariable& variable) { WriteNamed(variable, ReadNamed(variable) == 0); }
 
+// Pulled down, the bar lets the autopilot go before the host's next frame, as the main panel's does.
+void FlipDisengageBar() {
+  Flip(kApDisengageBar);
+  if (ReadNamed(kApDisengageBar) != 0) SendKeyEvent(KeyEvent::DisengageBarPulled);
+}
+
 // Mode keys
 
 bool IsSelected(LatMode mode) { return autoflight.lat_mode == mode || autoflight.lat_armed == mode; }
@@ -211,7 +217,7 @@ std::vector<McpElement> McpLights() {
 
 std::vector<MouseRect> McpMouseRects() {
   std::vector<MouseRect> rects = {
-      PushBox(kDisengageBar, [] { Flip(kApDisengageBar); }),
+      PushBox(kDisengageBar, FlipDisengageBar),
       PushBox(kFlightDirectorSwitch, [] { Flip(kFlightDirectors.left); }),
       PushBox(kArmSwitches, FlipArmSwitches),
       PushBox(kClimbContinuousKey, [] { WriteNamed(kClbConButton, 1); }),

@@ -1,8 +1,10 @@
 #include "fmc/lnav/steering.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/config.h"
+#include "common/flight_data.h"
 #include "common/sim_readers.h"
 #include "controls/state/electrical.h"
 #include "fmc/headings.h"
@@ -22,6 +24,22 @@ constexpr double kLookAheadNmPerKnot = 0.01;
 constexpr int kSteepestInterceptDeg = 15;  // off the bearing to the waypoint
 constexpr double kLimitedInterceptDeg = 10;
 
+// While time runs faster the aim point lies farther ahead along the leg, so that the heading closes on the track more
+// gently over the host's longer frames. The host's rates are halvings and doublings of real time, each reported in
+// whole 256ths; a rate counts as a row's when it reads as that within half of one.
+struct AimLead {
+  double rate;
+  double extra_nm;
+};
+constexpr AimLead kAimLeadByRate[] = {{4, 1}, {8, 2}, {16, 3}};
+constexpr double kRateReadWithin = 0.5 / 256;
+
+double AimLeadNm(double rate) {
+  for (const AimLead& lead : kAimLeadByRate)
+    if (std::abs(rate - lead.rate) < kRateReadWithin) return lead.extra_nm;
+  return 0;
+}
+
 int last_heading_bug_sent = 0;
 [[maybe_unused]] const bool kept = start_values.Keep(last_heading_bug_sent);
 
@@ -29,17 +47,18 @@ double Turned(double heading, Side side, double angle) {
   return Wrap360(side == Side::Left ? heading - angle : heading + angle);
 }
 
-// The magnetic heading to the aim point, a little ahead of the aircraft on a track of which it has flown `flown_nm`.
-double AimAlong(LatLon start, double magnetic_course, double flown_nm) {
+// The magnetic heading to the aim point, a little ahead of the aircraft on a track of which it has flown `flown_nm`,
+// and `lead_nm` beyond that.
+double AimAlong(LatLon start, double magnetic_course, double flown_nm, double lead_nm = 0) {
   lnav.lnav_tracking_dist = ReadTrueAirspeed() * kLookAheadNmPerKnot;
-  const double distance = flown_nm + lnav.lnav_tracking_dist;
+  const double distance = flown_nm + lnav.lnav_tracking_dist + lead_nm;
   lnav.lnav_aim = PointFromCourseDistance(start, Wrap360(magnetic_course + flight.mgvar), distance);
   return ToMagnetic(TrueCourse(flight.plane_pos, lnav.lnav_aim));
 }
 
 double HeadingAlongLeg() {
   const double flown = std::max(0.0, lnav.active_leg_length - lnav.dist_to_active_wpt);
-  const double heading = AimAlong(lnav.segment.from, lnav.active_leg_course, flown);
+  const double heading = AimAlong(lnav.segment.from, lnav.active_leg_course, flown, AimLeadNm(sim_clock.sim_rate()));
   const HeadingChange intercept = TurnDirectionAndAngle(lnav.bearing_to_active_wpt, heading);
   if (intercept.angle <= kSteepestInterceptDeg) return heading;
   return Turned(lnav.bearing_to_active_wpt, intercept.side, kLimitedInterceptDeg);

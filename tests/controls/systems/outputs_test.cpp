@@ -7,6 +7,7 @@
 #include "common/config.h"
 #include "common/messages.h"
 #include "controls/state.h"
+#include "controls/systems/flight/flight.h"
 #include "displays/instruments/state.h"
 #include "displays/nd/radar/grid.h"
 #include "displays/nd/radar/weather_radar.h"
@@ -359,6 +360,41 @@ TEST_F(PeriodicOutputs, ANewRadarPictureIsLaidOutAndSweptInFiveSeconds) {
   weather_radar.l2_wxr_sh_upd_cnt = kRadarShapingPasses;
   RunFrames(1);
   EXPECT_FALSE(weather_radar.wxr_copy_pending);
+}
+
+// Where the aircraft stood at a moment inside a long frame, from the frame's two readings; a frame of 16x, 16/18 s.
+// Touching down 1.8 ft above the runway at 153 ft/min the wheels meet it 0.706 s in, 0.183 s before the frame's end;
+// lifting off to 3 ft at 600 ft/min, 0.3 s before it.
+TEST(VerticalStateWithin, PlacesTheTouchdownAndTheLiftOffByTheRateOfClimb) {
+  constexpr SimSeconds kFrame{16.0 / 18};
+  constexpr VerticalState kSinking{.height_ft = 15.3, .vert_spd = -153, .on_ground = false};
+  constexpr VerticalState kOnTheWheels{.height_ft = 13.5, .vert_spd = 0, .on_ground = true};
+  constexpr VerticalState kClimbing{.height_ft = 16.5, .vert_spd = 600, .on_ground = false};
+  constexpr VerticalState kLevelInTheAir{.height_ft = 15.3, .vert_spd = 0, .on_ground = false};
+  struct Case {
+    const char* what;
+    VerticalState before, after;
+    double share_to_end;
+    bool on_ground;
+    double vert_spd, height_ft;
+  };
+  const Case kCases[] = {
+      {"at the frame's end", kSinking, kOnTheWheels, 0, true, 0, 13.5},
+      {"before the touchdown", kSinking, kOnTheWheels, 0.875, false, -153, 15.075},
+      {"just before it", kSinking, kOnTheWheels, 0.25, false, -153, 13.95},
+      {"just after it", kSinking, kOnTheWheels, 0.15, true, 0, 13.77},
+      {"with no sink to place it by, at the end", kLevelInTheAir, kOnTheWheels, 0.1, false, 0, 13.68},
+      {"before the lift-off", kOnTheWheels, kClimbing, 0.4, true, 0, 15.3},
+      {"after it", kOnTheWheels, kClimbing, 0.3, false, 600, 15.6},
+      {"in the air, on the line", kSinking, VerticalState{.height_ft = 13.3, .vert_spd = -200}, 0.5, false, -176.5,
+       14.3},
+  };
+  for (const Case& c : kCases) {
+    const VerticalState at = VerticalStateWithin(c.before, c.after, kFrame, c.share_to_end);
+    EXPECT_EQ(at.on_ground, c.on_ground) << c.what;
+    EXPECT_NEAR(at.vert_spd, c.vert_spd, 1e-9) << c.what;
+    EXPECT_NEAR(at.height_ft, c.height_ft, 1e-9) << c.what;
+  }
 }
 
 }  // namespace

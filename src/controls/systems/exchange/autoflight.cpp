@@ -49,12 +49,6 @@ void OnReengagement() {
   WriteNamed(kPfcSwitch, 0);
 }
 
-void OnBarPulledWhileEngaged() {
-  autoflight.ap_disconnect_warning = false;
-  if (!config.DiscATOnAPDisc) return;
-  for (const Side side : kSides) WriteNamed(kAutothrottleArm[side], 0);
-}
-
 // A disconnect by the key lights the WARNING lamp; the bar, or engaging the left autopilot, puts it out.
 void HoldDisconnectWarning(Disconnect disconnect) {
   bool& warning = autoflight.ap_disconnect_warning;
@@ -71,6 +65,12 @@ void HoldDisconnectWarning(Disconnect disconnect) {
 }
 
 }  // namespace
+
+void OnBarPulledWhileEngaged() {
+  autoflight.ap_disconnect_warning = false;
+  if (!config.DiscATOnAPDisc) return;
+  for (const Side side : kSides) WriteNamed(kAutothrottleArm[side], 0);
+}
 
 void CopyAutoflightModes() {
   ModeBoxTimers& boxes = autoflight.pfd_mode_box_timers;

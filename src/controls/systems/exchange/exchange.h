@@ -7,6 +7,8 @@ namespace k40::deck {
 void CopyAutoflightModes();
 void CopyHeadingTrackSelection();
 void FollowAutopilotEngagement();
+// The bar pulled with an autopilot engaged: the autothrottle's arm switches go off too when so configured.
+void OnBarPulledWhileEngaged();
 void FollowDisengageBar();
 void PressRequestedAutopilotKey();
 void MatchHostFlightDirector();

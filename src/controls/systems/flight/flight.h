@@ -17,8 +17,21 @@ void NoteArrivalAtGate();
 void UpdateSlowPhaseFlags();
 // Whether the takeoff is over, which takes the V2 mark off the PFD's tape, and whether a new one may begin.
 void UpdateTakeoffComplete();
-// Whether the aircraft climbs or descends, which sets the flap marks on the speed tape.
-void UpdateClimbOrDescent();
+// The aircraft's height and climb, as the module reads them at the end of a frame.
+struct VerticalState {
+  double height_ft = 0;  // the host's height over the ground, which stands still on the wheels
+  double vert_spd = 0;   // ft/min
+  bool on_ground = false;
+};
+// Where the aircraft stood at a moment inside a frame of `frame` that ran from `before` to `after`, `share_to_end` of
+// the frame before its end (0 at the end): on the straight line between the two readings. Where the frame touches
+// down, the wheels meet the ground where the first height, sinking at its rate, reaches the height on the wheels that
+// the frame ends on; where it lifts off, where the last height, traced back at its climb, leaves the first one. The
+// climb on either side of that is that side's reading.
+VerticalState VerticalStateWithin(const VerticalState& before, const VerticalState& after, SimSeconds frame,
+                                  double share_to_end);
+// Whether the aircraft climbs or descends at a moment of the flight, which sets the flap marks on the speed tape.
+void UpdateClimbOrDescent(const VerticalState& at_moment);
 
 // crossings.cpp
 void FlagDecisionHeightCrossing();

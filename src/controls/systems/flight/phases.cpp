@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "common/readings.h"
@@ -74,12 +75,35 @@ double WeightSpeedFloor(double pounds) { return pounds > kHeavyAboveLb ? Round(p
 
 }  // namespace
 
-void UpdateClimbOrDescent() {
+VerticalState VerticalStateWithin(const VerticalState& before, const VerticalState& after, SimSeconds frame,
+                                  double share_to_end) {
+  if (share_to_end <= 0 || frame.value <= 0) return after;
+  const auto back = [share_to_end](double from_before, double from_after) {
+    return from_after + (from_before - from_after) * share_to_end;
+  };
+  VerticalState at{.height_ft = back(before.height_ft, after.height_ft),
+                   .vert_spd = back(before.vert_spd, after.vert_spd),
+                   .on_ground = after.on_ground};
+  if (before.on_ground == after.on_ground) return at;
+  // Seconds from the touchdown or the lift-off to the frame's end; without a rate to place it by, at the end.
+  const double climb_fps = (after.on_ground ? before.vert_spd : after.vert_spd) / 60;
+  const double climbed_ft = after.height_ft - before.height_ft;
+  double change_to_end_s = 0;
+  if (after.on_ground && climb_fps < 0) change_to_end_s = frame.value - climbed_ft / climb_fps;
+  if (!after.on_ground && climb_fps > 0) change_to_end_s = climbed_ft / climb_fps;
+  const double change_to_end = std::clamp(change_to_end_s / frame.value, 0.0, 1.0);
+  const VerticalState& side = share_to_end > change_to_end ? before : after;
+  at.on_ground = side.on_ground;
+  at.vert_spd = side.vert_spd;
+  return at;
+}
+
+void UpdateClimbOrDescent(const VerticalState& at_moment) {
   ClimbDescent& state = phase_flags.climb_descent_state;
-  if (state == ClimbDescent::Descending && (flight.on_ground || flight.vert_spd > kLevelFpm)) {
+  if (state == ClimbDescent::Descending && (at_moment.on_ground || at_moment.vert_spd > kLevelFpm)) {
     state = ClimbDescent::Climbing;
     SelectPerformanceRowByWeight();
-  } else if (flight.vert_spd < -kLevelFpm) {
+  } else if (at_moment.vert_spd < -kLevelFpm) {
     state = ClimbDescent::Descending;
     SelectPerformanceRowByWeight();
   }
@@ -149,7 +173,6 @@ void NoteArrivalAtGate() {
 
 void UpdateSlowPhaseFlags() {
   speed_cues.weight_speed_floor = WeightSpeedFloor(flight.gross_weight);
-  UpdateClimbOrDescent();
   heading_reference.heading_ref_true =
       !heading_reference.hdg_ref_switch || std::abs(flight.plane_pos.lat) > kMagneticLatitudeLimit;
   if (perf.fms_step_size > 0) phase_flags.step_climb_timer.reset();
