@@ -195,5 +195,62 @@ TEST_F(Envelope, TakeoffThrustKeepsTheAmberBandOnTheStallSpeedAtEveryRate) {
   }
 }
 
+// Off takeoff thrust the minimum speed creeps from where it last stood towards its target, 0.3 kt a run of its law at
+// real time. The frame that climbs through 1,500 ft creeps it only over the runs after the climb passed that
+// height, the run that passes it whole, as at real time: here from 1,400 to 1,510 ft, past 1,500 in the frame's last
+// eleventh. By hand, one run at every rate: at real time the law's run is every other step, at 4x the frame holds two
+// runs, the first below, and at 16x eight, seven below. With the whole frame counted, 4x crept 0.6 kt and 16x 2.4 kt.
+TEST_F(Envelope, TheMinimumSpeedLeavesTakeoffThrustWhereTheClimbPassedItsHeight) {
+  constexpr double kRunKt = 0.3;
+  schedule.settle_seconds = 60;  // long since put in the air
+  Load(300000);
+  for (const double rate : {1.0, 4.0, 16.0}) {
+    const int frames = rate == 1 ? 2 : 1;  // at real time the law runs at every other step
+    Fly(220, 1000);
+    Set(Token::Fan2, 50);
+    RunSeconds(UpdateSpeedEnvelope, 60);
+    const double clean = ReadNamed("ZX_V_A");
+    Set(Token::Fan2, 90);
+    RunSeconds(UpdateSpeedEnvelope, 30);
+    ASSERT_LT(ReadNamed("ZX_V_A"), clean - 10);
+    Fly(220, 1400);
+    RunSteps(UpdateSpeedEnvelope, frames, rate);
+    Fly(220, 1510);
+    RunSteps(UpdateSpeedEnvelope, frames, rate);
+    EXPECT_NEAR(clean - ReadNamed("ZX_V_A"), kRunKt, 1e-6) << rate << "x";
+  }
+}
+
+// Going to takeoff thrust, the minimum speed stops creeping where the engines pass 70 % N1, and takes up from there
+// once off it. The frame in which they spool up through it creeps it over the runs before, as real time does until the
+// run that passes it: here from 50 to 90 %, halfway through the frame, while the weight goes from 300,000 to 400,000 lb
+// and the target with it. At 16x the roll's frame left the minimum speed where the frame before had, and the climb
+// took up from 1.8 kt away from real time's. By hand, in 0.3 kt runs towards the heavier target, then off takeoff
+// thrust on the N1 again, a frame's runs back towards the stall speed: at real time none and one, at 4x one and two, at
+// 16x four and eight.
+TEST_F(Envelope, TheMinimumSpeedStopsWhereTheEnginesReachTakeoffThrust) {
+  constexpr double kRunKt = 0.3;
+  const struct {
+    double rate;
+    int frames;  // at real time the law runs at every other step
+    double runs_before, runs_after;
+  } cases[] = {{1, 2, 0, 1}, {4, 1, 1, 2}, {16, 1, 4, 8}};
+  schedule.settle_seconds = 60;  // long since put in the air
+  for (const auto& c : cases) {
+    Load(300000);
+    Fly(220, 1000);
+    Set(Token::Fan2, 50);
+    RunSeconds(UpdateSpeedEnvelope, 60);
+    const double settled = ReadNamed("ZX_V_A");
+    Load(400000);
+    Set(Token::Fan2, 90);
+    RunSteps(UpdateSpeedEnvelope, c.frames, c.rate);
+    ASSERT_LT(ReadNamed("ZX_V_A"), settled - 10);
+    Set(Token::Fan2, 50);
+    RunSteps(UpdateSpeedEnvelope, c.frames, c.rate);
+    EXPECT_NEAR(ReadNamed("ZX_V_A") - settled, (c.runs_before - c.runs_after) * kRunKt, 1e-6) << c.rate << "x";
+  }
+}
+
 }  // namespace
 }  // namespace k40::fbw

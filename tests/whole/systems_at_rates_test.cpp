@@ -3,13 +3,13 @@
 // the stabiliser trim scale comes back after the gear and leaves the EICAS a minute after lift-off, the reversers show
 // deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
-// speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the takeoff's
-// thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic landing shows
-// its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it flies, the
-// displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
-// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's
-// heading on the roll is aimed from where each frame left the aircraft, and the flap marks come up on the runway at
-// the moment after the touchdown.
+// speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
+// climbs from 20 ft, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real
+// time, the automatic landing shows its modes, works the yoke, trims the flare and touches down at real time's attitude
+// and sink as it flies, the displays and lamps come up with the power, the master caution goes out with the engines'
+// start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest
+// after a stop, the route's heading on the roll is aimed from where each frame left the aircraft, and the flap marks
+// come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -973,9 +973,12 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
 // which the elevator left the band counted whole, and at 16x the trim started 17.8 s after the engagement where real
 // time's starts 22.3 s after it. At 16x the aircraft is a little higher than at real time and reduces its thrust half a
 // second earlier, and its elevator stays a few units out of the band where real time's comes back within it: the trim
-// still starts some 3.7 s earlier.
+// still starts some 3.7 s earlier. Where the route's aim point lies farther ahead the wings roll less onto the route,
+// and the elevator's swing after the engagement, which the trim waits out, changes with the roll: with 3 NM at 16x the
+// trim starts 4.6 s before real time's, 2.8 s before it without the lead.
 TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
-  constexpr double kTrimWithinS = 3.5;  // of real time's, beside the frame
+  constexpr double kTrimWithinS = 3.5;          // of real time's, beside the frame
+  constexpr double kTrimWithinPerLeadNm = 0.5;  // seconds sooner for each NM of the aim point's lead
   std::optional<double> real_time;
   for (const Host host : kEveryHost) {
     SCOPED_TRACE(testing::PrintToString(host));
@@ -991,7 +994,7 @@ TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
     RecordProperty(Format("trim_after_engagement_%gx_%d_fps", host.rate, host.frames_per_second),
                    Format("%.2f", after));
     if (!real_time) real_time = after;
-    EXPECT_NEAR(after, *real_time, kTrimWithinS + FrameSeconds(host));
+    EXPECT_NEAR(after, *real_time, kTrimWithinS + FrameSeconds(host) + kTrimWithinPerLeadNm * AimLeadNm(host));
   }
 }
 
@@ -1029,6 +1032,45 @@ TEST_F(SystemsAtRate, TheMeanAngleOfAttackFollowsTheClimbOutAsAtRealTime) {
                    Format("%.3f", incidence_off));
     EXPECT_GT(incidence_off, 0);  // the frames were compared
     EXPECT_LE(mean_off, incidence_off + kBeyondIncidenceDeg);
+  }
+}
+
+// Off the ground the TO/GA bar holds the rotation's 8 degrees nose up to 20 ft, and then climbs to TO/GA's pitch at no
+// more than 0.9 degrees a simulated second: at every rate from the run in which the aircraft passes 20 ft. At 16x the
+// frame that passed 20 ft moved it by the whole frame's 0.8 degrees, and the bar stood 0.15 degrees ahead of real
+// time's until VNAV SPD took over; at 4x on 6 frames 0.4 ahead. Against real time with the pull and what follows it
+// reaching the laws on the same ticks, the bar is where real time's is but for the run or two by which its own aircraft
+// passes 20 ft earlier or later.
+TEST_F(SystemsAtRate, TheTakeoffBarClimbsFromTwentyFeetAsAtRealTime) {
+  constexpr double kFromS = 40, kToS = 50;  // from the lift-off to VNAV SPD
+  constexpr double kWithinDeg = 0.11;       // two runs of the bar's 0.05 degrees, and a hair
+  constexpr int kToga = 12;                 // ap_vert_mode
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const long frame_ticks = std::lround(FrameSeconds(host) * 18);
+    const auto frame_of = [&](double now) {
+      return std::lround(now * 18) % frame_ticks == 0 ? std::lround(now * 18) / frame_ticks : -1L;
+    };
+    std::map<long, double> real_time;  // the bar by frame, in TO/GA
+    FlyTheTakeoffAtMoments(kRealTime, static_cast<int>(frame_ticks) - 1, kToS, [&](double now) {
+      if (now >= kFromS && frame_of(now) >= 0 && Get("ap_vert_mode") == kToga)
+        real_time[frame_of(now)] = Get("ZX_FD_Pitch");
+      return true;
+    });
+    double off = 0, climbed = 0;
+    int compared = 0;
+    FlyTheTakeoffAtMoments(host, 0, kToS, [&](double now) {
+      const auto seen = real_time.find(frame_of(now));
+      if (now < kFromS || seen == real_time.end() || Get("ap_vert_mode") != kToga) return true;
+      off = std::max(off, std::abs(Get("ZX_FD_Pitch") - seen->second));
+      climbed = std::max(climbed, -8 - seen->second);
+      ++compared;
+      return true;
+    });
+    RecordProperty(Format("toga_bar_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", off));
+    EXPECT_GT(climbed, 5);  // the bar was compared as it climbed
+    EXPECT_GT(compared, 5);
+    EXPECT_LE(off, kWithinDeg);
   }
 }
 

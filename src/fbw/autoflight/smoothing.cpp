@@ -1,5 +1,6 @@
 #include "fbw/autoflight/smoothing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fbw/autoflight/state.h"
@@ -60,7 +61,8 @@ void SmoothFlightDirector() {
   double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
   if (!autoflight.ap_engaged) {
     bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));
-    pitch = MoveToward(director.fd_pitch_filtered, pitch, frame.OverRuns(kPitchBarStep));
+    const Span moving = {std::max(frame.runs - director.fd_pitch_still_runs, 0.0)};
+    pitch = MoveToward(director.fd_pitch_filtered, pitch, moving.OverRuns(kPitchBarStep));
   }
   director.fd_bank_cmd = director.fd_bank_published = bank;
   director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;

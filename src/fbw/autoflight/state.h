@@ -82,6 +82,8 @@ struct FlightDirector {
   double fd_pitch_tgt = -10;
   double fd_bank_published = 0;
   double fd_pitch_filtered = 0;  // as published
+  // Runs of this frame, counted at real time, before the pitch bar's command began: it moves over the rest alone.
+  double fd_pitch_still_runs = 0;
 };
 inline FlightDirector director;
 

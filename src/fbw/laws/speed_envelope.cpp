@@ -124,11 +124,47 @@ double CreepMaxSpeed(double target, double speed, double previous, Span span) {
   return MoveToward(previous, speed + std::copysign(step, gap), span.OverRuns(kMaxSpeedCreepKt));
 }
 
+constexpr double kTakeoffThrustBelowFt = 1500;
+
+constexpr double kTakeoffThrustAboveN1 = 70;
+
+double HigherN1() { return std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)); }
+
 bool AtTakeoffThrust() {
-  constexpr double kBelowFt = 1500;
-  constexpr double kAboveN1 = 70;
-  return ReadHeightOverGroundFeet() < kBelowFt &&
-         std::max(ReadEngineN1(Side::Left), ReadEngineN1(Side::Right)) > kAboveN1;
+  return ReadHeightOverGroundFeet() < kTakeoffThrustBelowFt && HigherN1() > kTakeoffThrustAboveN1;
+}
+
+// The height over the ground and the thrust where the limits last followed their targets.
+double height_before_ft = 0;
+double n1_before = 0;
+bool was_at_takeoff_thrust = false;
+[[maybe_unused]] const bool kept_before = start_values.Keep(height_before_ft, n1_before, was_at_takeoff_thrust);
+
+// The runs of the span before the way from `before` to `now` passed `edge`, the run that passes it counted whole.
+double RunsBefore(double edge, double before, double now, Span span) {
+  const double runs = std::floor(span.runs * (edge - before) / (now - before));
+  return std::clamp(runs, 0.0, std::max(span.runs - 1, 0.0));
+}
+
+// The part of the span before the engines passed takeoff thrust's N1: at 16x the frame in which they spooled up
+// through it left the minimum speed where the frame before had, where real time crept it until the N1 was reached, and
+// the climb took up from 1.8 kt above real time's.
+Span BeforeTakeoffThrust(Span span) {
+  const double n1 = HigherN1();
+  if (was_at_takeoff_thrust || !(n1_before <= kTakeoffThrustAboveN1 && n1 > kTakeoffThrustAboveN1)) return {0};
+  return {RunsBefore(kTakeoffThrustAboveN1, n1_before, n1, span)};
+}
+
+// The part of the span after the climb passed the height where takeoff thrust's minimum speed ends, on the way between
+// the run before's height and this one's, counted in the law's runs at real time and the run that passes it whole. At
+// 16x the frame that passed 1,500 ft crept the minimum speed from where it last stood towards its target over the
+// whole frame, 2.4 kt, where the climb had passed the height two runs of the law before the frame's end.
+Span AfterTakeoffThrust(Span span) {
+  const double height = ReadHeightOverGroundFeet();
+  if (!was_at_takeoff_thrust || !(height_before_ft < kTakeoffThrustBelowFt && height >= kTakeoffThrustBelowFt)) {
+    return span;
+  }
+  return {span.runs - RunsBefore(kTakeoffThrustBelowFt, height_before_ft, height, span)};
 }
 
 // Put somewhere in the air, the aircraft has the maximum speed of where it is at once: one creeping up from the
@@ -146,10 +182,20 @@ double StallSpeedARunBefore(Span span) {
 }
 
 void FollowTargets(Span span) {
-  if (AtTakeoffThrust()) {
+  const bool at_takeoff_thrust = AtTakeoffThrust();
+  if (at_takeoff_thrust) {
+    if (const Span before = BeforeTakeoffThrust(span); before.Moved()) {
+      v_min_prev = CreepTowards(envelope.va_target, v_min_prev, v_min_prev, before);
+    }
     envelope.v_min = StallSpeedARunBefore(span);
   } else {
-    envelope.v_min = v_min_prev = CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, span);
+    envelope.v_min = v_min_prev =
+        CreepTowards(envelope.va_target, envelope.v_min, v_min_prev, AfterTakeoffThrust(span));
+  }
+  if (span.Moved()) {
+    height_before_ft = ReadHeightOverGroundFeet();
+    n1_before = HigherN1();
+    was_at_takeoff_thrust = at_takeoff_thrust;
   }
   envelope.stall_spd = CreepTowards(envelope.stall_spd_target, envelope.stall_spd, envelope.stall_spd, span);
 

@@ -1,4 +1,5 @@
 // The flight director's pitch bar. Under the autopilot it shows the autopilot's command.
+#include <algorithm>
 #include <cmath>
 
 #include "fbw/autoflight/autothrottle_modes.h"
@@ -14,6 +15,7 @@
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/state.h"
 #include "fbw/readers.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -21,6 +23,20 @@ namespace {
 using enum VertMode;
 
 constexpr double kRotationPitch = -8;
+constexpr double kTogaBarFromFt = 20;
+
+double height_before_ft = 0;  // over the ground, where the bars were last worked out
+[[maybe_unused]] const bool kept = start_values.Keep(height_before_ft);
+
+// The runs of the frame before the height passed the bar's, on the way between the frame before's and this one's: at
+// real time the bar starts for TO/GA's pitch in the run that passes 20 ft, and the run is counted whole. At 16x the
+// frame that passed it moved the bar by the whole frame's 0.8 degrees, and the bar stood 0.15 degrees ahead of real
+// time's until VNAV SPD took over.
+double RunsBelow(double feet, double height, Span span) {
+  if (!(height_before_ft < feet && height >= feet)) return 0;
+  const double below = std::floor(span.runs * (feet - height_before_ft) / (height - height_before_ft));
+  return std::clamp(below, 0.0, std::max(span.runs - 1, 0.0));
+}
 
 void ShowCommand(double gain) { director.fd_pitch_tgt = ReadPitchAttitude() - gain * autoflight.pitch_cmd; }
 
@@ -113,10 +129,11 @@ void ShowFlare(Span span) {
 void ShowToga(Span span) {
   if (ApproachSelectedAltitude()) return;
   const double height = ReadHeightOverGroundFeet();
-  if (height < 20) {
+  if (height < kTogaBarFromFt) {
     director.fd_pitch_tgt = kRotationPitch;
     return;
   }
+  director.fd_pitch_still_runs = RunsBelow(kTogaBarFromFt, height, span);
   // Once a simulated second, on every frame when time runs faster: the speed follows the weight as the aircraft climbs
   // away, at every rate.
   if (IsDue(kTakeoffSafetySpeed) && height < 400) {
@@ -138,6 +155,7 @@ void ShowGlidePath(Span span) {
 void UpdatePitchBar() {
   const VertMode& mode = autoflight.vert_mode;
   const Span frame = ThisFrame();  // the bar is shown on every frame
+  director.fd_pitch_still_runs = 0;
   if (mode == None) StartVerticalMode();
   if (mode == Alt) ShowAltitude(frame);
   if (mode == VerticalSpeed) ShowVerticalSpeed();
@@ -148,6 +166,7 @@ void UpdatePitchBar() {
   if (mode == Flare) ShowFlare(frame);
   if (mode == Toga) ShowToga(frame);
   if (mode == GlidePath) ShowGlidePath(frame);
+  if (ClockMoved()) height_before_ft = ReadHeightOverGroundFeet();
 }
 
 }  // namespace k40::fbw
