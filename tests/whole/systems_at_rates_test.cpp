@@ -1252,6 +1252,17 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
   }
 }
 
+struct Final {
+  const char* name;
+  const char* on_final;  // script lines on the final
+};
+
+void PrintTo(const Final& final, std::ostream* out) { *out << final.name; }
+
+// Each landing of the three, at real time and at both faster hosts, is a test of its own, each as long as one of the
+// other autoland tests.
+class FlapMarksAtRate : public SystemsAtRate, public testing::WithParamInterface<Final> {};
+
 // The flap marks on the speed tape follow whether the aircraft climbs or descends, judged every three simulated
 // seconds at fixed moments of the flight; on the wheels it climbs again. After the touchdown the PFDs add the marks 1,
 // 5 and 15 to UP, and the HUD draws UP, at the first moment on the wheels, in the frame that holds it. A frame of 16x
@@ -1259,41 +1270,39 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
 // wheels, the marks came up at 16x 2.2 s before that moment. The landing as flown touches down 0.6 s after a moment in
 // its 16x frame; with the final speed a knot higher the 16x wheels touch 0.14 s after one in its frame and those of 4x
 // on 6 frames 0.38 s before one in theirs; two knots higher 4x on 6 frames touches 0.14 s after one in its frame.
-TEST_F(SystemsAtRate, TheFlapMarksComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
+TEST_P(FlapMarksAtRate, ComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
   constexpr double kJudgedEveryS = 3;
   constexpr double kTickS = 1.0 / 18;
-  struct Final {
-    const char* name;
-    const char* on_final;
+  const Final& final = GetParam();
+  const FlapMarksAfterTouchdown real_time = LandOnFinal(kRealTime, final.on_final);
+  ASSERT_TRUE(real_time.marks_at);
+  EXPECT_FALSE(real_time.marks_in_the_air);
+  // At real time each frame is a tick: the marks come up on a moment, within three seconds of the touchdown.
+  EXPECT_GT(*real_time.marks_at, real_time.touchdown_at);
+  EXPECT_LE(*real_time.marks_at, real_time.touchdown_at + kJudgedEveryS + kTickS);
+  const auto first_moment_from = [&](double at) {
+    return *real_time.marks_at + std::ceil((at - *real_time.marks_at) / kJudgedEveryS - 1e-6) * kJudgedEveryS;
   };
-  constexpr Final kFinals[] = {
-      {"as_flown", ""}, {"at_151_kt", "event DialSpeed 151"}, {"at_152_kt", "event DialSpeed 152"}};
-  for (const Final& final : kFinals) {
-    const FlapMarksAfterTouchdown real_time = LandOnFinal(kRealTime, final.on_final);
-    ASSERT_TRUE(real_time.marks_at) << final.name;
-    EXPECT_FALSE(real_time.marks_in_the_air) << final.name;
-    // At real time each frame is a tick: the marks come up on a moment, within three seconds of the touchdown.
-    EXPECT_GT(*real_time.marks_at, real_time.touchdown_at) << final.name;
-    EXPECT_LE(*real_time.marks_at, real_time.touchdown_at + kJudgedEveryS + kTickS) << final.name;
-    const auto first_moment_from = [&](double at) {
-      return *real_time.marks_at + std::ceil((at - *real_time.marks_at) / kJudgedEveryS - 1e-6) * kJudgedEveryS;
-    };
-    for (const Host host : kFaster) {
-      const std::string name = Format("%gx_%d_fps_%s", host.rate, host.frames_per_second, final.name);
-      const FlapMarksAfterTouchdown fast = LandOnFinal(host, final.on_final);
-      ASSERT_TRUE(fast.marks_at) << name;
-      EXPECT_FALSE(fast.marks_in_the_air) << name;
-      const double moment = first_moment_from(fast.touchdown_at);
-      RecordProperty("touchdown_before_moment_" + name, Format("%.2f", moment - fast.touchdown_at));
-      RecordProperty("marks_after_moment_" + name, Format("%.2f", *fast.marks_at - moment));
-      // The wheels touch clear of a moment, so that which side of it they touch on is not in doubt.
-      ASSERT_GT(moment - fast.touchdown_at, 0.1) << name;
-      ASSERT_LT(moment - fast.touchdown_at, kJudgedEveryS - 0.1) << name;
-      EXPECT_GE(*fast.marks_at, moment - 1e-3) << name;
-      EXPECT_LT(*fast.marks_at, moment + FrameSeconds(host) - 1e-3) << name;
-    }
+  for (const Host host : kFaster) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const FlapMarksAfterTouchdown fast = LandOnFinal(host, final.on_final);
+    ASSERT_TRUE(fast.marks_at) << name;
+    EXPECT_FALSE(fast.marks_in_the_air) << name;
+    const double moment = first_moment_from(fast.touchdown_at);
+    RecordProperty("touchdown_before_moment_" + name, Format("%.2f", moment - fast.touchdown_at));
+    RecordProperty("marks_after_moment_" + name, Format("%.2f", *fast.marks_at - moment));
+    // The wheels touch clear of a moment, so that which side of it they touch on is not in doubt.
+    ASSERT_GT(moment - fast.touchdown_at, 0.1) << name;
+    ASSERT_LT(moment - fast.touchdown_at, kJudgedEveryS - 0.1) << name;
+    EXPECT_GE(*fast.marks_at, moment - 1e-3) << name;
+    EXPECT_LT(*fast.marks_at, moment + FrameSeconds(host) - 1e-3) << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, FlapMarksAtRate,
+                         testing::Values(Final{"AsFlown", ""}, Final{"At151Kt", "event DialSpeed 151"},
+                                         Final{"At152Kt", "event DialSpeed 152"}),
+                         [](const testing::TestParamInfo<Final>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace k40
