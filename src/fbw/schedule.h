@@ -246,11 +246,13 @@ class SlotRingAverage {
     return MeanOverASecond(sample);
   }
 
-  // The same over a reading of the aircraft, which a frame takes once, at its end. The reading stands for the last
-  // eighteenth of a simulated second, and the rest of a longer frame for the way between it and the reading before,
-  // taken as straight; at real time on a host that keeps up that is the reading alone. Had each reading stood for the
-  // whole of its frame, the mean at 16x would be the last frame's reading, half a second ahead of the same mean at real
-  // time, and at a change of rate it would jump by the difference, which the localizer's law took for a rate.
+  // The same over a reading of the aircraft, which a frame takes once, at its end. Each eighteenth of a simulated
+  // second that a longer frame covered holds what a tick at its end would have read, on the straight way from the
+  // reading before to this one; at real time on a host that keeps up that is the reading alone. So the mean over the
+  // last second is the same at every rate for a reading that moves on steadily, also where the second begins inside an
+  // older frame. Had each reading stood for the whole of its frame, the mean at 16x would be the last frame's reading,
+  // half a second ahead of the same mean at real time, and at a change of rate it would jump by the difference, which
+  // the localizer's law took for a rate.
   // A frame over no time stores nothing: the aircraft stood still, and the mean stands.
   double AddReadingOverASecond(double reading) {
     if (!ClockMoved()) return MeanOverASecond(reading);
@@ -264,30 +266,51 @@ class SlotRingAverage {
     const double each = StepLengthEach();
     for (int back = 0; back < StepsInFrame(); ++back) {
       const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
-      samples_[slot] = MeanOfWayBetween(way_from_, reading, frame, frame - (back + 1) * each, frame - back * each);
+      ways_[slot] = {way_from_, reading, frame, frame - (back + 1) * each, frame - back * each};
+      samples_[slot] = ways_[slot].MeanOfLast(each);
       spans_[slot] = each;
     }
     return MeanOverASecond(reading);
   }
 
  private:
-  double MeanOverASecond(double none_seen) const {
-    const auto newest = [this](int back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
-      return std::pair(samples_[slot], spans_[slot]);
-    };
-    return MeanOverLast(double{kStepsPerCycle}, kStepsPerCycle, newest).value_or(none_seen);
-  }
+  // The part of a frame's way from the reading before to its own that a step covered: `from` to `to` eighteenths into
+  // a frame of `frame` of them, whose eighteenth ending at k reads `before` moved on by k / `frame` of the way to
+  // `reading`. A sample that stands for its whole step is a way that goes nowhere.
+  struct Way {
+    double before = 0;
+    double reading = 0;
+    double frame = 1;
+    double from = 0;
+    double to = 1;
 
-  // The mean from `from` to `to` eighteenths into a frame of `frame` of them, of a reading that goes straight from
-  // `before` at the frame's start to `reading` an eighteenth before its end, and stays there.
-  static double MeanOfWayBetween(double before, double reading, double frame, double from, double to) {
-    const double ramp = frame - 1;
-    const auto integral = [&](double t) {  // from the frame's start to t
-      const double on_ramp = std::min(t, ramp);
-      return before * on_ramp + (reading - before) * on_ramp * on_ramp / (2 * ramp) + reading * std::max(t - ramp, 0.0);
-    };
-    return (integral(to) - integral(from)) / (to - from);
+    // The mean over the last `eighteenths` of the step: where the second begins inside an older step, it takes the
+    // end of that step's way, not the mean of all of it.
+    double MeanOfLast(double eighteenths) const {
+      const double start = std::max(to - eighteenths, from);
+      if (to <= start) return reading;
+      const double moved = reading - before;
+      const auto integral = [&](double t) {  // from the frame's start to t
+        const double whole = std::floor(t);  // the eighteenths up to t, each at what its tick read
+        const double next = before + moved * std::min(whole + 1, frame) / frame;
+        return whole * before + moved * whole * (whole + 1) / (2 * frame) + (t - whole) * next;
+      };
+      return (integral(to) - integral(start)) / (to - start);
+    }
+  };
+
+  // Over the last 18 eighteenths, newest step first; the step in which the second begins gives only its end.
+  double MeanOverASecond(double none_seen) const {
+    double sum = 0;
+    double seen = 0;
+    for (int back = 0; back < kStepsPerCycle && seen < kStepsPerCycle; ++back) {
+      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      if (spans_[slot] <= 0) break;
+      const double taken = std::min(spans_[slot], kStepsPerCycle - seen);
+      sum += (taken < spans_[slot] ? ways_[slot].MeanOfLast(taken) : samples_[slot]) * taken;
+      seen += taken;
+    }
+    return seen > 0 ? sum / seen : none_seen;
   }
 
   // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
@@ -296,11 +319,13 @@ class SlotRingAverage {
     for (int slot = 0; slot < kStepsPerCycle; ++slot) {
       if ((steps >> slot & 1) == 0) continue;
       samples_[slot] = sample;
+      ways_[slot] = {sample, sample};
       if (ClockMoved()) spans_[slot] = StepLengthEach();
     }
   }
 
   std::array<double, kStepsPerCycle> samples_{};
+  std::array<Way, kStepsPerCycle> ways_{};
   std::optional<double> last_reading_;
   double way_from_ = 0;  // the reading before this frame's
   std::int64_t reading_tick_ = kNeverFlown;

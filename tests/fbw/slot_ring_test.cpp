@@ -96,6 +96,35 @@ TEST(MeanOfAReading, MovesOnAsTheReadingAtAChangeOfRate) {
   schedule = {};
 }
 
+// A reading that moves on by one an eighteenth of a simulated second, fed for two seconds at real time and then on
+// the given host: at each of its frames' ends the mean over the last second is the mean of the 18 readings that real
+// time took, also while the second still reaches into the frames before, and the mean moves on by as much as the
+// reading in every frame. Taking an older frame's whole mean for the end of it, the second frame at 16x moved the mean
+// on by 0.78 less than the first and the localizer's law read the dip as a slower rate.
+TEST(MeanOfAReading, IsTheMeanOfTheTicksAfterAChangeOfRate) {
+  struct Host {
+    double rate;
+    int ticks;  // a frame
+  };
+  for (const Host host : {Host{16, 1}, Host{4, 3}, Host{8, 1}, Host{2, 3}}) {
+    SlotRingAverage ring;
+    double at = 0, mean = 0;
+    for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) {
+      PassFrame(1);
+      mean = ring.AddReadingOverASecond(++at);
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+      PassFrame(host.rate, host.ticks);
+      const double before = mean;
+      const double moved = host.rate * host.ticks;
+      mean = ring.AddReadingOverASecond(at += moved);
+      EXPECT_NEAR(mean, at - 8.5, 1e-9) << host.rate << "x, " << host.ticks << " ticks a frame, frame " << frame;
+      EXPECT_NEAR(mean - before, moved, 1e-9) << host.rate << "x, " << host.ticks << " ticks a frame, frame " << frame;
+    }
+    schedule = {};
+  }
+}
+
 // An attitude at rest for two simulated seconds, then falling at 3 degrees a second: the measure of its rate after a
 // stretch of the fall, each frame covering `rate` eighteenths of a simulated second.
 double MeasuredFall(double rate, int fall_eighteenths) {

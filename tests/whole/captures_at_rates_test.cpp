@@ -161,10 +161,12 @@ TEST_F(CapturesAtRate, AQuarterOfRealTimeOnThreeFramesLandsAsRealTime) {
 // drifts by some 0.04 degrees a simulated second. The localizer's law takes the mean of the needle over its last
 // simulated second, and its rate of change: had the first frame of 16x, nine tenths of a second, stood whole for the
 // needle read at its end, the mean would have jumped by half a second's drift, and the law taken the jump for a rate,
-// putting the wheel over by 3 % of its travel and the wings by 0.4 degrees in two frames.
+// putting the wheel over by 3 % of its travel and the wings by 0.4 degrees in two frames. Where the second began
+// inside the frame before, the mean took all of that frame for its end, moved on by less in the second frame than in
+// the first, and the law took the dip for a slower rate: the wheel went 0.8 % of its travel over in the third frame.
 TEST_F(CapturesAtRate, TheWheelStaysWhereItWasWhenTimeGoesTo16xOnTheLocalizer) {
   constexpr double kWatchedSeconds = 3;  // simulated, from the change
-  constexpr double kWheelWithin = 1;     // percent of its travel
+  constexpr double kWheelWithin = 0.5;   // percent of its travel
   constexpr double kBankWithin = 0.2;    // degrees
   FlyToTheCruise();
   std::optional<double> changed_at;
