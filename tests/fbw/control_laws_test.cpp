@@ -172,12 +172,12 @@ TEST_F(ControlLaws, StabiliserWaitsFromWhereTheElevatorLeftItsDeadBand) {
 TEST_F(ControlLaws, StabiliserHoldsAgainFromTheRunInWhichTheElevatorCrossedItsDeadBand) {
   struct Crosses {
     double rate;
-    int ticks;        // a frame's
-    double from, to;  // the elevator at the ends of the frame that crosses
-    int runs_held;    // of that frame, by hand: the runs that end beyond 200 on the new side
+    int ticks;         // a frame's
+    double from, to;   // the elevator at the ends of the frame that crosses
+    double runs_held;  // of that frame, by hand: the runs that end beyond 200 on the new side, no more than it has
   };
-  for (const Crosses frame :
-       {Crosses{16, 1, -600, 600, 6}, Crosses{4, 3, 1000, -400, 2}, Crosses{1, 1, -600, 600, 1}}) {
+  for (const Crosses frame : {Crosses{16, 1, -600, 600, 6}, Crosses{4, 3, 1000, -400, 2}, Crosses{1, 1, -600, 600, 1},
+                              Crosses{0.5, 1, 600, -600, 0.5}}) {
     SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to);
     flight_computers.law_authority = 1;
     PassFrame();
@@ -193,7 +193,7 @@ TEST_F(ControlLaws, StabiliserHoldsAgainFromTheRunInWhichTheElevatorCrossedItsDe
     PassFrame(frame.rate, frame.ticks);
     pitch_channel.elev_out = frame.to;
     UpdateAutoTrim(ThisFrame());
-    double held_s = frame.runs_held / static_cast<double>(kTicksPerSecond);
+    double held_s = frame.runs_held / kTicksPerSecond;
     EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
     while (held_s < 8) {
       PassFrame(frame.rate, frame.ticks);

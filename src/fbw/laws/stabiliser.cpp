@@ -61,7 +61,7 @@ SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   }
   if (before * elevator >= 0) return held + span.Simulated();
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
-  return SimSeconds(std::ceil(span.runs * past_band) / kTicksPerSecond);
+  return SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
 }
 
 // The runs of this frame that end with the elevator beyond `level` on the side that it ends this frame on, on the
