@@ -38,7 +38,7 @@ struct Throttles {
   double at_spd_tgt = 0;            // knots
   bool hold_release_armed = false;  // in HOLD, small movements of the pilot's hardware levers are ignored
   bool thrust_set_called = false;
-  AtMode mode_flown = AtMode::Off;  // the autothrottle's mode at the end of the last frame, Off while disarmed
+  AtMode levers_driven_by = AtMode::Off;  // the mode that has run on the levers since it engaged, if any
 };
 inline Throttles throttles;
 

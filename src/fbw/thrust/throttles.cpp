@@ -219,9 +219,12 @@ void WatchHeldLevers() {
 // frames, a level that real time reaches 1.9 s later; the engines led real time's all through the roll, and the
 // aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column, and climbed out higher.
 template <std::invocable<Span> Work>
-void RunLeverMode(AtMode before, Steps steps, Work&& work) {
-  const bool first = before != autoflight.at_mode_int;
-  RunAt(steps, [&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); });
+void RunLeverMode(Steps steps, Work&& work) {
+  const AtMode mode = autoflight.at_mode_int;
+  const bool first = throttles.levers_driven_by != mode;
+  if (RunAt(steps, [&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
+    throttles.levers_driven_by = mode;
+  }
 }
 
 }  // namespace
@@ -229,9 +232,9 @@ void RunLeverMode(AtMode before, Steps steps, Work&& work) {
 // A mode that hands over to one further down acts in the same step.
 void UpdateThrottles() {
   SendPilotLevers();
-  const AtMode before = std::exchange(throttles.mode_flown, AtMode::Off);
-  if (!AutothrottleArmed()) return;
   const AtMode& mode = autoflight.at_mode_int;
+  if (!AutothrottleArmed() || mode != throttles.levers_driven_by) throttles.levers_driven_by = AtMode::Off;
+  if (!AutothrottleArmed()) return;
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
   if (holds_speed && IsDueBetweenSteps(kRetardAtItsHeight) && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
@@ -242,12 +245,11 @@ void UpdateThrottles() {
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
-  if (mode == AtMode::ThrRef) RunLeverMode(before, kSetReferenceThrustSteps, SetReferenceThrust);
-  if (mode == AtMode::N1Hold) RunLeverMode(before, kDriveThrustSteps, HoldEightyPercent);
+  if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+  if (mode == AtMode::N1Hold) RunLeverMode(kDriveThrustSteps, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
   if (mode == AtMode::ThrDescending) RunAt(kRetardLeversSteps, RetardForDescent);
-  if (mode == AtMode::ThrClimbing) RunLeverMode(before, kDriveThrustSteps, SetClimbThrust);
-  throttles.mode_flown = mode;
+  if (mode == AtMode::ThrClimbing) RunLeverMode(kDriveThrustSteps, SetClimbThrust);
 }
 
 }  // namespace k40::fbw
