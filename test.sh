@@ -7,10 +7,10 @@
 #                  flights whose displays draw on threads of their own under the thread sanitizer, and each fuzzing
 #                  target briefly
 #   --sanitize-share   the share of that which fits in a CI run: the whole-deck tests (the monkey, reloading the
-#                  modules, refused saves), the display tests with every give-way of a render pass letting in an entry
-#                  that rebuilds what the simulation may, and a short flight under the address and undefined-behaviour
-#                  sanitizers, and three minutes of flooded input to the window under the thread sanitizer, on a
-#                  virtual display
+#                  modules, refused saves) but the long flights that compare a rate of time with real time, the display
+#                  tests with every give-way of a render pass letting in an entry that rebuilds what the simulation
+#                  may, and a short flight under the address and undefined-behaviour sanitizers, and three minutes of
+#                  flooded input to the window under the thread sanitizer, on a virtual display
 # K40_JOBS=N in the environment limits the jobs that the builds and the tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -83,7 +83,10 @@ case "${1:-}" in
   --sanitize-share)
     use_sanitizers
     build asan k40sim test_whole test_displays
-    run_tests build/asan -L whole
+    # The flights that compare a rate of time with real time fly each of theirs at 1x and at the rates, some of them
+    # the whole autoland, and took three quarters of this run; the long frames' and hosts' tests, the go-arounds, the
+    # landings from the cruise and the takeoff's calls fly the same code at 16x, 8x and on 6 frames here.
+    run_tests build/asan -L whole -E '^(Demonstration|Systems|Captures|Scenario|FlapMarks)AtRate\.'
     K40_CHECKS=give-way run_tests build/asan -L '^displays$' -E '\.Whole$'  # each test alone is enough here
     run_tests build/asan -R '^scenario\.engine-fire'
     build tsan k40sim

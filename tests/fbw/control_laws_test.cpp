@@ -165,6 +165,83 @@ TEST_F(ControlLaws, StabiliserWaitsFromWhereTheElevatorLeftItsDeadBand) {
   }
 }
 
+// A frame that takes the elevator across its dead band to the other side holds again from the run in which the way
+// between the two frames' ends left the band there, that run counted whole as a run at real time is. Before, the hold
+// started from the share of the frame past the band's edge, less than a run, and a run across the band at real time
+// began its hold at a third of a run.
+TEST_F(ControlLaws, StabiliserHoldsAgainFromTheRunInWhichTheElevatorCrossedItsDeadBand) {
+  struct Crosses {
+    double rate;
+    int ticks;         // a frame's
+    double from, to;   // the elevator at the ends of the frame that crosses
+    double runs_held;  // of that frame, by hand: the runs that end beyond 200 on the new side, no more than it has
+  };
+  for (const Crosses frame : {Crosses{16, 1, -600, 600, 6}, Crosses{4, 3, 1000, -400, 2}, Crosses{1, 1, -600, 600, 1},
+                              Crosses{0.5, 1, 600, -600, 0.5}}) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to);
+    flight_computers.law_authority = 1;
+    PassFrame();
+    pitch_channel.elev_out = 0;
+    UpdateAutoTrim(ThisFrame());
+    pitch_channel = {};
+    pitch_channel.elev_out = frame.from;
+    for (int run = 0; run < kTicksPerSecond; ++run) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    ASSERT_EQ(pitch_channel.trim_cmd, 0);
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    double held_s = frame.runs_held / kTicksPerSecond;
+    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
+    while (held_s < 8) {
+      PassFrame(frame.rate, frame.ticks);
+      held_s += frame.rate * frame.ticks / kTicksPerSecond;
+      UpdateAutoTrim(ThisFrame());
+      EXPECT_NEAR(pitch_channel.trim_cmd, std::copysign(std::max(0.0, held_s - 5) * 36, frame.to), 1e-6)
+          << "held " << held_s << " s";
+    }
+  }
+}
+
+// A frame whose elevator passes 8000 on the way out or back trims fast over the runs that end beyond it on the
+// straight way between the two frames' ends, and at the slow rate over the rest, as real time does run by run; of a
+// frame in which the wait runs out, only the runs past it trim. Before, the whole frame took the rate of its end:
+// at 16x a frame from 7000 to 9000 trimmed 160 units where real time trims 96.
+TEST_F(ControlLaws, StabiliserTrimsFastOnlyOverThePartOfTheFrameBeyondEightThousand) {
+  struct Passes {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame
+    double held_s;    // out of the band by the end of the frame before
+    double travel;    // of the trim in that frame, by hand: 10 a run that ends beyond 8000, else 2
+  };
+  for (const Passes frame :
+       {Passes{16, 1, 7000, 9000, 8, 96}, Passes{16, 1, 9000, 7000, 8, 88}, Passes{4, 3, -7400, -8600, 8, -72},
+        Passes{16, 1, 7000, 8600, 4.5, 62}, Passes{1, 1, 7990, 8010, 8, 10}, Passes{1, 1, 8010, 7990, 8, 2}}) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to << " after "
+                                    << frame.held_s << " s");
+    Fly(200, 1000);
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    pitch_channel.elev_out = 0;
+    PassFrame();
+    UpdateAutoTrim(ThisFrame());
+    pitch_channel.elev_out = frame.from;
+    for (double held_s = 0; held_s < frame.held_s - 1e-9; held_s += 1.0 / kTicksPerSecond) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    ASSERT_NEAR(pitch_channel.trim_hold_secs.value, frame.held_s, 1e-9);
+    const double trim_before = pitch_channel.trim_cmd;
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+  }
+}
+
 // A frame that ends with the elevator back within its dead band, or out of it on the other side, trims on over the
 // runs before the way between the two frames' ends came into the band, whole runs as at real time, where a run that
 // ends within the band trims none of itself, and at the fast rate over those beyond 8000. Before, that frame trimmed

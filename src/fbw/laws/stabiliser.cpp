@@ -46,8 +46,8 @@ double elevator_last = 0;
 
 // How long the elevator has stood out of its dead band on its present side by the end of the frame. The laws move it
 // once a frame, and the hold starts from where the way between the two frames' ends left the band. A frame that ends
-// on the other side from the last took the elevator through the band on the way: the hold starts again. One that
-// began within the band counts from the run in which the way left it, as at real time, and not over the whole frame:
+// on the other side from the last took the elevator through the band on the way: the hold starts again. Either way it
+// counts from the run in which the way left the band, that run whole, as at real time, and not over the whole frame:
 // at 16x the elevator crept out of the band by a few units in a frame, and the trim started most of a second early.
 // At 16x the autopilot's first corrections swing the elevator across neutral between frames, and had the hold run on
 // over them the trim would start some 15 simulated seconds before it does at real time.
@@ -61,7 +61,17 @@ SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   }
   if (before * elevator >= 0) return held + span.Simulated();
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
-  return span.Simulated() * past_band;
+  return SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
+}
+
+// The runs of this frame that end with the elevator beyond `level` on the side that it ends this frame on, on the
+// straight way between the two frames' ends: the last runs of the frame on a way out, the first on a way back in.
+double RunsEndingBeyond(double level, double last, double elevator, Span span) {
+  const double from = last * std::copysign(1.0, elevator);
+  const double to = std::abs(elevator);
+  if ((from > level) == (to > level)) return to > level ? span.runs : 0;
+  if (to > level) return span.runs - std::floor(span.runs * (level - from) / (to - from));
+  return std::ceil(span.runs * (from - level) / (from - to)) - 1;
 }
 
 // The runs of this frame in which the elevator was still beyond `level` on the side it ended the last frame on, on the
@@ -115,13 +125,18 @@ void UpdateAutoTrim(Span span) {
     return;
   }
   if (elevator_seen * law.elev_out < 0) TrimOnTheWayIntoTheBand(law.elev_out, span);
+  const double last = elevator_last;
   // Counted on every frame, by the simulated time that the frame covers.
   law.trim_hold_secs = HeldOnThisSide(law.trim_hold_secs, law.elev_out, span);
   if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
-  const double rate = load > kFastTrimElevator ? kFastTrimRate : kTrimRate;
+  // The runs past the delay are the frame's last; those beyond 8000 are its last on a way out and its first on a way
+  // back, so that a frame that passes 8000 trims fast only over its runs beyond, as real time does run by run.
+  const double past = PastTheDelay(law.trim_hold_secs, span).runs;
+  const double beyond = RunsEndingBeyond(kFastTrimElevator, last, law.elev_out, span);
+  const double fast = load >= last * direction ? std::min(beyond, past) : std::max(beyond - (span.runs - past), 0.0);
   if (law.trim_cmd * direction < kTrimStop)
-    law.trim_cmd += direction * PastTheDelay(law.trim_hold_secs, span).OverRuns(rate);
+    law.trim_cmd += direction * (fast * kFastTrimRate + (past - fast) * kTrimRate);
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 

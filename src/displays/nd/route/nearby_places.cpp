@@ -1,9 +1,9 @@
 #include "displays/nd/route/nearby_places.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "displays/nd/route/kept_for_routes.h"
 #include "navdata/geodesy.h"
 #include "support/numbers.h"
 #include "support/start_values.h"
@@ -32,35 +32,8 @@ std::vector<NearbyPlaces::Offset> WorkOutOffsets(const RouteLegs& legs) {
   return offsets;
 }
 
-// The offsets of the two routes that the maps draw, kept while their waypoints stay where they are. Only render passes
-// ask, and all of them hold the module's state lock.
-class OffsetMemory {
- public:
-  const std::vector<NearbyPlaces::Offset>& Of(const RouteLegs& legs) {
-    const auto same_places = [&legs](const Kept& kept) {
-      return std::ranges::equal(kept.positions, legs, {}, {}, &RouteLeg::pos);
-    };
-    auto kept = std::ranges::find_if(kept_, same_places);
-    if (kept == kept_.end()) {
-      kept = kept_.begin() + next_;
-      next_ = 1 - next_;
-      kept->positions.clear();
-      for (const RouteLeg& leg : legs) kept->positions.push_back(leg.pos);
-      kept->offsets = WorkOutOffsets(legs);
-    }
-    return kept->offsets;
-  }
-
- private:
-  struct Kept {
-    std::vector<LatLon> positions;
-    std::vector<NearbyPlaces::Offset> offsets;
-  };
-  std::array<Kept, 2> kept_;
-  int next_ = 0;
-};
-
-OffsetMemory offset_memory;
+// The offsets of the two routes that the maps draw, kept while their waypoints stay where they are.
+KeptForRoutes<std::vector<NearbyPlaces::Offset>> offset_memory;
 [[maybe_unused]] const bool offsets_kept = start_values.Keep(offset_memory);
 
 }  // namespace
@@ -70,7 +43,7 @@ NearbyPlaces::NearbyPlaces(const MapProjection& map, const RouteLegs& legs)
       units_per_nm_(map.units_per_nm),
       nm_per_unit_(1 / map.units_per_nm),
       legs_(legs),
-      offsets_(offset_memory.Of(legs)),
+      offsets_(offset_memory.Of(legs, WorkOutOffsets)),
       blocks_((legs.size() + kBlockLegs - 1) / kBlockLegs) {}
 
 void NearbyPlaces::LookAt(int block, BlockOnMap& on_map) const {

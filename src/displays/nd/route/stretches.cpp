@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
+#include "displays/nd/route/kept_for_routes.h"
 #include "displays/nd/route/parts.h"
 #include "navdata/geodesy.h"
 #include "route/state.h"
@@ -36,35 +36,8 @@ std::vector<Block> GatherBlocks(const RouteLegs& legs) {
   return blocks;
 }
 
-// The blocks of the two routes that the maps draw, kept while their waypoints stay where they are. Only render passes
-// ask, and all of them hold the module's state lock.
-class BlockMemory {
- public:
-  const std::vector<Block>& Of(const RouteLegs& legs) {
-    const auto same_places = [&legs](const Kept& kept) {
-      return std::ranges::equal(kept.positions, legs, {}, {}, &RouteLeg::pos);
-    };
-    auto kept = std::ranges::find_if(kept_, same_places);
-    if (kept == kept_.end()) {
-      kept = kept_.begin() + next_;
-      next_ = 1 - next_;
-      kept->positions.clear();
-      for (const RouteLeg& leg : legs) kept->positions.push_back(leg.pos);
-      kept->blocks = GatherBlocks(legs);
-    }
-    return kept->blocks;
-  }
-
- private:
-  struct Kept {
-    std::vector<LatLon> positions;
-    std::vector<Block> blocks;
-  };
-  std::array<Kept, 2> kept_;
-  int next_ = 0;
-};
-
-BlockMemory block_memory;
+// The blocks of the two routes that the maps draw, kept while their waypoints stay where they are.
+KeptForRoutes<std::vector<Block>> block_memory;
 [[maybe_unused]] const bool blocks_kept = start_values.Keep(block_memory);
 
 double FarthestShownNm(const NdMapView& view) {
@@ -76,7 +49,7 @@ double FarthestShownNm(const NdMapView& view) {
 
 // The first leg after `after` whose block, and every block after it, lies farther than that from the reference.
 int FirstLegFartherThan(const RouteLegs& legs, const MapProjection& map, int after, double farthest_nm) {
-  const std::vector<Block>& blocks = block_memory.Of(legs);
+  const std::vector<Block>& blocks = block_memory.Of(legs, GatherBlocks);
   int beyond = Count(legs);
   for (int b = Count(blocks) - 1; b >= 0 && (b + 1) * kBlockLegs - 1 > after; --b) {
     if (map.DistanceTo(blocks[b].centre) - blocks[b].radius_nm <= farthest_nm) break;
