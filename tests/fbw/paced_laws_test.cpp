@@ -1,6 +1,7 @@
 // Laws flown on every frame when time runs faster or frames are long, past their steps, sum and damp by the simulated
 // second as they do at their steps at real time.
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoflight_rig.h"
@@ -95,6 +96,60 @@ TEST_P(ApproachLawAtRate, DampsTheNeedleByItsChangeOverAStep) {
   const double rate_term = VerticalSpeedOnPath(-3.3 - vertical.gs_dev_prev * 0.01) - vertical.vs_tgt;
   RecordProperty(Format("needle_term_%gx_%dfps", host.rate, host.frames_per_second), Format("%.2f", rate_term));
   EXPECT_NEAR(rate_term, 1.5 * kNeedlePerSecond / 6, 0.1);
+}
+
+// Level below the path with the needle coming in, and descending above it with the needle coming down: the first
+// command of the mode answers the needle and its rate since the capture. Taken from the needle that the laws kept from
+// before the mode, none after a reset, the first change was the whole needle: the level capture's nose-down command
+// was zeroed by the climb guard, and the descending one pitched down at the law's limit of 0.6 degrees a second, at
+// 16x for a whole frame.
+TEST_P(ApproachLawAtRate, TakesTheFirstRateOfACaptureFromTheNeedleAtTheCapture) {
+  constexpr double kCaptureFt = 1970;
+  constexpr double kNeedlePerStep = 0.585;  // of the law's steps, six a simulated second
+  struct Approach {
+    const char* name;
+    double needle;  // at the capture's step
+    double needle_per_step;
+    double descent_fpm;
+  };
+  constexpr Approach kApproaches[] = {
+      {"level_below", -37.6, kNeedlePerStep, -14},
+      {"descending_above", 37.6, -kNeedlePerStep, -800},
+  };
+  const Host host = GetParam();
+  for (const Approach& approach : kApproaches) {
+    SetHeight(kCaptureFt);
+    SetVerticalSpeed(approach.descent_fpm);
+    Set(Token::Nav1Reception, 255);
+    autoflight.vert_mode = VertMode::None;
+    autoflight.vert_armed = VertMode::None;
+    for (int frame = 0; frame < 2 * kStepsPerCycle; ++frame) Frame(host);  // the last approach's law long gone
+    autoflight.vert_armed = VertMode::GlideSlope;
+    autoflight.pitch_cmd = 0;
+    vertical.gs_dev_prev = 0;  // as after a reset
+    double simulated = 0;
+    const auto needle_then = [&] { return approach.needle + approach.needle_per_step * 6 * simulated; };
+    const auto next_frame = [&] {
+      simulated += FrameSeconds(host);
+      SetNeedle(needle_then());
+      Frame(host);
+    };
+    while (autoflight.vert_mode != VertMode::GlideSlope) {
+      next_frame();
+      ASSERT_LT(simulated, 2) << approach.name << ": no capture";
+    }
+    // On to the mode's first frame that flies the law, which keeps the needle that it read; at real time its step
+    // comes two ticks after the capture's.
+    const double captured_needle = needle_then();
+    do {
+      next_frame();
+    } while (vertical.gs_dev_prev != needle_then());
+    const double flown_steps = (needle_then() - captured_needle) / approach.needle_per_step;
+    const double expected = needle_then() * -0.008 - approach.needle_per_step * 0.8 * std::min(flown_steps, 1.0);
+    RecordProperty(Format("%s_first_command_%gx_%dfps", approach.name, host.rate, host.frames_per_second),
+                   Format("%.4f", autoflight.pitch_cmd));
+    EXPECT_NEAR(autoflight.pitch_cmd, expected, 0.01) << approach.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,

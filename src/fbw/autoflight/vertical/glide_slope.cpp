@@ -63,14 +63,24 @@ void ArmFlare(double height) {
   }
 }
 
+// The needle's rate on the mode's first step is taken from its reading at the capture. The reading kept before then
+// is another approach's, or none after a reset: the first step took the whole needle for its change, and its command
+// was zeroed by the guard against climbing to the path or held at the law's limit, for a sixth of a second at real
+// time and for the whole of a long frame.
+void CaptureAt(VertMode mode, double needle) {
+  vertical.gs_dev_prev = needle;
+  Activate(mode);
+}
+
 }  // namespace
 
 void CaptureGlideSlopeOrPath() {
   if (autoflight.vert_armed == GlideSlope && ian.fmc_ian_appr) SetVertArmed(GlidePath);
   if (autoflight.vert_armed == GlideSlope && autoflight.lat_mode == LatMode::Loc) {
-    if (ReadNav1SignalStrength() > 250 && std::abs(ReadNav1GlideslopeNeedle()) < 40) Activate(GlideSlope);
+    const double needle = ReadNav1GlideslopeNeedle();
+    if (ReadNav1SignalStrength() > 250 && std::abs(needle) < 40) CaptureAt(GlideSlope, needle);
   } else if (autoflight.vert_armed == GlidePath && autoflight.lat_mode == LatMode::Fac) {
-    if (ian.fmc_ian_appr && std::abs(ian.ian_gp_needle) < 50) Activate(GlidePath);
+    if (ian.fmc_ian_appr && std::abs(ian.ian_gp_needle) < 50) CaptureAt(GlidePath, ian.ian_gp_needle);
   }
 }
 
