@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -177,6 +178,64 @@ std::string FlightName(const testing::TestParamInfo<Flight>& info) {
 
 INSTANTIATE_TEST_SUITE_P(, CruiseAtRate, testing::Combine(EveryAircraft(), testing::Values(1.0, 8.0, 16.0)),
                          FlightName);
+
+// A turn of 4 degrees on HDG SEL at 10,000 ft, from the slowest speed that the aircraft holds clean to 320 kt: the
+// wheel swings out by a fifth to a third of its travel and back as at real time, compared on the host's frames with
+// real time given the new heading on the ticks on which the host's step sees it. Over a long frame the roll servo works
+// its aileron out for the bank rolled on at its rate over the hold; carried on whole at these speeds, where the air
+// damps the roll hard enough that the held aileron itself sets the rate within the frame, that lead took the wheel 3.1
+// to 3.7 from real time's at 16x and 2.3 to 2.9 at 4x on 6 frames.
+class HeadingSelectAtRate : public AutopilotFlight, public testing::WithParamInterface<double> {
+ protected:
+  struct Host {
+    double rate;
+    int frames_per_second;
+  };
+
+  // The wheel at the end of each frame, by the eighteenths of a simulated second from the host's selection on; real
+  // time is given it `late` eighteenths after the host.
+  std::map<long, double> WheelThroughTheTurn(Host host, int late) {
+    constexpr double kSettleSeconds = 20, kTurnDeg = 4, kWatchedSeconds = 60;
+    constexpr LatLon kOffshore = {47, -125};
+    StartReadyToFly();
+    Cruise(kOffshore, 10'000, 20, GetParam());
+    const double start = Get("sim.seconds");
+    const auto since = [&] { return Get("sim.seconds") - start; };
+    while (since() < kSettleSeconds - 1e-6) Frames(1);
+    simulator().SetFramesPerSecond(host.frames_per_second);
+    Set("sim.rate", host.rate);
+    const double selected_at = kSettleSeconds + 48.0 / kTicksPerSecond;  // where every host's frame ends
+    while (since() < selected_at + late / double(kTicksPerSecond) - 1e-6) Frames(1);
+    Set("sim.mcp_heading", Wrap360(Get("sim.mcp_heading") + kTurnDeg));
+    std::map<long, double> wheel;
+    while (since() < selected_at + kWatchedSeconds) {
+      Frames(1);
+      wheel[std::lround((since() - selected_at) * kTicksPerSecond)] = Get("ZX_Yoke_X");
+    }
+    return wheel;
+  }
+};
+
+TEST_P(HeadingSelectAtRate, TheWheelSwingsThroughTheTurnAsAtRealTime) {
+  constexpr double kWheelWithin = 2.5;  // of real time's, in percent of the wheel's travel
+  for (const Host host : {Host{16, 18}, Host{4, 6}}) {
+    const int frame_ticks = static_cast<int>(std::lround(host.rate * kTicksPerSecond / host.frames_per_second));
+    const std::map<long, double> real_time = WheelThroughTheTurn({1, 18}, frame_ticks - 1);
+    double off = 0, most = 100;
+    for (const auto& [at, wheel] : WheelThroughTheTurn(host, 0)) {
+      const auto seen = real_time.find(at);
+      if (seen == real_time.end()) continue;
+      off = std::max(off, std::abs(wheel - seen->second));
+      most = std::max(most, wheel);
+    }
+    RecordProperty(Format("wheel_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", off));
+    EXPECT_GT(most, 115) << host.rate << "x";  // the wheel was turned
+    EXPECT_LE(off, kWheelWithin) << host.rate << "x on " << host.frames_per_second << " frames";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeadingSelectAtRate, testing::Values(210.0, 250.0, 280.0, 320.0),
+                         [](const auto& info) { return Format("At%gKt", info.param); });
 
 // From the brake release on 16L with flaps 5 and TO/GA to 145 kt: the autothrottle sets the thrust in as many
 // simulated seconds at every rate, so the aircraft takes as long, and as much runway, as at real time.

@@ -4,12 +4,12 @@
 // deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
-// climbs from 20 ft, the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real
-// time, the automatic landing shows its modes, works the yoke, trims the flare and touches down at real time's attitude
-// and sink as it flies, the displays and lamps come up with the power, the master caution goes out with the engines'
-// start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest
-// after a stop, the route's heading on the roll is aimed from where each frame left the aircraft, and the flap marks
-// come up on the runway at the moment after the touchdown.
+// climbs from 20 ft, the takeoff roll gathers its speed, the takeoff's thrust modes, HOLD at 80 kt, and the climb's
+// thrust limit come and show as at real time, the automatic landing shows its modes, works the yoke, trims the flare
+// and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the
+// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
+// aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
+// frame left the aircraft, and the flap marks come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -935,17 +935,20 @@ TEST_F(SystemsAtRate, TheElevatorSwingsNoMoreThanAtRealTimeInTheClimbOut) {
 
 // The takeoff by hand with the pilot's inputs at the same simulated moments at every rate, where every host's frame
 // ends (48 eighteenths apart): the brake and TO/GA, the pull and its release, the gear, the autopilot. A host flies an
-// input through the laws from the end of the frame in which it comes; `late` holds each input from the pull on back by
-// that many eighteenths, so that at real time the laws see it on the same tick as on a host whose frames are one
-// longer. Calls `each_frame` with the simulated seconds since the brake's release, until it returns false or for
-// `seconds`.
+// input through its step from the end of the frame in which it comes; `late` holds each input from TO/GA on back by
+// that many eighteenths, so that at real time the step sees it on the same tick as on a host whose frames are one
+// longer. The brake goes to the aircraft from the handler, at its moment on every host. Calls `each_frame` with the
+// simulated seconds since the brake's release, until it returns false or for `seconds`.
 void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
                                            const std::function<bool(double)>& each_frame, const Inputs& later) {
   constexpr double kMomentSeconds = 8.0 / 3;
-  constexpr int kPullMoment = 14;
-  const std::pair<int, const char*> inputs[] = {
-      {0, "event PARKING_BRAKES"},       {1, "event GoAroundKey"}, {kPullMoment, "event AXIS_ELEVATOR_SET -11000"},
-      {16, "event AXIS_ELEVATOR_SET 0"}, {17, "event GEAR_UP"},    {20, "click AP_MCP 37 52"}};
+  constexpr int kTogaMoment = 1;
+  const std::pair<int, const char*> inputs[] = {{0, "event PARKING_BRAKES"},
+                                                {kTogaMoment, "event GoAroundKey"},
+                                                {14, "event AXIS_ELEVATOR_SET -11000"},
+                                                {16, "event AXIS_ELEVATOR_SET 0"},
+                                                {17, "event GEAR_UP"},
+                                                {20, "click AP_MCP 37 52"}};
   PrepareForTakeoff(host);
   const double start = Get("sim.seconds");
   bool going_on = true;
@@ -954,7 +957,7 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
     while (going_on && Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
   };
   for (const auto& [moment, input] : inputs) {
-    fly_until(moment * kMomentSeconds + (moment >= kPullMoment ? late / 18.0 : 0));
+    fly_until(moment * kMomentSeconds + (moment >= kTogaMoment ? late / 18.0 : 0));
     Run(input);
   }
   for (const auto& [moment, input] : later) {
@@ -1130,6 +1133,48 @@ std::optional<double> DrawnReference(const std::vector<sim::DrawnText>& texts) {
     if (end != drawn.text.c_str() && *end == '\0') return value;
   }
   return std::nullopt;
+}
+
+// TO/GA on the runway: the autothrottle's first run in THR REF takes the levers from idle toward the reference as
+// far as real time's runs take them, on average, over the frames for which that run's levers are held. Taken over the
+// frames before the key as well, at 16x the levers stood some 1.9 simulated seconds ahead of real time's through the
+// spool-up, and the aircraft gathered its speed a frame early: up to 4.6 kt ahead of real time on the roll, 4 kt at
+// the rotation, and 0.9 kt at 4x on 6 frames (0.21 and 0.14 kt now). Real time is given the key on the same tick as
+// the rate's step sees it.
+TEST_F(SystemsAtRate, TheTakeoffRollGathersSpeedAsAtRealTime) {
+  constexpr double kMomentSeconds = 8.0 / 3;
+  constexpr double kFromS = 6, kToS = 36;  // from the spool-up to some 145 kt
+  constexpr double kWithinKt = 0.5;
+  const auto fly_the_roll = [&](Host host, int late, const std::function<void(double)>& each_frame) {
+    PrepareForTakeoff(host);
+    const double start = Get("sim.seconds");
+    pilot().after_tick = [&] { each_frame(Get("sim.seconds") - start); };
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+    };
+    Run("event PARKING_BRAKES");
+    fly_until(kMomentSeconds + late / 18.0);
+    Run("event GoAroundKey");
+    fly_until(kToS);
+    pilot().after_tick = nullptr;
+  };
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const long frame_ticks = std::lround(FrameSeconds(host) * 18);
+    std::map<long, double> real_time;  // the airspeed by tick
+    fly_the_roll(kRealTime, static_cast<int>(frame_ticks) - 1,
+                 [&](double now) { real_time[std::lround(now * 18)] = Get("sim.airspeed"); });
+    double off = 0, fastest = 0;
+    fly_the_roll(host, 0, [&](double now) {
+      const auto seen = real_time.find(std::lround(now * 18));
+      if (now < kFromS || seen == real_time.end()) return;
+      off = std::max(off, std::abs(Get("sim.airspeed") - seen->second));
+      fastest = std::max(fastest, seen->second);
+    });
+    RecordProperty(Format("roll_speed_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", off));
+    EXPECT_GT(fastest, 135);  // the roll was compared up to near the rotation
+    EXPECT_LE(off, kWithinKt);
+  }
 }
 
 TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {

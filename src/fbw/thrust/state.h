@@ -1,6 +1,7 @@
 // Thrust limits, thrust levers and the autothrottle's servo. N1 is in percent.
 #pragma once
 
+#include "interface/autoflight_modes.h"
 #include "support/side.h"
 
 namespace k40::fbw {
@@ -37,6 +38,7 @@ struct Throttles {
   double at_spd_tgt = 0;            // knots
   bool hold_release_armed = false;  // in HOLD, small movements of the pilot's hardware levers are ignored
   bool thrust_set_called = false;
+  AtMode levers_driven_by = AtMode::Off;  // the mode that has run on the levers since it engaged, if any
 };
 inline Throttles throttles;
 

@@ -1,6 +1,7 @@
 // The thrust levers as the engines get them: the pilot's, or the autothrottle's. Positions run from 0 to 16383.
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <optional>
 #include <utility>
 
@@ -209,13 +210,31 @@ void WatchHeldLevers() {
   if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
 }
 
+// Runs a mode that drives the levers toward an N1, at its steps. Each run's levers are held until the next, over as
+// many runs of real time as its span counts, where real time moves them on in each. Until the mode's first run the
+// levers were not its own, and the engines flew the frames before it on the levers as they stood: that run takes them
+// (runs + 1) / 2 of the way, the mean of where real time's runs over the hold take them, which is one run at real time
+// (a span of less, when time runs slower, stays as it is). The runs after it take their whole span and keep that
+// share. Taken over the frames before it as well, at 16x the first run after TO/GA set the levers to 7,090 for two
+// frames, a level that real time reaches 1.9 s later; the engines led real time's all through the roll, and the
+// aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column, and climbed out higher.
+template <std::invocable<Span> Work>
+void RunLeverMode(Steps steps, Work&& work) {
+  const AtMode mode = autoflight.at_mode_int;
+  const bool first = throttles.levers_driven_by != mode;
+  if (RunAt(steps, [&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
+    throttles.levers_driven_by = mode;
+  }
+}
+
 }  // namespace
 
 // A mode that hands over to one further down acts in the same step.
 void UpdateThrottles() {
   SendPilotLevers();
-  if (!AutothrottleArmed()) return;
   const AtMode& mode = autoflight.at_mode_int;
+  if (!AutothrottleArmed() || mode != throttles.levers_driven_by) throttles.levers_driven_by = AtMode::Off;
+  if (!AutothrottleArmed()) return;
   const bool holds_speed = mode == AtMode::Spd || mode == AtMode::Mach;
   // Between the steps that hold the speed, the retard still comes at its height.
   if (holds_speed && IsDueBetweenSteps(kRetardAtItsHeight) && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
@@ -226,11 +245,11 @@ void UpdateThrottles() {
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
-  if (mode == AtMode::ThrRef) RunAt(kSetReferenceThrustSteps, SetReferenceThrust);
-  if (mode == AtMode::N1Hold) RunAt(kDriveThrustSteps, HoldEightyPercent);
+  if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+  if (mode == AtMode::N1Hold) RunLeverMode(kDriveThrustSteps, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
   if (mode == AtMode::ThrDescending) RunAt(kRetardLeversSteps, RetardForDescent);
-  if (mode == AtMode::ThrClimbing) RunAt(kDriveThrustSteps, SetClimbThrust);
+  if (mode == AtMode::ThrClimbing) RunLeverMode(kDriveThrustSteps, SetClimbThrust);
 }
 
 }  // namespace k40::fbw

@@ -1,6 +1,7 @@
 #include "fbw/autoflight/lateral/steering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -118,12 +119,22 @@ double HeldAileronGain(double gain, SimSeconds held) {
 // the wheel swung to 114 and back to 96 at 16x, and from 115 to 95 at 4x on 6 frames, where real time swings from 112
 // to 99 (on the route as real time flies it, before LNAV aimed farther ahead at those rates). The bank is carried on at
 // its rate since the servo's last run; a run at real time is one of one, and takes the bank as it stands.
+// The rate carries on over the hold only as long as the roll lags the aileron. The air damps the roll the harder the
+// faster the aircraft flies, while the servo's own lag grows with the airspeed: at speed the wings settle on the rate
+// that the held aileron gives well before the servo would have moved it, and the rate of the frame before says less of
+// the bank over the next. Carried on whole at every speed, the lead was more than a long frame lacks: in a 4 degree
+// HDG SEL turn at 10,000 ft from 210 to 320 kt the wheel went 3.1 to 3.7 from real time's at 16x and 2.3 to 2.9 at 4x
+// on 6 frames, and within 2.0 and 1.7 with the lead cut by the square of the speed above 180 kt. Up to that it stays
+// whole: without it, the wheel in the takeoff's climb-out at 170 to 185 kt goes 7 % from real time's at 16x and
+// 9 % at 4x on 6 frames, against 5 % and 4 %.
 double BankOverTheHold(const ServoRun& run, Span span) {
+  constexpr double kWholeLeadUpToKt = 180;
   const double bank = ReadBankAngle();
   const double before = std::exchange(lateral.roll_servo_bank, bank);
   if (!run.since_last || span.runs <= 1) return bank;
   const double rate = (bank - before) / run.since_last->value;
-  return bank + rate * run.held.value * (span.runs - 1) / (2 * span.runs);
+  const double lead_share = std::min(1.0, std::pow(kWholeLeadUpToKt / std::max(ReadIndicatedAirspeed(), 1.0), 2));
+  return bank + lead_share * rate * run.held.value * (span.runs - 1) / (2 * span.runs);
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
