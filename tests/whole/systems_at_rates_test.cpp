@@ -1001,6 +1001,40 @@ TEST_F(SystemsAtRate, TheAutopilotTrimsTheClimbOutAsAtRealTime) {
   }
 }
 
+// After VNAV SPD's capture at 400 ft the initial climb speed is selected, and at the acceleration height the climb
+// speed; the autopilot flies the speed in between on the elevator, its sum taking the speed error over the time flown.
+// A selection goes into the speed window at the end of a frame, and the frame that selected the initial climb speed
+// took all its time at the new speed's error: its sum fell 858 at 16x where real time's falls 47 in the run that
+// selects it. From the engagement the aircraft slowed faster than at real time, and reached the acceleration height
+// 0.86 kt slow at 16x and 0.71 kt slow at 4x on 6 frames.
+TEST_F(SystemsAtRate, TheAutopilotReachesTheAccelerationHeightAtTheSpeedOfRealTime) {
+  constexpr double kWithinKt = 0.5;
+  constexpr double kWithinS = 0.2;  // beside the frame
+  struct Reached {
+    double at = 0, airspeed = 0;
+  };
+  const auto climb_speed_selected = [this](Host host, int late) {
+    std::optional<Reached> reached;
+    bool engaged = false;
+    FlyTheTakeoffAtMoments(host, late, 90, [&](double now) {
+      engaged = engaged || Get("ZX_ap_master_l") == 1;
+      if (engaged && Get("sim.mcp_speed") > 200) reached = Reached{now, Get("sim.airspeed")};
+      return !reached;
+    });
+    return reached;
+  };
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const auto real_time = climb_speed_selected(kRealTime, static_cast<int>(std::lround(FrameSeconds(host) * 18)) - 1);
+    const auto at_rate = climb_speed_selected(host, 0);
+    ASSERT_TRUE(real_time && at_rate);
+    RecordProperty(Format("acceleration_height_off_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f s, %.2f kt", at_rate->at - real_time->at, at_rate->airspeed - real_time->airspeed));
+    EXPECT_NEAR(at_rate->airspeed, real_time->airspeed, kWithinKt);
+    EXPECT_NEAR(at_rate->at, real_time->at, FrameSeconds(host) + kWithinS);
+  }
+}
+
 // The mean angle of attack is the incidence over the last simulated second. A frame reads the incidence once, at its
 // end; taken as standing for the whole frame, the mean at 16x was the last frame's reading, as the nose came down after
 // the rotation 0.7 degrees below real time's where the incidence itself is within 0.25. Against real time with the

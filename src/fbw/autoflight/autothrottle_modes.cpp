@@ -69,7 +69,10 @@ void SelectVnavPthKnots(double knots) {
 
 }  // namespace
 
-void SelectSpeed(double knots) { SendKeyEvent(KeyEvent::DialSpeed, Truncate(knots)); }
+void SelectSpeed(double knots) {
+  NoteSpeedSelectedInThisStep();
+  SendKeyEvent(KeyEvent::DialSpeed, Truncate(knots));
+}
 
 double AirspeedOfMach(double mach) {
   return DivideOr(ReadIndicatedAirspeed() * mach, ReadMach(), ReadAutopilotAirspeedLock());

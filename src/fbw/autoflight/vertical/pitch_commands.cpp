@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
@@ -46,6 +47,29 @@ double LimitForAutopilot(double command, double above_250_kt, double above_200_k
 }
 
 bool IsSmall(double spd_err) { return std::abs(spd_err) < kSmallSpeedErrorKt; }
+
+// The speed flown to on the elevator in its last run, and the step in which the modules last selected a speed.
+double speed_flown_to = 0;
+std::int64_t speed_flown_at_tick = kNeverFlown;
+std::int64_t speed_selected_at_tick = kNeverFlown;
+[[maybe_unused]] const bool speed_kept = start_values.Keep(speed_flown_to, speed_flown_at_tick, speed_selected_at_tick);
+
+// The runs of the span that were flown to the speed of the run before. A speed that the modules select goes into the
+// window at the end of the frame, in the step that flies the frame's runs, and only the last of them is flown to it, as
+// the run that selects it at real time: at 16x the frame that selected the initial climb speed took all its sixteen
+// runs at the new speed's error, and the sum fell 858 where real time's falls 47. A speed that the crew selects
+// reached the window before the host flew the frame, and counts whole.
+double RunsFlownToTheSpeedBefore(double knots, Span span) {
+  const bool selected_in_this_step = speed_selected_at_tick == schedule.ticks_flown;
+  const bool flown_in_the_frame_before = speed_flown_at_tick == schedule.ticks_flown - schedule.frame.ticks;
+  if (span.runs <= 1 || !selected_in_this_step || !flown_in_the_frame_before || speed_flown_to == knots) return 0;
+  return span.runs - 1;
+}
+
+void AddToSpeedIntegral(double spd_err, double runs) {
+  const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
+  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err * runs, integral_limit);
+}
 
 // The speed's trend over the last simulated second, kept on every frame.
 SlotRingAverage speed_trend_history;
@@ -141,15 +165,23 @@ double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
 }
 
 double AirspeedToPitchCommand(double knots, Span span) {
-  const double spd_err = std::clamp(knots - ReadIndicatedAirspeed(), -20.0, 25.0);
-  const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + span.OverRuns(5 * spd_err), integral_limit);
+  const double airspeed = ReadIndicatedAirspeed();
+  const double spd_err = std::clamp(knots - airspeed, -20.0, 25.0);
+  const double runs_before = RunsFlownToTheSpeedBefore(knots, span);
+  if (runs_before > 0) AddToSpeedIntegral(std::clamp(speed_flown_to - airspeed, -20.0, 25.0), runs_before);
+  AddToSpeedIntegral(spd_err, span.runs - runs_before);
+  if (span.Moved()) {
+    speed_flown_to = knots;
+    speed_flown_at_tick = schedule.ticks_flown;
+  }
   const double trend = SpeedTrendToDamp();
   const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * trend) * -0.18
                                           : (SpeedErrorTerms(spd_err) - 5.5 * trend) * -0.13;
   if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
   return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
 }
+
+void NoteSpeedSelectedInThisStep() { speed_selected_at_tick = schedule.ticks_flown; }
 
 void RecordSpeedTrend() { speed_trend_over_a_second = speed_trend_history.AddOverASecond(ReadSpeedTrend()); }
 

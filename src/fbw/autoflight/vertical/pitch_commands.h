@@ -9,6 +9,10 @@ namespace k40::fbw {
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
 double AirspeedToPitchCommand(double knots, Span span);
 
+// The modules put a speed into the window in this frame's step. Over a long frame the aircraft flew to the speed before
+// it, and only the frame's last run counts to the new one, as at real time.
+void NoteSpeedSelectedInThisStep();
+
 // Keeps the speed's trend of this frame, on every frame, for the mean that VNAV SPD damps with when frames are long.
 void RecordSpeedTrend();
 
