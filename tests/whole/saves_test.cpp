@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "cdu/state.h"
 #include "common/config.h"
@@ -51,69 +53,68 @@ class FullDisk {
   sighandler_t previous_handler_ = SIG_DFL;
 };
 
-// A folder without write permission. The superuser would write there all the same, so this thread gives up that
-// privilege for as long.
-class ReadOnlyFolder {
+// This thread without the privileges that pass over permissions, for as long as it lives: the superuser would read
+// and write where a user may not.
+class WithoutPrivileges {
  public:
-  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  explicit WithoutPrivileges(std::uint32_t privileges) {
     syscall(SYS_capget, &header_, saved_);
     __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    lowered[0].effective &= ~privileges;
     syscall(SYS_capset, &header_, lowered);
   }
-  ~ReadOnlyFolder() {
-    syscall(SYS_capset, &header_, saved_);
-    fs::permissions(folder_, fs::perms::owner_all);
-  }
+  ~WithoutPrivileges() { syscall(SYS_capset, &header_, saved_); }
+  WithoutPrivileges(const WithoutPrivileges&) = delete;
+  WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
 
  private:
-  fs::path folder_;
   __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2] = {};
+};
+
+// A file or folder with permissions of its own for as long, as a user without the privileges would meet it.
+class WithPermissions {
+ public:
+  WithPermissions(fs::path path, fs::perms meanwhile, fs::perms afterwards, std::uint32_t privileges)
+      : path_(std::move(path)), afterwards_(afterwards) {
+    fs::permissions(path_, meanwhile);
+    without_.emplace(privileges);
+  }
+  ~WithPermissions() {
+    without_.reset();
+    fs::permissions(path_, afterwards_);
+  }
+  WithPermissions(const WithPermissions&) = delete;
+  WithPermissions& operator=(const WithPermissions&) = delete;
+
+ private:
+  fs::path path_;
+  fs::perms afterwards_;
+  std::optional<WithoutPrivileges> without_;
+};
+
+constexpr std::uint32_t kOverridesPermissions = 1u << CAP_DAC_OVERRIDE;
+constexpr std::uint32_t kReadsAnything = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+constexpr fs::perms kOwnerReadsAndWrites = fs::perms::owner_read | fs::perms::owner_write;
+
+// A folder without write permission.
+struct ReadOnlyFolder : WithPermissions {
+  explicit ReadOnlyFolder(fs::path folder)
+      : WithPermissions(std::move(folder), fs::perms::owner_read | fs::perms::owner_exec, fs::perms::owner_all,
+                        kOverridesPermissions) {}
 };
 
 // A file that the user has made read-only, in a folder that may be written: a rename would replace it all the same.
-// This thread gives up the privilege that passes over permissions for as long, as a user would be without it.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(fs::path file) : file_(std::move(file)) {
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header_, lowered);
-  }
-  ~ReadOnlyFile() {
-    syscall(SYS_capset, &header_, saved_);
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-  }
-
- private:
-  fs::path file_;
-  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2] = {};
+struct ReadOnlyFile : WithPermissions {
+  explicit ReadOnlyFile(fs::path file)
+      : WithPermissions(std::move(file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                        kOwnerReadsAndWrites, kOverridesPermissions) {}
 };
 
 // A file that this thread may not read, as one of another user's would be.
-class UnreadableFile {
- public:
-  explicit UnreadableFile(fs::path file) : file_(std::move(file)) {
-    fs::permissions(file_, fs::perms::none);
-    syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-    syscall(SYS_capset, &header_, lowered);
-  }
-  ~UnreadableFile() {
-    syscall(SYS_capset, &header_, saved_);
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-  }
-
- private:
-  fs::path file_;
-  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2] = {};
+struct UnreadableFile : WithPermissions {
+  explicit UnreadableFile(fs::path file)
+      : WithPermissions(std::move(file), fs::perms::none, kOwnerReadsAndWrites, kReadsAnything) {}
 };
 
 class Saves : public FlightDeck {
