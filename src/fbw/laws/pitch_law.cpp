@@ -98,6 +98,13 @@ void FlyPitchTarget(const AirData& air, Span span) {
   law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
   law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
   law.pitch_err = error;
+  // The elevator moves toward the command by at most 400 times the error a run, at this frame's error over the whole
+  // frame. The runs of real time in a long frame would each take their own error on the way from the frame before's,
+  // a larger move while the error closes; but after a long frame the command itself stands past real time's, since
+  // the elevator worked out at a frame's end is held over the next and the aircraft answers a frame late. On the glide
+  // slope, in the second 16x frame after the rate went up, the command is 2,986 against real time's 1,953: the limit
+  // at the frame's error moves the elevator 265 there, as real time's runs do (258), where each run's own error would
+  // move it 624; moved so, the takeoff's elevator at 16x went to full travel.
   const double command =
       MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), span.OverRuns(std::abs(error) * 400));
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
