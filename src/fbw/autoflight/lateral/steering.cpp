@@ -138,14 +138,10 @@ double BankOverTheHold(const ServoRun& run, Span span) {
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
-// Over a long frame the lag goes as far as the frame's runs take it at real time, and the host holds the aileron where
-// they end. Real time's runs step it there over the frame, and the roll follows their mean; but held at that mean, with
-// the bank read at the frame's start and carried on as above, the wheel in the takeoff's climb-out at 170 to 185 kt
-// swung 7 % of its travel wider than real time's at 16x and 10 % at 4x on 6 frames, where held at the end it keeps
-// within 5 % and 4 %. Fed the bank command of real time, the servo at both rates swings the wheel through the turn
-// onto the next leg within real time's (119.4 against 119.6 at its peak), and at real time fed theirs as they do
-// (122.0 and 120.8 against their 121.4 and 121.0): what is left there is the command's, the route's aim point lying
-// farther ahead while time runs faster.
+// Over a long frame the lag goes as far as the frame's runs would take it at real time, and the host holds the
+// aileron where they end. Held at their mean instead, the wheel in the takeoff's climb-out swung 7 % of its travel
+// wider than real time's at 16x and 10 % at 4x on 6 frames, against 5 % and 4 % held at the end; and fed real
+// time's bank command, the servo at both rates swings the wheel through the turn onto the next leg as real time does.
 double RollServo(double bank, double gain, double authority_at_100_kt, Span span) {
   constexpr double kNoLagKt = 40;
   const ServoRun run = RunTheServo();
