@@ -216,7 +216,8 @@ TEST_P(ApproachLawAtRate, FliesTheGlidePathOnItsOwnNeedleFromTheSwitch) {
 // On the glide path, descending steadily 40 ft above it. When frames are long the laws fly, in each frame, the
 // command that answers the needle of the frame that the host has just flown and its change over a step of the law:
 // flown at its steps alone, at 16x the command of one frame was held over the next two, and worked out after the laws,
-// it waited a frame for them first: at 16x the laws flew 0.646 degrees a second where the needle asked for 0.671.
+// it waited a frame for them first: the laws' command stood up to 0.037 degrees a second off at 16x (0.160 where 0.198
+// was asked), 0.009 at 4x on 18 and on 6 frames and 0.002 at real time on 6.
 TEST_P(ApproachLawAtRate, FliesEachLongFrameOnTheGlidePathNeedleOfThatFrame) {
   const Host host = GetParam();
   if (FrameSeconds(host) * kTicksPerSecond <= 1) GTEST_SKIP() << "frames of a tick fly the command of the step before";
