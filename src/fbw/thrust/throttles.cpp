@@ -210,24 +210,42 @@ void WatchHeldLevers() {
   if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
 }
 
-// Runs a mode that drives the levers toward an N1, at its steps. Each run's levers are held until the next, over as
-// many runs of real time as its span counts, where real time moves them on in each. Until the mode's first run the
-// levers were not its own, and the engines flew the frames before it on the levers as they stood: that run takes them
-// (runs + 1) / 2 of the way, the mean of where real time's runs over the hold take them, which is one run at real time
-// (a span of less, when time runs slower, stays as it is). The runs after it take their whole span and keep that
-// share. Taken over the frames before it as well, at 16x the first run after TO/GA set the levers to 7,090 for two
-// frames, a level that real time reaches 1.9 s later; the engines led real time's all through the roll, and the
-// aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column, and climbed out higher.
-template <std::invocable<Span> Work>
-void RunLeverMode(Steps steps, Work&& work) {
+// Runs a mode that drives the levers toward an N1, at its steps (`run` is RunAt or RunPaced over them). Each run's
+// levers are held until the next, over as many runs of real time as its span counts, where real time moves them on in
+// each. Until the mode's first run the levers were not its own, and the engines flew the frames before it on the
+// levers as they stood: that run takes them (runs + 1) / 2 of the way, the mean of where real time's runs over the
+// hold take them, which is one run at real time (a span of less, when time runs slower, stays as it is). The runs
+// after it take their whole span and keep that share, so that every hold stands at real time's mean over it when the
+// runs are as long as the frames they are held for. Taken over the frames before it as well, at 16x the first run
+// after TO/GA set the levers to 7,090 for two frames, a level that real time reaches 1.9 s later; the engines led real
+// time's all through the roll, and the aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column,
+// and climbed out higher.
+template <typename Run, std::invocable<Span> Work>
+void RunLeverMode(Run&& run, Work&& work) {
   const AtMode mode = autoflight.at_mode_int;
   const bool first = throttles.levers_driven_by != mode;
-  if (RunAt(steps, [&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
+  if (run([&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
     throttles.levers_driven_by = mode;
   }
 }
 
+template <std::invocable<Span> Work>
+void RunLeverMode(Steps steps, Work&& work) {
+  RunLeverMode([steps](auto&& at_run) { return RunAt(steps, at_run); }, work);
+}
+
+template <std::invocable<Span> Work>
+void RunLeverMode(const Paced& law, Work&& work) {
+  RunLeverMode([&law](auto&& at_run) { return RunPaced(law, at_run); }, work);
+}
+
 }  // namespace
+
+// The thrust reduction hands the levers to the climb's limit, whose THR REF keeps its steps.
+bool TakeoffThrustWhileTimeRunsFaster() {
+  const ThrustLimit limit = thrust_limits.thrust_limit_mode;
+  return TimeRunsFaster() && (limit == ThrustLimit::To || limit == ThrustLimit::Ga);
+}
 
 // A mode that hands over to one further down acts in the same step.
 void UpdateThrottles() {
@@ -245,7 +263,7 @@ void UpdateThrottles() {
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
-  if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+  if (mode == AtMode::ThrRef) RunLeverMode(kSetTakeoffThrust, SetReferenceThrust);
   if (mode == AtMode::N1Hold) RunLeverMode(kDriveThrustSteps, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
   if (mode == AtMode::ThrDescending) RunAt(kRetardLeversSteps, RetardForDescent);
