@@ -305,11 +305,14 @@ void UpdateThrottles() {
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
-  if (DrivesClimbReferenceOverLongHolds()) {
-    if (ClockMoved()) FollowClimbReference(AtStep(kSetReferenceThrustSteps));
-  } else {
-    throttles.climb_ref_lever.reset();
-    if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+  // A paused frame passes no step, and the climb's lever keeps what its runs have reached.
+  if (ClockMoved()) {
+    if (DrivesClimbReferenceOverLongHolds()) {
+      FollowClimbReference(AtStep(kSetReferenceThrustSteps));
+    } else {
+      throttles.climb_ref_lever.reset();
+      if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+    }
   }
   if (mode == AtMode::N1Hold) RunLeverMode(kDriveThrustSteps, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
