@@ -226,15 +226,15 @@ double RunsHeldFor(Steps steps) {
 // than one of real time's runs: at 16x on a host that keeps up, for two frames, 1.78 simulated seconds. Near the green
 // line the servo works on the engine's own N1, which lags the lever by about a second and a half. Real time's runs go
 // on moving the lever while the N1 comes after it, and carry it past the lever of the green line before they bring it
-// back; a run taken at its steps alone read the N1 of that frame for the whole of its span, as if the N1 had followed
-// each step at once, and lost the N1 of the frame between; and the lever then stood where real time's stood at the
-// start of the hold. At 16x the levers came down to the climb's thrust 2 s after real time's, without the swing below,
-// and the engines gave up to 1 percent more N1 for some seconds.
-// So on every frame the runs that the frame stands for move the lever on, each at the N1 read over the frame (the
-// straight way from the frame before's reading to this one), near the green line, or at the commanded N1 of the lever
-// itself, further out; at its steps the lever sent is that lever moved on over half the hold that follows, the mean of
-// where real time's runs take it over the frames it is held. A lever that the pilot moved, or the first run after the
-// limit went to CLB, starts from the lever as it stands.
+// back. A run taken at its steps alone read the N1 of its own frame for the whole of its span, as if the N1 had
+// followed each move at once, and lost the N1 of the frame between; and the lever then stood, over the hold, where
+// real time's stood at its start. At 16x the levers came down 2 s after real time's without the swing below, and the
+// engines gave up to 1.2 percent more N1 than real time's over 80 to 85 s.
+// So on every frame the runs that the frame stands for move the servo's own lever on: near the green line each at the
+// N1 read over the frame (the straight way from the frame before's reading to this one), further out at the commanded
+// N1 of that lever itself. At its steps the lever sent is that lever moved on over half the hold that follows, the mean
+// of where real time's runs take it over the frames it is held. It starts from the lever as it stands, when the limit
+// has just gone to CLB or the pilot has moved the levers, and the frame before that start is not counted.
 bool DrivesClimbReferenceOverLongHolds() {
   const ThrustLimit limit = thrust_limits.thrust_limit_mode;
   return autoflight.at_mode_int == AtMode::ThrRef && throttles.levers_driven_by == AtMode::ThrRef &&
@@ -247,7 +247,9 @@ void FollowClimbReference(bool at_step) {
   const double n1 = ReadEngineCorrectedN1(engine);
   const double host = ReadThrustLever(engine);
   const bool moved_by_pilot = std::abs(host - Truncate(throttles.climb_ref_sent)) > 1;
-  if (!throttles.climb_ref_lever || moved_by_pilot) {
+  // The frame that the lever starts from was flown on it as it stood: of its runs, only the one at this step counts.
+  const bool starts = !throttles.climb_ref_lever || moved_by_pilot;
+  if (starts) {
     throttles.climb_ref_lever = host;
     throttles.climb_ref_sent = host;
     throttles.climb_ref_n1 = n1;
@@ -255,7 +257,7 @@ void FollowClimbReference(bool at_step) {
   double& lever = *throttles.climb_ref_lever;
   const double far_gain = ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4;
   const double runs_a_step = static_cast<double>(kSetReferenceThrustSteps.Count()) / kStepsPerCycle;
-  const Span frame{schedule.step_length * runs_a_step};
+  const Span frame{starts ? (at_step ? 1.0 : 0.0) : schedule.step_length * runs_a_step};
   const auto move = [&](double from, double read_n1, Span span) {
     const double error = target - read_n1;
     if (std::abs(error) <= kN1Reached) return 0.0;
