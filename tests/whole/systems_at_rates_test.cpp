@@ -5,11 +5,12 @@
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
 // climbs from 20 ft, the takeoff roll gathers its speed, the takeoff's thrust modes, HOLD at 80 kt, and the climb's
-// thrust limit come and show as at real time, the automatic landing shows its modes, works the yoke, trims the flare
-// and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the
-// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
-// aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
-// frame left the aircraft, and the flap marks come up on the runway at the moment after the touchdown.
+// thrust limit come and show as at real time, the levers come down to the climb's thrust, the automatic landing shows
+// its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it flies, the
+// displays and lamps come up with the power, the master caution goes out with the engines' start, the takeoff's flag
+// follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's
+// heading on the roll is aimed from where each frame left the aircraft, and the flap marks come up on the runway at the
+// moment after the touchdown.
 
 #include <algorithm>
 #include <array>
