@@ -8,6 +8,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/climb_and_descent.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
+#include "fbw/cycle.h"
 #include "fbw/schedule.h"
 #include "support/frame_clock.h"
 #include "support/text.h"
@@ -149,6 +150,52 @@ TEST_P(ApproachLawAtRate, TakesTheFirstRateOfACaptureFromTheNeedleAtTheCapture) 
     RecordProperty(Format("%s_first_command_%gx_%dfps", approach.name, host.rate, host.frames_per_second),
                    Format("%.4f", autoflight.pitch_cmd));
     EXPECT_NEAR(autoflight.pitch_cmd, expected, 0.01) << approach.name;
+  }
+}
+
+// An integrated approach selected while the glide slope is flown hands over to the glide path. The glide path's
+// first commands answer its own needle and that needle's rate: counted from the glide slope's last reading, the
+// first change was the gap between the two needles, and the glide path's command, which has no limit, asked for 26
+// degrees a second at real time and 1.5 to 6.6 at the rates.
+TEST_P(ApproachLawAtRate, FliesTheGlidePathOnItsOwnNeedleFromTheSwitch) {
+  constexpr double kApproachFt = 1500;
+  struct Needles {
+    const char* name;
+    double glide_slope;  // at the switch
+    double glide_path;
+    double path_per_step;  // of the law's steps, six a simulated second
+  };
+  constexpr Needles kNeedles[] = {
+      {"slope_above_path", 25, -8, 0.4},
+      {"slope_below_path", -25, 8, -0.4},
+  };
+  const Host host = GetParam();
+  for (const Needles& needles : kNeedles) {
+    SetHeight(kApproachFt);
+    SetVerticalSpeed(-700);
+    ian.fmc_ian_appr = false;
+    autoflight.vert_mode = VertMode::GlideSlope;
+    autoflight.vert_armed = VertMode::Flare;
+    for (double simulated = 0; simulated < 2; simulated += FrameSeconds(host)) {
+      SetNeedle(needles.glide_slope);
+      Frame(host);
+    }
+    ian.fmc_ian_appr = true;
+    int glide_path_frames = 0;
+    for (double since = 0; since < 3; since += FrameSeconds(host)) {
+      const double path_needle = needles.glide_path + needles.path_per_step * 6 * since;
+      ian.ian_gp_needle = path_needle;
+      SetNeedle(needles.glide_slope);
+      Frame(host);
+      if (autoflight.vert_mode != VertMode::GlidePath || !AtStep(kFlyApproachPathSteps)) continue;
+      ++glide_path_frames;
+      // Between no change yet and a whole step's change of the glide path's needle.
+      const double steady = path_needle * -0.008;
+      const double moving = steady - needles.path_per_step * 0.8;
+      EXPECT_GE(autoflight.pitch_cmd, std::min(steady, moving) - 0.01) << needles.name << " at " << since << " s";
+      EXPECT_LE(autoflight.pitch_cmd, std::max(steady, moving) + 0.01) << needles.name << " at " << since << " s";
+    }
+    EXPECT_GT(glide_path_frames, 0) << needles.name << ": no glide path";
   }
 }
 

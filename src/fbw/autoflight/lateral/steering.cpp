@@ -138,6 +138,10 @@ double BankOverTheHold(const ServoRun& run, Span span) {
 }
 
 // The aileron's authority and its quickness both fall with airspeed.
+// Over a long frame the lag goes as far as the frame's runs would take it at real time, and the host holds the
+// aileron where they end. Held at their mean instead, the wheel in the takeoff's climb-out swung 7 % of its travel
+// wider than real time's at 16x and 10 % at 4x on 6 frames, against 5 % and 4 % held at the end; and fed real
+// time's bank command, the servo at both rates swings the wheel through the turn onto the next leg as real time does.
 double RollServo(double bank, double gain, double authority_at_100_kt, Span span) {
   constexpr double kNoLagKt = 40;
   const ServoRun run = RunTheServo();

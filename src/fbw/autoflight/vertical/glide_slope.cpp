@@ -96,6 +96,9 @@ void FlyGlideSlope(Span span) {
   } else {
     Activate(Flare);
   }
+  // Handed over to the glide path, this step still flew the glide slope's needle; the glide path's first step takes
+  // its needle's change from here, not the gap between the two needles, which its unlimited command would fly.
+  if (autoflight.vert_mode == GlidePath) vertical.gs_dev_prev = ian.ian_gp_needle;
 }
 
 // Between the steps on which the glide slope is flown, the flare still arms and begins at its heights; the law's

@@ -71,7 +71,11 @@ void AddToSpeedIntegral(double spd_err, double runs) {
   vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err * runs, integral_limit);
 }
 
-// The speed's trend over the last simulated second, kept on every frame.
+// The speed's trend over the last simulated second, kept on every frame. Each frame's reading stands for the whole of
+// its frame, so that at 16x the mean leans to the frame's last reading. Taken on the straight way from the reading
+// before, the mean that real time's readings would give, it damps half a second later, and the climb on the autopilot
+// rings: from 7 to 14 s after the engagement the pitch swings by 0.76 degrees at 16x and 0.15 at 4x on 6 frames,
+// against real time's 0.36 (0.25 and 0.03 as it is).
 SlotRingAverage speed_trend_history;
 double speed_trend_over_a_second = 0;  // ft/s2
 [[maybe_unused]] const bool kept = start_values.Keep(speed_trend_history, speed_trend_over_a_second);
