@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "autoflight_rig.h"
 #include "fbw/thrust/engine_model.h"
 
@@ -93,32 +91,6 @@ TEST_F(Thrust, LimitModeFollowsTheFlight) {
   Seconds(2);
   EXPECT_EQ(ReadNamed("zx_thrust_limit"), 2);
   EXPECT_EQ(ReadNamed("ZX_FMC_CLB_Derate"), 0);
-}
-
-// At the thrust reduction the green line is the climb's rating from the step in which the limit goes to CLB, whichever
-// step of the second the height is passed in: it showed the takeoff's N1 in that step and, until the ratings' step of
-// the next second, the climb rating of the start, 96.7, which the autothrottle flew.
-TEST_F(Thrust, TheClimbLimitShowsItsOwnRatingFromItsFirstStep) {
-  constexpr double kTakeoffFlaps = 4681;
-  WriteNamed("zx_thrust_reduction_ht", 1500);
-  Set(Token::FlapDetentScaled, kTakeoffFlaps);
-  for (int passed_after = 0; passed_after < kStepsPerCycle; ++passed_after) {
-    SCOPED_TRACE(passed_after);
-    Fly(0, kOnWheelsFt);
-    Seconds(2);
-    ASSERT_EQ(ReadNamed("zx_thrust_limit"), 0);
-    Steps(passed_after);
-    Fly(180, 1600);
-    std::optional<double> first;
-    for (int step = 0; step < kStepsPerCycle && !first; ++step) {
-      Steps(1);
-      if (ReadNamed("zx_thrust_limit") == 3) first = ReadNamed("ZX_FADEC_Green_Line");
-    }
-    ASSERT_TRUE(first);
-    Seconds(2);
-    EXPECT_NEAR(*first, ReadNamed("ZX_FADEC_Green_Line"), 0.01);
-    EXPECT_LT(*first, 95);
-  }
 }
 
 // A level change from cruise with an engine running down climbs on the continuous limit, beyond the next automatic

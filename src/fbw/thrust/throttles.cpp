@@ -210,20 +210,26 @@ void WatchHeldLevers() {
   if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
 }
 
-// The runs of real time over which a lever sent at one of `steps` is held: from the last of them that the frames have
-// passed to the frame that passes the next, at this frame's length. One at real time on a host that keeps up.
-double RunsHeldFor(Steps steps) {
+// How long a lever sent at one of `steps` is held: from the last of them that the frames have passed to the frame that
+// passes the next, in frames and in runs of real time at this frame's length. One of each at real time on a host that
+// keeps up.
+struct Hold {
+  int frames;
+  double runs;
+};
+Hold HoldOf(Steps steps) {
   int last = schedule.tick_slot;
   for (int back = 0; back < kStepsPerCycle && !steps.Has(last); ++back)
     last = (last + kStepsPerCycle - 1) % kStepsPerCycle;
   int ahead = 1;
   while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(last, ahead))) ++ahead;
   const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
-  return frames * schedule.step_length * steps.Count() / kStepsPerCycle;
+  return {frames, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
 }
 
-// THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over more
-// than one of real time's runs: at 16x on a host that keeps up, for two frames, 1.78 simulated seconds. Near the green
+// THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over a
+// frame that passes none of them, and over more than one of real time's runs: at 16x on a host that keeps up, for two
+// frames, 1.78 simulated seconds. Near the green
 // line the servo works on the engine's own N1, which lags the lever by about a second and a half. Real time's runs go
 // on moving the lever while the N1 comes after it, and carry it past the lever of the green line before they bring it
 // back. A run taken at its steps alone read the N1 of its own frame for the whole of its span, as if the N1 had
@@ -237,8 +243,9 @@ double RunsHeldFor(Steps steps) {
 // has just gone to CLB or the pilot has moved the levers, and the frame before that start is not counted.
 bool DrivesClimbReferenceOverLongHolds() {
   const ThrustLimit limit = thrust_limits.thrust_limit_mode;
+  const Hold hold = HoldOf(kSetReferenceThrustSteps);
   return autoflight.at_mode_int == AtMode::ThrRef && throttles.levers_driven_by == AtMode::ThrRef &&
-         limit != ThrustLimit::To && limit != ThrustLimit::Ga && RunsHeldFor(kSetReferenceThrustSteps) > 1;
+         limit != ThrustLimit::To && limit != ThrustLimit::Ga && hold.frames > 1 && hold.runs > 1;
 }
 
 void FollowClimbReference(bool at_step) {
@@ -267,7 +274,7 @@ void FollowClimbReference(bool at_step) {
   lever = std::clamp(lever + move(lever, (throttles.climb_ref_n1 + n1) / 2, frame), 0.0, kFullAxis);
   throttles.climb_ref_n1 = n1;
   if (!at_step || std::abs(target - n1) <= kN1Reached) return;
-  const double lead = (RunsHeldFor(kSetReferenceThrustSteps) - 1) / 2;
+  const double lead = (HoldOf(kSetReferenceThrustSteps).runs - 1) / 2;
   throttles.climb_ref_sent = std::clamp(lever + move(lever, n1, Span{lead}), 0.0, kFullAxis);
   SendThrottle(throttles.climb_ref_sent);
 }

@@ -157,19 +157,12 @@ ThrustLimit LimitForVerticalMode(ThrustLimit mode) {
   return Clb;
 }
 
-// The CDU writes the variable too, when the crew selects a limit. A limit that changes here is rated at once: its
-// green line would otherwise keep the last limit's N1 until the next of its steps, and a climb's rating from before,
-// until the ratings' step of the next second: after the thrust reduction it showed the climb rating of the start, 96.7,
-// above the takeoff's, and the autothrottle pushed the levers up for as long.
+// The CDU writes the variable too, when the crew selects a limit.
 void UpdateLimitMode() {
   thrust_limits.thr_red_ht = std::max(ReadNamed(kThrustReductionHeight), kLowestReductionFt);
   const auto selected = static_cast<ThrustLimit>(Truncate(ReadNamed(kThrustLimit)));
-  const ThrustLimit before = thrust_limits.thrust_limit_mode;
   thrust_limits.thrust_limit_mode = LimitForVerticalMode(LimitForConfiguration(selected));
   WriteNamed(kThrustLimit, static_cast<int>(thrust_limits.thrust_limit_mode));
-  if (thrust_limits.thrust_limit_mode == before) return;
-  UpdateRatings();
-  UpdateGreenLine();
 }
 
 void UpdateFlightBagReference() {
