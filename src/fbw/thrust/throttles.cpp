@@ -18,6 +18,7 @@
 #include "fbw/thrust/thrust.h"
 #include "interface/overhead.h"
 #include "platform/key_events.h"
+#include "support/clocks.h"
 
 namespace k40::fbw {
 namespace {
@@ -214,7 +215,7 @@ void WatchHeldLevers() {
 // passes the next, in frames and in runs of real time at this frame's length. One of each at real time on a host that
 // keeps up.
 struct Hold {
-  int frames;
+  Frames frames;
   double runs;
 };
 Hold HoldOf(Steps steps) {
@@ -224,7 +225,7 @@ Hold HoldOf(Steps steps) {
   int ahead = 1;
   while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(last, ahead))) ++ahead;
   const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
-  return {frames, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
+  return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
 }
 
 // THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over a
@@ -245,7 +246,7 @@ bool DrivesClimbReferenceOverLongHolds() {
   const ThrustLimit limit = thrust_limits.thrust_limit_mode;
   const Hold hold = HoldOf(kSetReferenceThrustSteps);
   return autoflight.at_mode_int == AtMode::ThrRef && throttles.levers_driven_by == AtMode::ThrRef &&
-         limit != ThrustLimit::To && limit != ThrustLimit::Ga && hold.frames > 1 && hold.runs > 1;
+         limit != ThrustLimit::To && limit != ThrustLimit::Ga && hold.frames > Frames{1} && hold.runs > 1;
 }
 
 void FollowClimbReference(bool at_step) {
