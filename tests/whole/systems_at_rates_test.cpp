@@ -5,12 +5,12 @@
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
 // climbs from 20 ft, the takeoff's levers stand at real time's mean over each frame and the roll gathers its speed,
-// the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the automatic
-// landing shows its modes, works the yoke, trims the flare and touches down at real time's attitude and sink as it
-// flies, the displays and lamps come up with the power, the master caution goes out with the engines' start, the
-// takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
-// stop, the route's heading on the roll is aimed from where each frame left the aircraft, and the flap marks come up
-// on the runway at the moment after the touchdown.
+// the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers
+// come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare and touches
+// down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the master caution
+// goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs
+// away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each frame left the
+// aircraft, and the flap marks come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -1261,6 +1261,55 @@ TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {
     EXPECT_LE(*seen.hold_shown_at - *seen.hold_at, kShownWithin);
     EXPECT_LE(*seen.clb_shown_at - *seen.climb_at, kShownWithin);
     EXPECT_LE(*seen.climb_reference_at - *seen.climb_at, kShownWithin);
+  }
+}
+
+// After the thrust reduction THR REF brings the levers down to the climb's N1. Near the green line it works on the
+// engine's N1, which lags the lever: at real time the levers run on past the climb's lever while the N1 comes down
+// after them, and come back once it is there. At 16x on a host that keeps up the levers move every other frame, and
+// each move took that frame's N1 for the whole of its span, as if the N1 had followed each move at once: they came
+// down 2 s after real time's without the swing below (the lowest 68.11 % of travel against 67.45 %), and the engines
+// gave up to 1.2 percent more N1 (0.42 on average over the 25 s). Real time is given the pilot's inputs on the same
+// ticks as the rate's steps see them.
+TEST_F(SystemsAtRate, TheLeversComeDownToTheClimbsThrustAsAtRealTime) {
+  constexpr double kFromS = 70, kToS = 95;     // from the levers' first move to the climb's N1 held
+  constexpr double kLargestOffN1 = 0.75;       // percent, in any frame
+  constexpr double kMeanOffN1 = 0.2;           // percent, over the frames compared
+  constexpr double kLowestLeverWithin = 0.35;  // percent of travel of real time's lowest, 1.1 below its last
+  struct Climb {
+    std::map<long, double> n1;  // by tick
+    double lowest_lever = 100;  // percent of travel
+  };
+  const auto fly = [this](Host host, int late) {
+    Climb climb;
+    FlyTheTakeoffAtMoments(host, late, kToS, [&](double now) {
+      if (now < kFromS) return true;
+      climb.n1[std::lround(now * 18)] = Get("sim.n1_left");
+      climb.lowest_lever = std::min(climb.lowest_lever, Get("sim.lever_left") * 100);
+      return true;
+    });
+    return climb;
+  };
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const Climb real_time = fly(kRealTime, static_cast<int>(std::lround(FrameSeconds(host) * 18)) - 1);
+    const Climb at_rate = fly(host, 0);
+    double largest = 0, sum = 0;
+    int compared = 0;
+    for (const auto& [tick, n1] : at_rate.n1) {
+      const auto seen = real_time.n1.find(tick);
+      if (seen == real_time.n1.end()) continue;
+      largest = std::max(largest, std::abs(n1 - seen->second));
+      sum += std::abs(n1 - seen->second);
+      ++compared;
+    }
+    ASSERT_GT(compared, kToS - kFromS - 2);  // a frame a simulated second at least
+    RecordProperty(Format("climb_n1_off_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("largest %.3f, mean %.3f, lowest lever %.2f against %.2f", largest, sum / compared,
+                          at_rate.lowest_lever, real_time.lowest_lever));
+    EXPECT_LE(largest, kLargestOffN1);
+    EXPECT_LE(sum / compared, kMeanOffN1);
+    EXPECT_NEAR(at_rate.lowest_lever, real_time.lowest_lever, kLowestLeverWithin);
   }
 }
 
