@@ -171,6 +171,13 @@ inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, Frame
 inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
 inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
+// THR REF's levers on the takeoff's and the go-around's thrust, which the engines hold until the next run. At its steps
+// alone, a host whose frame passes three of the cycle's steps ran it at two and one in turn: at 4x on 6 frames the
+// levers went on eight runs and then four, and stood in turn about a run ahead of real time's mean over the frame they
+// were held for and a run behind; through the spool-up the engines led, and the aircraft was 0.10 kt ahead of real
+// time at 16 s (0.03 kt now). At 16x on a host that keeps up they were held over two frames.
+bool TakeoffThrustWhileTimeRunsFaster();  // fbw/thrust/throttles.cpp
+inline constexpr Paced kSetTakeoffThrust               = {kSetReferenceThrustSteps, TakeoffThrustWhileTimeRunsFaster};
 // The engines' commanded N1, which the EICAS shows while an engine spools, and the air pressure that it is worked out
 // at: at 16x on a host that keeps up, each engine's turn would come every other frame, 1.8 simulated seconds apart,
 // and the pressure would be read once in 16 simulated seconds of a climb.

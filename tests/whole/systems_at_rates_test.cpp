@@ -4,12 +4,13 @@
 // deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
-// climbs from 20 ft, the takeoff roll gathers its speed, the takeoff's thrust modes, HOLD at 80 kt, and the climb's
-// thrust limit come and show as at real time, the automatic landing shows its modes, works the yoke, trims the flare
-// and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the
-// master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
-// aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
-// frame left the aircraft, and the flap marks come up on the runway at the moment after the touchdown.
+// climbs from 20 ft, the takeoff's levers stand at real time's mean over each frame and the roll gathers its speed,
+// the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers
+// come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare and touches
+// down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the master caution
+// goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs
+// away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each frame left the
+// aircraft, and the flap marks come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -269,6 +270,23 @@ class SystemsAtRate : public FlightDeck {
     Run("include parts/takeoff-roll.flight");
     pilot().after_tick = nullptr;
     return seen;
+  }
+
+  // The brake released, and TO/GA a moment later, late by `late` ticks; `each_frame` is called with the simulated
+  // seconds since the brake's release, for `seconds`.
+  void FlyTheRoll(Host host, int late, double seconds, const std::function<void(double)>& each_frame) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    PrepareForTakeoff(host);
+    const double start = Get("sim.seconds");
+    pilot().after_tick = [&] { each_frame(Get("sim.seconds") - start); };
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+    };
+    Run("event PARKING_BRAKES");
+    fly_until(kMomentSeconds + late / 18.0);
+    Run("event GoAroundKey");
+    fly_until(seconds);
+    pilot().after_tick = nullptr;
   }
 
   using Inputs = std::vector<std::pair<int, std::string>>;  // moments, and what the pilot does at each
@@ -1142,30 +1160,16 @@ std::optional<double> DrawnReference(const std::vector<sim::DrawnText>& texts) {
 // the rotation, and 0.9 kt at 4x on 6 frames (0.21 and 0.14 kt now). Real time is given the key on the same tick as
 // the rate's step sees it.
 TEST_F(SystemsAtRate, TheTakeoffRollGathersSpeedAsAtRealTime) {
-  constexpr double kMomentSeconds = 8.0 / 3;
   constexpr double kFromS = 6, kToS = 36;  // from the spool-up to some 145 kt
   constexpr double kWithinKt = 0.5;
-  const auto fly_the_roll = [&](Host host, int late, const std::function<void(double)>& each_frame) {
-    PrepareForTakeoff(host);
-    const double start = Get("sim.seconds");
-    pilot().after_tick = [&] { each_frame(Get("sim.seconds") - start); };
-    const auto fly_until = [&](double at) {
-      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
-    };
-    Run("event PARKING_BRAKES");
-    fly_until(kMomentSeconds + late / 18.0);
-    Run("event GoAroundKey");
-    fly_until(kToS);
-    pilot().after_tick = nullptr;
-  };
   for (const Host host : kFaster) {
     SCOPED_TRACE(testing::PrintToString(host));
     const long frame_ticks = std::lround(FrameSeconds(host) * 18);
     std::map<long, double> real_time;  // the airspeed by tick
-    fly_the_roll(kRealTime, static_cast<int>(frame_ticks) - 1,
-                 [&](double now) { real_time[std::lround(now * 18)] = Get("sim.airspeed"); });
+    FlyTheRoll(kRealTime, static_cast<int>(frame_ticks) - 1, kToS,
+               [&](double now) { real_time[std::lround(now * 18)] = Get("sim.airspeed"); });
     double off = 0, fastest = 0;
-    fly_the_roll(host, 0, [&](double now) {
+    FlyTheRoll(host, 0, kToS, [&](double now) {
       const auto seen = real_time.find(std::lround(now * 18));
       if (now < kFromS || seen == real_time.end()) return;
       off = std::max(off, std::abs(Get("sim.airspeed") - seen->second));
@@ -1174,6 +1178,42 @@ TEST_F(SystemsAtRate, TheTakeoffRollGathersSpeedAsAtRealTime) {
     RecordProperty(Format("roll_speed_off_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", off));
     EXPECT_GT(fastest, 135);  // the roll was compared up to near the rotation
     EXPECT_LE(off, kWithinKt);
+  }
+}
+
+// TO/GA's levers through the spool-up: the engines hold a frame's levers until the next, where real time's move on in
+// every run, so the most that a frame's levers can do is stand at real time's mean over the frame they are held for.
+// Run at the autothrottle's own steps alone, at 4x on 6 frames THR REF moved them by eight runs and by four in turn,
+// and they stood 10 to 21 % of real time's move over the frame ahead of its mean and behind it in turn; at 16x on 18
+// frames, moved every other frame, 44 to 55 %. The engines led, and the aircraft was 0.10 kt ahead of real time by
+// 16 s at 4x on 6 frames, 0.17 kt at 16x. Real time is given the key on the same tick as the rate's step sees it.
+TEST_F(SystemsAtRate, TheTakeoffLeversStandAtRealTimesMeanOverEachFrame) {
+  constexpr double kTogaS = 8.0 / 3;
+  constexpr double kSpoolUpS = 6;       // after TO/GA, while real time's levers move some 400 units a frame and more
+  constexpr double kWithinShare = 0.1;  // of real time's move over the frame
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const long frame_ticks = std::lround(FrameSeconds(host) * 18);
+    std::map<long, double> real_time;  // the lever flown from each tick to the next
+    FlyTheRoll(kRealTime, static_cast<int>(frame_ticks) - 1, kTogaS + kSpoolUpS + 2,
+               [&](double now) { real_time[std::lround(now * 18)] = Get("sim.lever_left"); });
+    std::map<long, double> at_rate;  // the lever flown over the frame from each frame's end
+    FlyTheRoll(host, 0, kTogaS + kSpoolUpS,
+               [&](double now) { at_rate[std::lround(now * 18)] = Get("sim.lever_left"); });
+    double worst = 0;
+    int frames = 0;
+    for (const auto& [tick, lever] : at_rate) {
+      if (tick < std::lround(kTogaS * 18) + frame_ticks) continue;  // the first frame after the key
+      double sum = 0;
+      for (long each = tick; each < tick + frame_ticks; ++each) sum += real_time.at(each);
+      const double moved = real_time.at(tick + frame_ticks - 1) - real_time.at(tick - 1);
+      ASSERT_GT(moved, 0);
+      worst = std::max(worst, std::abs(lever - sum / frame_ticks) / moved);
+      ++frames;
+    }
+    RecordProperty(Format("lever_off_mean_share_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", worst));
+    EXPECT_GE(frames, 6);
+    EXPECT_LE(worst, kWithinShare);
   }
 }
 
@@ -1221,6 +1261,55 @@ TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {
     EXPECT_LE(*seen.hold_shown_at - *seen.hold_at, kShownWithin);
     EXPECT_LE(*seen.clb_shown_at - *seen.climb_at, kShownWithin);
     EXPECT_LE(*seen.climb_reference_at - *seen.climb_at, kShownWithin);
+  }
+}
+
+// After the thrust reduction THR REF brings the levers down to the climb's N1. Near the green line it works on the
+// engine's N1, which lags the lever: at real time the levers run on past the climb's lever while the N1 comes down
+// after them, and come back once it is there. At 16x on a host that keeps up the levers move every other frame, and
+// each move took that frame's N1 for the whole of its span, as if the N1 had followed each move at once: they came
+// down 2 s after real time's without the swing below (the lowest 68.11 % of travel against 67.45 %), and the engines
+// gave up to 1.2 percent more N1 (0.42 on average over the 25 s). Real time is given the pilot's inputs on the same
+// ticks as the rate's steps see them.
+TEST_F(SystemsAtRate, TheLeversComeDownToTheClimbsThrustAsAtRealTime) {
+  constexpr double kFromS = 70, kToS = 95;     // from the levers' first move to the climb's N1 held
+  constexpr double kLargestOffN1 = 0.75;       // percent, in any frame
+  constexpr double kMeanOffN1 = 0.2;           // percent, over the frames compared
+  constexpr double kLowestLeverWithin = 0.35;  // percent of travel of real time's lowest, 1.1 below its last
+  struct Climb {
+    std::map<long, double> n1;  // by tick
+    double lowest_lever = 100;  // percent of travel
+  };
+  const auto fly = [this](Host host, int late) {
+    Climb climb;
+    FlyTheTakeoffAtMoments(host, late, kToS, [&](double now) {
+      if (now < kFromS) return true;
+      climb.n1[std::lround(now * 18)] = Get("sim.n1_left");
+      climb.lowest_lever = std::min(climb.lowest_lever, Get("sim.lever_left") * 100);
+      return true;
+    });
+    return climb;
+  };
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const Climb real_time = fly(kRealTime, static_cast<int>(std::lround(FrameSeconds(host) * 18)) - 1);
+    const Climb at_rate = fly(host, 0);
+    double largest = 0, sum = 0;
+    int compared = 0;
+    for (const auto& [tick, n1] : at_rate.n1) {
+      const auto seen = real_time.n1.find(tick);
+      if (seen == real_time.n1.end()) continue;
+      largest = std::max(largest, std::abs(n1 - seen->second));
+      sum += std::abs(n1 - seen->second);
+      ++compared;
+    }
+    ASSERT_GT(compared, kToS - kFromS - 2);  // a frame a simulated second at least
+    RecordProperty(Format("climb_n1_off_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("largest %.3f, mean %.3f, lowest lever %.2f against %.2f", largest, sum / compared,
+                          at_rate.lowest_lever, real_time.lowest_lever));
+    EXPECT_LE(largest, kLargestOffN1);
+    EXPECT_LE(sum / compared, kMeanOffN1);
+    EXPECT_NEAR(at_rate.lowest_lever, real_time.lowest_lever, kLowestLeverWithin);
   }
 }
 

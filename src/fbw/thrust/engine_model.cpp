@@ -63,6 +63,10 @@ double N1PerLeverUnit(double lever) {
 
 }  // namespace
 
+double CommandedN1OfLever(double lever) {
+  return std::min({N1AtLever(lever, HasSecondEngineFamily()), kHighestCommandedN1, thrust_limits.amber_line});
+}
+
 double LeverTowardN1(double lever, double n1_to_go, double gain, Span span) {
   const double move = gain * n1_to_go;
   if (span.runs == 1 || n1_to_go == 0) return move;

@@ -1,6 +1,8 @@
 // Thrust limits, thrust levers and the autothrottle's servo. N1 is in percent.
 #pragma once
 
+#include <optional>
+
 #include "interface/autoflight_modes.h"
 #include "support/side.h"
 
@@ -39,6 +41,11 @@ struct Throttles {
   bool hold_release_armed = false;  // in HOLD, small movements of the pilot's hardware levers are ignored
   bool thrust_set_called = false;
   AtMode levers_driven_by = AtMode::Off;  // the mode that has run on the levers since it engaged, if any
+  // THR REF in the climb over long frames: the lever that its runs have reached, which real time's would stand at, the
+  // lever last sent, and the engine's N1 read in the frame before.
+  std::optional<double> climb_ref_lever;
+  double climb_ref_sent = 0;
+  double climb_ref_n1 = 0;
 };
 inline Throttles throttles;
 

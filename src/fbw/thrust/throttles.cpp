@@ -18,6 +18,7 @@
 #include "fbw/thrust/thrust.h"
 #include "interface/overhead.h"
 #include "platform/key_events.h"
+#include "support/clocks.h"
 
 namespace k40::fbw {
 namespace {
@@ -210,24 +211,111 @@ void WatchHeldLevers() {
   if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
 }
 
-// Runs a mode that drives the levers toward an N1, at its steps. Each run's levers are held until the next, over as
-// many runs of real time as its span counts, where real time moves them on in each. Until the mode's first run the
-// levers were not its own, and the engines flew the frames before it on the levers as they stood: that run takes them
-// (runs + 1) / 2 of the way, the mean of where real time's runs over the hold take them, which is one run at real time
-// (a span of less, when time runs slower, stays as it is). The runs after it take their whole span and keep that
-// share. Taken over the frames before it as well, at 16x the first run after TO/GA set the levers to 7,090 for two
-// frames, a level that real time reaches 1.9 s later; the engines led real time's all through the roll, and the
-// aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column, and climbed out higher.
-template <std::invocable<Span> Work>
-void RunLeverMode(Steps steps, Work&& work) {
+// How long a lever sent at one of `steps` is held: from the last of them that the frames have passed to the frame that
+// passes the next, in frames and in runs of real time at this frame's length. One of each at real time on a host that
+// keeps up.
+struct Hold {
+  Frames frames;
+  double runs;
+};
+Hold HoldOf(Steps steps) {
+  int last = schedule.tick_slot;
+  for (int back = 0; back < kStepsPerCycle && !steps.Has(last); ++back)
+    last = (last + kStepsPerCycle - 1) % kStepsPerCycle;
+  int ahead = 1;
+  while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(last, ahead))) ++ahead;
+  const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
+  return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
+}
+
+// THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over a
+// frame that passes none of them, and over more than one of real time's runs: at 16x on a host that keeps up, for two
+// frames, 1.78 simulated seconds. Near the green line the servo works on the engine's own N1, which lags the lever by
+// about a second and a half. Real time's runs go on moving the lever while the N1 comes after it, and carry it past
+// the lever of the green line before they bring it back. A run taken at its steps alone read the N1 of its own frame
+// for the whole of its span, as if the N1 had followed each move at once, and lost the N1 of the frame between; and
+// the lever then stood, over the hold, where real time's stood at its start. At 16x the levers came down 2 s after
+// real time's without the swing below, and the engines gave up to 1.2 percent more N1 than real time's over 80 to
+// 85 s.
+// So on every frame the runs that the frame stands for move the servo's own lever on: near the green line each at the
+// N1 read over the frame (the straight way from the frame before's reading to this one), further out at the commanded
+// N1 of that lever itself. At its steps the lever sent is that lever moved on over half the hold that follows, the mean
+// of where real time's runs take it over the frames it is held. It starts from the lever as it stands, when the limit
+// has just gone to CLB or the pilot has moved the levers, and the frame before that start is not counted.
+bool DrivesClimbReferenceOverLongHolds() {
+  const ThrustLimit limit = thrust_limits.thrust_limit_mode;
+  const Hold hold = HoldOf(kSetReferenceThrustSteps);
+  return autoflight.at_mode_int == AtMode::ThrRef && throttles.levers_driven_by == AtMode::ThrRef &&
+         limit != ThrustLimit::To && limit != ThrustLimit::Ga && hold.frames > Frames{1} && hold.runs > 1;
+}
+
+void FollowClimbReference(bool at_step) {
+  const Side engine = OnlyArmedSide().value_or(Side::Right);
+  const double target = thrust_limits.green_n1;
+  const double n1 = ReadEngineCorrectedN1(engine);
+  const double host = ReadThrustLever(engine);
+  const bool moved_by_pilot = std::abs(host - Truncate(throttles.climb_ref_sent)) > 1;
+  // The frame that the lever starts from was flown on it as it stood: of its runs, only the one at this step counts.
+  const bool starts = !throttles.climb_ref_lever || moved_by_pilot;
+  if (starts) {
+    throttles.climb_ref_lever = host;
+    throttles.climb_ref_sent = host;
+    throttles.climb_ref_n1 = n1;
+  }
+  double& lever = *throttles.climb_ref_lever;
+  const double far_gain = ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4;
+  const double runs_a_step = static_cast<double>(kSetReferenceThrustSteps.Count()) / kStepsPerCycle;
+  const Span frame{starts ? (at_step ? 1.0 : 0.0) : schedule.step_length * runs_a_step};
+  const auto move = [&](double from, double read_n1, Span span) {
+    const double error = target - read_n1;
+    if (std::abs(error) <= kN1Reached) return 0.0;
+    if (std::abs(error) < kN1Near) return span.OverRuns(20 * error);
+    return LeverTowardN1(from, target - CommandedN1OfLever(from), far_gain, span);
+  };
+  lever = std::clamp(lever + move(lever, (throttles.climb_ref_n1 + n1) / 2, frame), 0.0, kFullAxis);
+  throttles.climb_ref_n1 = n1;
+  if (!at_step || std::abs(target - n1) <= kN1Reached) return;
+  const double lead = (HoldOf(kSetReferenceThrustSteps).runs - 1) / 2;
+  throttles.climb_ref_sent = std::clamp(lever + move(lever, n1, Span{lead}), 0.0, kFullAxis);
+  SendThrottle(throttles.climb_ref_sent);
+}
+
+// Runs a mode that drives the levers toward an N1, at its steps (`run` is RunAt or RunPaced over them). Each run's
+// levers are held until the next, over as many runs of real time as its span counts, where real time moves them on in
+// each. Until the mode's first run the levers were not its own, and the engines flew the frames before it on the
+// levers as they stood: that run takes them (runs + 1) / 2 of the way, the mean of where real time's runs over the
+// hold take them, which is one run at real time (a span of less, when time runs slower, stays as it is). The runs
+// after it take their whole span and keep that share, so that every hold stands at real time's mean over it when the
+// runs are as long as the frames they are held for. Taken over the frames before it as well, at 16x the first run
+// after TO/GA set the levers to 7,090 for two frames, a level that real time reaches 1.9 s later; the engines led real
+// time's all through the roll, and the aircraft rotated 4 kt faster, 0.47 degrees higher by the release of the column,
+// and climbed out higher.
+template <typename Run, std::invocable<Span> Work>
+void RunLeverMode(Run&& run, Work&& work) {
   const AtMode mode = autoflight.at_mode_int;
   const bool first = throttles.levers_driven_by != mode;
-  if (RunAt(steps, [&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
+  if (run([&](Span span) { work(first ? Span{std::min(span.runs, (span.runs + 1) / 2)} : span); })) {
     throttles.levers_driven_by = mode;
   }
 }
 
+template <std::invocable<Span> Work>
+void RunLeverMode(Steps steps, Work&& work) {
+  RunLeverMode([steps](auto&& at_run) { return RunAt(steps, at_run); }, work);
+}
+
+template <std::invocable<Span> Work>
+void RunLeverMode(const Paced& law, Work&& work) {
+  RunLeverMode([&law](auto&& at_run) { return RunPaced(law, at_run); }, work);
+}
+
 }  // namespace
+
+// The thrust reduction hands the levers to the climb's limit, whose THR REF keeps its steps.
+bool TakeoffThrustWhileTimeRunsFaster() {
+  const ThrustLimit limit = thrust_limits.thrust_limit_mode;
+  return TimeRunsFaster() && (limit == ThrustLimit::To || limit == ThrustLimit::Ga);
+}
 
 // A mode that hands over to one further down acts in the same step.
 void UpdateThrottles() {
@@ -245,7 +333,15 @@ void UpdateThrottles() {
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
-  if (mode == AtMode::ThrRef) RunLeverMode(kSetReferenceThrustSteps, SetReferenceThrust);
+  // A paused frame passes no step, and the climb's lever keeps what its runs have reached.
+  if (ClockMoved()) {
+    if (DrivesClimbReferenceOverLongHolds()) {
+      FollowClimbReference(AtStep(kSetReferenceThrustSteps));
+    } else {
+      throttles.climb_ref_lever.reset();
+      if (mode == AtMode::ThrRef) RunLeverMode(kSetTakeoffThrust, SetReferenceThrust);
+    }
+  }
   if (mode == AtMode::N1Hold) RunLeverMode(kDriveThrustSteps, HoldEightyPercent);
   if (mode == AtMode::Hold && AtStep(kWatchHeldLeversSteps)) WatchHeldLevers();
   if (mode == AtMode::ThrDescending) RunAt(kRetardLeversSteps, RetardForDescent);
