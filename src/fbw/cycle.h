@@ -162,7 +162,7 @@ inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedSte
 // laws, the command of one frame waited a frame for the laws and was held over the next as well, at 16x 2.7 simulated
 // seconds from the speed read to the elevator's last frame, and the climb porpoised by 1.4 degrees every 7 s.
 inline constexpr Paced kFlyVnavSpeed                   = {kFlyPitchModesSteps, FramesAreLong};
-inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // the G/S law
+inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};

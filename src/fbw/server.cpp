@@ -82,14 +82,16 @@ constexpr void (*kFrame[])() = {
     UpdateElectricalGlue,
 
     // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
-    // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD and G/S when frames are long
+    // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD, G/S and G/P when frames are
+    // long, which the integrated approach's needles are moved for first
     RecordSpeedTrend,
     FlyVnavSpeedBeforeLaws,
+    UpdateIntegratedApproach,
     FlyGlideSlopeBeforeLaws,
+    FlyGlidePathBeforeLaws,
     UpdateControlLaws,
     UpdateThrustLimits,
     UpdateSpeedEnvelope,
-    UpdateIntegratedApproach,
     UpdateAutopilotModes,
     SendAutopilotAileron,
     ApplyThrottlePositions,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "autoflight_rig.h"
 #include "fbw/autoflight/state.h"
@@ -43,6 +44,19 @@ class ApproachLawAtRate : public AutoflightRig, public testing::WithParamInterfa
     UpdateVerticalModes();
   }
   static double FrameSeconds(const Host& host) { return host.rate / host.frames_per_second; }
+
+  // The same frame with the pitch modes' blocks in the server's order around the laws, which fly the `pitch_cmd` that
+  // stands when they run: kept in laws_flew_.
+  void ServerFrame(const Host& host) {
+    counter_ += kStepsPerCycle / host.frames_per_second;
+    MoveOn(clock_.Advance(counter_, host.rate));
+    UpdateIntegratedApproach();
+    FlyGlideSlopeBeforeLaws();
+    FlyGlidePathBeforeLaws();
+    laws_flew_ = autoflight.pitch_cmd;
+    UpdateVerticalModes();
+  }
+  double laws_flew_ = 0;
 
   void SetNeedle(double needle) { Set(Token::Nav1VerticalNeedle, needle); }
 
@@ -197,6 +211,52 @@ TEST_P(ApproachLawAtRate, FliesTheGlidePathOnItsOwnNeedleFromTheSwitch) {
     }
     EXPECT_GT(glide_path_frames, 0) << needles.name << ": no glide path";
   }
+}
+
+// On the glide path, descending steadily 40 ft above it. When frames are long the laws fly, in each frame, the
+// command that answers the needle of the frame that the host has just flown and its change over a step of the law:
+// flown at its steps alone, at 16x the command of one frame was held over the next two, and worked out after the laws,
+// it waited a frame for them first: the laws' command stood up to 0.037 degrees a second off at 16x (0.160 where 0.198
+// was asked), 0.009 at 4x on 18 and on 6 frames and 0.002 at real time on 6.
+TEST_P(ApproachLawAtRate, FliesEachLongFrameOnTheGlidePathNeedleOfThatFrame) {
+  const Host host = GetParam();
+  if (FrameSeconds(host) * kTicksPerSecond <= 1) GTEST_SKIP() << "frames of a tick fly the command of the step before";
+  constexpr double kAboveThePathFt = 40;
+  constexpr double kDescentFpm = -700;
+  constexpr double kOutNm = 5;
+  constexpr double kThresholdElevationFt = 30;
+  // The path's altitude there, and the needle's units by the foot, by hand: 3 degrees up from 100 ft over the
+  // threshold.
+  const double path_ft = std::sin(3 * std::numbers::pi / 180) * kOutNm * 6076.12 + kThresholdElevationFt + 100;
+  constexpr double kNeedlePerFt = 0.15;
+  constexpr double kNeedlePerStep = kNeedlePerFt * kDescentFpm / 60 / 6;  // six steps a simulated second
+  WriteNamed("zx_fmc_ian_appr", 1);
+  WriteNamed("zx_dest_rwy_fac", 100);
+  WriteNamed("zx_dest_rwy_trk", 100);
+  WriteNamed("zx_dest_rwy_nm", kOutNm);
+  WriteNamed("zx_dest_elev", kThresholdElevationFt);
+  ian.fmc_ian_appr = true;
+  SetHeight(1500);
+  SetVerticalSpeed(kDescentFpm);
+  autoflight.vert_mode = VertMode::GlidePath;
+  // Two cycles for the runway's values, read once a cycle, and the law's first readings of the needle.
+  constexpr double kWarmUpRealSeconds = 2;
+  double altitude = path_ft + kAboveThePathFt - kDescentFpm / 60 * host.rate * kWarmUpRealSeconds;
+  const auto next_frame = [&] {
+    altitude += kDescentFpm / 60 * FrameSeconds(host);
+    SetAltitude(altitude);
+    ServerFrame(host);
+  };
+  for (int frame = 0; frame < kWarmUpRealSeconds * host.frames_per_second; ++frame) next_frame();
+  double worst = 0;
+  for (double simulated = 0; simulated < 3; simulated += FrameSeconds(host)) {
+    next_frame();
+    const double needle = kNeedlePerFt * (altitude - path_ft);
+    const double expected = needle * -0.008 - kNeedlePerStep * 0.8;
+    worst = std::max(worst, std::abs(laws_flew_ - expected));
+    EXPECT_NEAR(laws_flew_, expected, 0.001) << "at " << simulated << " s, the needle " << needle;
+  }
+  RecordProperty(Format("worst_off_%gx_%dfps", host.rate, host.frames_per_second), Format("%.4f", worst));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,

@@ -13,6 +13,9 @@ void UpdateEngagement();
 // keys and the bar do between frames.
 bool DisconnectOnRequest();
 
+// The integrated approach's needles. The server moves them before the laws, so that G/S and G/P, flown there when
+// frames are long, take the glide path's needle of the frame that the host has just flown: G/P flies it, and G/S keeps
+// it when it hands over to G/P.
 void UpdateIntegratedApproach();
 
 // The vertical and then the lateral modes with their captures: `pitch_cmd` and `ap_roll_cmd`.

@@ -129,6 +129,19 @@ void FlyGlideSlopeToTheFlare() {
   if (!RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) WatchFlareHeights();
 }
 
+// The tick up to which G/P last flew before the laws.
+std::int64_t glide_path_flown_before_laws = kNeverFlown;
+[[maybe_unused]] const bool glide_path_kept = start_values.Keep(glide_path_flown_before_laws);
+
+bool FlewGlidePathBeforeLaws() { return glide_path_flown_before_laws == schedule.ticks_flown; }
+
+// Flown on its steps alone, the glide path's needle law would hold its command for up to three frames when time runs
+// faster, nearly three seconds at 16x, as the glide slope's did. It has no flare to watch for: its heights (the
+// call-out at 80 ft, the level pitch below 50 ft, the mode's end below 10 ft) are looked at whenever it flies, and at
+// real time or slower a frame that passes none of its steps covers a ninth of a second at most, a foot or two of the
+// descent.
+void FlyGlidePathDown() { RunPaced(kFlyApproachPath, FlyGlidePath); }
+
 }  // namespace
 
 void FlyVnavSpeedBeforeLaws() {
@@ -141,6 +154,12 @@ void FlyGlideSlopeBeforeLaws() {
   if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlideSlope)) return;
   FlyGlideSlopeToTheFlare();
   glide_slope_flown_before_laws = schedule.ticks_flown;
+}
+
+void FlyGlidePathBeforeLaws() {
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlidePath)) return;
+  FlyGlidePathDown();
+  glide_path_flown_before_laws = schedule.ticks_flown;
 }
 
 // A mode that hands over to one further down is flown in the same step.
@@ -167,10 +186,10 @@ void UpdateVerticalModes() {
   }
   // Looked for once a real second, armed VNAV would wait up to 16 s of the climb at 16x.
   if (IsDue(kCaptureVnav)) CaptureVnav();
-  // G/S is flown here unless it flew before the laws in this frame. A FLARE that it handed over to is flown below,
-  // after the laws, which fly its first command in the next frame.
+  // G/S and G/P are flown here unless they flew before the laws in this frame. A FLARE that G/S handed over to is flown
+  // below, after the laws, which fly its first command in the next frame; a G/P that it handed over to, in this step.
   if (Flies(GlideSlope) && !FlewGlideSlopeBeforeLaws()) FlyGlideSlopeToTheFlare();
-  if (Flies(GlidePath)) RunAt(kFlyApproachPathSteps, FlyGlidePath);
+  if (Flies(GlidePath) && !FlewGlidePathBeforeLaws()) FlyGlidePathDown();
   if (IsDue(kCaptureGlideSlope)) CaptureGlideSlopeOrPath();
   // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on
   // its steps alone the law would hold its last command over two frames, the last of them often into the runway.

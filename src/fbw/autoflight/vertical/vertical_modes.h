@@ -14,6 +14,10 @@ void FlyVnavSpeedBeforeLaws();
 // that it gained.
 void FlyGlideSlopeBeforeLaws();
 
+// The same of G/P, for the same reason, on the glide path's needle of this frame (UpdateIntegratedApproach moves it
+// before the laws).
+void FlyGlidePathBeforeLaws();
+
 // Starts a mode when there is none, and computes `fd_pitch_tgt`. Without an autopilot it also changes the modes.
 void UpdatePitchBar();
 
