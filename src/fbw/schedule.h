@@ -49,12 +49,13 @@ struct Schedule {
   }();
   std::int64_t ticks_flown = 0;  // the steps passed since the start, up to tick_slot
   // For each law run on every frame while its rule holds (RunPaced), the step up to which it last flew, counted as
-  // ticks_flown: a run at its steps after frames so flown takes only the time that they left.
+  // ticks_flown: a run at its steps after frames so flown takes only the time that they left. Seven laws are paced so;
+  // a law beyond the last slot throws, so there is room for more.
   struct PacedRun {
     const void* law = nullptr;
     std::int64_t flown_to = kNeverFlown;
   };
-  std::array<PacedRun, 8> paced_runs{};
+  std::array<PacedRun, 16> paced_runs{};
 };
 inline Schedule schedule;
 
