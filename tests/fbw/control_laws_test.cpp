@@ -88,6 +88,50 @@ TEST_F(ControlLaws, ElevatorWorksTheRightWayWhereTheGainScheduleCrossesZero) {
   }
 }
 
+// While the authority fades in, each run at real time weighs its error by the authority that the run before left, and
+// moves the elevator's command by at most 400 times that a run: far from the law's own command, as the column leaves it
+// after the rotation, a long frame moves it as far as the runs of real time over its ticks. Weighed by the authority
+// that the frame found, a frame of 12 runs from 0.3 moved it 15 % short, and one of 16 runs 20 %.
+TEST_F(ControlLaws, CommandMovesAsFarInALongFrameAsRealTimeWhileTheAuthorityFadesIn) {
+  Fly(200, 5000);
+  flight_computers.trim_ref_spd = 200;
+  RunSeconds(UpdateControlLaws, 1);  // the column's gain, to its speed stability
+  Input(AxisElevatorSet, -8000);
+  RunSeconds(UpdateControlLaws, 2);                // the pitch target and the measure of the pitch rate settle
+  ASSERT_LT(flight_computers.law_authority, 0.8);  // below the envelope's protection, which would move the target
+  constexpr double kFrom = -11000;
+  constexpr double kAuthority = 0.3;
+  pitch_channel.elev_cmd = kFrom;
+  flight_computers.law_authority = kAuthority;
+  const PitchChannel pitch = pitch_channel;
+  const FlightComputers computers = flight_computers;
+  const Schedule moving = schedule;
+  const double rate_error = pitch.pitch_target - pitch.pitch_rate.rate;
+  ASSERT_GT(rate_error, 0.5);
+
+  struct HostFrame {
+    double rate;
+    int ticks;
+  };
+  for (const HostFrame host : {HostFrame{4, 3}, HostFrame{16, 1}}) {
+    const int runs = static_cast<int>(host.rate) * host.ticks;
+    double moved = 0;  // run k of the frame weighs the error by 0.3 + 0.01 k
+    for (int run = 0; run < runs; ++run) moved += 400 * rate_error * (kAuthority + 0.01 * run);
+    for (const bool long_frame : {false, true}) {
+      pitch_channel = pitch;
+      flight_computers = computers;
+      schedule = moving;
+      if (long_frame) {
+        PassFrame(host.rate, host.ticks);
+        UpdateControlLaws();
+      } else {
+        RunSteps(UpdateControlLaws, runs);
+      }
+      EXPECT_NEAR(pitch_channel.elev_cmd, kFrom + moved, 0.5) << runs << " runs, in " << (long_frame ? "one" : "each");
+    }
+  }
+}
+
 TEST_F(ControlLaws, TailStrikeProtectionEasesAFullPullNearTheRunway) {
   airframe.variant_code = 9;
   SetAirspeed(150);

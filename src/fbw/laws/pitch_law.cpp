@@ -85,9 +85,8 @@ double CombinePitchErrors() {
   return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
 }
 
-void FlyPitchTarget(const AirData& air, Span span) {
+void FlyPitchTarget(const AirData& air, double authority, Span span) {
   PitchChannel& law = pitch_channel;
-  const double authority = flight_computers.law_authority;
   const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
   // The sum takes the error of a long frame as going straight from the frame before's to this one's, as the runs of
   // real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
@@ -143,7 +142,14 @@ void UpdateGroundTerms(double height, const AirData& air, Span span) {
 // Authority fades in after lift-off, and goes at once. It fades in over simulated time: at 16x a hundred frames of
 // weakened laws and no auto-trim would be a minute and a half of flight. A pause leaves it as it was, since the laws
 // take up after it where they stood.
-void UpdateLawAuthority(double height, Span span) {
+// Each run at real time weighs its error by the authority that the run before left, and then moves it on. A long frame
+// moves it once for all of its runs, and the law flies the frame at the mean of theirs, a share (runs - 1) / (2 runs)
+// of the frame's rise past the authority that the frame found. Flown at that one, a frame of 12 runs weighed its error
+// by the authority of 12 runs before, where real time's lags by one: after the column's release in the takeoff the
+// elevator's command came down from the rotation's up to 450 behind real time's at 4x on 6 frames and 510 at 16x
+// (within 60 and 100 now), and the climb's auto-trim departed by 0.17 and 0.21 for about a minute (0.04 for 5 and 10 s
+// now).
+double UpdateLawAuthority(double height, Span span) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {
     target = 1;
@@ -152,8 +158,12 @@ void UpdateLawAuthority(double height, Span span) {
   } else if (height > kAuthorityFromFt) {
     target = std::min((height - kAuthorityFromFt) * 0.004, 1.0);
   }
-  flight_computers.law_authority =
-      std::min(flight_computers.law_authority + span.OverRuns(kAuthorityPerEighteenth), target);
+  const double before = flight_computers.law_authority;
+  const double after = std::min(before + span.OverRuns(kAuthorityPerEighteenth), target);
+  flight_computers.law_authority = after;
+  // What goes at once went at some run of the frame, which no frame knows: the law flies the frame as it found it.
+  if (span.runs <= 1 || after <= before) return before;
+  return before + (after - before) * (span.runs - 1) / (2 * span.runs);
 }
 
 // The pull that a vertical bank would get, by altitude.
@@ -196,14 +206,14 @@ void UpdatePitchLaw(Span span) {
   if (ClockMoved()) law.frame_lengths.Add(HostFlewEighteenths());
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
   law.pitch_target = MoveToward(law.pitch_target, target, span.OverRuns(0.39));
+  const double height = ReadHeightOverGroundFeet();
+  const double authority_over_frame = UpdateLawAuthority(height, span);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {
-    FlyPitchTarget(air, span);
+    FlyPitchTarget(air, authority_over_frame, span);
   }
-  const double height = ReadHeightOverGroundFeet();
   UpdateGroundTerms(height, air, span);
-  UpdateLawAuthority(height, span);
   law.bank_abs = std::abs(ReadBankAngle());
   SendElevator(ElevatorPosition(height, air.altitude_ft));
 }
