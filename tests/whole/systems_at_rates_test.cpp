@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -1311,6 +1312,56 @@ TEST_F(SystemsAtRate, TheLeversComeDownToTheClimbsThrustAsAtRealTime) {
     EXPECT_LE(sum / compared, kMeanOffN1);
     EXPECT_NEAR(at_rate.lowest_lever, real_time.lowest_lever, kLowestLeverWithin);
   }
+}
+
+// The thrust reduction at 16x on a host that keeps up: THR REF's climb lever is sent every other frame, and held for
+// two. The frame that sees the limit go to CLB still has the takeoff's green line, and the next, which has the climb's,
+// passes no step; waiting for the step after it, the levers stood at the takeoff's over both frames, 1.78 s in which
+// real time's came down by 400 units, 122 units above real time's mean over them (0.75 % of travel), and the engines
+// gave 0.53 percent more N1 at their end. Each hold from real time's first move on stands at real time's mean over
+// the ticks it is held for, to within half a percent of travel (51 units at most now). Real time is given the pilot's
+// inputs on the same ticks as the rate's steps see them.
+TEST_F(SystemsAtRate, TheClimbsLeversStandAtRealTimesMeanFromTheThrustReduction) {
+  constexpr Host kHost{16, 18};
+  constexpr double kFromS = 65, kToS = 85;  // the reduction comes at 71.6 s
+  constexpr double kComparedS = 8;          // from real time's first move
+  constexpr double kFirstMove = 20 / 16383.0;
+  constexpr double kWithin = 0.005;  // of travel
+  const long frame_ticks = std::lround(FrameSeconds(kHost) * 18);
+  std::map<long, double> real_time;  // the lever flown from each tick to the next
+  FlyTheTakeoffAtMoments(kRealTime, static_cast<int>(frame_ticks) - 1, kToS, [&](double now) {
+    if (now >= kFromS) real_time[std::lround(now * 18)] = Get("sim.lever_left");
+    return true;
+  });
+  std::map<long, double> at_rate;  // the lever flown over the frame from each frame's end
+  FlyTheTakeoffAtMoments(kHost, 0, kToS - 2 * FrameSeconds(kHost), [&](double now) {
+    if (now >= kFromS) at_rate[std::lround(now * 18)] = Get("sim.lever_left");
+    return true;
+  });
+  ASSERT_FALSE(real_time.empty());
+  const double before = real_time.begin()->second;
+  const auto down =
+      std::ranges::find_if(real_time, [&](const auto& tick) { return tick.second < before - kFirstMove; });
+  ASSERT_NE(down, real_time.end());
+  const long first_move = down->first, last_compared = first_move + std::lround(kComparedS * 18);
+  // Each hold: the frames in a row that hold one lever, flown from the first one's end to the last one's next.
+  double worst = 0;
+  int holds = 0;
+  for (auto hold = at_rate.begin(); hold != at_rate.end();) {
+    auto next = std::next(hold);
+    while (next != at_rate.end() && next->second == hold->second) ++next;
+    const long from = hold->first, to = std::prev(next)->first + frame_ticks;
+    if (to > first_move && from < last_compared) {
+      double sum = 0;
+      for (long each = from; each < to; ++each) sum += real_time.at(each);
+      worst = std::max(worst, std::abs(hold->second - sum / (to - from)));
+      ++holds;
+    }
+    hold = next;
+  }
+  RecordProperty("climb_lever_off_mean", Format("%.0f units over %d holds", worst * 16383, holds));
+  EXPECT_GE(holds, 4);
+  EXPECT_LE(worst, kWithin);
 }
 
 // The MFD keys light with the battery's power, and the captain's inboard unit comes up on the map when the APU's

@@ -17,9 +17,10 @@ struct ThrustLimits {
   ThrustLimit thrust_limit_mode = ThrustLimit::To;
   double amber_line = 98;
   double green_n1 = 100.2;
-  double thr_red_ht = 1500;  // feet above the ground
-  double flex_temp = 15;     // Celsius
-  double to_derate = 0;      // 0 none, 1 TO 1, otherwise TO 2
+  double thr_red_ht = 1500;                     // feet above the ground
+  double flex_temp = 15;                        // Celsius
+  double to_derate = 0;                         // 0 none, 1 TO 1, otherwise TO 2
+  ThrustLimit green_line_of = ThrustLimit::To;  // the limit that the green line was last worked out for
 };
 inline ThrustLimits thrust_limits;
 
@@ -42,10 +43,12 @@ struct Throttles {
   bool thrust_set_called = false;
   AtMode levers_driven_by = AtMode::Off;  // the mode that has run on the levers since it engaged, if any
   // THR REF in the climb over long frames: the lever that its runs have reached, which real time's would stand at, the
-  // lever last sent, and the engine's N1 read in the frame before.
+  // lever last sent, the engine's N1 read in the frame before, and the limit whose green line the lever last sent, or
+  // the lever it started from, was worked out on.
   std::optional<double> climb_ref_lever;
   double climb_ref_sent = 0;
   double climb_ref_n1 = 0;
+  ThrustLimit climb_ref_line_of = ThrustLimit::To;
 };
 inline Throttles throttles;
 

@@ -228,6 +228,14 @@ Hold HoldOf(Steps steps) {
   return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
 }
 
+// How long a lever sent on this frame is held: to the frame that passes the next of `steps`. At one of them, HoldOf.
+Hold HoldFromThisFrame(Steps steps) {
+  int ahead = 1;
+  while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(schedule.tick_slot, ahead))) ++ahead;
+  const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
+  return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
+}
+
 // THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over a
 // frame that passes none of them, and over more than one of real time's runs: at 16x on a host that keeps up, for two
 // frames, 1.78 simulated seconds. Near the green line the servo works on the engine's own N1, which lags the lever by
@@ -242,6 +250,11 @@ Hold HoldOf(Steps steps) {
 // N1 of that lever itself. At its steps the lever sent is that lever moved on over half the hold that follows, the mean
 // of where real time's runs take it over the frames it is held. It starts from the lever as it stands, when the limit
 // has just gone to CLB or the pilot has moved the levers, and the frame before that start is not counted.
+// The green line of a new limit is followed on the frame it comes in, whether that frame passes a step or not, with a
+// lever held to the next step. The frame that sees the limit go to CLB still has the takeoff's green line, and the
+// climb's comes with the next, which at 16x passes no step when the one before did. Sent only at the step after that,
+// the takeoff's lever stood over both frames, 1.78 s in which real time's came down by 400 units, and the engines gave
+// 0.53 percent more N1 than real time's at the end of them.
 bool DrivesClimbReferenceOverLongHolds() {
   const ThrustLimit limit = thrust_limits.thrust_limit_mode;
   const Hold hold = HoldOf(kSetReferenceThrustSteps);
@@ -261,6 +274,7 @@ void FollowClimbReference(bool at_step) {
     throttles.climb_ref_lever = host;
     throttles.climb_ref_sent = host;
     throttles.climb_ref_n1 = n1;
+    throttles.climb_ref_line_of = thrust_limits.green_line_of;
   }
   double& lever = *throttles.climb_ref_lever;
   const double far_gain = ReadIndicatedAirspeed() < kHoldAboveKt ? 8 : 4;
@@ -274,9 +288,11 @@ void FollowClimbReference(bool at_step) {
   };
   lever = std::clamp(lever + move(lever, (throttles.climb_ref_n1 + n1) / 2, frame), 0.0, kFullAxis);
   throttles.climb_ref_n1 = n1;
-  if (!at_step || std::abs(target - n1) <= kN1Reached) return;
-  const double lead = (HoldOf(kSetReferenceThrustSteps).runs - 1) / 2;
+  const bool new_line = thrust_limits.green_line_of != throttles.climb_ref_line_of;
+  if (!(at_step || new_line) || std::abs(target - n1) <= kN1Reached) return;
+  const double lead = (HoldFromThisFrame(kSetReferenceThrustSteps).runs - 1) / 2;
   throttles.climb_ref_sent = std::clamp(lever + move(lever, n1, Span{lead}), 0.0, kFullAxis);
+  throttles.climb_ref_line_of = thrust_limits.green_line_of;
   SendThrottle(throttles.climb_ref_sent);
 }
 

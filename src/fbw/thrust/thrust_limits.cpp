@@ -122,6 +122,7 @@ double ReferenceN1() {
 void UpdateGreenLine() {
   thrust_limits.green_n1 =
       std::min(ReferenceN1(), thrust_limits.amber_line) + VariantIncrement(thrust_limits.to_derate);
+  thrust_limits.green_line_of = thrust_limits.thrust_limit_mode;
   if (IsVariantKnown()) WriteNamed(kFadecGreenLine, OnDisplayScale(thrust_limits.green_n1));
 }
 
