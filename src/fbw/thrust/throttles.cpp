@@ -211,29 +211,26 @@ void WatchHeldLevers() {
   if (ReadHeightOverGroundFeet() <= kOnRunwayFt && ReadThrustLever(Side::Left) <= 4000) SetAtMode(AtMode::Off);
 }
 
-// How long a lever sent at one of `steps` is held: from the last of them that the frames have passed to the frame that
-// passes the next, in frames and in runs of real time at this frame's length. One of each at real time on a host that
-// keeps up.
+// How long a lever sent on the frame that stands on `slot` is held: to the frame that passes the next of `steps`, in
+// frames and in runs of real time at this frame's length.
 struct Hold {
   Frames frames;
   double runs;
 };
-Hold HoldOf(Steps steps) {
-  int last = schedule.tick_slot;
-  for (int back = 0; back < kStepsPerCycle && !steps.Has(last); ++back)
-    last = (last + kStepsPerCycle - 1) % kStepsPerCycle;
+Hold HoldFrom(int slot, Steps steps) {
   int ahead = 1;
-  while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(last, ahead))) ++ahead;
+  while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(slot, ahead))) ++ahead;
   const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
   return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
 }
 
-// How long a lever sent on this frame is held: to the frame that passes the next of `steps`. At one of them, HoldOf.
-Hold HoldFromThisFrame(Steps steps) {
-  int ahead = 1;
-  while (ahead < kStepsPerCycle && !steps.Has(SlotAfter(schedule.tick_slot, ahead))) ++ahead;
-  const int frames = (ahead + StepsInFrame() - 1) / StepsInFrame();
-  return {Frames{frames}, frames * schedule.step_length * steps.Count() / kStepsPerCycle};
+// How long a lever sent at one of `steps` is held: from the last of them that the frames have passed. One frame and
+// one run at real time on a host that keeps up.
+Hold HoldOf(Steps steps) {
+  int last = schedule.tick_slot;
+  for (int back = 0; back < kStepsPerCycle && !steps.Has(last); ++back)
+    last = (last + kStepsPerCycle - 1) % kStepsPerCycle;
+  return HoldFrom(last, steps);
 }
 
 // THR REF in the climb, once the takeoff's limit has gone, when the lever that it sends at its steps is held over a
@@ -290,7 +287,7 @@ void FollowClimbReference(bool at_step) {
   throttles.climb_ref_n1 = n1;
   const bool new_line = thrust_limits.green_line_of != throttles.climb_ref_line_of;
   if (!(at_step || new_line) || std::abs(target - n1) <= kN1Reached) return;
-  const double lead = (HoldFromThisFrame(kSetReferenceThrustSteps).runs - 1) / 2;
+  const double lead = (HoldFrom(schedule.tick_slot, kSetReferenceThrustSteps).runs - 1) / 2;
   throttles.climb_ref_sent = std::clamp(lever + move(lever, n1, Span{lead}), 0.0, kFullAxis);
   throttles.climb_ref_line_of = thrust_limits.green_line_of;
   SendThrottle(throttles.climb_ref_sent);
