@@ -1317,10 +1317,10 @@ TEST_F(SystemsAtRate, TheLeversComeDownToTheClimbsThrustAsAtRealTime) {
 // The thrust reduction at 16x on a host that keeps up: THR REF's climb lever is sent every other frame, and held for
 // two. The frame that sees the limit go to CLB still has the takeoff's green line, and the next, which has the climb's,
 // passes no step; waiting for the step after it, the levers stood at the takeoff's over both frames, 1.78 s in which
-// real time's came down by 400 units, 122 units above real time's mean over them (0.75 % of travel), and the engines
-// gave 0.53 percent more N1 at their end. Each hold from real time's first move on stands at real time's mean over
-// the ticks it is held for, to within half a percent of travel (51 units at most now). Real time is given the pilot's
-// inputs on the same ticks as the rate's steps see them.
+// real time's came down by 400 units, up to 187 units above real time's mean over them (1.1 % of travel), and the
+// engines gave half a percent more N1 at their end. Each hold from real time's first move on stands at real time's mean
+// over the ticks it is held for, to within half a percent of travel (70 units at most now). Real time is given the
+// pilot's inputs on the same ticks as the rate's steps see them.
 TEST_F(SystemsAtRate, TheClimbsLeversStandAtRealTimesMeanFromTheThrustReduction) {
   constexpr Host kHost{16, 18};
   constexpr double kFromS = 65, kToS = 85;  // the reduction comes at 71.6 s
