@@ -1274,8 +1274,8 @@ TEST_F(SystemsAtRate, TheTakeoffsThrustModesAndLimitComeAsAtRealTime) {
 // ticks as the rate's steps see them.
 TEST_F(SystemsAtRate, TheLeversComeDownToTheClimbsThrustAsAtRealTime) {
   constexpr double kFromS = 70, kToS = 95;     // from the levers' first move to the climb's N1 held
-  constexpr double kLargestOffN1 = 0.75;       // percent, in any frame
-  constexpr double kMeanOffN1 = 0.2;           // percent, over the frames compared
+  constexpr double kLargestOffN1 = 0.6;        // percent, in any frame
+  constexpr double kMeanOffN1 = 0.12;          // percent, over the frames compared
   constexpr double kLowestLeverWithin = 0.35;  // percent of travel of real time's lowest, 1.1 below its last
   struct Climb {
     std::map<long, double> n1;  // by tick
