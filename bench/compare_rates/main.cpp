@@ -9,6 +9,8 @@
 // --runs and --hosts keep the runs and hosts whose names match ("short" keeps the runs that CI flies); real time is
 // always flown, since the others are compared with it, and for a run with timed inputs once for each kept host's
 // delay, so that the modules see each input on the tick that they see it on that host (see Host::InputDelayTicks).
+// Real time is also flown begun a few ticks later for each host (Host::LaterStartTicks), to show what the aircraft
+// itself does: a departure at the rate no larger than real time's from itself so begun is listed apart.
 // Each flight runs in a process of its own, N at a time (3 by default). --known names a file of the departures still
 // open, one a line as --write-known writes them (run, host and what departs, apart by tabs): they are listed as such,
 // and only a departure that is neither kept to the crew's second nor known is new. With --fail-on-departure the program
@@ -90,6 +92,51 @@ struct Departure {
   std::string text;  // for a text: drawn or not
   const Kept* kept = nullptr;
   bool known = false;  // still open, and listed so
+  std::string own;     // where real time begun later departs from itself as far: by how much
+};
+
+// What real time departs by from itself, begun a few ticks later (Host::LaterStartTicks): for a value its largest
+// share of its range, for a text how long it departs, each by the flight begun later that departs the most.
+struct Own {
+  struct Figure {
+    double share = 0, for_seconds = 0;
+    int later_ticks = 0;
+    bool text = false;
+  };
+  std::map<std::string, Figure> departures;  // by what departs, and for a text whether drawn
+
+  static std::string KeyOf(const Departure& d) { return d.text.empty() ? d.what : d.what + " | " + d.text; }
+
+  void Add(const Departure& d, int later_ticks) {
+    Figure& figure = departures[KeyOf(d)];
+    if (d.text.empty() ? d.share <= figure.share : d.for_seconds <= figure.for_seconds) return;
+    figure = {d.share, d.for_seconds, later_ticks, !d.text.empty()};
+  }
+
+  std::string Describe() const {
+    if (departures.empty()) return "nothing";
+    std::string list;
+    for (const auto& [what, figure] : departures) {
+      if (!list.empty()) list += ", ";
+      list += figure.text ? Format("%s for %.1f s", what.c_str(), figure.for_seconds)
+                          : Format("%s %.0f %%", what.c_str(), 100 * figure.share);
+    }
+    return list;
+  }
+
+  // Whether the departure at a rate is no larger than real time's own, and if so, what real time's own is. A text at
+  // a rate departs for whole frames of the rate, which real time's own may fall short of by one.
+  std::optional<std::string> Covers(const Departure& d, double frame_seconds) const {
+    const auto found = departures.find(KeyOf(d));
+    if (found == departures.end()) return std::nullopt;
+    const Figure& own = found->second;
+    if (d.text.empty() ? d.share > own.share : d.for_seconds > own.for_seconds + frame_seconds) return std::nullopt;
+    const std::string figure = d.text.empty()
+                                   ? (std::isfinite(own.share) ? Format("%.0f %% of its range", 100 * own.share)
+                                                               : std::string("off where 1x stays constant"))
+                                   : Format("for %.1f s", own.for_seconds);
+    return Format("begun %d ticks later, 1x departs from itself %s", own.later_ticks, figure.c_str());
+  }
 };
 
 struct Window {
@@ -289,13 +336,16 @@ std::string Describe(const Departure& d) {
                 d.what.c_str(), d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
 }
 
-// A run on a host, its timed inputs given so many ticks late: real time is flown so as the reference of a host.
+// A run on a host, its timed inputs given so many ticks late: real time is flown so as the reference of a host; and
+// begun so many ticks later, as real time is flown to show what the aircraft itself does.
 struct Flight {
-  int run, host, delay_ticks;
+  int run, host, delay_ticks, later_ticks = 0;
   auto operator<=>(const Flight&) const = default;
   std::string Name() const {
-    const std::string name = Format("%s at %s", Runs()[run].name, Hosts()[host].Name().c_str());
-    return delay_ticks == 0 ? name : name + Format(", the inputs %d ticks late", delay_ticks);
+    std::string name = Format("%s at %s", Runs()[run].name, Hosts()[host].Name().c_str());
+    if (delay_ticks != 0) name += Format(", the inputs %d ticks late", delay_ticks);
+    if (later_ticks != 0) name += Format(", begun %d ticks later", later_ticks);
+    return name;
   }
 };
 
@@ -304,7 +354,7 @@ std::map<Flight, Flown> FlyAll(const std::vector<Flight>& flights, int jobs, con
   std::map<pid_t, Flight> running;
   std::map<Flight, Flown> flown;
   const auto file_of = [&](const Flight& flight) {
-    return Format("%s/%d_%d_%d", folder.c_str(), flight.run, flight.host, flight.delay_ticks);
+    return Format("%s/%d_%d_%d_%d", folder.c_str(), flight.run, flight.host, flight.delay_ticks, flight.later_ticks);
   };
   auto next = flights.begin();
   while (next != flights.end() || !running.empty()) {
@@ -317,7 +367,7 @@ std::map<Flight, Flown> FlyAll(const std::vector<Flight>& flights, int jobs, con
         std::freopen((file + ".said").c_str(), "w", stdout);
         Flown what;
         try {
-          what = Fly(Runs()[flight.run], Hosts()[flight.host], flight.delay_ticks);
+          what = Fly(Runs()[flight.run], Hosts()[flight.host], flight.delay_ticks, flight.later_ticks);
         } catch (const std::exception& error) {
           what.failure = error.what();
         }
@@ -400,13 +450,16 @@ int Main(int argc, char** argv) {
   const auto delay_for = [](int run, int host) {
     return Runs()[run].TimesInputsForTheStep() ? Hosts()[host].InputDelayTicks() : 0;
   };
-  std::vector<Flight> flights;
+  std::set<Flight> real_time_flights;
   for (const int r : runs) {
-    std::set<int> delays;
-    for (const int h : hosts) delays.insert(delay_for(r, h));
-    for (const int delay : delays) flights.push_back({r, 0, delay});
-    for (const int h : hosts) flights.push_back({r, h, 0});
+    for (const int h : hosts) {
+      real_time_flights.insert({r, 0, delay_for(r, h)});
+      for (const int later : Hosts()[h].LaterStartTicks()) real_time_flights.insert({r, 0, delay_for(r, h), later});
+    }
   }
+  std::vector<Flight> flights(real_time_flights.begin(), real_time_flights.end());
+  for (const int r : runs)
+    for (const int h : hosts) flights.push_back({r, h, 0});
   char folder[] = "/tmp/k40_compare_rates.XXXXXX";
   if (!mkdtemp(folder)) return 2;
   const std::set<std::string> known = ReadKnown(known_file);
@@ -420,8 +473,10 @@ int Main(int argc, char** argv) {
     std::printf("## %s: %s\n\n", run.name, run.doing);
     for (const auto& [flight, what] : flown) {
       if (flight.run != r || flight.host != 0 || what.failure.empty()) continue;
-      std::printf("At 1x%s the run did not go as written: %s\n\n",
-                  flight.delay_ticks == 0 ? "" : Format(", the inputs %d ticks late,", flight.delay_ticks).c_str(),
+      std::string which;
+      if (flight.delay_ticks != 0) which += Format(", the inputs %d ticks late", flight.delay_ticks);
+      if (flight.later_ticks != 0) which += Format(", begun %d ticks later", flight.later_ticks);
+      std::printf("At 1x%s%s the run did not go as written: %s\n\n", which.c_str(), which.empty() ? "" : ",",
                   what.failure.c_str());
       ++new_departures;
     }
@@ -430,10 +485,20 @@ int Main(int argc, char** argv) {
       const Flown& at_rate = flown.at({r, h, 0});
       const int delay = delay_for(r, h);
       const Flown& real_time = flown.at({r, 0, delay});
+      Own own;
+      for (const int later : host.LaterStartTicks()) {
+        const Flown& begun_later = flown.at({r, 0, delay, later});
+        if (!begun_later.failure.empty()) continue;
+        for (const Departure& d : Compare(begun_later, real_time, host).departures) own.Add(d, later);
+      }
       Comparison comparison = Compare(at_rate, real_time, host);
       for (Departure& d : comparison.departures) {
         d.kept = KeptFor(d.what, run, host);
         if (d.kept) continue;
+        if (const auto covered = own.Covers(d, host.FrameSeconds())) {
+          d.own = *covered;
+          continue;
+        }
         d.known = known.contains(KnownKey(run, host, d));
         still_open += KnownKey(run, host, d) + "\n";
       }
@@ -443,21 +508,27 @@ int Main(int argc, char** argv) {
                       : Format(", the pilot's inputs seen on the rate's ticks (given %d ticks late)", delay).c_str());
       std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
                   real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
-      std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s.\n", 100 * comparison.aircraft_share,
+      std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s", 100 * comparison.aircraft_share,
                   comparison.aircraft_worst.empty() ? "" : ", in ", comparison.aircraft_worst.c_str());
+      std::string later;
+      for (const int ticks : host.LaterStartTicks()) later += (later.empty() ? "" : ", ") + Format("%d", ticks);
+      std::printf("; 1x begun %s ticks later departs from itself in %s.\n", later.c_str(), own.Describe().c_str());
       if (!at_rate.failure.empty()) {
         std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
         ++new_departures;
       }
       int shown = 0;
-      // New departures first, then those still open, then what keeps the crew's second.
-      for (const int order : {0, 1, 2}) {
+      // New departures first, then those still open, then those within 1x's own, then what keeps the crew's
+      // second.
+      for (const int order : {0, 1, 2, 3}) {
         for (const Departure& d : comparison.departures) {
-          if ((d.kept ? 2 : d.known ? 1 : 0) != order) continue;
+          if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
           if (shown++ == 0) std::printf("\n");
           if (d.kept) {
             std::printf("- %s (%s): %s\n", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
                         d.kept->reason, Describe(d).c_str());
+          } else if (!d.own.empty()) {
+            std::printf("- within 1x's own (%s): %s\n", d.own.c_str(), Describe(d).c_str());
           } else if (d.known) {
             std::printf("- still open: %s\n", Describe(d).c_str());
           } else {

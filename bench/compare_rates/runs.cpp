@@ -273,7 +273,14 @@ const std::vector<Host>& Hosts() { return kHosts; }
 
 std::string Host::Name() const { return Format("%gx, %d fps", rate, frames_per_second); }
 
-Flown Fly(const Run& run, const Host& host, int delay_ticks) {
+std::vector<int> Host::LaterStartTicks() const {
+  const int last = FrameTicks() - 1;
+  if (last < 1) return {};
+  std::set<int> ticks = {1, (last + 1) / 2, last};
+  return {ticks.begin(), ticks.end()};
+}
+
+Flown Fly(const Run& run, const Host& host, int delay_ticks, int later_ticks) {
   Flown flown;
   test::Rig rig;
   if (run.cold) {
@@ -288,6 +295,7 @@ Flown Fly(const Run& run, const Host& host, int delay_ticks) {
     flown.failure = std::string("before the run: ") + failed.what();
     return flown;
   }
+  rig.pilot().Frames(later_ticks);
   rig.simulator().SetFramesPerSecond(host.frames_per_second);
   rig.Set("sim.rate", host.rate);
   Sampler sampler(rig, host, flown);

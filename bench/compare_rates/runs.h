@@ -35,6 +35,11 @@ struct Host {
   // frame's end: one tick after the moment at real time, a whole frame after it here. Given this much later, the input
   // reaches real time's step on the same tick as this host's.
   int InputDelayTicks() const { return FrameTicks() - 1; }
+  // How many ticks later real time begins the run to show what the aircraft itself does on this host: a frame of this
+  // host puts each of the run's moments up to a frame less one tick from where real time puts it, and real time begun
+  // so much later shows how far the flight moves for that alone, before any module is to blame. Its first tick, the
+  // middle of its frame and its last; none for real time itself.
+  std::vector<int> LaterStartTicks() const;
 };
 const std::vector<Host>& Hosts();  // 1x on a host that keeps up first
 
@@ -68,7 +73,8 @@ struct Flown {
 };
 
 // Flies the run on the host and samples it on every frame: at real time a text drawn for a few frames is seen too.
-// The run's timed inputs that wait on the modules' step are given `delay_ticks` after their moments.
-Flown Fly(const Run& run, const Host& host, int delay_ticks = 0);
+// The run's timed inputs that wait on the modules' step are given `delay_ticks` after their moments; the run begins
+// `later_ticks` after what comes before it, its moments counted from there.
+Flown Fly(const Run& run, const Host& host, int delay_ticks = 0, int later_ticks = 0);
 
 }  // namespace k40::bench

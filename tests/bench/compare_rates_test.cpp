@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/compare_rates/runs.h"
 #include "support/text.h"
@@ -43,6 +44,15 @@ TEST(CompareRates, RealTimeGivesEachInputOnTheTickBeforeTheHostsStepSeesIt) {
     // What the modules pass on to the aircraft from their handlers reaches it at the moment on every host.
     EXPECT_NEAR(InputMoment(c.at, true, host.InputDelayTicks()), c.moment, 1e-9);
   }
+}
+
+// Real time begun later shows what the aircraft itself does on a host: by the first, the middle and the last tick by
+// which the host's frame can put a moment of the run off from where real time puts it.
+TEST(CompareRates, RealTimeIsBegunLaterByTicksWithinEachHostsFrame) {
+  EXPECT_EQ(HostNamed("1x, 18 fps").LaterStartTicks(), std::vector<int>{});
+  EXPECT_EQ(HostNamed("16x, 18 fps").LaterStartTicks(), (std::vector<int>{1, 8, 15}));
+  EXPECT_EQ(HostNamed("4x, 6 fps").LaterStartTicks(), (std::vector<int>{1, 6, 11}));
+  EXPECT_EQ(HostNamed("2x, 3 fps").LaterStartTicks(), (std::vector<int>{1, 6, 11}));
 }
 
 // Only a run with an input that waits on the modules' step flies real time once for each delay: the takeoff's keys,
