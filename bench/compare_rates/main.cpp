@@ -108,9 +108,10 @@ struct Own {
   static std::string KeyOf(const Departure& d) { return d.text.empty() ? d.what : d.what + " | " + d.text; }
 
   void Add(const Departure& d, int later_ticks) {
-    Figure& figure = departures[KeyOf(d)];
-    if (d.text.empty() ? d.share <= figure.share : d.for_seconds <= figure.for_seconds) return;
-    figure = {d.share, d.for_seconds, later_ticks, !d.text.empty()};
+    const Figure figure = {d.share, d.for_seconds, later_ticks, !d.text.empty()};
+    const auto [at, added] = departures.try_emplace(KeyOf(d), figure);
+    if (!added && (d.text.empty() ? d.share > at->second.share : d.for_seconds > at->second.for_seconds))
+      at->second = figure;
   }
 
   std::string Describe() const {
