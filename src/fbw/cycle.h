@@ -169,6 +169,7 @@ inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, Frames
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
 inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
+inline constexpr Paced kRetardToIdle                   = {kRetardLeversSteps, FramesAreLong};  // RetardOverTheFrame
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame
 inline constexpr Paced kHoldAtEightyKnots              = {kSetReferenceThrustSteps, FramesAreLong};  // THR REF
 // THR REF's levers on the takeoff's and the go-around's thrust, which the engines hold until the next run. At its steps

@@ -6,11 +6,11 @@
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
 // climbs from 20 ft, the takeoff's levers stand at real time's mean over each frame and the roll gathers its speed,
 // the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers
-// come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare and touches
-// down at real time's attitude and sink as it flies, the displays and lamps come up with the power, the master caution
-// goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the aircraft climbs
-// away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each frame left the
-// aircraft, and the flap marks come up on the runway at the moment after the touchdown.
+// come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
+// levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
+// the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
+// aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
+// frame left the aircraft, and the flap marks come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -51,7 +51,8 @@ constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 double FrameSeconds(Host host) { return host.rate / host.frames_per_second; }
 // How much farther ahead the route's aim point lies on the host, while time runs at 4x, 8x or 16x.
 double AimLeadNm(Host host) { return host.rate == 16 ? 3 : host.rate == 8 ? 2 : host.rate == 4 ? 1 : 0; }
-constexpr int kVnavSpd = 5;  // ap_vert_mode
+constexpr int kVnavSpd = 5;     // ap_vert_mode
+constexpr int kIdleThrust = 4;  // at_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
 struct EngineReadings {
@@ -145,14 +146,22 @@ class SystemsAtRate : public FlightDeck {
     double sink_before_touchdown = 0;        // ft/min, in the last frame in the air
     bool speedbrake_at_touchdown = false;    // the lever up in the first frame on the ground
     std::array<double, 8> hottest_brakes{};  // ZX_Brake_Temp1 to 8, the highest on the ground
+    double idle_at_s = -1;                   // simulated seconds, as the autothrottle goes to IDLE
+    double idle_lever_after_s = -1;          // from then to the levers at idle
+    // Simulated seconds and the lever's share of travel that the aircraft flies from then to the next frame, below
+    // 100 ft in the air.
+    std::vector<std::pair<double, double>> levers_below_100_ft;
   };
 
-  Autoland FlyTheAutoland(Host host) {
+  // From the glide slope's capture, and at the rate after `on_final`: a later start puts the flare elsewhere in the
+  // host's frames.
+  Autoland FlyTheAutoland(Host host, const std::string& on_final = "") {
     if (IsStarted()) simulator().Unload();
     StartCold();
     Set("sim.frozen", 0);
     Run("include parts/seattle-portland-preparation.flight\ninclude parts/seattle-portland-climb.flight\n"
-        "include parts/seattle-portland-arrival.flight");
+        "include parts/seattle-portland-arrival.flight\n" +
+        on_final);
     AtRate(host);
     Autoland seen;
     std::optional<double> touchdown_at, let_go_at;
@@ -169,6 +178,11 @@ class SystemsAtRate : public FlightDeck {
       const bool rolling_out = Get("sim.on_ground") == 1 && Get("ZX_ap_master_l") == 1;
       if (seen.flare_shown_ft < 0 && green("du1", "FLARE")) seen.flare_shown_ft = height;
       if (seen.radio_green_left_ft < 0 && height < 500 && !green("du1", "RADIO")) seen.radio_green_left_ft = height;
+      const double lever = Get("sim.lever_left");
+      if (seen.idle_at_s < 0 && Get("at_mode") == kIdleThrust) seen.idle_at_s = now;
+      if (seen.idle_at_s >= 0 && seen.idle_lever_after_s < 0 && lever == 0)
+        seen.idle_lever_after_s = now - seen.idle_at_s;
+      if (!touchdown_at && height < 100) seen.levers_below_100_ft.emplace_back(now, lever);
       if (!touchdown_at && Get("sim.on_ground") == 0) seen.sink_before_touchdown = -Get("sim.vertical_speed");
       if (!touchdown_at && Get("sim.on_ground") == 1) {
         touchdown_at = now;
@@ -644,6 +658,44 @@ TEST_F(SystemsAtRate, TheAutolandHeatsTheBrakesAsAtRealTime) {
                   kWhereverTheWheelsTouch * real_time.hottest_brakes[wheel])
           << name << ", brake " << wheel + 1;
     }
+  }
+}
+
+// The lever's share of travel times the seconds that the aircraft flew it from `from` on, each frame's lever standing
+// over the frame that follows it.
+double LeverSecondsFrom(const std::vector<std::pair<double, double>>& levers, double from, double frame_s) {
+  double sum = 0;
+  for (const auto& [at, lever] : levers) sum += lever * std::max(at + frame_s - std::max(at, from), 0.0);
+  return sum;
+}
+
+// IDLE takes the levers from the approach's thrust to idle 500 units a run at four runs a second, 2.5 s of the flare at
+// real time. At its steps alone, a step at 16x on a host that keeps up stood for 16 runs: flown on from the glide
+// slope, the levers went to idle in the frame that entered IDLE (0 s, and 0.02 of real time's 0.44 lever-seconds), the
+// engines spooled down 1.3 s ahead of real time's, and the wheels touched 1.1 s earlier and sinking at 202 ft/min
+// against 153. Every frame's levers now stand at real time's mean over the frame they are held for.
+TEST_F(SystemsAtRate, TheRetardTakesTheLeversToIdleAsAtRealTime) {
+  constexpr double kOnTheGlideSlope = 15;  // seconds after the capture, where the rate begins
+  // Real time's first run comes up to one of its steps (5 ticks) after IDLE, with the levers at a third of travel.
+  constexpr double kRealTimesStepS = 5.0 / 18;
+  constexpr double kLeverSecondsWithin = kRealTimesStepS / 3;
+  const std::string on_final = Format("wait %g", kOnTheGlideSlope);
+  const Autoland real_time = FlyTheAutoland(kRealTime, on_final);
+  ASSERT_GT(real_time.idle_lever_after_s, 2);
+  // From real time's IDLE on, in both flights.
+  const double from = real_time.idle_at_s;
+  const double real_time_lever_s = LeverSecondsFrom(real_time.levers_below_100_ft, from, FrameSeconds(kRealTime));
+  RecordProperty("idle_lever_after_at_1x_s", Format("%.2f", real_time.idle_lever_after_s));
+  RecordProperty("retard_lever_at_1x_s", Format("%.3f", real_time_lever_s));
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const Autoland fast = FlyTheAutoland(host, on_final);
+    const double lever_s = LeverSecondsFrom(fast.levers_below_100_ft, from, FrameSeconds(host));
+    const std::string at = Format("at_%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("idle_lever_after_" + at + "_s", Format("%.2f", fast.idle_lever_after_s));
+    RecordProperty("retard_lever_" + at + "_s", Format("%.3f", lever_s));
+    EXPECT_NEAR(fast.idle_lever_after_s, real_time.idle_lever_after_s, FrameSeconds(host) + kRealTimesStepS);
+    EXPECT_NEAR(lever_s, real_time_lever_s, kLeverSecondsWithin);
   }
 }
 
@@ -1486,9 +1538,10 @@ class FlapMarksAtRate : public SystemsAtRate, public testing::WithParamInterface
 // seconds at fixed moments of the flight; on the wheels it climbs again. After the touchdown the PFDs add the marks 1,
 // 5 and 15 to UP, and the HUD draws UP, at the first moment on the wheels, in the frame that holds it. A frame of 16x
 // (0.89 s) or of 4x on 6 frames (0.67 s) may hold a moment and the touchdown both: judged by the frame's end, on the
-// wheels, the marks came up at 16x 2.2 s before that moment. The landing as flown touches down 0.6 s after a moment in
-// its 16x frame; with the final speed a knot higher the 16x wheels touch 0.14 s after one in its frame and those of 4x
-// on 6 frames 0.38 s before one in theirs; two knots higher 4x on 6 frames touches 0.14 s after one in its frame.
+// wheels, the marks came up at 16x 2.2 s before that moment. The landing as flown touches down 0.52 s after a moment in
+// its 16x frame; with the final speed a knot higher the 16x wheels touch 0.57 s before one in their frame, three knots
+// higher those of 4x on 6 frames 0.20 s before one in theirs, and seven knots higher 0.20 s after one in theirs (and
+// the 16x wheels 0.14 s before one).
 TEST_P(FlapMarksAtRate, ComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
   constexpr double kJudgedEveryS = 3;
   constexpr double kTickS = 1.0 / 18;
@@ -1520,7 +1573,8 @@ TEST_P(FlapMarksAtRate, ComeUpOnTheRunwayAtTheMomentAsAtRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(, FlapMarksAtRate,
                          testing::Values(Final{"AsFlown", ""}, Final{"At151Kt", "event DialSpeed 151"},
-                                         Final{"At152Kt", "event DialSpeed 152"}),
+                                         Final{"At153Kt", "event DialSpeed 153"},
+                                         Final{"At157Kt", "event DialSpeed 157"}),
                          [](const testing::TestParamInfo<Final>& info) { return std::string(info.param.name); });
 
 }  // namespace

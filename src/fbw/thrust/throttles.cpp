@@ -19,6 +19,7 @@
 #include "interface/overhead.h"
 #include "platform/key_events.h"
 #include "support/clocks.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -125,6 +126,21 @@ double AtSpeedServo(Span span) {
 
 bool RetardsAtThisHeight() { return ReadHeightOverGroundFeet() <= kRetardFt; }
 
+// Over the ground at the end of the frame before.
+double height_before_ft = 0;
+[[maybe_unused]] const bool kept_height = start_values.Keep(height_before_ft);
+
+// IDLE's runs in this frame after the aircraft passed the retard's height, on the straight way between the frame
+// before's height and this one's. When frames are long IDLE comes at the end of the frame in which the aircraft passed
+// it, where real time's retard began at the moment inside it: taken from the frame's end, at 16x from the glide slope's
+// capture the engines spooled down a third of a second behind real time's for the height, the aircraft came to the
+// runway 1 kt faster and floated, and touched down sinking at 124 ft/min against real time's 153.
+double RetardRunsPassedInFrame(double height_before, Span frame) {
+  const double height = ReadHeightOverGroundFeet();
+  if (height_before <= kRetardFt || height > kRetardFt) return 0;
+  return frame.runs * (kRetardFt - height) / (height_before - height);
+}
+
 void HoldSpeed(Span span) {
   if (mcp.mach_select) return SetAtMode(AtMode::Mach);
   if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
@@ -153,6 +169,21 @@ void RetardToIdle(Span span) {
   if (IsOnGround()) SetAtMode(AtMode::Off);
   const double step = span.OverRuns(ReadHeightOverGroundFeet() < 100 ? 500 : 70);
   SendThrottle(throttles.at_cmd > kAtIdleBelow ? throttles.at_cmd - step : 0);
+}
+
+// IDLE's retard, 500 units a run below 100 ft, at its steps at real time. When frames are long it runs on every frame,
+// and each frame's levers are held over the next: real time's runs, the first of them anywhere within a step of IDLE,
+// take the levers down evenly from the moment the aircraft passed the height, so the first frame moves them over the
+// runs since that moment and half of its own, the mean of real time's over the frame it holds them for, and the frames
+// after it over their whole runs. At its steps alone, a step at 16x on a host that keeps up stood for 16 runs, and the
+// frame that entered IDLE took the levers from the approach's thrust to idle, where real time takes 2.5 s.
+void RetardOverTheFrame(double height_before) {
+  const bool first = throttles.levers_driven_by != AtMode::Idle;
+  const auto retard = [&](Span span) {
+    if (!first || !FramesAreLong()) return RetardToIdle(span);
+    RetardToIdle(Span{RetardRunsPassedInFrame(height_before, span) + span.runs / 2});
+  };
+  if (RunPaced(kRetardToIdle, retard)) throttles.levers_driven_by = AtMode::Idle;
 }
 
 void RetardForDescent(Span span) {
@@ -332,6 +363,7 @@ bool TakeoffThrustWhileTimeRunsFaster() {
 
 // A mode that hands over to one further down acts in the same step.
 void UpdateThrottles() {
+  const double height_before = std::exchange(height_before_ft, ReadHeightOverGroundFeet());
   SendPilotLevers();
   const AtMode& mode = autoflight.at_mode_int;
   if (!AutothrottleArmed() || mode != throttles.levers_driven_by) throttles.levers_driven_by = AtMode::Off;
@@ -345,7 +377,7 @@ void UpdateThrottles() {
   if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
-  if (mode == AtMode::Idle) RunAt(kRetardLeversSteps, RetardToIdle);
+  if (mode == AtMode::Idle) RetardOverTheFrame(height_before);
   // A paused frame passes no step, and the climb's lever keeps what its runs have reached.
   if (ClockMoved()) {
     if (DrivesClimbReferenceOverLongHolds()) {
