@@ -80,6 +80,28 @@ expect sim.ground_speed < 1 within 90
 wait 60
 )";
 
+// The circuit's final on the ILS to 16L, the autopilot and autothrottle on, ending in the steady descent some 180 ft
+// above the TO/GA, so that the rate is set on a steady approach.
+constexpr const char* kOnFinal = R"(set sim.frozen 0
+include parts/circuit-to-final.flight
+expect sim.radio_altitude < 500 within 120
+)";
+
+// The go-around on the autopilot: TO/GA a little above 300 ft, the gear up once climbing, the climb to the MCP's
+// 3,500 ft and the level-off there.
+constexpr const char* kGoAround = R"(at 8 event GoAroundKey
+expect ap_vert_mode == 12 within 1 + 1 real
+expect-text du1 "TO/GA" within 2 + 1 real
+expect sim.vertical_speed > 1000 within 15
+expect sim.on_ground == 0
+at 24 straight event GEAR_UP
+expect ap_vert_mode == 1 within 120
+wait 40
+expect ZX_ap_master_l == 1
+expect sim.altitude > 3400
+expect sim.altitude < 3600
+)";
+
 // On the ground with the brake set: into reverse at idle, one key a moment, and out again.
 constexpr const char* kReverse = R"(at 5 straight event THROTTLE_DECR
 at 7 straight event THROTTLE_DECR
@@ -101,6 +123,8 @@ const std::vector<Run> kRuns = {
      "include parts/seattle-portland-preparation.flight\nset auto_brake_switch -1\nwait 2", kRejectedTakeoff, false},
     {"landing", "the automatic landing on 28L at Portland from the glide slope's capture to a stop", true,
      kToTheGlideSlope, "include parts/autoland.flight\nwait 20", true},
+    {"go-around", "TO/GA a little above 300 ft on the ILS to 16L, the gear up, the climb and level-off at 3,500 ft",
+     false, kOnFinal, kGoAround, false},
     {"reverse", "held on the ground with the brake set, the levers into reverse and out", false, "set sim.frozen 0",
      kReverse, false},
     {"pressurisation", "held at FL350 with the packs on, the cabin climbing to its schedule", false, kAtAltitude,

@@ -162,6 +162,8 @@ inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedSte
 // laws, the command of one frame waited a frame for the laws and was held over the next as well, at 16x 2.7 simulated
 // seconds from the speed read to the elevator's last frame, and the climb porpoised by 1.4 degrees every 7 s.
 inline constexpr Paced kFlyVnavSpeed                   = {kFlyPitchModesSteps, FramesAreLong};
+// TO/GA's speed on the elevator, for the same reason: the go-around's climb is a speed flown on pitch as VNAV SPD's is.
+inline constexpr Paced kFlyToga                        = {kFlyPitchModesSteps, FramesAreLong};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

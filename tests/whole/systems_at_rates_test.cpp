@@ -323,6 +323,38 @@ class SystemsAtRate : public FlightDeck {
     return bank;
   }
 
+  // A go-around on the autopilot from the ILS to 16L: TO/GA at the third moment where every host's frame ends (8 s),
+  // given `late` ticks after it, and the airspeed read at each such moment after it up to 32 s; the lowest altitude
+  // on every frame.
+  struct GoneAround {
+    double lowest_ft = 1e9;
+    std::vector<double> speeds;
+  };
+  GoneAround FlyTheGoAround(Host host, int late) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    constexpr int kKeyMoment = 3;
+    constexpr int kLastMoment = 12;
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    GoneAround seen;
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+    };
+    fly_until(kKeyMoment * kMomentSeconds + late / 18.0);
+    Run("event GoAroundKey");
+    pilot().after_tick = [&] { seen.lowest_ft = std::min(seen.lowest_ft, Get("sim.altitude")); };
+    for (int moment = kKeyMoment + 1; moment <= kLastMoment; ++moment) {
+      fly_until(moment * kMomentSeconds);
+      seen.speeds.push_back(Get("sim.airspeed"));
+    }
+    pilot().after_tick = nullptr;
+    return seen;
+  }
+
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
   // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
   // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
@@ -537,6 +569,29 @@ TEST_F(SystemsAtRate, TheTrimScaleComesBackAfterTheGearAsAtRealTime) {
     const double frame_s = FrameSeconds(host) + 1e-6;
     EXPECT_NEAR(*back_at - *up_at, 10, frame_s);
     EXPECT_NEAR(*gone_at - *lift_off_at, 60, frame_s);
+  }
+}
+
+// TO/GA flies its speed on the elevator, as VNAV SPD does, and at every rate the go-around sinks and gathers speed as
+// at real time: there the aircraft sinks some 110 ft below the key and gains 14 kt in the 16 s after it. At its steps
+// after the laws, at 16x its command waited a frame for the laws and was held over the next: the nose came up late,
+// and the aircraft sank 27 ft lower and came up to 4.2 kt faster than real time (11 ft and 1.8 kt at 4x on 6 frames).
+// Real time takes the key its frame less a tick late, so that the modules' step sees it on the same tick.
+TEST_F(SystemsAtRate, AGoAroundSinksAndGathersSpeedAsAtRealTime) {
+  constexpr double kWithinKnots = 1;
+  constexpr double kWithinFeet = 5;
+  for (const Host host : kFaster) {
+    const int late = static_cast<int>(host.rate * 18 / host.frames_per_second) - 1;
+    const GoneAround real_time = FlyTheGoAround(kRealTime, late);
+    const GoneAround fast = FlyTheGoAround(host, 0);
+    ASSERT_EQ(fast.speeds.size(), real_time.speeds.size());
+    double speed_off = 0;
+    for (std::size_t moment = 0; moment < fast.speeds.size(); ++moment)
+      speed_off = std::max(speed_off, std::abs(fast.speeds[moment] - real_time.speeds[moment]));
+    RecordProperty(Format("speed_off_knots_%gx", host.rate), Format("%.2f", speed_off));
+    RecordProperty(Format("lowest_off_ft_%gx", host.rate), Format("%.1f", fast.lowest_ft - real_time.lowest_ft));
+    EXPECT_LT(speed_off, kWithinKnots) << testing::PrintToString(host);
+    EXPECT_NEAR(fast.lowest_ft, real_time.lowest_ft, kWithinFeet) << testing::PrintToString(host);
   }
 }
 

@@ -116,6 +116,12 @@ std::int64_t vnav_speed_flown_before_laws = kNeverFlown;
 
 bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule.ticks_flown; }
 
+// The tick up to which TO/GA last flew before the laws.
+std::int64_t toga_flown_before_laws = kNeverFlown;
+[[maybe_unused]] const bool toga_kept = start_values.Keep(toga_flown_before_laws);
+
+bool FlewTogaBeforeLaws() { return toga_flown_before_laws == schedule.ticks_flown; }
+
 // The tick up to which G/S last flew before the laws.
 std::int64_t glide_slope_flown_before_laws = kNeverFlown;
 [[maybe_unused]] const bool glide_slope_kept = start_values.Keep(glide_slope_flown_before_laws);
@@ -150,6 +156,12 @@ void FlyVnavSpeedBeforeLaws() {
   vnav_speed_flown_before_laws = schedule.ticks_flown;
 }
 
+void FlyTogaBeforeLaws() {
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(Toga)) return;
+  RunPaced(kFlyToga, FlyToga);
+  toga_flown_before_laws = schedule.ticks_flown;
+}
+
 void FlyGlideSlopeBeforeLaws() {
   if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlideSlope)) return;
   FlyGlideSlopeToTheFlare();
@@ -177,8 +189,9 @@ void UpdateVerticalModes() {
     if (Flies(FlchSpd)) FlyLevelChange(span);
     if (Flies(VnavSpd)) flew_vnav_speed = !FlewVnavSpeedBeforeLaws() && RunPaced(kFlyVnavSpeed, FollowVnav);
     if (Flies(VnavPth) && !flew_vnav_speed) FollowVnav(span);
-    if (Flies(Toga)) FlyToga(span);
   });
+  // TO/GA is flown in its place too, after the modes that may hand over to it, unless it flew before the laws.
+  if (Flies(Toga) && !FlewTogaBeforeLaws()) RunPaced(kFlyToga, FlyToga);
   // The band is looked for at every other step, two frames apart when time runs faster, when a frame's climb or
   // descent at 16x is 30 ft at 2,000 ft a minute; between the steps it is watched for on every frame.
   if ((Flies(VerticalSpeed) || Flies(Fpa)) && IsDueBetweenSteps(kWatchCaptureBand) && IsInCaptureBand()) {

@@ -8,6 +8,11 @@ void UpdateVerticalModes();
 // When frames are long, VNAV SPD's climb `pitch_cmd` worked out before the laws, for the laws to fly in the same frame.
 void FlyVnavSpeedBeforeLaws();
 
+// When frames are long, TO/GA's speed on the elevator worked out before the laws, for the laws to fly in the same
+// frame, as VNAV SPD's is: after them, at 16x its command of one frame waited a frame for the laws and was held over
+// the next, and a go-around from 300 ft sank 27 ft deeper and came up to 4.2 kt faster than real time.
+void FlyTogaBeforeLaws();
+
 // When frames are long, G/S's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame: after
 // them, its command of one frame waited a frame for the laws and was then held over the next, and at 16x the capture
 // pushed the yoke to 86.6 where real time reads 90.1 to 91.4 (87.3 now), the autothrottle's levers following the speed
