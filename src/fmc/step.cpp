@@ -101,7 +101,14 @@ bool UpdateFlightManagement() {
 
   if (HasActiveLeg()) WatchRoute();
   if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
-  if (HasActiveLeg() && IsGuidanceDue()) RunGuidance();
+  if (HasActiveLeg() && IsGuidanceDue()) {
+    const int leg_before = route.stpos;
+    RunGuidance();
+    // A hold whose leg the guidance has just made active takes over the steering on this step. The hold's leg begins
+    // and ends at its fix, so the route has no course along it and would steer off the bearing to the fix (at HOCKN by
+    // 10 degrees) for the rest of the frame, which on a busy host or at a rate lasts up to a simulated second.
+    if (route.stpos != leg_before && HasActiveLeg()) UpdateHolds();
+  }
   CountDownCalloutHoldoffs();
   SendHostCommands();
   if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();

@@ -10,7 +10,8 @@
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
 // aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
-// frame left the aircraft, and the flap marks come up on the runway at the moment after the touchdown.
+// frame left the aircraft, the hold takes the heading over at its fix without a step, and the flap marks come up on the
+// runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -1575,6 +1576,44 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
     RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
     // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
     EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+  }
+}
+
+// Cleared in the arrival to hold at HOCKN, the hold executed, the aircraft on VNAV's path down to its 7000 ft: the
+// route makes the hold's leg active some 3 NM before the fix, on the inbound course.
+constexpr const char* kToTheHold =
+    "include parts/first-flight-departure.flight\nexpect sim.altitude > 18100 within 500\n"
+    "click DSP_CAPT 248 77\nexpect sim.altitude > 18950 within 300\n"
+    "include parts/first-flight-down-to-2000.flight\ncdu capt LEGS\nexpect-text du5 \"HOCKN\"\n"
+    "cdu capt HOLD 6L\nexpect-text du5 \"HOLD AT\"\ncdu capt 2L 6L\nexpect-text du5 \"HOLD AT\"\n"
+    "cdu capt EXEC\nexpect ZX_FMC_EXEC_L_Annun == 0 within 2\ncdu fo HOLD\nexpect-text du5 \"RTE HOLD\"\n"
+    "expect sim.altitude < 8800 within 900";
+
+// The route hands the heading over to the hold on the step that makes the hold's leg active: the heading that the
+// autopilot is given moves on smoothly, for the route and the hold both steer along the inbound course. Had the hold
+// taken over only at the next step, the route, with no course along the hold's leg from the fix to itself, would give
+// a heading 10 degrees off the bearing to the fix for a whole frame, and the autopilot rolled after it.
+TEST_F(SystemsAtRate, TheHoldTakesOverTheHeadingAtItsFixWithoutAStep) {
+  constexpr double kFlownSeconds = 45;  // the fix is some 25 s ahead at the start
+  constexpr double kLargestStepDeg = 3;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run(kToTheHold);
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    double before = Get("lnav_hdg"), largest = 0;
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double heading = Get("lnav_hdg");
+      largest = std::max(largest, std::abs(std::remainder(heading - before, 360.0)));
+      before = heading;
+    }
+    RecordProperty(Format("largest_step_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
+    EXPECT_TRUE(Shows("du5", "EXIT HOLD>"));
+    EXPECT_LE(largest, kLargestStepDeg);
   }
 }
 
