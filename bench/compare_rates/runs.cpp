@@ -40,6 +40,43 @@ include parts/seattle-portland-climb.flight
 include parts/seattle-portland-arrival.flight
 )";
 
+// The README's first flight to the arrival, cleared to hold at HOCKN and the hold executed, to a minute before the fix
+// on VNAV's path down to its 7000 ft.
+constexpr const char* kToTheHold = R"(include parts/first-flight-departure.flight
+expect sim.altitude > 18100 within 500
+click DSP_CAPT 248 77
+expect sim.altitude > 18950 within 300
+include parts/first-flight-down-to-2000.flight
+cdu capt LEGS
+expect-text du5 "HOCKN"
+cdu capt HOLD 6L
+expect-text du5 "HOLD AT"
+cdu capt 2L 6L
+expect-text du5 "HOLD AT"
+cdu capt EXEC
+expect ZX_FMC_EXEC_L_Annun == 0 within 2
+cdu fo HOLD
+expect-text du5 "RTE HOLD"
+expect-text du5 "HOCKN"
+expect sim.altitude < 8800 within 900
+)";
+
+// The entry at HOCKN, inbound on 090 and turning right, and one whole lap: outbound on 270, inbound again and over
+// the fix into the next turn, level at the hold's 7000 ft on VNAV PTH.
+constexpr const char* kHold = R"(expect-text du1 "VNAV PTH"
+expect-text du5 "EXIT HOLD>" within 120
+expect sim.heading > 265 within 120
+expect sim.heading < 95 within 150
+expect sim.altitude > 6800
+expect sim.altitude < 7200
+expect sim.heading > 100 within 150
+expect sim.altitude > 6800
+expect sim.altitude < 7200
+expect-text du1 "VNAV PTH"
+expect-text du5 "EXIT HOLD>"
+include parts/no-alerts.flight
+)";
+
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
 // crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
 // the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
@@ -129,6 +166,8 @@ const std::vector<Run> kRuns = {
      kReverse, false},
     {"pressurisation", "held at FL350 with the packs on, the cabin climbing to its schedule", false, kAtAltitude,
      "wait 240", false},
+    {"hold", "the entry into the hold at HOCKN on the arrival and one whole lap, level at 7000 ft", true, kToTheHold,
+     kHold, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}};
