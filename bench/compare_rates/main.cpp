@@ -79,6 +79,14 @@ const Kept kKept[] = {
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
      true, "^landing", "^(4|8|16)x,"},
+    // At the level-off after a go-around with the landing flaps, the limit logic goes to CRZ once the aircraft holds
+    // ALT well above the reduction height, and the flap rule puts GA back on its next run: zx_thrust_limit reads CRZ
+    // for a run at real time too. The EICAS takes the limit once a simulated second and passes over that run at real
+    // time; a long frame that ends in it shows it for the frame.
+    {"^du2 \\| (CRZ|GA) \\| 00fa00$",
+     "the limit logic puts CRZ in for one run at the level-off with the landing flaps, at real time too, and the "
+     "EICAS shows it where a frame ends in that run",
+     true, "^go-around"},
 };
 
 struct Departure {
