@@ -10,8 +10,8 @@
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
 // aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
-// frame left the aircraft, the hold takes the heading over at its fix without a step, and the flap marks come up on the
-// runway at the moment after the touchdown.
+// frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix without a
+// step, and the flap marks come up on the runway at the moment after the touchdown.
 
 #include <algorithm>
 #include <array>
@@ -462,8 +462,7 @@ TEST_F(SystemsAtRate, TheFansComeToRestAfterARejectedTakeoff) {
 // aircraft gathers speed: at real time some 1.5 degrees between 3 and 15 kt. Worked back from the heading, the
 // cross-track error and the speed of one frame, the leg's track comes out the same on every frame only if the heading
 // published there was aimed from where that frame left the aircraft; one aimed a 4x-on-6 frame earlier is some 0.5
-// degrees off at 7 kt. Real time puts its heading out once a simulated second, read where it changes; the faster hosts
-// on every frame.
+// degrees off at 7 kt. Every host puts its heading out once a simulated second, read where it changes.
 TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircraft) {
   constexpr double kLegTrackKept = 0.02;  // degrees
   constexpr double kRightOfTrack = 2;     // xtk_err_dir
@@ -476,7 +475,7 @@ TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircra
     int frames = 0;
     pilot().after_tick = [&] {
       const double heading = Get("lnav_hdg"), knots = Get("sim.true_airspeed");
-      const bool published = host.rate > 1 || heading != heading_before;
+      const bool published = heading != heading_before;
       heading_before = heading;
       if (!published || knots < 3 || knots > 60) return;
       const double aim_deg = std::atan(Get("xtk_err_dist") / (knots / 100 + lead_nm)) * 180 / std::numbers::pi;
@@ -493,6 +492,36 @@ TEST_F(SystemsAtRate, TheRouteHeadingOnTheRollAimsFromWhereItsFrameLeftTheAircra
     if (!first_track) first_track = lowest;
     EXPECT_NEAR(lowest, *first_track, kLegTrackKept) << testing::PrintToString(host);
     EXPECT_NEAR(highest, *first_track, kLegTrackKept) << testing::PrintToString(host);
+  }
+}
+
+// Real time puts the route's heading out once a simulated second, on the moments at which its systems pass falls; on
+// the takeoff roll the heading swings towards the track and changes at each of them. A faster host puts it out at the
+// same moments of the flight, in the frame that holds one: a heading sent fresher than real time's flies the route
+// differently. At 2x on 3 frames it changed on every frame of two thirds of a second, a third of which hold none.
+TEST_F(SystemsAtRate, TheRouteHeadingGoesOutAtRealTimesMoments) {
+  std::optional<long> moment_phase;  // eighteenths of a simulated second past the whole second, as at real time
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const long frame_eighteenths = std::lround(FrameSeconds(host) * 18);
+    PrepareForTakeoff(host);
+    Run("set at_armed_left 0\nset at_armed_right 0\nset auto_brake_switch -1\nwait 2");
+    double heading_before = Get("lnav_hdg");
+    int changes = 0, off_moments = 0;
+    pilot().after_tick = [&] {
+      const double heading = Get("lnav_hdg");
+      if (heading == std::exchange(heading_before, heading)) return;
+      const long now = std::lround(Get("sim.seconds") * 18);
+      if (!moment_phase) moment_phase = now % 18;
+      ++changes;
+      if ((now - *moment_phase) % 18 >= frame_eighteenths) ++off_moments;
+    };
+    Run("event PARKING_BRAKES\nevent THROTTLE_SET 15000\nexpect sim.true_airspeed > 60 within 60");
+    pilot().after_tick = nullptr;
+    RecordProperty(Format("changes_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%d, %d off real time's moments", changes, off_moments));
+    EXPECT_GE(changes, 8);
+    EXPECT_EQ(off_moments, 0);
   }
 }
 

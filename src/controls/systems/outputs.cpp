@@ -90,12 +90,13 @@ void UpdatePowerAndDisplayContents() {
   ShowPoweredUpContents();
 }
 
-void RunPowerAndAutoflightPass(SimSeconds covered) {
+void RunPowerAndAutoflightPass(SimSeconds covered, bool route_heading_due) {
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
   UpdatePowerAndDisplayContents();
   CopyAutoflightModes();
+  if (route_heading_due) PublishRouteHeading();
   PublishGuidanceTargets();
   ExchangeThrustRating();
   ExchangeSystemValues();
@@ -139,16 +140,56 @@ void RunFlightPass() {
   ClearRouteAfterFlight();
 }
 
+// The moments of the flight at which a slot of one of the cycles falls at real time: at real time the cycle's own
+// count, and at another rate the same count carried on by the eighteenths of a simulated second flown, so that what
+// the aircraft's own state asks of the slot comes at the same moments of the flight at every rate. A key that brings
+// the slot forward at real time brings the moments forward from the frame that takes it.
+class CycleMoments {
+ public:
+  CycleMoments(int slot, int length) : slot_(slot), length_(length) {}
+
+  // Whether the frame held a moment, and if so how far before the frame's end it fell, as a share of the frame: 0 at
+  // the end, as on every moment of a host that draws a frame a tick at real time. `counter` is the cycle's count as
+  // the frame leaves it, and `slot_passed` whether the frame passed the slot.
+  std::optional<double> Passed(const FrameTime& frame, int counter, bool slot_passed) {
+    const bool moved = Wrapped(counter - position_before_ - frames.slots_in_frame) != 0;
+    position_before_ = counter;
+    if (frame.rate == 1) {
+      cycle_ = counter;
+      flown_ = SimEighteenths{};
+      if (!slot_passed) return std::nullopt;
+      return ShareToEnd(frames.slots_in_frame);
+    }
+    const int eighteenths = flown_.Take(frame.Simulated());
+    cycle_ = moved ? counter : Wrapped(cycle_ + eighteenths);
+    if (eighteenths == 0 || SinceMoment() >= eighteenths) return std::nullopt;
+    return ShareToEnd(eighteenths);
+  }
+
+ private:
+  int Wrapped(int count) const { return (count % length_ + length_) % length_; }
+  // Eighteenths of a simulated second from the last moment to the frame's end.
+  int SinceMoment() const { return Wrapped(cycle_ - slot_); }
+  double ShareToEnd(int frame_eighteenths) const { return static_cast<double>(SinceMoment()) / frame_eighteenths; }
+
+  int slot_;
+  int length_;
+  int position_before_ = 0;  // the cycle's count as the last frame left it
+  int cycle_ = 0;            // the cycle's count carried on by the time flown
+  SimEighteenths flown_;
+};
+
 // The autopilot's modes come in and the guidance goes out to the second module at least once a simulated second,
 // however fast time runs, so that the autopilot flies what the flight management now commands and not what it
 // commanded some seconds of flight ago, and the flight management knows the modes that it commands for: VNAV SPD
 // engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
-// time. Once a frame is longer than half a simulated second the targets go out on every frame, each worked out from
-// where that frame left the aircraft, so a target that swings within a second shows there at moments that real time's
-// once-a-second output passes over: the route's heading rolling slowly off the track crosses its intercept limit in
-// less than a second. Real time keeps its second: the autopilot steers by these values, and a heading sent fresher
-// would fly the route differently.
+// time. The route's heading goes out at real time's moments of the flight, once a simulated second, in the frame that
+// holds one at any rate and worked out from where that frame left the aircraft: the autopilot steers by it, and a
+// heading sent fresher than at real time flies the route differently (at 2x on 3 frames it went out every two thirds
+// of a simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never
+// sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
+CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 // The receivers choose their stations anew as many simulated seconds apart as at real time.
 SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
@@ -160,7 +201,7 @@ SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
 SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
 [[maybe_unused]] const bool paces_kept =
-    start_values.Keep(guidance_targets_pace) && start_values.Keep(path_values_pace) &&
+    start_values.Keep(guidance_targets_pace, route_heading_moments) && start_values.Keep(path_values_pace) &&
     start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
     start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
 // The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
@@ -203,15 +244,18 @@ void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool heading_moment =
+      route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot))
+          .has_value();
+  const bool route_heading_due = sim_clock.frame.rate == 1 ? targets_due : heading_moment;
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
-    RunPowerAndAutoflightPass(since_power_pass.Elapsed());
+    RunPowerAndAutoflightPass(since_power_pass.Elapsed(), route_heading_due);
     since_power_pass.Reset();
   } else {
-    if (targets_due) {
-      CopyAutoflightModes();
-      PublishGuidanceTargets();
-    }
+    if (targets_due) CopyAutoflightModes();
+    if (route_heading_due) PublishRouteHeading();
+    if (targets_due) PublishGuidanceTargets();
     if (power_due) UpdatePowerAndDisplayContents();
     if (thrust_limit_due) ExchangeThrustRating();
   }
@@ -251,36 +295,7 @@ void MeasureAddressSpace() {
   if (const auto bytes = host->system->MemoryInUse()) diagnostics.vas_used_gb = *bytes / kBytesPerShownGigabyte;
 }
 
-// The moments of the flight at which the slow outputs fall at real time, every three simulated seconds: at real time
-// their own count of slots, and at another rate the same count carried on by the eighteenths of a simulated second
-// flown, so that what the aircraft's own state asks of them comes at the same moments of the flight at every rate.
-class SlowOutputsMoments {
- public:
-  // Whether the frame held a moment, and if so how far before the frame's end it fell, as a share of the frame: 0 at
-  // the end, as on every moment of a host that draws a frame a tick at real time.
-  std::optional<double> Passed(const FrameTime& frame) {
-    if (frame.rate == 1) {
-      cycle_ = frames.output_cycle_54;
-      flown_ = SimEighteenths{};
-      if (!CountPassed(cycle_, kSlowOutputsFrame, kSlowOutputsCycle)) return std::nullopt;
-      return ShareToEnd(frames.slots_in_frame);
-    }
-    const int eighteenths = flown_.Take(frame.Simulated());
-    if (eighteenths == 0) return std::nullopt;
-    cycle_ = (cycle_ + eighteenths - 1) % kSlowOutputsCycle + 1;
-    if (SinceMoment() >= eighteenths) return std::nullopt;
-    return ShareToEnd(eighteenths);
-  }
-
- private:
-  // Eighteenths of a simulated second from the last moment to the frame's end.
-  int SinceMoment() const { return (cycle_ - kSlowOutputsFrame + kSlowOutputsCycle) % kSlowOutputsCycle; }
-  double ShareToEnd(int frame_eighteenths) const { return static_cast<double>(SinceMoment()) / frame_eighteenths; }
-
-  int cycle_ = 0;  // 1..54, as the slow outputs' own
-  SimEighteenths flown_;
-};
-SlowOutputsMoments phase_flag_moments;
+CycleMoments phase_flag_moments{kSlowOutputsFrame, kSlowOutputsCycle};
 // The height and climb at the end of the frame before, where this frame's straight line starts.
 std::optional<VerticalState> vertical_before;
 [[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments, vertical_before);
@@ -304,7 +319,8 @@ void UpdateSystemOutputs() {
   // the touchdown as they do at real time. A long frame may hold the moment and the touchdown both: the climb or
   // descent is judged by where the aircraft was at the moment, not by the frame's end on the wheels.
   const VerticalState vertical_now{ReadHeightOverGroundFeet(), flight.vert_spd, flight.on_ground};
-  if (const std::optional<double> share_to_end = phase_flag_moments.Passed(sim_clock.frame)) {
+  if (const std::optional<double> share_to_end =
+          phase_flag_moments.Passed(sim_clock.frame, frames.output_cycle_54, slow_due)) {
     UpdateTakeoffComplete();
     UpdateClimbOrDescent(VerticalStateWithin(vertical_before.value_or(vertical_now), vertical_now,
                                              sim_clock.frame.Simulated(), *share_to_end));

@@ -15,6 +15,7 @@ void MatchHostFlightDirector();
 
 // guidance.cpp: the flight management computer's targets go out.
 void PublishCrossTrack();
+void PublishRouteHeading();
 void PublishGuidanceTargets();
 void PublishPathValues();
 void PublishDestinationDistance();  // on every frame

@@ -102,10 +102,14 @@ void PublishCrossTrack() {
 }
 
 // The displays get what the variables held, since the second module writes them too.
-void PublishGuidanceTargets() {
+void PublishRouteHeading() {
   autoflight.lnav_hdg = ReadNamed(kLnavHeading);
-  autoflight.vnav_spd = ReadNamed(kVnavSpeed);
   WriteNamed(kLnavHeading, LnavHeading());
+}
+
+// Likewise the speed.
+void PublishGuidanceTargets() {
+  autoflight.vnav_spd = ReadNamed(kVnavSpeed);
   WriteNamed(kVnavFpa, VnavPathAngle());
   WriteNamed(kVnavSpeed, VnavSpeed());
   PressOwedRouteModes();
