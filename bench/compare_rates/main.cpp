@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "bench/compare_rates/runs.h"
+#include "bench/compare_rates/spread.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -195,13 +196,9 @@ struct Comparison {
 // The largest departure of one value, or none.
 std::optional<Departure> CompareValue(const std::string& name, const Flown& flown, int number, const Flown& real_time,
                                       int real_number, double within, double least_share) {
-  double lowest = INFINITY, highest = -INFINITY;
-  for (const Sample& s : real_time.samples) {
-    const double v = ValueOf(s, real_number);
-    if (std::isnan(v)) continue;
-    lowest = std::min(lowest, v);
-    highest = std::max(highest, v);
-  }
+  const bool compass = IsCompassDirection(name);
+  Spread over_run(compass);
+  for (const Sample& s : real_time.samples) over_run.Add(ValueOf(s, real_number));
   Departure departure{name};
   bool departed = false;
   for (size_t i = 0; i < flown.samples.size(); ++i) {
@@ -214,22 +211,17 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
     for (const double moment : {s.seconds, AtRealTime(flown, real_time, s.seconds)}) {
       if (!Reached(real_time, moment)) continue;
       const Window near = Near(real_time, moment, within);
-      double near_low = INFINITY, near_high = -INFINITY;
-      for (size_t j = near.from; j < near.to; ++j) {
-        const double r = ValueOf(real_time.samples[j], real_number);
-        if (std::isnan(r)) continue;
-        near_low = std::min(near_low, r);
-        near_high = std::max(near_high, r);
-      }
-      if (!std::isfinite(near_low)) continue;
-      const double near_off = std::max({0.0, v - near_high, near_low - v});
+      Spread near_moment(compass);
+      for (size_t j = near.from; j < near.to; ++j) near_moment.Add(ValueOf(real_time.samples[j], real_number));
+      if (near_moment.Empty()) continue;
+      const double near_off = near_moment.Off(v);
       if (near_off >= off) continue;
       off = near_off;
-      low = near_low;
-      high = near_high;
+      low = near_moment.Low();
+      high = near_moment.High();
     }
     if (!std::isfinite(off)) continue;
-    const double range = std::isfinite(lowest) ? highest - lowest : 0;
+    const double range = over_run.Empty() ? 0 : over_run.Width();
     const double allowed = std::max({least_share * range, kLeastOfValue * std::abs(v), kNumberRounding});
     if (off <= allowed) continue;
     const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/compare_rates/runs.h"
+#include "bench/compare_rates/spread.h"
 #include "support/text.h"
 
 namespace k40::bench {
@@ -71,6 +73,40 @@ TEST(CompareRates, RealTimeIsFlownLateOnlyForTheRunsWithInputsForTheStep) {
       EXPECT_EQ(run.TimesInputsForTheStep(), c.for_the_step) << c.run;
     }
     EXPECT_TRUE(found) << c.run;
+  }
+}
+
+// A compass direction is compared round the circle: in the hold the route's heading read 1.48 where real time read
+// 347.3 to 359.2, 2.28 degrees on across north and no departure of 345.8. Other values, and a direction's 999 for none,
+// are compared as numbers.
+TEST(CompareRates, ACompassDirectionIsComparedRoundTheCircle) {
+  const struct {
+    const char* name;
+    std::vector<double> real_time;
+    double value;
+    double low, high, width, off;
+  } kCases[] = {
+      {"lnav_hdg", {347.3, 359.2, 352}, 1.48, 347.3, 359.2, 11.9, 2.28},
+      {"lnav_hdg", {347.3, 359.2, 352}, 340, 347.3, 359.2, 11.9, 7.3},
+      {"lnav_hdg", {358, 2, 359.5}, 0, 358, 2, 4, 0},  // an arc across north holds north
+      {"lnav_hdg", {358, 2, 359.5}, 5, 358, 2, 4, 3},
+      {"lnav_hdg", {358, 2, 359.5}, 350, 358, 2, 4, 8},
+      {"lnav_hdg", {90, 270}, 10, 90, 270, 180, 80},        // half the circle: either way round is as short
+      {"zx_dest_rwy_trk", {355, 5}, 180, 355, 5, 10, 175},  // the farthest a direction can lie
+      {"zx_dest_rwy_fac", {280, 281}, 280.5, 280, 281, 1, 0},
+      {"lnav_hdg", {999}, 90, 999, 999, 0, 909},  // no guidance at real time
+      {"lnav_hdg", {90, 999}, 100, 90, 999, 909, 0},
+      {"ZX_FD_Bank", {347.3, 359.2}, 1.48, 347.3, 359.2, 11.9, 345.82},  // no direction
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Format("%s %g", c.name, c.value));
+    Spread spread(IsCompassDirection(c.name));
+    for (const double v : c.real_time) spread.Add(v);
+    spread.Add(NAN);  // not published on that sample
+    EXPECT_NEAR(spread.Low(), c.low, 1e-9);
+    EXPECT_NEAR(spread.High(), c.high, 1e-9);
+    EXPECT_NEAR(spread.Width(), c.width, 1e-9);
+    EXPECT_NEAR(spread.Off(c.value), c.off, 1e-9);
   }
 }
 
