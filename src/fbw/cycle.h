@@ -164,6 +164,9 @@ inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedSte
 inline constexpr Paced kFlyVnavSpeed                   = {kFlyPitchModesSteps, FramesAreLong};
 // TO/GA's speed on the elevator, for the same reason: the go-around's climb is a speed flown on pitch as VNAV SPD's is.
 inline constexpr Paced kFlyToga                        = {kFlyPitchModesSteps, FramesAreLong};
+// ALT's hold and its capture's level-off, for the same reason: a command that waits a frame for the laws and is then
+// held over the next is two frames old at its end.
+inline constexpr Paced kFlyAltitude                    = {kFlyPitchModesSteps, FramesAreLong};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

@@ -52,6 +52,7 @@ constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 double FrameSeconds(Host host) { return host.rate / host.frames_per_second; }
 // How much farther ahead the route's aim point lies on the host, while time runs at 4x, 8x or 16x.
 double AimLeadNm(Host host) { return host.rate == 16 ? 3 : host.rate == 8 ? 2 : host.rate == 4 ? 1 : 0; }
+constexpr int kAlt = 1;         // ap_vert_mode
 constexpr int kVnavSpd = 5;     // ap_vert_mode
 constexpr int kIdleThrust = 4;  // at_mode
 
@@ -356,6 +357,40 @@ class SystemsAtRate : public FlightDeck {
     return seen;
   }
 
+  // The same go-around on to the level-off at the MCP's 3,500 ft: the gear up at the ninth moment (24 s), and the yoke
+  // on every frame from there until `after_capture_s` past the first frame that flies ALT, with that frame's moment.
+  struct LevelOff {
+    double captured_s = 0;                         // since the start
+    std::vector<std::pair<double, double>> yokes;  // seconds since the start and ZX_Yoke_Y
+  };
+  LevelOff FlyTheGoAroundToItsLevelOff(Host host, int late, double after_capture_s) {
+    constexpr double kMomentSeconds = 8.0 / 3;
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    const auto since_start = [&] { return Get("sim.seconds") - start; };
+    const auto fly_until = [&](double at) {
+      while (since_start() < at - 1e-6) pilot().Frames(1);
+    };
+    fly_until(3 * kMomentSeconds + late / 18.0);
+    Run("event GoAroundKey");
+    fly_until(9 * kMomentSeconds);
+    Run("event GEAR_UP");
+    LevelOff seen;
+    std::optional<double> captured;
+    while (!captured || since_start() < *captured + after_capture_s - 1e-6) {
+      pilot().Frames(1);
+      seen.yokes.emplace_back(since_start(), Get("ZX_Yoke_Y"));
+      if (!captured && Get("ap_vert_mode") == kAlt) captured = since_start();
+      if (since_start() > 150) break;
+    }
+    seen.captured_s = captured.value_or(0);
+    return seen;
+  }
+
   // The EICAS's readings of both engines, frame by frame, as the pilot pulls the levers into reverse a key at a time
   // and then back to idle, on the ground with the brake set. The keys come the same simulated time apart at every
   // rate, as they would at real time, so that the engines spool along the same path: a key every three frames at 16x,
@@ -622,6 +657,45 @@ TEST_F(SystemsAtRate, AGoAroundSinksAndGathersSpeedAsAtRealTime) {
     RecordProperty(Format("lowest_off_ft_%gx", host.rate), Format("%.1f", fast.lowest_ft - real_time.lowest_ft));
     EXPECT_LT(speed_off, kWithinKnots) << testing::PrintToString(host);
     EXPECT_NEAR(fast.lowest_ft, real_time.lowest_ft, kWithinFeet) << testing::PrintToString(host);
+  }
+}
+
+// The climb comes onto 3,500 ft in ALT as at real time, where the yoke goes from 100 to some 80 in the 1.5 s after the
+// capture and back to 99 over the next 12 s. Each frame's yoke is the elevator that the host flew over the frame, and
+// real time flies the same simulated time tick by tick: past the first frame after the capture, into which real
+// time's capture falls somewhere, the held yoke stands within 3 of real time's mean over the same time. Flown after
+// the laws, ALT's command of one frame waited a frame for the laws and was held over the next: the yoke trailed real
+// time's, 4.8 from its mean at 16x and 6.7 at 4x on 6 frames. Real time takes the key its frame less a tick late, so
+// that the modules' step sees it on the same tick.
+TEST_F(SystemsAtRate, TheLevelOffAfterAGoAroundPushesTheYokeAsAtRealTime) {
+  constexpr double kAfterCaptureSeconds = 10;
+  constexpr double kWithinYoke = 3;
+  for (const Host host : kFaster) {
+    const int late = static_cast<int>(host.rate * 18 / host.frames_per_second) - 1;
+    const LevelOff real_time = FlyTheGoAroundToItsLevelOff(kRealTime, late, kAfterCaptureSeconds + 2);
+    const LevelOff fast = FlyTheGoAroundToItsLevelOff(host, 0, kAfterCaptureSeconds);
+    ASSERT_GT(fast.captured_s, 0) << testing::PrintToString(host);
+    ASSERT_NEAR(fast.captured_s, real_time.captured_s, FrameSeconds(host)) << testing::PrintToString(host);
+    double worst = 0;
+    double worst_at = 0;
+    for (std::size_t frame = 1; frame < fast.yokes.size(); ++frame) {
+      const double from = fast.yokes[frame - 1].first;
+      const auto [to, held] = fast.yokes[frame];
+      if (from < fast.captured_s + FrameSeconds(host) - 1e-6) continue;  // real time's capture falls in the first
+      double sum = 0;
+      int ticks = 0;
+      for (const auto& [at, yoke] : real_time.yokes) {
+        if (at <= from + 1e-6 || at > to + 1e-6) continue;
+        sum += yoke;
+        ++ticks;
+      }
+      ASSERT_GT(ticks, 0) << to;
+      if (const double off = std::abs(held - sum / ticks); off > worst) {
+        worst = off;
+        worst_at = to;
+      }
+    }
+    EXPECT_LE(worst, kWithinYoke) << testing::PrintToString(host) << " at " << worst_at << " s";
   }
 }
 

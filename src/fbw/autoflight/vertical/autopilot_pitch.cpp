@@ -116,6 +116,12 @@ std::int64_t vnav_speed_flown_before_laws = kNeverFlown;
 
 bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule.ticks_flown; }
 
+// The tick up to which ALT last flew before the laws.
+std::int64_t altitude_flown_before_laws = kNeverFlown;
+[[maybe_unused]] const bool altitude_kept = start_values.Keep(altitude_flown_before_laws);
+
+bool FlewAltitudeBeforeLaws() { return altitude_flown_before_laws == schedule.ticks_flown; }
+
 // The tick up to which TO/GA last flew before the laws.
 std::int64_t toga_flown_before_laws = kNeverFlown;
 [[maybe_unused]] const bool toga_kept = start_values.Keep(toga_flown_before_laws);
@@ -156,6 +162,12 @@ void FlyVnavSpeedBeforeLaws() {
   vnav_speed_flown_before_laws = schedule.ticks_flown;
 }
 
+void FlyAltitudeBeforeLaws() {
+  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(Alt)) return;
+  RunPaced(kFlyAltitude, FlyAltitude);
+  altitude_flown_before_laws = schedule.ticks_flown;
+}
+
 void FlyTogaBeforeLaws() {
   if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(Toga)) return;
   RunPaced(kFlyToga, FlyToga);
@@ -179,11 +191,12 @@ void UpdateVerticalModes() {
   if (mcp.spd_intv && std::ranges::any_of(std::array{Alt, VerticalSpeed, Fpa, FlchSpd, GlideSlope}, Flies)) {
     SetSpeedIntervention(false);
   }
-  // VNAV SPD is flown in its place among the modes, over the time since it last flew, unless it flew before the laws in
-  // this frame; a VNAV PTH that it hands over to waits for the next step, as it does when both share one call.
+  // ALT and VNAV SPD are flown in their places among the modes, over the time since they last flew, unless they flew
+  // before the laws in this frame; a VNAV PTH that VNAV SPD hands over to waits for the next step, as it does when both
+  // share one call.
   bool flew_vnav_speed = false;
   RunAt(kFlyPitchModesSteps, [&flew_vnav_speed](Span span) {
-    if (Flies(Alt)) FlyAltitude(span);
+    if (Flies(Alt) && !FlewAltitudeBeforeLaws()) RunPaced(kFlyAltitude, FlyAltitude);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
     if (Flies(FlchSpd)) FlyLevelChange(span);

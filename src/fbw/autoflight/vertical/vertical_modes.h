@@ -8,6 +8,12 @@ void UpdateVerticalModes();
 // When frames are long, VNAV SPD's climb `pitch_cmd` worked out before the laws, for the laws to fly in the same frame.
 void FlyVnavSpeedBeforeLaws();
 
+// When frames are long, ALT's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame, as VNAV
+// SPD's is, and after TO/GA, so that a capture in TO/GA's run is flown in the frame that made it. After the laws, its
+// command of one frame waited a frame for the laws and was held over the next: as a go-around's climb came onto its
+// altitude the yoke stood up to 4.8 from real time's mean over the same time at 16x (6.7 at 4x on 6 frames).
+void FlyAltitudeBeforeLaws();
+
 // When frames are long, TO/GA's speed on the elevator worked out before the laws, for the laws to fly in the same
 // frame, as VNAV SPD's is: after them, at 16x its command of one frame waited a frame for the laws and was held over
 // the next, and a go-around from 300 ft sank 27 ft deeper and came up to 4.2 kt faster than real time.
