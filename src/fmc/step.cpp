@@ -79,9 +79,17 @@ bool IsGuidanceDue() {
   return guidance_pace.IsDue(AnySlotPassed(kGuidanceSlots) || CountPassed(frames.frame_counter_36, 0, 36));
 }
 
+// The cross-track error that the navigation display letters its readout by is held once a real second at real time,
+// on the first slot, and as often in simulated time at any faster rate: held once a real second, at 16x it stood for
+// 16 s of flight, and through a hold's turn the display lettered the side that the aircraft had crossed from 8 s
+// before. A hold that falls due between two runs of the guidance waits for the next, and none waits without a leg.
+SimulatedPace held_cross_track_pace{.longest_gap = kHeldCrossTrackLongestGap};
+bool cross_track_hold_owed = false;
+[[maybe_unused]] const bool held_cross_track_kept = start_values.Keep(held_cross_track_pace, cross_track_hold_owed);
+
 void RunGuidance() {
   SequenceWaypointIfDue();
-  SteerAlongActiveLeg();
+  SteerAlongActiveLeg(std::exchange(cross_track_hold_owed, false));
   KeepTopOfClimbAhead();
   ComputeDistancesAlongRoute();
   UpdateVerticalGuidance();
@@ -101,6 +109,7 @@ bool UpdateFlightManagement() {
 
   if (HasActiveLeg()) WatchRoute();
   if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
+  cross_track_hold_owed = (held_cross_track_pace.IsDue(SlotPassed(0)) || cross_track_hold_owed) && HasActiveLeg();
   if (HasActiveLeg() && IsGuidanceDue()) {
     const int leg_before = route.stpos;
     RunGuidance();

@@ -1720,6 +1720,44 @@ TEST_F(SystemsAtRate, TheHoldTakesOverTheHeadingAtItsFixWithoutAStep) {
   }
 }
 
+// Into the hold's entry turn the aircraft crosses the inbound course from its left to its right, and the full-size map
+// letters its cross-track readout by the side that the flight management last held, once a real second at real time:
+// the letter names a side that the aircraft was on at most a second and a frame before. Held once a real second at
+// 16x, the letter stood for 16 s of flight, and the map read L for 8 s after the aircraft had crossed to the right.
+TEST_F(SystemsAtRate, TheMapLettersTheCrossTrackSideThatTheAircraftIsOn) {
+  constexpr double kFlownSeconds = 140;  // into the turn at the fix, and on round it and outbound
+  constexpr double kHeldSeconds = 1;
+  for (const Host host : kEveryHost) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run(kToTheHold);
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    std::map<double, int> side_at;  // xtk_err_dir by the frame's moment: 1 left of the course, 2 right of it
+    double stalest = 0;
+    int lettered = 0;
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      side_at[now] = static_cast<int>(Get("xtk_err_dir"));
+      for (const sim::DrawnText& drawn : pilot().Texts("du3")) {
+        if (drawn.text != "L" && drawn.text != "R") continue;
+        ++lettered;
+        const int side = drawn.text == "L" ? 1 : 2;
+        // How long ago the aircraft was last on the lettered side.
+        auto on_side =
+            std::find_if(side_at.rbegin(), side_at.rend(), [side](const auto& at) { return at.second == side; });
+        stalest = std::max(stalest, on_side == side_at.rend() ? now : now - on_side->first);
+      }
+    }
+    RecordProperty(Format("stalest_letter_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", stalest));
+    EXPECT_GT(lettered, 0);
+    EXPECT_LE(stalest, kHeldSeconds + FrameSeconds(host) + 1e-6);
+  }
+}
+
 struct Final {
   const char* name;
   const char* on_final;  // script lines on the final

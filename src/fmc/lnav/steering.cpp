@@ -93,9 +93,9 @@ void DriveHeadingBug() {
 
 }  // namespace
 
-void SteerAlongActiveLeg() {
+void SteerAlongActiveLeg(bool hold_cross_track) {
   ComputeActiveLegGeometry();
-  if (SlotPassed(0)) {
+  if (hold_cross_track) {
     lnav.xtk_display_error = lnav.cross_track_error;
     lnav.xtk_display_side = lnav.cross_track_side;
   }
