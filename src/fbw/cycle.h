@@ -142,7 +142,6 @@ inline constexpr Paced kHoldRoll                       = {kHoldRollSteps, TimeRu
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};
 inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};
-inline constexpr Paced kCopyVnavSpeed                  = {kCopyGuidanceSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
 inline constexpr Paced kMeasureCaptureBand             = {kMeasureCaptureBandStep, TimeRunsFaster};
@@ -156,7 +155,6 @@ inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourse
 inline constexpr Paced kReadIntegratedApproach         = {kReadIntegratedApproachStep, TimeRunsFaster};
 inline constexpr Paced kMoveApproachNeedles            = {kMoveApproachNeedlesSteps, TimeRunsFaster};
 inline constexpr Paced kReadConstraint                 = {kReadConstraintStep, TimeRunsFaster};
-inline constexpr Paced kSelectVnavPthSpeed             = {kSelectVnavPthSpeedStep, TimeRunsFaster};  // the descent's
 // VNAV SPD flies the climb's speed on the elevator through the pitch law. When frames are long it is flown on every
 // frame, and before the laws, which then fly its command in the frame that measured the speed: at its steps after the
 // laws, the command of one frame waited a frame for the laws and was held over the next as well, at 16x 2.7 simulated

@@ -56,8 +56,38 @@ struct Schedule {
     std::int64_t flown_to = kNeverFlown;
   };
   std::array<PacedRun, 16> paced_runs{};
+  // While time runs faster, the moments of the flight at which real time passes each of the cycle's steps: the tick
+  // slot at which time last ran at real time, counted on by the eighteenths of a simulated second flown since. What a
+  // frame works out is held over the frame that follows, so that its work stands for the moments from its end over as
+  // long again as it flew, from where the frame before left off: those in [moments_from, moments_to). At real time,
+  // and while paused, it is the frame's own tick slot, or none.
+  double moment = 0;
+  double moments_from = 0;
+  double moments_to = 1;
 };
 inline Schedule schedule;
+
+// Carries real time's moments on over the frame (Schedule::moment).
+inline void MoveMomentsOn() {
+  Schedule& s = schedule;
+  if (s.frame.Paused()) {
+    s.moments_from = s.moments_to;
+    return;
+  }
+  if (s.step_length_each <= 1) {
+    s.moment = s.tick_slot;
+    s.moments_from = s.tick_slot;
+    s.moments_to = s.tick_slot + 1;
+    return;
+  }
+  s.moment += s.step_length;
+  s.moments_from = s.moments_to;
+  s.moments_to = std::max(s.moments_from, s.moment + s.step_length);
+  if (s.moment < kStepsPerCycle) return;
+  s.moment -= kStepsPerCycle;
+  s.moments_from -= kStepsPerCycle;
+  s.moments_to -= kStepsPerCycle;
+}
 
 // Moves the schedule on by a frame of the host's clock: the steps it passed, and the time that the laws fly over them.
 inline void MoveOn(const FrameTime& frame) {
@@ -66,6 +96,7 @@ inline void MoveOn(const FrameTime& frame) {
   schedule.step_length_each = frame.Paused() ? 0 : schedule.step_length / frame.ticks;
   schedule.tick_slot = SlotAfter(schedule.tick_slot, frame.ticks);
   schedule.ticks_flown += frame.ticks;
+  MoveMomentsOn();
   if (frame.Paused()) return;
   const std::uint32_t passed = SlotsPassed(schedule.tick_slot, frame.ticks);
   for (int slot = 0; slot < kStepsPerCycle; ++slot)
@@ -386,6 +417,21 @@ struct Paced {
   Steps steps;
   bool (*every_frame)();
 };
+
+// The first of real time's moments at one of `steps` that the frame's work stands for (Schedule::moment), counted as
+// the moments are; none when it stands for none of them.
+inline std::optional<double> FirstMomentAt(Steps steps) {
+  for (double moment = std::ceil(schedule.moments_from); moment < schedule.moments_to; ++moment) {
+    const int slot = (static_cast<int>(moment) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle;
+    if (steps.Has(slot)) return moment;
+  }
+  return std::nullopt;
+}
+// Whether the frame's work stands for one of real time's moments at `steps`: when time runs faster, the work that real
+// time does at them comes at the same moments of the flight, within a frame; at real time or slower, at the steps.
+inline bool AtRealTimesMoment(Steps steps) {
+  return TimeRunsFaster() ? FirstMomentAt(steps).has_value() : AtStep(steps);
+}
 
 // Whether the work is due in this frame: at one of its steps, or on every frame while its rule holds.
 inline bool IsDue(const Paced& work) { return AtStep(work.steps) || work.every_frame(); }

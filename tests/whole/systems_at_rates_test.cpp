@@ -1758,6 +1758,59 @@ TEST_F(SystemsAtRate, TheMapLettersTheCrossTrackSideThatTheAircraftIsOn) {
   }
 }
 
+// On the path down to the hold the route gives the hold's 210 kt some 25 s after the start, 32 kt under the speed
+// flown, and VNAV PTH shallows the descent from the moment that it takes the speed up. The speed is copied at two steps
+// of the cycle and taken up at one, at real time 0.72 s after it came; a frame's work is held over the frame that
+// follows, so that at a faster rate the frame whose work takes it up stands for real time's moment. Copied and taken
+// up in any frame, at 4x on 6 frames it came 0.72 s of the descent early, and the aircraft flew up to 15 ft above real
+// time's height to the level-off; at 16x it came a frame late, for the path is flown at every other step.
+struct HoldSpeedTakeUp {
+  std::optional<double> at;     // since the start, the first frame that selects the hold's speed
+  std::map<double, double> ft;  // the height at each frame's end
+};
+
+TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
+  constexpr double kHoldKt = 210;
+  constexpr double kFlownSeconds = 45;  // to some 20 s after the take-up, the descent shallowed to 400 ft a minute
+  constexpr double kHeightWithinFt = 6;
+  const auto fly = [this, kHoldKt](Host host) {
+    if (IsStarted()) simulator().Unload();
+    StartCold();
+    Set("sim.frozen", 0);
+    Run(kToTheHold);
+    AtRate(host);
+    HoldSpeedTakeUp seen;
+    const double start = Get("sim.seconds");
+    EXPECT_GT(Get("sim.mcp_speed"), kHoldKt);
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (!seen.at && Get("sim.mcp_speed") == kHoldKt) seen.at = now;
+      seen.ft[now] = Get("sim.altitude");
+    }
+    return seen;
+  };
+  const HoldSpeedTakeUp real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.at);
+  for (const Host host : kFaster) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const HoldSpeedTakeUp fast = fly(host);
+    ASSERT_TRUE(fast.at) << name;
+    RecordProperty("taken_up_before_real_time_" + name, Format("%.3f", *real_time.at - *fast.at));
+    EXPECT_LE(*fast.at, *real_time.at + 1e-3) << name;
+    EXPECT_GT(*fast.at, *real_time.at - FrameSeconds(host) + 1e-3) << name;
+    if (host.rate == 16) continue;  // its path flown at every other frame departs from real time's of its own
+    double furthest = 0;            // at the frames' ends, from the take-up on
+    for (const auto& [at, ft] : fast.ft) {
+      const auto same = real_time.ft.lower_bound(at - 1e-3);
+      if (at >= *real_time.at && same != real_time.ft.end() && std::abs(same->first - at) < 1e-3)
+        furthest = std::max(furthest, std::abs(ft - same->second));
+    }
+    RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", furthest));
+    EXPECT_LE(furthest, kHeightWithinFt) << name;
+  }
+}
+
 struct Final {
   const char* name;
   const char* on_final;  // script lines on the final

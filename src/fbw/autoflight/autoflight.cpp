@@ -26,6 +26,10 @@ void UpdateAutopilotModes() {
   // The modes fly over the frame's time. A paused frame has none, and they take up on the next where they stood: a
   // mean or a rate worked out over no time would be a different one.
   if (!AutoflightActive() || !ClockMoved()) return;
+  // VNAV PTH takes its speed up at real time's moments of the flight, in the frame whose work stands for one, whether
+  // or not the frame flies the path: at 16x on a host that keeps up the path is flown every other frame, and the hold's
+  // speed, taken up with it, came a frame after real time's moment.
+  if (TimeRunsFaster() && autoflight.vert_mode == VertMode::VnavPth) SelectVnavPthSpeed();
   UpdateVerticalModes();
   UpdateLateralModes();
 }

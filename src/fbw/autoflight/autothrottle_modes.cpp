@@ -133,7 +133,7 @@ void SelectVnavSpdSpeed() {
 }
 
 void SelectVnavPthSpeed() {
-  if (!IsDue(kSelectVnavPthSpeed) || mcp.spd_intv) return;
+  if (!AtRealTimesMoment(kSelectVnavPthSpeedStep) || mcp.spd_intv) return;
   const bool holds_mach = autoflight.at_mode_int == AtMode::Mach;
   if (IsMachNumber(guidance.vnav_spd_kept)) {
     SelectVnavMach();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "fbw/autoflight/autoflight.h"
@@ -107,6 +108,24 @@ void ReadAutothrottleArmSwitches() {
 // taken on every frame, as the main module then publishes it.
 bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
 
+bool vnav_speed_copy_waits = false;  // for the frame after one that took the speed up before its copy
+
+// The speed changes at 10,000 ft, at the changeover and at a hold: taken on the copy steps alone, at 16x it would wait
+// up to 8 s of the climb. When time runs faster it is copied at real time's moments of the flight, in the frame that
+// stands for one, and VNAV PTH takes it up at its own (SelectVnavPthSpeed): copied on every frame, it was taken up in
+// the frame in which it changed, the hold's speed at 4x on 6 frames 0.72 s of the descent before real time, and the
+// path shallowed that much sooner. A frame that stands for the take-up before the copy takes it up from the speed
+// copied before, and copies in the next frame.
+bool IsVnavSpeedCopyDue() {
+  if (!TimeRunsFaster()) return AtStep(kCopyGuidanceSteps);
+  const std::optional<double> copy = FirstMomentAt(kCopyGuidanceSteps);
+  const std::optional<double> take_up = FirstMomentAt(kSelectVnavPthSpeedStep);
+  const bool taken_up_first = autoflight.vert_mode == VertMode::VnavPth && copy && take_up && *take_up < *copy;
+  const bool due = std::exchange(vnav_speed_copy_waits, false) || (copy && !taken_up_first);
+  vnav_speed_copy_waits = taken_up_first;
+  return due;
+}
+
 void CopyPath() {
   guidance.vnav_vert_dev_kept = ReadNamed(kVnavVertDev);
   guidance.vnav_fpa_kept = ReadNamed(kVnavFpa);
@@ -133,9 +152,7 @@ void UpdateEngagement() {
   }
   if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
   if (AtStep(kCopyGuidanceSteps)) CopyPath();
-  // The speed changes at 10,000 ft and at the changeover: taken on the copy steps alone, at 16x it would wait up to 8 s
-  // of the climb.
-  if (IsDue(kCopyVnavSpeed)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
+  if (IsVnavSpeedCopyDue()) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 }  // namespace k40::fbw

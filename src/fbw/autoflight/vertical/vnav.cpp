@@ -175,7 +175,9 @@ void FollowPath(Span span) {
   // for up to 16 seconds of flight at 16x.
   if (IsDue(kReadConstraint)) ReadConstraint();
   CountSelectedAltitudeRest();
-  SelectVnavPthSpeed();
+  // When time runs faster the speed is taken up on every frame that stands for its moment, whether the path is flown in
+  // it or not (UpdateAutopilotModes).
+  if (!TimeRunsFaster()) SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;
   const double to_go = DistanceToLevelOff();
   const bool moved_away = to_go > closest_level_off_ft + kTargetMovedAwayFt;
