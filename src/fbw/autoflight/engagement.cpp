@@ -14,6 +14,7 @@
 #include "fbw/state/input_variables.h"
 #include "interface/autoflight.h"
 #include "interface/glareshield.h"
+#include "support/start_values.h"
 
 namespace k40::fbw {
 namespace {
@@ -109,6 +110,7 @@ void ReadAutothrottleArmSwitches() {
 bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
 
 bool vnav_speed_copy_waits = false;  // for the frame after one that took the speed up before its copy
+[[maybe_unused]] const bool copy_wait_kept = start_values.Keep(vnav_speed_copy_waits);
 
 // The speed changes at 10,000 ft, at the changeover and at a hold: taken on the copy steps alone, at 16x it would wait
 // up to 8 s of the climb. When time runs faster it is copied at real time's moments of the flight, in the frame that
