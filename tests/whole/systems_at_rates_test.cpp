@@ -83,14 +83,17 @@ class SystemsAtRate : public FlightDeck {
     Run("include parts/power-up.flight");
   }
 
-  // Ready for the takeoff on 16L, then at the rate and on the host.
-  void PrepareForTakeoff(Host host) {
+  // Cold and dark, `script` flown at real time, then at the rate and on the host.
+  void FlyThenAtRate(std::string_view script, Host host) {
     if (IsStarted()) simulator().Unload();
     StartCold();
     Set("sim.frozen", 0);
-    Run("include parts/seattle-portland-preparation.flight");
+    Run(script);
     AtRate(host);
   }
+
+  // Ready for the takeoff on 16L, then at the rate and on the host.
+  void PrepareForTakeoff(Host host) { FlyThenAtRate("include parts/seattle-portland-preparation.flight", host); }
 
   void AtRate(Host host) {
     simulator().SetFramesPerSecond(host.frames_per_second);
@@ -1701,11 +1704,7 @@ TEST_F(SystemsAtRate, TheHoldTakesOverTheHeadingAtItsFixWithoutAStep) {
   constexpr double kLargestStepDeg = 3;
   for (const Host host : kEveryHost) {
     SCOPED_TRACE(testing::PrintToString(host));
-    if (IsStarted()) simulator().Unload();
-    StartCold();
-    Set("sim.frozen", 0);
-    Run(kToTheHold);
-    AtRate(host);
+    FlyThenAtRate(kToTheHold, host);
     const double start = Get("sim.seconds");
     double before = Get("lnav_hdg"), largest = 0;
     while (Get("sim.seconds") - start < kFlownSeconds) {
@@ -1729,11 +1728,7 @@ TEST_F(SystemsAtRate, TheMapLettersTheCrossTrackSideThatTheAircraftIsOn) {
   constexpr double kHeldSeconds = 1;
   for (const Host host : kEveryHost) {
     SCOPED_TRACE(testing::PrintToString(host));
-    if (IsStarted()) simulator().Unload();
-    StartCold();
-    Set("sim.frozen", 0);
-    Run(kToTheHold);
-    AtRate(host);
+    FlyThenAtRate(kToTheHold, host);
     const double start = Get("sim.seconds");
     std::map<double, int> side_at;  // xtk_err_dir by the frame's moment: 1 left of the course, 2 right of it
     double stalest = 0;
@@ -1774,11 +1769,7 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
   constexpr double kFlownSeconds = 45;  // to some 20 s after the take-up, the descent shallowed to 400 ft a minute
   constexpr double kHeightWithinFt = 6;
   const auto fly = [this, kHoldKt](Host host) {
-    if (IsStarted()) simulator().Unload();
-    StartCold();
-    Set("sim.frozen", 0);
-    Run(kToTheHold);
-    AtRate(host);
+    FlyThenAtRate(kToTheHold, host);
     HoldSpeedTakeUp seen;
     const double start = Get("sim.seconds");
     EXPECT_GT(Get("sim.mcp_speed"), kHoldKt);
