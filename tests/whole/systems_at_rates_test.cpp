@@ -92,6 +92,15 @@ class SystemsAtRate : public FlightDeck {
     AtRate(host);
   }
 
+  // Flown round the circuit onto the ILS to 16L and below 500 ft, then at the rate and on the host.
+  void OnFinalThenAtRate(Host host) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
+    AtRate(host);
+  }
+
   // Ready for the takeoff on 16L, then at the rate and on the host.
   void PrepareForTakeoff(Host host) { FlyThenAtRate("include parts/seattle-portland-preparation.flight", host); }
 
@@ -339,11 +348,7 @@ class SystemsAtRate : public FlightDeck {
     constexpr double kMomentSeconds = 8.0 / 3;
     constexpr int kKeyMoment = 3;
     constexpr int kLastMoment = 12;
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
-    AtRate(host);
+    OnFinalThenAtRate(host);
     const double start = Get("sim.seconds");
     GoneAround seen;
     const auto fly_until = [&](double at) {
@@ -368,11 +373,7 @@ class SystemsAtRate : public FlightDeck {
   };
   LevelOff FlyTheGoAroundToItsLevelOff(Host host, int late, double after_capture_s) {
     constexpr double kMomentSeconds = 8.0 / 3;
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
-    AtRate(host);
+    OnFinalThenAtRate(host);
     const double start = Get("sim.seconds");
     const auto since_start = [&] { return Get("sim.seconds") - start; };
     const auto fly_until = [&](double at) {
