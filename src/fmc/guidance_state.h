@@ -78,6 +78,10 @@ struct HoldGuidance {
   double hold_heading_cmd = 0;      // magnetic
   double hold_heading_display = 0;  // magnetic; follows the command in whole degrees
   double hold_entry_alt = 0;        // ft, to the nearest hundred: where the pattern was entered, or the climb in it
+  // The side and the aircraft's place as the frame began, for a moment within the frame.
+  int frame_start_leg = 0;
+  int frame_start_prev_leg = 0;
+  LatLon frame_start_pos;
 
   bool InPattern() const { return hold_entered && hold_leg > 0; }
 };

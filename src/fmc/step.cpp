@@ -105,6 +105,7 @@ bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
   AdvanceFrameCounters(frame);
   if (frame.Paused()) return false;
+  NoteHoldSideAtFrameStart();
   SampleAircraft();
 
   if (HasActiveLeg()) WatchRoute();

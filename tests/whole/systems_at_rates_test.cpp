@@ -11,7 +11,8 @@
 // the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
 // aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
 // frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix without a
-// step, and the flap marks come up on the runway at the moment after the touchdown.
+// step and turns into its entry at real time's moment, and the flap marks come up on the runway at the moment after the
+// touchdown.
 
 #include <algorithm>
 #include <array>
@@ -1800,6 +1801,57 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
     }
     RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", furthest));
     EXPECT_LE(furthest, kHeightWithinFt) << name;
+  }
+}
+
+// A quarter of a mile short of the hold's fix the pattern takes its first corner, and the autopilot rolls from the
+// inbound course into the turn outbound. A frame of 16x (0.89 s) held the moment at which the route's heading goes out
+// and, after it, the corner: judged by where the frame left the aircraft, the heading for that moment was already the
+// next side's, 33 degrees to the right, the second module flew it from that frame on, and the turn began 1.04 s before
+// real time's. The heading for a moment is the one of the side on which the aircraft was at that moment; the turn then
+// begins within half a frame of real time's. (On frames of twelve eighteenths, at 4x on 6, the copy that stands for a
+// moment just before the heading's is taken in the same frame and reads it, and the turn begins 0.55 s early; the
+// lap's end is recorded at each rate, where the servo's lead in the turns moves it too.)
+TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
+  constexpr double kPastDeg = 100;  // on from the inbound 090
+  // The heading passing kPastDeg since the start, on the straight line between the ends of the frames either side.
+  struct Turns {
+    std::optional<double> entry, lap_end;
+  };
+  const auto fly = [this](Host host) {
+    FlyThenAtRate(kToTheHold, host);
+    const double start = Get("sim.seconds");
+    Turns turns;
+    bool outbound = false, inbound = false;
+    double before_s = 0, before_deg = Get("sim.heading");
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start, heading = Get("sim.heading");
+      if (before_deg < kPastDeg && heading >= kPastDeg && heading < kPastDeg + 45) {
+        const double at = before_s + (kPastDeg - before_deg) / (heading - before_deg) * (now - before_s);
+        if (!turns.entry) turns.entry = at;
+        if (inbound && !turns.lap_end) turns.lap_end = at;
+      }
+      outbound = outbound || heading > 265;
+      inbound = inbound || (outbound && heading < 95);
+      before_s = now;
+      before_deg = heading;
+    };
+    Run("expect sim.heading > 265 within 240\nexpect sim.heading < 95 within 150\n"
+        "expect sim.heading > 110 within 150");
+    pilot().after_tick = nullptr;
+    return turns;
+  };
+  const Turns real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.entry && real_time.lap_end);
+  for (const Host host : kFaster) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const Turns fast = fly(host);
+    ASSERT_TRUE(fast.entry && fast.lap_end) << name;
+    RecordProperty("entry_after_real_time_" + name, Format("%.3f", *fast.entry - *real_time.entry));
+    RecordProperty("lap_end_after_real_time_" + name, Format("%.3f", *fast.lap_end - *real_time.lap_end));
+    if (host.rate == 16) {
+      EXPECT_NEAR(*fast.entry, *real_time.entry, FrameSeconds(host) / 2) << name;
+    }
   }
 }
 

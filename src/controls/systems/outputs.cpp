@@ -90,13 +90,13 @@ void UpdatePowerAndDisplayContents() {
   ShowPoweredUpContents();
 }
 
-void RunPowerAndAutoflightPass(SimSeconds covered, bool route_heading_due) {
+void RunPowerAndAutoflightPass(SimSeconds covered, std::optional<double> route_heading_due) {
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
   UpdatePowerAndDisplayContents();
   CopyAutoflightModes();
-  if (route_heading_due) PublishRouteHeading();
+  if (route_heading_due) PublishRouteHeading(*route_heading_due);
   PublishGuidanceTargets();
   ExchangeThrustRating();
   ExchangeSystemValues();
@@ -184,7 +184,8 @@ class CycleMoments {
 // commanded some seconds of flight ago, and the flight management knows the modes that it commands for: VNAV SPD
 // engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
 // time. The route's heading goes out at real time's moments of the flight, once a simulated second, in the frame that
-// holds one at any rate and worked out from where that frame left the aircraft: the autopilot steers by it, and a
+// holds one at any rate and worked out from where that frame left the aircraft, in a hold along the side on which the
+// aircraft was at the moment (HoldHeadingWithin): the autopilot steers by it, and a
 // heading sent fresher than at real time flies the route differently (at 2x on 3 frames it went out every two thirds
 // of a simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never
 // sent).
@@ -244,17 +245,17 @@ void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
-  const bool heading_moment =
-      route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot))
-          .has_value();
-  const bool route_heading_due = sim_clock.frame.rate == 1 ? targets_due : heading_moment;
+  const std::optional<double> heading_moment =
+      route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot));
+  std::optional<double> route_heading_due = heading_moment;
+  if (sim_clock.frame.rate == 1) route_heading_due = targets_due ? heading_moment.value_or(0) : std::optional<double>{};
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
     RunPowerAndAutoflightPass(since_power_pass.Elapsed(), route_heading_due);
     since_power_pass.Reset();
   } else {
     if (targets_due) CopyAutoflightModes();
-    if (route_heading_due) PublishRouteHeading();
+    if (route_heading_due) PublishRouteHeading(*route_heading_due);
     if (targets_due) PublishGuidanceTargets();
     if (power_due) UpdatePowerAndDisplayContents();
     if (thrust_limit_due) ExchangeThrustRating();

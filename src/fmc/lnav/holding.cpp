@@ -50,10 +50,10 @@ void LayOutRacetrack(HoldRecord& hold) {
   }
 }
 
-HoldSide MeasureSide(const HoldRecord& hold) {
-  const LatLon corner = hold.pattern[holding.hold_leg].pos;
-  return {GreatCircleDistanceCourse(hold.pattern[holding.hold_prev_leg].pos, corner),
-          GreatCircleDistanceCourse(flight.plane_pos, corner)};
+// The side from the corner `prev_leg` to the corner `leg`, measured from `at`.
+HoldSide MeasureSide(const HoldRecord& hold, int leg, int prev_leg, LatLon at) {
+  const LatLon corner = hold.pattern[leg].pos;
+  return {GreatCircleDistanceCourse(hold.pattern[prev_leg].pos, corner), GreatCircleDistanceCourse(at, corner)};
 }
 
 bool HasReachedFix(const HoldRecord& hold) {
@@ -61,8 +61,8 @@ bool HasReachedFix(const HoldRecord& hold) {
   return distance <= kCornerReachedLegs * hold.leg_dist || distance <= lnav.wpt_change_dist;
 }
 
-bool HasReachedCorner(const HoldRecord& hold) {
-  const HoldSide side = MeasureSide(hold);
+bool HasReachedCorner(const HoldRecord& hold, int leg, int prev_leg, LatLon at) {
+  const HoldSide side = MeasureSide(hold, leg, prev_leg, at);
   return side.to_corner.distance <= kCornerReachedLegs * hold.leg_dist ||
          side.to_corner.distance > kFarOffSides * side.along.distance ||
          ShortestTurn(side.to_corner.course, side.along.course).angle > 90;
@@ -87,12 +87,15 @@ void EnterHold() {
   StartNextSide();
 }
 
-void SteerAlongSide(const HoldRecord& hold) {
-  const HoldSide side = MeasureSide(hold);
+double SideHeading(const HoldRecord& hold, int leg, int prev_leg, LatLon from) {
+  const HoldSide side = MeasureSide(hold, leg, prev_leg, from);
   const double flown = side.along.distance - side.to_corner.distance;
-  const LatLon aim =
-      PointFromCourseDistance(hold.pattern[holding.hold_prev_leg].pos, side.along.course, flown + kAimAheadNm);
-  holding.hold_heading_cmd = Wrap360(TrueCourse(flight.plane_pos, aim) - hold.mag_var);
+  const LatLon aim = PointFromCourseDistance(hold.pattern[prev_leg].pos, side.along.course, flown + kAimAheadNm);
+  return Wrap360(TrueCourse(from, aim) - hold.mag_var);
+}
+
+void SteerAlongSide(const HoldRecord& hold) {
+  holding.hold_heading_cmd = SideHeading(hold, holding.hold_leg, holding.hold_prev_leg, flight.plane_pos);
   if (Truncate(holding.hold_heading_cmd) != Truncate(holding.hold_heading_display)) {
     holding.hold_heading_display = holding.hold_heading_cmd;
   }
@@ -118,7 +121,7 @@ void UpdateHoldPattern(HoldRecord& hold) {
     DropHold(1);
     SequenceWaypoint();
     return;
-  } else if (HasReachedCorner(hold)) {
+  } else if (HasReachedCorner(hold, holding.hold_leg, holding.hold_prev_leg, flight.plane_pos)) {
     StartNextSide();
   }
   NoteEntryAltitude(false);
@@ -147,6 +150,24 @@ double HoldLevel() {
     fix_alt = fix.restr_type == AltitudeRule::AtOrBelow ? UpperAltitude(fix) : LowerAltitude(fix);
   }
   return fix_alt > 0 ? std::min(fix_alt, holding.hold_entry_alt) : holding.hold_entry_alt;
+}
+
+void NoteHoldSideAtFrameStart() {
+  holding.frame_start_leg = holding.hold_leg;
+  holding.frame_start_prev_leg = holding.hold_prev_leg;
+  holding.frame_start_pos = flight.plane_pos;
+}
+
+double HoldHeadingWithin(double share_to_end) {
+  const int leg = holding.frame_start_leg, prev_leg = holding.frame_start_prev_leg;
+  const bool turned_in_frame = leg > 0 && holding.hold_leg > 0 && holding.hold_leg != leg;
+  if (share_to_end <= 0 || !turned_in_frame || route.hold_list.empty()) return holding.hold_heading_cmd;
+  const HoldRecord& hold = route.hold_list.front();
+  const LatLon start = holding.frame_start_pos, end = flight.plane_pos;
+  const double east = std::remainder(end.lon - start.lon, 360.0);
+  const LatLon at_moment = {end.lat - (end.lat - start.lat) * share_to_end, end.lon - east * share_to_end};
+  if (HasReachedCorner(hold, leg, prev_leg, at_moment)) return holding.hold_heading_cmd;
+  return SideHeading(hold, leg, prev_leg, flight.plane_pos);
 }
 
 void UpdateHolds() {

@@ -7,6 +7,14 @@ namespace k40::deck {
 // Every tick: lays out the first hold of the route, flies it while its fix is active, and drops the holds left behind.
 void UpdateHolds();
 
+// As the frame begins, before the route is watched: where a frame that covers more than an eighteenth of a simulated
+// second turns a corner of the pattern.
+void NoteHoldSideAtFrameStart();
+// The pattern's heading for a moment within the frame, `share_to_end` of it before the frame's end: that of the side
+// on which the aircraft was at the moment, aimed from where the frame left it. A long frame takes a corner where its
+// end finds the aircraft past it; a moment before the aircraft got there is still on the side before, as at real time.
+double HoldHeadingWithin(double share_to_end);
+
 // Takes the magnetic variation afresh once the fix is near, and gives a timed leg its length at the hold speed.
 void RefreshHold(HoldRecord& hold);
 

@@ -15,7 +15,8 @@ void MatchHostFlightDirector();
 
 // guidance.cpp: the flight management computer's targets go out.
 void PublishCrossTrack();
-void PublishRouteHeading();
+// For the moment that the frame stood for, `share_to_end` of it before its end.
+void PublishRouteHeading(double share_to_end);
 void PublishGuidanceTargets();
 void PublishPathValues();
 void PublishDestinationDistance();  // on every frame

@@ -30,9 +30,9 @@ constexpr double kNoGuidance = 999;
 constexpr double kLargestDeviationFt = 9000;
 constexpr std::string_view kIntegratedApproachKinds[] = {"RNV", "GPS", "GLS", "VOR", "VDM", "TAC"};
 
-double LnavHeading() {
+double LnavHeading(double share_to_end) {
   if (!HasActiveRoute()) return kNoGuidance;
-  return holding.InPattern() ? holding.hold_heading_cmd : lnav.fms_heading;
+  return holding.InPattern() ? HoldHeadingWithin(share_to_end) : lnav.fms_heading;
 }
 
 double VnavPathAngle() {
@@ -102,9 +102,9 @@ void PublishCrossTrack() {
 }
 
 // The displays get what the variables held, since the second module writes them too.
-void PublishRouteHeading() {
+void PublishRouteHeading(double share_to_end) {
   autoflight.lnav_hdg = ReadNamed(kLnavHeading);
-  WriteNamed(kLnavHeading, LnavHeading());
+  WriteNamed(kLnavHeading, LnavHeading(share_to_end));
 }
 
 // Likewise the speed.
