@@ -1,5 +1,7 @@
 #include "fbw/laws/control_laws.h"
 
+#include <cmath>
+
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/laws/flaps.h"
@@ -325,6 +327,58 @@ TEST_F(ControlLaws, StabiliserTrimsUntilTheElevatorComesBackIntoItsDeadBand) {
     pitch_channel.elev_out = frame.to;
     UpdateAutoTrim(ThisFrame());
     EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+  }
+}
+
+// The trim holds off beyond 15 degrees of bank. A frame in which the bank passes the limit trims until the run in which
+// the bank's straight way between the two frames' ends reaches it, as real time does run by run, and the hold after
+// the bank comes back within the limit counts from the run in which it did. Judged by the bank at the frame's end
+// alone, the frame of a turn's roll-in trimmed none of itself, 20 units short of real time at 4x on 6 frames, and the
+// frame of its roll-out held over the whole of itself, up to a frame early: 0.9 s at 16x.
+TEST_F(ControlLaws, StabiliserTrimsAndHoldsUpToTheRunInWhichTheBankPassedItsLimit) {
+  struct BankFrame {
+    double rate;
+    int ticks;                  // a frame's
+    double bank_from, bank_to;  // degrees, at the ends of the frame
+    double elevator;            // held through it
+    double held_s;              // out of the band by the end of the frame before
+    double travel;      // of the trim in that frame, by hand: 2 a run that ends within 15 degrees, 10 beyond 8000
+    double held_after;  // runs of the frame from the first that ends within 15 degrees
+  };
+  constexpr double kRunS = 1.0 / kTicksPerSecond;
+  for (const BankFrame frame : {
+           BankFrame{4, 3, 12.5, 15.4, -1000, 8, -20, 0},     // runs 1 to 10 within
+           BankFrame{16, 1, 14, 18, 1000, 8, 6, 0},           // runs 1 to 3; the 4th ends at 15
+           BankFrame{16, 1, 14, 18, 9000, 8, 30, 0},          // the same, fast
+           BankFrame{16, 1, 10, 20, 1000, 86 * kRunS, 6, 0},  // runs 1 to 7, of which the last 3 past the wait
+           BankFrame{1, 1, 14.9, 15.1, 1000, 8, 0, 0},        // at real time the run ends beyond and trims none
+           BankFrame{16, 1, 18, 14, 1000, 0, 0, 4},           // back within from the 13th run
+           BankFrame{4, 3, 16, 10, -1000, 0, 0, 10},          // from the 3rd
+           BankFrame{1, 1, 15.1, 14.9, 1000, 0, 0, 1},
+       }) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, bank " << frame.bank_from << " to " << frame.bank_to
+                                    << ", elevator " << frame.elevator << " held " << frame.held_s << " s");
+    Fly(200, 1000);
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    pitch_channel.elev_out = 0;
+    PassFrame();
+    UpdateAutoTrim(ThisFrame());
+    pitch_channel.elev_out = frame.elevator;
+    pitch_channel.bank_abs = frame.bank_from;
+    // At real time: beyond the limit for a second, which holds nothing, or within it for the hold.
+    const long runs = frame.bank_from < 15 ? std::lround(frame.held_s / kRunS) : kTicksPerSecond;
+    for (long run = 0; run < runs; ++run) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    ASSERT_NEAR(pitch_channel.trim_hold_secs.value, frame.bank_from < 15 ? frame.held_s : 0, 1e-9);
+    const double trim_before = pitch_channel.trim_cmd;
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.bank_abs = frame.bank_to;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, frame.held_after * kRunS, 1e-9);
   }
 }
 

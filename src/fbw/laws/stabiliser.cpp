@@ -42,7 +42,34 @@ Span PastTheDelay(SimSeconds held, Span span) {
 // the last frame, within the band or out of it.
 double elevator_seen = 0;
 double elevator_last = 0;
-[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last);
+double bank_last = 0;  // the bank, either way, at the end of the last frame
+[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last, bank_last);
+
+// The first runs of this frame, which end with the bank still within the trim's limit on the straight way between the
+// two frames' ends: all of them while it stays within, and none of a frame that began beyond it.
+double RunsWithinTrimBank(double bank, Span span) {
+  if (bank < kMaxTrimBank) return span.runs;
+  if (bank_last >= kMaxTrimBank) return 0;
+  return std::ceil(span.runs * (kMaxTrimBank - bank_last) / (bank - bank_last)) - 1;
+}
+
+// The last runs of this frame, from the one that ends with the bank back within the trim's limit on the straight way
+// between the two frames' ends: all of them when it was within at the end of the last frame.
+double RunsBackWithinTrimBank(double bank, Span span) {
+  if (bank_last < kMaxTrimBank) return span.runs;
+  return span.runs - std::floor(span.runs * (bank_last - kMaxTrimBank) / (bank_last - bank));
+}
+
+// Of the first `first` runs of this frame, those that end with the elevator beyond `level` on the side of `side`, on
+// the straight way between the two frames' ends.
+double FirstRunsBeyond(double level, double side, double first, double elevator, Span span) {
+  const double from = elevator_last * side;
+  const double to = elevator * side;
+  if (to == from) return from > level ? first : 0;
+  const double crosses = span.runs * (level - from) / (to - from);  // where the way meets the level, in runs
+  if (to > from) return std::clamp(first - std::max(std::floor(crosses), 0.0), 0.0, first);
+  return std::clamp(std::ceil(crosses) - 1, 0.0, first);
+}
 
 // How long the elevator has stood out of its dead band on its present side by the end of the frame. The laws move it
 // once a frame, and the hold starts from where the way between the two frames' ends left the band. A frame that ends
@@ -57,7 +84,8 @@ SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   if (before == 0) {
     const double way = std::abs(elevator) - last * std::copysign(1.0, elevator);
     const double past_band = way > 0 ? std::min(1.0, (std::abs(elevator) - kElevatorDeadBand) / way) : 1;
-    return held + SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
+    const double out = std::min(span.runs, std::ceil(span.runs * past_band));
+    return held + SimSeconds(std::min(out, RunsBackWithinTrimBank(pitch_channel.bank_abs, span)) / kTicksPerSecond);
   }
   if (before * elevator >= 0) return held + span.Simulated();
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
@@ -106,6 +134,27 @@ void TrimOnTheWayIntoTheBand(double elevator, Span span) {
   SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
 }
 
+// A frame that ends with the bank beyond the trim's limit trimmed at real time until its run in which the bank passed
+// the limit, on the straight way between the two frames' ends, from the hold that the elevator stood at by the end of
+// the last frame, and fast while the elevator was still far out. Trimmed over none of it, the trim stopped up to a
+// frame's travel short at each turn's roll-in: 20 units at 4x on 6 frames in the turn into the hold, where the bank
+// went from 12.5 to 15.4 degrees in a frame and real time trimmed on for ten of its twelve runs.
+void TrimUntilTheBankPassesItsLimit(double elevator, Span span) {
+  PitchChannel& law = pitch_channel;
+  if (elevator_seen == 0 || IsOnGround()) return;
+  const double side = std::copysign(1.0, elevator_last);
+  const double out = FirstRunsBeyond(kElevatorDeadBand, side, RunsWithinTrimBank(law.bank_abs, span), elevator, span);
+  if (out <= 0) return;
+  const SimSeconds held = law.trim_hold_secs + SimSeconds(out / kTicksPerSecond);
+  if (held <= kTrimDelay) return;
+  // The runs past the delay are the last of those trimmed.
+  const double past = PastTheDelay(held, {out}).runs;
+  const double fast = FirstRunsBeyond(kFastTrimElevator, side, out, elevator, span) -
+                      FirstRunsBeyond(kFastTrimElevator, side, out - past, elevator, span);
+  if (law.trim_cmd * side < kTrimStop) law.trim_cmd += side * (fast * kFastTrimRate + (past - fast) * kTrimRate);
+  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+}
+
 }  // namespace
 
 void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
@@ -114,20 +163,24 @@ void UpdateAutoTrim(Span span) {
   PitchChannel& law = pitch_channel;
   if (flight_computers.law_authority != 1) {
     if (AtStep(kFollowStabiliserStep)) FollowStabiliser();
+    bank_last = law.bank_abs;
     return;
   }
   const double load = std::abs(law.elev_out);
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
-    if (load <= kElevatorDeadBand) TrimOnTheWayIntoTheBand(law.elev_out, span);
+    if (load <= kElevatorDeadBand && law.bank_abs < kMaxTrimBank) TrimOnTheWayIntoTheBand(law.elev_out, span);
+    if (law.bank_abs >= kMaxTrimBank) TrimUntilTheBankPassesItsLimit(law.elev_out, span);
     law.trim_hold_secs = SimSeconds{};
     elevator_seen = 0;
     elevator_last = law.elev_out;
+    bank_last = law.bank_abs;
     return;
   }
   if (elevator_seen * law.elev_out < 0) TrimOnTheWayIntoTheBand(law.elev_out, span);
   const double last = elevator_last;
   // Counted on every frame, by the simulated time that the frame covers.
   law.trim_hold_secs = HeldOnThisSide(law.trim_hold_secs, law.elev_out, span);
+  bank_last = law.bank_abs;
   if (law.trim_hold_secs <= kTrimDelay) return;
   const double direction = std::copysign(1.0, law.elev_out);
   // The runs past the delay are the frame's last; those beyond 8000 are its last on a way out and its first on a way
