@@ -61,6 +61,9 @@ struct Kept {
   bool ordered = false;    // a behaviour ordered for the rate, rather than the crew's real second
   const char* runs = "";   // the runs it is kept in, all when empty
   const char* hosts = "";  // the hosts, by their names, all when empty
+  // For a value: kept only over this many simulated seconds from the run's start, and compared as all else after
+  // them; over the whole run when 0.
+  double until_s = 0;
 };
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
@@ -80,6 +83,14 @@ const Kept kKept[] = {
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
      true, "^landing", "^(4|8|16)x,"},
+    // The hold's run sets the rate off the arrival's track: the route's heading steps with the aim point on the first
+    // frame at the rate, and the autopilot rolls after it as real time does after the same step (1x flown with the
+    // 16x aim point swings the wheel within 1.5 and the bank within 0.6 degrees of 16x). The pattern, entered 62 s
+    // in, steers by its own aim point.
+    {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank|ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right))$",
+     "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, and the rate is set off the track: "
+     "the heading steps and the autopilot rolls after it on the leg to the hold's fix",
+     true, "^hold", "^(4|8|16)x,", 62},
     // At the level-off after a go-around with the landing flaps, the limit logic goes to CRZ once the aircraft holds
     // ALT well above the reduction height, and the flap rule puts GA back on its next run: zx_thrust_limit reads CRZ
     // for a run at real time too. The EICAS takes the limit once a simulated second and passes over that run at real
@@ -179,12 +190,23 @@ double ValueOf(const Sample& sample, int number) {
   return number >= 0 && number < static_cast<int>(sample.values.size()) ? sample.values[number] : NAN;
 }
 
-const Kept* KeptFor(const std::string& what, const Run& run, const Host& host) {
+bool Matches(const Kept& kept, const std::string& what, const Run& run, const Host& host) {
+  return std::regex_search(what, std::regex(kept.pattern)) && std::regex_search(run.name, std::regex(kept.runs)) &&
+         std::regex_search(host.Name(), std::regex(kept.hosts));
+}
+
+// What keeps a departure that begins `first_at` into the run, if anything does.
+const Kept* KeptFor(const std::string& what, const Run& run, const Host& host, double first_at) {
   for (const Kept& kept : kKept)
-    if (std::regex_search(what, std::regex(kept.pattern)) && std::regex_search(run.name, std::regex(kept.runs)) &&
-        std::regex_search(host.Name(), std::regex(kept.hosts)))
-      return &kept;
+    if (Matches(kept, what, run, host) && (kept.until_s == 0 || first_at < kept.until_s)) return &kept;
   return nullptr;
+}
+
+// Where a value is kept over the run's first seconds alone, how many; 0 when it is not.
+double KeptUntil(const std::string& name, const Run& run, const Host& host) {
+  for (const Kept& kept : kKept)
+    if (kept.until_s > 0 && Matches(kept, name, run, host)) return kept.until_s;
+  return 0;
 }
 
 struct Comparison {
@@ -193,9 +215,10 @@ struct Comparison {
   std::vector<Departure> departures;
 };
 
-// The largest departure of one value, or none.
+// The largest departure of one value over the run's moments from `from_s` to `to_s`, or none.
 std::optional<Departure> CompareValue(const std::string& name, const Flown& flown, int number, const Flown& real_time,
-                                      int real_number, double within, double least_share) {
+                                      int real_number, double within, double least_share, double from_s = 0,
+                                      double to_s = INFINITY) {
   const bool compass = IsCompassDirection(name);
   Spread over_run(compass);
   for (const Sample& s : real_time.samples) over_run.Add(ValueOf(s, real_number));
@@ -204,7 +227,7 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
   for (size_t i = 0; i < flown.samples.size(); ++i) {
     const Sample& s = flown.samples[i];
     const double v = ValueOf(s, number);
-    if (std::isnan(v)) continue;
+    if (std::isnan(v) || s.seconds < from_s || s.seconds >= to_s) continue;
     // Real time's values near the same simulated moment, and near the same moment after the pilot's last action: the
     // nearer of the two is the departure.
     double low = INFINITY, high = -INFINITY, off = INFINITY;
@@ -241,7 +264,7 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
   return departure;
 }
 
-Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host) {
+Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, const Host& host) {
   Comparison comparison;
   const double within = kWithinSeconds + host.FrameSeconds();
   std::unordered_map<std::string, int> real_names;
@@ -265,9 +288,14 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Host& host)
       comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
       continue;
     }
-    auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within, least_share);
-    if (!departure) continue;
-    comparison.departures.push_back(*departure);
+    // A value kept over the run's first seconds alone is compared over them and after them apart.
+    const double kept_until = KeptUntil(name, run, host);
+    const double splits[] = {0, kept_until > 0 ? kept_until : INFINITY, INFINITY};
+    for (int part = 0; part < 2 && splits[part] < INFINITY; ++part) {
+      const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within,
+                                          least_share, splits[part], splits[part + 1]);
+      if (departure) comparison.departures.push_back(*departure);
+    }
   }
   // The texts: one drawn at the rate that real time draws at no sample near the moment, or one that real time draws at
   // every sample near it and the rate does not.
@@ -490,11 +518,11 @@ int Main(int argc, char** argv) {
       for (const int later : host.LaterStartTicks()) {
         const Flown& begun_later = flown.at({r, 0, delay, later});
         if (!begun_later.failure.empty()) continue;
-        for (const Departure& d : Compare(begun_later, real_time, host).departures) own.Add(d, later);
+        for (const Departure& d : Compare(begun_later, real_time, run, host).departures) own.Add(d, later);
       }
-      Comparison comparison = Compare(at_rate, real_time, host);
+      Comparison comparison = Compare(at_rate, real_time, run, host);
       for (Departure& d : comparison.departures) {
-        d.kept = KeptFor(d.what, run, host);
+        d.kept = KeptFor(d.what, run, host, d.first_at);
         if (d.kept) continue;
         if (const auto covered = own.Covers(d, host.FrameSeconds())) {
           d.own = *covered;
