@@ -31,6 +31,17 @@ class ControlLaws : public ServerRig {
     autoflight.vert_mode = VertMode::Alt;
     autoflight.lat_mode = LatMode::HdgHold;
   }
+  // In the air with full authority, the trim having seen the elevator in its band for a frame: the next frame's
+  // elevator starts its hold.
+  void TrimFromTheBand(double elevator) {
+    Fly(200, 1000);
+    pitch_channel = {};
+    flight_computers.law_authority = 1;
+    pitch_channel.elev_out = 0;
+    PassFrame();
+    UpdateAutoTrim(ThisFrame());
+    pitch_channel.elev_out = elevator;
+  }
 };
 
 TEST_F(ControlLaws, ColumnCommandsPitchRateAndTheLawAnswersInTheOtherEventForm) {
@@ -268,13 +279,7 @@ TEST_F(ControlLaws, StabiliserTrimsFastOnlyOverThePartOfTheFrameBeyondEightThous
         Passes{16, 1, 7000, 8600, 4.5, 62}, Passes{1, 1, 7990, 8010, 8, 10}, Passes{1, 1, 8010, 7990, 8, 2}}) {
     SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.from << " to " << frame.to << " after "
                                     << frame.held_s << " s");
-    Fly(200, 1000);
-    pitch_channel = {};
-    flight_computers.law_authority = 1;
-    pitch_channel.elev_out = 0;
-    PassFrame();
-    UpdateAutoTrim(ThisFrame());
-    pitch_channel.elev_out = frame.from;
+    TrimFromTheBand(frame.from);
     for (double held_s = 0; held_s < frame.held_s - 1e-9; held_s += 1.0 / kTicksPerSecond) {
       PassFrame();
       UpdateAutoTrim(ThisFrame());
@@ -358,13 +363,7 @@ TEST_F(ControlLaws, StabiliserTrimsAndHoldsUpToTheRunInWhichTheBankPassedItsLimi
        }) {
     SCOPED_TRACE(testing::Message() << frame.rate << "x, bank " << frame.bank_from << " to " << frame.bank_to
                                     << ", elevator " << frame.elevator << " held " << frame.held_s << " s");
-    Fly(200, 1000);
-    pitch_channel = {};
-    flight_computers.law_authority = 1;
-    pitch_channel.elev_out = 0;
-    PassFrame();
-    UpdateAutoTrim(ThisFrame());
-    pitch_channel.elev_out = frame.elevator;
+    TrimFromTheBand(frame.elevator);
     pitch_channel.bank_abs = frame.bank_from;
     // At real time: beyond the limit for a second, which holds nothing, or within it for the hold.
     const long runs = frame.bank_from < 15 ? std::lround(frame.held_s / kRunS) : kTicksPerSecond;
