@@ -39,6 +39,7 @@ inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with th
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kHeldCrossTrackLongestGap     = 1_sim_s;  // the navigation display's, on the first slot
+inline constexpr SimSeconds kApproachRunwayLongestGap     {5.0 / kTicksPerSecond};  // four times a second
 // clang-format on
 
 }  // namespace k40::deck

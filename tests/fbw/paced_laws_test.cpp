@@ -259,6 +259,35 @@ TEST_P(ApproachLawAtRate, FliesEachLongFrameOnTheGlidePathNeedleOfThatFrame) {
   RecordProperty(Format("worst_off_%gx_%dfps", host.rate, host.frames_per_second), Format("%.4f", worst));
 }
 
+// Off the final course, the bearing to the threshold swings by 0.1 degrees a simulated second. The course needle is
+// made from the bearing kept at the runway's read, once a cycle: at 16x that was every 16 s of flight, and the bearing
+// it showed was up to 15.1 s old, the needle 15.8 units (1.5 degrees) behind; at 4x 3.8 s. At every rate the bearing
+// it shows is no older than the second between two reads at real time, and the frame that stands for the read.
+TEST_P(ApproachLawAtRate, KeepsTheRunwaysBearingAsFreshByTheFlightAsAtRealTime) {
+  const Host host = GetParam();
+  constexpr double kCourse = 100;
+  constexpr double kSwingPerSecond = 0.1;  // degrees a simulated second
+  constexpr double kNeedlePerSine = 600;   // beyond 6 NM
+  WriteNamed("zx_fmc_ian_appr", 1);
+  WriteNamed("zx_dest_rwy_fac", kCourse);
+  WriteNamed("zx_dest_rwy_nm", 8);
+  WriteNamed("zx_dest_elev", 30);
+  ian.fmc_ian_appr = true;
+  double worst_age = 0;
+  double flown = 0;
+  for (int frame = 0; flown < 40; ++frame) {
+    flown += FrameSeconds(host);
+    WriteNamed("zx_dest_rwy_trk", kCourse + kSwingPerSecond * flown);
+    ServerFrame(host);
+    if (frame < host.frames_per_second) continue;  // a real second for the first read
+    // The bearing that the needle shows, by hand, and when it was published.
+    const double shown = kCourse + std::asin(ReadNamed("zx_ian_fac_needle") / kNeedlePerSine) * 180 / std::numbers::pi;
+    worst_age = std::max(worst_age, flown - (shown - kCourse) / kSwingPerSecond);
+  }
+  EXPECT_LE(worst_age, 1 + FrameSeconds(host) + 1e-6);
+  RecordProperty(Format("worst_age_%gx_%dfps", host.rate, host.frames_per_second), Format("%.3f", worst_age));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,
                          testing::Values(Host{1, 18}, Host{1, 6}, Host{4, 18}, Host{16, 18}, Host{4, 6}),
                          [](const auto& info) {

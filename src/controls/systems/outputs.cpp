@@ -215,6 +215,12 @@ SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
 SimulatedPace master_caution_pace{.longest_gap = kMasterCautionLongestGap};
 [[maybe_unused]] const bool caution_pace_kept = start_values.Keep(master_caution_pace);
 
+// The runway that the second module makes its own needles from, for an approach without a ground station, as many
+// simulated seconds behind the aircraft as at real time: four times a real second, at 16x its distance stood up to
+// 3.6 s of flight, 0.15 NM and some 47 ft of the glide path, behind.
+SimulatedPace approach_runway_pace{.longest_gap = kApproachRunwayLongestGap};
+[[maybe_unused]] const bool runway_pace_kept = start_values.Keep(approach_runway_pace);
+
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
@@ -339,7 +345,13 @@ void UpdateSystemOutputs() {
     CopyAutobrakeSelector();
     UpdateExecLamps();
   }
-  if (SlotPassedEvery(5)) UpdateApproachAndStartOutputs();
+  const bool approach_due = SlotPassedEvery(5);
+  const bool approach_runway_due = approach_runway_pace.IsDue(approach_due);
+  if (approach_due) {
+    UpdateApproachAndStartOutputs();
+  } else if (approach_runway_due) {
+    PublishIntegratedApproachRunway();
+  }
   if (module_state.frame_phase % 2 == 0) CopyLimitsAndCabinPressure();
 }
 

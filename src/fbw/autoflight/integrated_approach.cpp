@@ -18,8 +18,11 @@ void ReadCourseAndDistance() {
   ian.dest_rwy_nm = ReadNamed(kDestinationRunwayNm);
 }
 
+// The runway's values are kept from one read a cycle to the next. When time runs faster they are read at real time's
+// moments of the flight, once a simulated second: at the step alone, at 16x the bearing to the threshold stood for
+// 16 s of the approach, and the course needle swung to it a degree or more at each read.
 double IanGlidePathDeviation() {
-  if (AtStep(kReadApproachRunwayStep)) {
+  if (AtRealTimesMoment(kReadApproachRunwayStep)) {
     ReadCourseAndDistance();
     ian.dest_rwy_trk = ReadNamed(kDestinationRunwayTrk);
     ian.dest_elev = ReadNamed(kDestinationElevation);

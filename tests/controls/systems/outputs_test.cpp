@@ -41,6 +41,17 @@ class PeriodicOutputs : public FlightDeck {
 
   static void RunSeconds(int seconds) { RunFrames(seconds * kFrameSlots); }
 
+  // A frame of a host that moves its tick on by `frame.ticks`, passing as many slots, with time at `frame.rate`.
+  static void RunFrame(const FrameTime& frame) {
+    sim_clock.frame = frame;
+    frames.slots_in_frame = frame.ticks;
+    frames.display_frame_slot = SlotAfter(frames.display_frame_slot, frame.ticks);
+    frames.slots_on_the_way =
+        SlotsPassed(frames.display_frame_slot, frame.ticks) & ~(std::uint32_t{1} << frames.display_frame_slot);
+    frames.output_cycle_54 = (frames.output_cycle_54 + frame.ticks - 1) % 54 + 1;
+    UpdateSystemOutputs();
+  }
+
   // Three miles short of a runway that points north.
   void PutOnFinal(const char* approach) {
     PutInFlight({46.95, -122}, 5000, 0, 150);
@@ -244,6 +255,37 @@ TEST_F(PeriodicOutputs, AnIntegratedApproachIsPublishedAndItsNavaidTunedOnce) {
   selection.approach_rows[0].text = "ILS";
   RunSeconds(1);
   EXPECT_EQ(Get("zx_fmc_ian_appr"), 0);
+}
+
+// Flying up the final course at 150 kt, the second module's glide path is made from the runway's distance as it
+// stands: published four times a real second, at 16x it stood up to four frames, 3.6 s of flight and 0.15 NM (47 ft of
+// the path), behind the aircraft. At every rate it is no older than at real time, 5/18 s of flight.
+TEST_F(PeriodicOutputs, AnIntegratedApproachsRunwayDistanceIsAsFreshByTheFlightAtEveryRate) {
+  constexpr double kGroundSpeedKt = 150;
+  constexpr double kThresholdLatitude = 47;
+  constexpr double kLongestGapSeconds = 5.0 / kTicksPerSecond;
+  constexpr FrameTime kHosts[] = {
+      {.ticks = 1, .rate = 1}, {.ticks = 1, .rate = 16}, {.ticks = 3, .rate = 4}, {.ticks = 6, .rate = 2}};
+  for (const FrameTime& host : kHosts) {
+    PutOnFinal("RNV");
+    active_approach.appr_freq = "109.5";
+    RunSeconds(1);
+    Forget();
+    double worst_nm = 0;
+    for (double flown = 0; flown < 30; flown += host.Simulated().value) {
+      flight.plane_pos.lat += kGroundSpeedKt * host.Simulated().value / 3600 / 60;
+      RunFrame(host);
+      // A minute of latitude to the mile, along the meridian.
+      const double distance_nm = (kThresholdLatitude - flight.plane_pos.lat) * 60;
+      const double published_nm = Get("zx_dest_rwy_nm");
+      EXPECT_GE(published_nm, distance_nm - 0.001) << host.rate << "x at " << flown << " s";
+      worst_nm = std::max(worst_nm, published_nm - distance_nm);
+    }
+    // What the aircraft flies in the longest gap, and a margin for the mile's length on the sphere.
+    EXPECT_LE(worst_nm, kGroundSpeedKt * kLongestGapSeconds / 3600 + 0.002)
+        << host.rate << "x on " << kTicksPerSecond / host.ticks << " frames a second";
+    EXPECT_THAT(Sent(KeyEvent::TuneNav1), testing::IsEmpty()) << "the approach's navaid is tuned once";
+  }
 }
 
 TEST_F(PeriodicOutputs, TheIlsKeepsTheFirstReceiverAndTheVorsShareTheSecond) {

@@ -22,6 +22,7 @@ void PublishPathValues();
 void PublishDestinationDistance();  // on every frame
 void PublishRouteAndTakeoffData();
 void UpdateIntegratedApproach();
+void PublishIntegratedApproachRunway();  // between the approach's slots when time runs faster
 
 // thrust.cpp
 void ExchangeThrustRating();

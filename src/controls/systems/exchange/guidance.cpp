@@ -151,4 +151,10 @@ void UpdateIntegratedApproach() {
   WriteNamed(kFmcIanApproach, autoflight.zx_fmc_ian_appr);
 }
 
+// The runway's course, bearing and distance alone, for the approach chosen on the last slot: its navaid is tuned there.
+void PublishIntegratedApproachRunway() {
+  if (!autoflight.zx_fmc_ian_appr) return;
+  if (const RunwayRecord* runway = DestinationRunway()) PublishDestinationRunway(*runway);
+}
+
 }  // namespace k40::deck
