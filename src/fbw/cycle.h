@@ -131,7 +131,6 @@ inline constexpr Steps kTrackExitDoorsSteps            = Steps::Drawn(".....x...
 // clang-format off
 inline constexpr Paced kEngageAndDisconnect            = {kReadEngageSwitchesSteps, TimeRunsFaster};
 inline constexpr Paced kMoveFlaps                      = {kMoveFlapsSteps, TimeRunsFaster};  // to the crew's lever
-inline constexpr Paced kCopyLnavHeading                = {kCopyGuidanceSteps, TimeRunsFaster};
 // The autopilot's aileron in SEL and LNAV, which the aircraft holds until the next run: at its steps alone, at 16x on
 // a host that keeps up it would be held over two frames, 1.8 simulated seconds, and the wings rolled past the bank
 // asked for and back.

@@ -59,11 +59,14 @@ struct Schedule {
   // While time runs faster, the moments of the flight at which real time passes each of the cycle's steps: the tick
   // slot at which time last ran at real time, counted on by the eighteenths of a simulated second flown since. What a
   // frame works out is held over the frame that follows, so that its work stands for the moments from its end over as
-  // long again as it flew, from where the frame before left off: those in [moments_from, moments_to). At real time,
-  // and while paused, it is the frame's own tick slot, or none.
+  // long again as it flew, from where the frame before left off: those in [moments_from, moments_to). At real time
+  // and slower the moments are the steps themselves, and a frame's work stands in the same way for the steps from its
+  // tick slot over as many as it passed (MoveMomentsOn): on a host that keeps up, its own step alone. While paused,
+  // none.
   double moment = 0;
   double moments_from = 0;
   double moments_to = 1;
+  bool moments_carried = false;  // by the eighteenths flown, while time runs faster
 };
 inline Schedule schedule;
 
@@ -75,11 +78,18 @@ inline void MoveMomentsOn() {
     return;
   }
   if (s.step_length_each <= 1) {
+    // A frame that passed more steps than the one before also stands for those before its own that no frame stood
+    // for yet. One that passed fewer stands for its own again, rather than for none: after a frame that stalled for a
+    // second, the work would wait a second more.
+    const int ticks = std::min(s.frame.ticks, kStepsPerCycle);
+    const double left_off = s.moments_carried ? ticks : s.moments_to - s.moment;
+    s.moments_carried = false;
     s.moment = s.tick_slot;
-    s.moments_from = s.tick_slot;
-    s.moments_to = s.tick_slot + 1;
+    s.moments_from = s.tick_slot + std::min(left_off - ticks, 0.0);
+    s.moments_to = s.moment + ticks;
     return;
   }
+  s.moments_carried = true;
   s.moment += s.step_length;
   s.moments_from = s.moments_to;
   s.moments_to = std::max(s.moments_from, s.moment + s.step_length);
@@ -432,6 +442,12 @@ inline std::optional<double> FirstMomentAt(Steps steps) {
 inline bool AtRealTimesMoment(Steps steps) {
   return TimeRunsFaster() ? FirstMomentAt(steps).has_value() : AtStep(steps);
 }
+// The same, but at real time and slower too for the steps that the frame's work is held over, and not those it
+// passed: for a copy of what the main module sends in the same frame, before this module's work. The main module sends
+// at the slots that the frame passed, worked out at the frame's end; a copy at the steps that it passed would read
+// what was sent at a later slot than its own step, a copy for the steps after the frame's end never does. On a host
+// that keeps up it is the frame's own step.
+inline bool AtMomentHeldFor(Steps steps) { return FirstMomentAt(steps).has_value(); }
 
 // Whether the work is due in this frame: at one of its steps, or on every frame while its rule holds.
 inline bool IsDue(const Paced& work) { return AtStep(work.steps) || work.every_frame(); }

@@ -88,6 +88,34 @@ TEST_F(RunAtSteps, ALawPacedByARuleCountsEachStepOnce) {
   }
 }
 
+// A copy of what the main module sends in the same frame stands for the steps that the frame's work is held over, from
+// its end over as many as it passed. At real time on a host of 3 frames a second, from step 0 on, the frames end at
+// steps 6, 12 and 0: the first stands for steps 6 to 11 and copies, the second for 12 to 17 and copies, the third for 0
+// to 5 and does not, where at the steps that they passed (1 to 6, 7 to 12, 13 to 0) the second would not and the third
+// would. On a host that keeps up it is the frame's own step. After a frame that stalled for a second, a frame of one
+// tick on a copy's step still copies.
+TEST_F(RunAtSteps, ACopyStandsForTheStepsAfterTheFrame) {
+  constexpr Steps kCopy = Steps::Drawn("......x.......x...");
+  const auto copies = [&](int ticks, int frames) {
+    std::vector<bool> due;
+    for (int frame = 0; frame < frames; ++frame) {
+      MoveOn(FrameTime{.ticks = ticks, .rate = 1});
+      due.push_back(AtMomentHeldFor(kCopy));
+    }
+    return due;
+  };
+  schedule = {};
+  EXPECT_EQ(copies(6, 6), (std::vector<bool>{true, true, false, true, true, false}));
+  schedule = {};
+  const std::vector<bool> kept_up = copies(1, 2 * kStepsPerCycle);
+  for (int step = 0; step < 2 * kStepsPerCycle; ++step)
+    EXPECT_EQ(kept_up[step], kCopy.Has((step + 1) % kStepsPerCycle));
+  schedule = {};
+  copies(1, 5);  // to step 5
+  copies(kStepsPerCycle, 1);
+  EXPECT_EQ(copies(1, 1), std::vector<bool>{true}) << "on step 6 after a stall";
+}
+
 // The laws take one rate, the one at which the host flew the frame: a frame of a real second at 16x is flown by the
 // laws as one simulated second, and yet it was 16x, at which the hands-off bank hold is off and the gains are those of
 // 16x.

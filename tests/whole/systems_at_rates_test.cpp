@@ -1809,9 +1809,15 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
 // and, after it, the corner: judged by where the frame left the aircraft, the heading for that moment was already the
 // next side's, 33 degrees to the right, the second module flew it from that frame on, and the turn began 1.04 s before
 // real time's. The heading for a moment is the one of the side on which the aircraft was at that moment; the turn then
-// begins within half a frame of real time's. (On frames of twelve eighteenths, at 4x on 6, the copy that stands for a
-// moment just before the heading's is taken in the same frame and reads it, and the turn begins 0.55 s early; the
-// lap's end is recorded at each rate, where the servo's lead in the turns moves it too.)
+// begins within half a frame of real time's.
+// The second module copies the heading at real time's moments, for the steps that a frame's work is held over. At real
+// time on 3 frames a second, copied at the steps that the frame passed, a frame passed the copy's step and then the
+// main module's slot, read the heading sent at the slot, and the turn began 0.44 s early, the lap ending 2.4 s early;
+// at 2x on 9, copied on every frame, a frame that stood for no copy took the heading up and the turn began 0.30 s
+// early. Both then end the lap within a frame of real time. (At 4x on 6 the frame that sends the entry's heading stands
+// for the copy's moment a third of a second after its end and reads it as real time's copy does; the autopilot flies
+// it over the whole frame, from that third of a second before real time's copy, and the servo's lead in the roll adds
+// the rest of the 0.55 s. The lap's end there is recorded, the servo's lead moving it too.)
 TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
   constexpr double kPastDeg = 100;  // on from the inbound 090
   // The heading passing kPastDeg since the start, on the straight line between the ends of the frames either side.
@@ -1841,16 +1847,26 @@ TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
     pilot().after_tick = nullptr;
     return turns;
   };
+  // The entry within half a frame, the lap's end within a frame, where they are held.
+  struct Within {
+    Host host;
+    bool entry, lap_end;
+  };
+  constexpr Within kWithin[] = {
+      {kFaster[0], true, false}, {kFaster[1], false, false}, {{1, 3}, true, true}, {{2, 9}, true, true}};
   const Turns real_time = fly(kRealTime);
   ASSERT_TRUE(real_time.entry && real_time.lap_end);
-  for (const Host host : kFaster) {
+  for (const auto& [host, entry, lap_end] : kWithin) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const Turns fast = fly(host);
     ASSERT_TRUE(fast.entry && fast.lap_end) << name;
     RecordProperty("entry_after_real_time_" + name, Format("%.3f", *fast.entry - *real_time.entry));
     RecordProperty("lap_end_after_real_time_" + name, Format("%.3f", *fast.lap_end - *real_time.lap_end));
-    if (host.rate == 16) {
+    if (entry) {
       EXPECT_NEAR(*fast.entry, *real_time.entry, FrameSeconds(host) / 2) << name;
+    }
+    if (lap_end) {
+      EXPECT_NEAR(*fast.lap_end, *real_time.lap_end, FrameSeconds(host)) << name;
     }
   }
 }

@@ -105,9 +105,14 @@ void ReadAutothrottleArmSwitches() {
 }
 
 // The heading that the main module publishes changes at the waypoint. Taken on the two copy steps alone it would
-// wait up to half a real second, eight seconds of flight at 16x, and the turn with it: when time runs faster it is
-// taken on every frame, as the main module then publishes it.
-bool IsLnavHeadingCopyDue() { return IsDue(kCopyLnavHeading); }
+// wait up to half a real second, eight seconds of flight at 16x, and the turn with it: it is copied at real time's
+// moments of the flight, in the frame whose work stands for one, the main module sending it at its own. The main module
+// sends it first in a frame, for moments up to the frame's end, and the copy stands for those after it, so that it
+// never reads a heading sent for a later moment than its own: copied at the steps that it passed, a host at real time
+// on 3 frames a second that passed the copy's step and then the main module's slot took the hold's entry up a third of
+// a second early. Copied on every frame when time runs faster, a frame of 2x on 9 that stood for no copy took it up
+// 0.22 s early.
+bool IsLnavHeadingCopyDue() { return AtMomentHeldFor(kCopyGuidanceSteps); }
 
 bool vnav_speed_copy_waits = false;  // for the frame after one that took the speed up before its copy
 [[maybe_unused]] const bool copy_wait_kept = start_values.Keep(vnav_speed_copy_waits);
