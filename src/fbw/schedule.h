@@ -127,9 +127,8 @@ inline SimSeconds CycleSeconds() { return SimSeconds(StepLengthEach()); }
 // worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
 // frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
 // counts those of its steps that the frame passed, each worth the rate of time at which the steps since its previous
-// run were flown (RunAt), or the share of the frame's
-// eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
-// and takes its changes over it.
+// run were flown (RunAt), or the share of the frame's eighteenths that its steps stand for (RunPaced). Every law,
+// filter and sum that follows the aircraft is handed one, and takes its changes over it.
 struct Span {
   double runs;  // at real time; 0 while the host's clock stands still
 
