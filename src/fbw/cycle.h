@@ -203,7 +203,7 @@ inline bool HoldsBankHandsOff() { return LawsRate() <= kFastestBankHoldRate; }
 // quarter of real time on 3 frames at 290, with frames of 0.08 simulated seconds, as if they were 0.33.
 inline constexpr double kFullElevatorGainUpTo = 16;
 inline constexpr double kLeastElevatorGainShare = 1.0 / 3;
-inline double ElevatorGainForHeldFrames(const SlotRingExtremes& frame_lengths) {
+inline double ElevatorGainForHeldFrames(const SlotRingMost& frame_lengths) {
   const double longest = frame_lengths.Most(HostFlewEighteenths());
   if (longest <= kFullElevatorGainUpTo) return 1;
   return std::max(kFullElevatorGainUpTo / longest, kLeastElevatorGainShare);

@@ -49,8 +49,8 @@ struct Schedule {
   }();
   std::int64_t ticks_flown = 0;  // the steps passed since the start, up to tick_slot
   // For each law run on every frame while its rule holds (RunPaced), the step up to which it last flew, counted as
-  // ticks_flown: a run at its steps after frames so flown takes only the time that they left. Seven laws are paced so;
-  // a law beyond the last slot throws, so there is room for more.
+  // ticks_flown: a run at its steps after frames so flown takes only the time that they left. Each law paced so takes
+  // a slot on its first run; a law beyond the last slot throws, so there is room for more.
   struct PacedRun {
     const void* law = nullptr;
     std::int64_t flown_to = kNeverFlown;
@@ -118,9 +118,6 @@ inline double HostFlewEighteenths() { return schedule.frame.Eighteenths(); }
 // The rate of time at which the host flew this frame: the one rate by which the laws pick their gains (fbw/cycle.h),
 // whatever the frame's length. 0 while the clock stands still.
 inline double LawsRate() { return schedule.frame.Eighteenths() / StepsInFrame(); }
-// The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
-// and none while the clock stands still.
-inline SimSeconds CycleSeconds() { return SimSeconds(StepLengthEach()); }
 
 // The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
@@ -367,11 +364,11 @@ class SlotRingAverage {
   }();
 };
 
-// The least and the most of a value that each frame gives, over the frames of the last cycle. What a law works out in
-// a frame is held over the next, whose length no frame knows: on a host whose frames change from one to the next, a
-// command worked out in a short frame may be held over a long one, and a law that a long frame would carry too far
-// takes the longest of the host's recent frames.
-class SlotRingExtremes {
+// The most of a value that each frame gives, over the frames of the last cycle. What a law works out in a frame is
+// held over the next, whose length no frame knows: on a host whose frames change from one to the next, a command
+// worked out in a short frame may be held over a long one, and a law that a long frame would carry too far takes the
+// longest of the host's recent frames.
+class SlotRingMost {
  public:
   // Stores the frame's value for the steps that it passed.
   void Add(double sample) {
@@ -379,13 +376,7 @@ class SlotRingExtremes {
     for (int slot = 0; slot < kStepsPerCycle; ++slot)
       if ((steps >> slot & 1) != 0) samples_[slot] = sample;
   }
-  // Of the steps stored so far; the sample given when none is.
-  double Least(double sample) const {
-    double least = sample;
-    for (const double stored : samples_)
-      if (!std::isnan(stored)) least = std::min(least, stored);
-    return least;
-  }
+  // Of the steps stored so far and `sample`: `sample` when none is stored.
   double Most(double sample) const {
     double most = sample;
     for (const double stored : samples_)
