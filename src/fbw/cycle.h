@@ -323,5 +323,6 @@ inline constexpr double kMostBankErrorAHeldRun = 0.6;
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
+static_assert(kReadApproachRunwayStep.Within(kMoveApproachNeedlesSteps));
 
 }  // namespace k40::fbw
