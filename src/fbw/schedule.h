@@ -171,6 +171,9 @@ inline Span AsHostFlew(Span span) {
   return {span.runs * schedule.frame.Eighteenths() / schedule.step_length};
 }
 
+// The step of the cycle `back` steps before the tick slot, less than a cycle back: 0 is the tick slot itself.
+inline int SlotBack(int back) { return (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle; }
+
 // A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
 // steps are named by their work in fbw/cycle.h.
 class Steps {
@@ -217,7 +220,7 @@ class Steps {
   // The tick of the last of these steps that the frame passed.
   std::int64_t LastPassedTick() const {
     int back = 0;
-    while (back < kStepsPerCycle && !Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle)) ++back;
+    while (back < kStepsPerCycle && !Has(SlotBack(back))) ++back;
     return schedule.ticks_flown - back;
   }
   // The runs that the steps since `flown_to` are worth to a law run on every frame, the frame's own steps at least:
@@ -227,7 +230,7 @@ class Steps {
     const bool recent = flown_to >= schedule.ticks_flown - kStepsPerCycle;
     double covered = 0;
     for (int back = 0; back < kStepsPerCycle; ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       if (back >= schedule.frame.ticks && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
       covered += schedule.step_lengths[slot];
     }
@@ -293,7 +296,7 @@ class SlotRingAverage {
     if (frame <= 1) return AddOverASecond(reading);
     const double each = StepLengthEach();
     for (int back = 0; back < StepsInFrame(); ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       ways_[slot] = {way_from_, reading, frame, frame - (back + 1) * each, frame - back * each};
       samples_[slot] = ways_[slot].MeanOfLast(each);
       spans_[slot] = each;
@@ -332,7 +335,7 @@ class SlotRingAverage {
     double sum = 0;
     double seen = 0;
     for (int back = 0; back < kStepsPerCycle && seen < kStepsPerCycle; ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       if (spans_[slot] <= 0) break;
       const double taken = std::min(spans_[slot], kStepsPerCycle - seen);
       sum += (taken < spans_[slot] ? ways_[slot].MeanOfLast(taken) : samples_[slot]) * taken;
