@@ -117,7 +117,7 @@ inline double StepLengthEach() { return schedule.step_length_each; }
 inline double HostFlewEighteenths() { return schedule.frame.Eighteenths(); }
 // The rate of time at which the host flew this frame: the one rate by which the laws pick their gains (fbw/cycle.h),
 // whatever the frame's length. 0 while the clock stands still.
-inline double LawsRate() { return schedule.frame.Eighteenths() / StepsInFrame(); }
+inline double LawsRate() { return HostFlewEighteenths() / StepsInFrame(); }
 
 // The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
@@ -168,7 +168,7 @@ inline Span ThisFrame() { return {schedule.step_length}; }
 // laws would send a correction for what did not happen.
 inline Span AsHostFlew(Span span) {
   if (!ClockMoved()) return span;
-  return {span.runs * schedule.frame.Eighteenths() / schedule.step_length};
+  return {span.runs * HostFlewEighteenths() / schedule.step_length};
 }
 
 // The step of the cycle `back` steps before the tick slot, less than a cycle back: 0 is the tick slot itself.
