@@ -253,6 +253,8 @@ void UpdateAircraftSystems() {
   const std::optional<double> heading_moment =
       route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot));
   std::optional<double> route_heading_due = heading_moment;
+  // At real time, on a host of any frame rate, the heading goes out with the targets: at the moment inside the frame
+  // when one fell there, and else as of the frame's end.
   if (sim_clock.frame.rate == 1) route_heading_due = targets_due ? heading_moment.value_or(0) : std::optional<double>{};
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
