@@ -202,7 +202,7 @@ inline bool HoldsBankHandsOff() { return LawsRate() <= kFastestBankHoldRate; }
 // quarter of real time on 3 frames at 290, with frames of 0.08 simulated seconds, as if they were 0.33.
 inline constexpr double kFullElevatorGainUpTo = 16;
 inline constexpr double kLeastElevatorGainShare = 1.0 / 3;
-inline double ElevatorGainForHeldFrames(const SlotRingExtremes& frame_lengths) {
+inline double ElevatorGainForHeldFrames(const SlotRingMost& frame_lengths) {
   const double longest = frame_lengths.Most(HostFlewEighteenths());
   if (longest <= kFullElevatorGainUpTo) return 1;
   return std::max(kFullElevatorGainUpTo / longest, kLeastElevatorGainShare);
@@ -322,5 +322,6 @@ inline constexpr double kMostBankErrorAHeldRun = 0.6;
 // A work that runs inside another, past that one's test of its steps, runs only where the two meet.
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
+static_assert(kReadApproachRunwayStep.Within(kMoveApproachNeedlesSteps));
 
 }  // namespace k40::fbw

@@ -49,8 +49,8 @@ struct Schedule {
   }();
   std::int64_t ticks_flown = 0;  // the steps passed since the start, up to tick_slot
   // For each law run on every frame while its rule holds (RunPaced), the step up to which it last flew, counted as
-  // ticks_flown: a run at its steps after frames so flown takes only the time that they left. Seven laws are paced so;
-  // a law beyond the last slot throws, so there is room for more.
+  // ticks_flown: a run at its steps after frames so flown takes only the time that they left. Each law paced so takes
+  // a slot on its first run; a law beyond the last slot throws, so there is room for more.
   struct PacedRun {
     const void* law = nullptr;
     std::int64_t flown_to = kNeverFlown;
@@ -127,19 +127,15 @@ inline double StepLengthEach() { return schedule.step_length_each; }
 inline double HostFlewEighteenths() { return schedule.frame.Eighteenths(); }
 // The rate of time at which the host flew this frame: the one rate by which the laws pick their gains (fbw/cycle.h),
 // whatever the frame's length. 0 while the clock stands still.
-inline double LawsRate() { return schedule.frame.Eighteenths() / StepsInFrame(); }
-// The simulated seconds that a cycle covers: what work done once a cycle takes as its second. It is the rate of time,
-// and none while the clock stands still.
-inline SimSeconds CycleSeconds() { return SimSeconds(StepLengthEach()); }
+inline double LawsRate() { return HostFlewEighteenths() / StepsInFrame(); }
 
 // The simulated time that a run of a law stands for, counted in the law's runs at real time: each law's constants are
 // written for one run at real time, and hold at every rate and frame rate when taken over the runs that the time is
 // worth. What runs on every frame runs once an eighteenth of a simulated second at real time, so that its span is the
 // frame's eighteenths (ThisFrame); a law at some of the cycle's steps runs once at each of them, so that its span
 // counts those of its steps that the frame passed, each worth the rate of time at which the steps since its previous
-// run were flown (RunAt), or the share of the frame's
-// eighteenths that its steps stand for (RunPaced). Every law, filter and sum that follows the aircraft is handed one,
-// and takes its changes over it.
+// run were flown (RunAt), or the share of the frame's eighteenths that its steps stand for (RunPaced). Every law,
+// filter and sum that follows the aircraft is handed one, and takes its changes over it.
 struct Span {
   double runs;  // at real time; 0 while the host's clock stands still
 
@@ -182,8 +178,11 @@ inline Span ThisFrame() { return {schedule.step_length}; }
 // laws would send a correction for what did not happen.
 inline Span AsHostFlew(Span span) {
   if (!ClockMoved()) return span;
-  return {span.runs * schedule.frame.Eighteenths() / schedule.step_length};
+  return {span.runs * HostFlewEighteenths() / schedule.step_length};
 }
+
+// The step of the cycle `back` steps before the tick slot, less than a cycle back: 0 is the tick slot itself.
+inline int SlotBack(int back) { return (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle; }
 
 // A set of the cycle's steps at which a block runs, drawn as one mark a step: `x` where it runs, `.` where not. The
 // steps are named by their work in fbw/cycle.h.
@@ -231,7 +230,7 @@ class Steps {
   // The tick of the last of these steps that the frame passed.
   std::int64_t LastPassedTick() const {
     int back = 0;
-    while (back < kStepsPerCycle && !Has((schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle)) ++back;
+    while (back < kStepsPerCycle && !Has(SlotBack(back))) ++back;
     return schedule.ticks_flown - back;
   }
   // The runs that the steps since `flown_to` are worth to a law run on every frame, the frame's own steps at least:
@@ -241,7 +240,7 @@ class Steps {
     const bool recent = flown_to >= schedule.ticks_flown - kStepsPerCycle;
     double covered = 0;
     for (int back = 0; back < kStepsPerCycle; ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       if (back >= schedule.frame.ticks && (!recent || schedule.ticks_flown - back <= flown_to || Has(slot))) break;
       covered += schedule.step_lengths[slot];
     }
@@ -307,7 +306,7 @@ class SlotRingAverage {
     if (frame <= 1) return AddOverASecond(reading);
     const double each = StepLengthEach();
     for (int back = 0; back < StepsInFrame(); ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       ways_[slot] = {way_from_, reading, frame, frame - (back + 1) * each, frame - back * each};
       samples_[slot] = ways_[slot].MeanOfLast(each);
       spans_[slot] = each;
@@ -346,7 +345,7 @@ class SlotRingAverage {
     double sum = 0;
     double seen = 0;
     for (int back = 0; back < kStepsPerCycle && seen < kStepsPerCycle; ++back) {
-      const int slot = (schedule.tick_slot - back + kStepsPerCycle) % kStepsPerCycle;
+      const int slot = SlotBack(back);
       if (spans_[slot] <= 0) break;
       const double taken = std::min(spans_[slot], kStepsPerCycle - seen);
       sum += (taken < spans_[slot] ? ways_[slot].MeanOfLast(taken) : samples_[slot]) * taken;
@@ -378,11 +377,11 @@ class SlotRingAverage {
   }();
 };
 
-// The least and the most of a value that each frame gives, over the frames of the last cycle. What a law works out in
-// a frame is held over the next, whose length no frame knows: on a host whose frames change from one to the next, a
-// command worked out in a short frame may be held over a long one, and a law that a long frame would carry too far
-// takes the longest of the host's recent frames.
-class SlotRingExtremes {
+// The most of a value that each frame gives, over the frames of the last cycle. What a law works out in a frame is
+// held over the next, whose length no frame knows: on a host whose frames change from one to the next, a command
+// worked out in a short frame may be held over a long one, and a law that a long frame would carry too far takes the
+// longest of the host's recent frames.
+class SlotRingMost {
  public:
   // Stores the frame's value for the steps that it passed.
   void Add(double sample) {
@@ -390,13 +389,7 @@ class SlotRingExtremes {
     for (int slot = 0; slot < kStepsPerCycle; ++slot)
       if ((steps >> slot & 1) != 0) samples_[slot] = sample;
   }
-  // Of the steps stored so far; the sample given when none is.
-  double Least(double sample) const {
-    double least = sample;
-    for (const double stored : samples_)
-      if (!std::isnan(stored)) least = std::min(least, stored);
-    return least;
-  }
+  // Of the steps stored so far and `sample`: `sample` when none is stored.
   double Most(double sample) const {
     double most = sample;
     for (const double stored : samples_)

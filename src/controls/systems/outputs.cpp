@@ -185,10 +185,9 @@ class CycleMoments {
 // engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
 // time. The route's heading goes out at real time's moments of the flight, once a simulated second, in the frame that
 // holds one at any rate and worked out from where that frame left the aircraft, in a hold along the side on which the
-// aircraft was at the moment (HoldHeadingWithin): the autopilot steers by it, and a
-// heading sent fresher than at real time flies the route differently (at 2x on 3 frames it went out every two thirds
-// of a simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never
-// sent).
+// aircraft was at the moment (HoldHeadingWithin): the autopilot steers by it, and a heading sent fresher than at real
+// time flies the route differently (at 2x on 3 frames it went out every two thirds of a simulated second, and the
+// rejected takeoff's roll and the landing's rollout read headings that real time never sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
@@ -254,6 +253,8 @@ void UpdateAircraftSystems() {
   const std::optional<double> heading_moment =
       route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot));
   std::optional<double> route_heading_due = heading_moment;
+  // At real time, on a host of any frame rate, the heading goes out with the targets: at the moment inside the frame
+  // when one fell there, and else as of the frame's end.
   if (sim_clock.frame.rate == 1) route_heading_due = targets_due ? heading_moment.value_or(0) : std::optional<double>{};
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {

@@ -18,15 +18,19 @@ void ReadCourseAndDistance() {
   ian.dest_rwy_nm = ReadNamed(kDestinationRunwayNm);
 }
 
-// The runway's values are kept from one read a cycle to the next. When time runs faster they are read at real time's
-// moments of the flight, once a simulated second: at the step alone, at 16x the bearing to the threshold stood for
-// 16 s of the approach, and the course needle swung to it a degree or more at each read.
+// The runway's bearing and the field's elevation, read once a cycle and kept from one read to the next, with the
+// course and distance of the same moment; between those reads the glide path takes the course and distance that the
+// course needle read last. When time runs faster they are read at real time's moments of the flight, once a simulated
+// second: at the step alone, at 16x the bearing to the threshold stood for 16 s of the approach, and the course needle
+// swung to it a degree or more at each read.
+void ReadRunwayAtItsMoment() {
+  if (!AtRealTimesMoment(kReadApproachRunwayStep)) return;
+  ReadCourseAndDistance();
+  ian.dest_rwy_trk = ReadNamed(kDestinationRunwayTrk);
+  ian.dest_elev = ReadNamed(kDestinationElevation);
+}
+
 double IanGlidePathDeviation() {
-  if (AtRealTimesMoment(kReadApproachRunwayStep)) {
-    ReadCourseAndDistance();
-    ian.dest_rwy_trk = ReadNamed(kDestinationRunwayTrk);
-    ian.dest_elev = ReadNamed(kDestinationElevation);
-  }
   const double ian_along_nm = CosDeg(UpdateCourseOffset()) * ian.dest_rwy_nm;
   const double ian_path_altitude =
       SinDeg(kPathDegrees) * ian_along_nm * kFeetPerNm + ian.dest_elev + kHeightAtThresholdFt;
@@ -51,6 +55,7 @@ double IanCourseDeviation() {
 void UpdateIntegratedApproach() {
   if (IsDue(kReadIntegratedApproach)) ian.fmc_ian_appr = ReadNamed(kFmcIanApproach) != 0;
   if (!IsDue(kMoveApproachNeedles) || !ian.fmc_ian_appr) return;
+  ReadRunwayAtItsMoment();
   ian.ian_gp_needle = IanGlidePathDeviation();
   ian.ian_fac_needle = IanCourseDeviation();
   WriteNamed(kIanGpNeedle, ian.ian_gp_needle);

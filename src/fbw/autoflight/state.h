@@ -100,7 +100,7 @@ struct LateralLaws {
   double prev_heading_eighteenths = 0;
   std::int64_t roll_servo_tick = kNeverFlown;  // the step at which the roll servo last ran, as ticks_flown counts
   double roll_servo_bank = 0;                  // the bank that it read then
-  SlotRingExtremes frame_lengths;              // eighteenths of a simulated second
+  SlotRingMost frame_lengths;                  // eighteenths of a simulated second
   double loc_dev_integral = 0;
   double loc_dev_prev = 0;
   // The rate of the localizer's mean that the last run measured, a change a run, the runs it was measured over (none

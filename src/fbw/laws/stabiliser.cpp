@@ -112,6 +112,15 @@ double RunsBeyond(double level, double last, double elevator, Span span) {
   return std::floor(span.runs * (from - level) / (from - to));
 }
 
+// Trims `direction` over `past` runs, the first `fast` of them at the fast rate, unless the trim stands at its stop,
+// and sends the trim to the aircraft.
+void TrimOver(double direction, double past, double fast) {
+  PitchChannel& law = pitch_channel;
+  if (law.trim_cmd * direction < kTrimStop)
+    law.trim_cmd += direction * (fast * kFastTrimRate + (past - fast) * kTrimRate);
+  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+}
+
 // A frame that ends with the elevator within its dead band, or out of it on the other side, trimmed at real time until
 // its run that came within the band, from the hold that the elevator stood at by the end of the last frame, and fast
 // while it was still far out. Trimmed over none of it, each run of the trim ended up to a frame's travel short, 32
@@ -128,10 +137,7 @@ void TrimOnTheWayIntoTheBand(double elevator, Span span) {
   // The runs past the delay are the last of those out of the band, and the fast ones the first.
   const double past = PastTheDelay(held, {out}).runs;
   const double fast = std::max(RunsBeyond(kFastTrimElevator, elevator_last, elevator, span) - (out - past), 0.0);
-  const double direction = std::copysign(1.0, elevator_last);
-  if (law.trim_cmd * direction < kTrimStop)
-    law.trim_cmd += direction * (fast * kFastTrimRate + (past - fast) * kTrimRate);
-  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+  TrimOver(std::copysign(1.0, elevator_last), past, fast);
 }
 
 // A frame that ends with the bank beyond the trim's limit trimmed at real time until its run in which the bank passed
@@ -151,8 +157,7 @@ void TrimUntilTheBankPassesItsLimit(double elevator, Span span) {
   const double past = PastTheDelay(held, {out}).runs;
   const double fast = FirstRunsBeyond(kFastTrimElevator, side, out, elevator, span) -
                       FirstRunsBeyond(kFastTrimElevator, side, out - past, elevator, span);
-  if (law.trim_cmd * side < kTrimStop) law.trim_cmd += side * (fast * kFastTrimRate + (past - fast) * kTrimRate);
-  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+  TrimOver(side, past, fast);
 }
 
 }  // namespace
@@ -168,7 +173,7 @@ void UpdateAutoTrim(Span span) {
   }
   const double load = std::abs(law.elev_out);
   if (load <= kElevatorDeadBand || law.bank_abs >= kMaxTrimBank) {
-    if (load <= kElevatorDeadBand && law.bank_abs < kMaxTrimBank) TrimOnTheWayIntoTheBand(law.elev_out, span);
+    if (law.bank_abs < kMaxTrimBank) TrimOnTheWayIntoTheBand(law.elev_out, span);
     if (law.bank_abs >= kMaxTrimBank) TrimUntilTheBankPassesItsLimit(law.elev_out, span);
     law.trim_hold_secs = SimSeconds{};
     elevator_seen = 0;
@@ -188,9 +193,7 @@ void UpdateAutoTrim(Span span) {
   const double past = PastTheDelay(law.trim_hold_secs, span).runs;
   const double beyond = RunsEndingBeyond(kFastTrimElevator, last, law.elev_out, span);
   const double fast = load >= last * direction ? std::min(beyond, past) : std::max(beyond - (span.runs - past), 0.0);
-  if (law.trim_cmd * direction < kTrimStop)
-    law.trim_cmd += direction * (fast * kFastTrimRate + (past - fast) * kTrimRate);
-  SendToAircraft(FbwClientEventId::AxisElevTrimSet, law.trim_cmd);
+  TrimOver(direction, past, fast);
 }
 
 void PublishStabiliserTrim() {

@@ -85,7 +85,7 @@ struct PitchChannel {
   SentPosition elevator;
   double trim_cmd = 0;
   SimSeconds trim_hold_secs;
-  SlotRingExtremes frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
+  SlotRingMost frame_lengths;  // eighteenths of a simulated second that the host flew in each frame
 };
 inline PitchChannel pitch_channel;
 

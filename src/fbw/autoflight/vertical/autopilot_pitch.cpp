@@ -110,29 +110,25 @@ void FlyToga(Span span) {
 
 bool Flies(VertMode mode) { return autoflight.ap_engaged && autoflight.vert_mode == mode; }
 
-// The tick up to which VNAV SPD last flew before the laws.
-std::int64_t vnav_speed_flown_before_laws = kNeverFlown;
-[[maybe_unused]] const bool kept = start_values.Keep(vnav_speed_flown_before_laws);
+// The tick up to which a mode last flew before the laws: one that did so in this frame is not flown again in its place
+// among the modes.
+struct FlownBeforeLaws {
+  std::int64_t tick = kNeverFlown;
 
-bool FlewVnavSpeedBeforeLaws() { return vnav_speed_flown_before_laws == schedule.ticks_flown; }
+  void Note() { tick = schedule.ticks_flown; }
+  bool InThisFrame() const { return tick == schedule.ticks_flown; }
+};
+FlownBeforeLaws vnav_speed_before_laws;
+FlownBeforeLaws altitude_before_laws;
+FlownBeforeLaws toga_before_laws;
+FlownBeforeLaws glide_slope_before_laws;
+FlownBeforeLaws glide_path_before_laws;
+[[maybe_unused]] const bool kept = start_values.Keep(vnav_speed_before_laws, altitude_before_laws, toga_before_laws,
+                                                     glide_slope_before_laws, glide_path_before_laws);
 
-// The tick up to which ALT last flew before the laws.
-std::int64_t altitude_flown_before_laws = kNeverFlown;
-[[maybe_unused]] const bool altitude_kept = start_values.Keep(altitude_flown_before_laws);
-
-bool FlewAltitudeBeforeLaws() { return altitude_flown_before_laws == schedule.ticks_flown; }
-
-// The tick up to which TO/GA last flew before the laws.
-std::int64_t toga_flown_before_laws = kNeverFlown;
-[[maybe_unused]] const bool toga_kept = start_values.Keep(toga_flown_before_laws);
-
-bool FlewTogaBeforeLaws() { return toga_flown_before_laws == schedule.ticks_flown; }
-
-// The tick up to which G/S last flew before the laws.
-std::int64_t glide_slope_flown_before_laws = kNeverFlown;
-[[maybe_unused]] const bool glide_slope_kept = start_values.Keep(glide_slope_flown_before_laws);
-
-bool FlewGlideSlopeBeforeLaws() { return glide_slope_flown_before_laws == schedule.ticks_flown; }
+// Whether a pitch mode may fly before the laws in this frame, which then fly its command in the frame that worked it
+// out: when frames are long, the autoflight is on and time moved.
+bool MayFlyBeforeLaws() { return FramesAreLong() && AutoflightActive() && ClockMoved(); }
 
 // Flown on its steps alone, the needle law would hold its command for up to three frames when time runs faster: at
 // 16x nearly three seconds of the short final, which then reaches the flare sinking faster than at real time. Between
@@ -140,12 +136,6 @@ bool FlewGlideSlopeBeforeLaws() { return glide_slope_flown_before_laws == schedu
 void FlyGlideSlopeToTheFlare() {
   if (!RunPaced(kFlyApproachPath, FlyGlideSlope) && IsDueBetweenSteps(kWatchFlareHeights)) WatchFlareHeights();
 }
-
-// The tick up to which G/P last flew before the laws.
-std::int64_t glide_path_flown_before_laws = kNeverFlown;
-[[maybe_unused]] const bool glide_path_kept = start_values.Keep(glide_path_flown_before_laws);
-
-bool FlewGlidePathBeforeLaws() { return glide_path_flown_before_laws == schedule.ticks_flown; }
 
 // Flown on its steps alone, the glide path's needle law would hold its command for up to three frames when time runs
 // faster, nearly three seconds at 16x, as the glide slope's did. It has no flare to watch for: its heights (the
@@ -157,33 +147,33 @@ void FlyGlidePathDown() { RunPaced(kFlyApproachPath, FlyGlidePath); }
 }  // namespace
 
 void FlyVnavSpeedBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
+  if (!MayFlyBeforeLaws() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
   RunPaced(kFlyVnavSpeed, FollowVnav);
-  vnav_speed_flown_before_laws = schedule.ticks_flown;
+  vnav_speed_before_laws.Note();
 }
 
 void FlyAltitudeBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(Alt)) return;
+  if (!MayFlyBeforeLaws() || !Flies(Alt)) return;
   RunPaced(kFlyAltitude, FlyAltitude);
-  altitude_flown_before_laws = schedule.ticks_flown;
+  altitude_before_laws.Note();
 }
 
 void FlyTogaBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(Toga)) return;
+  if (!MayFlyBeforeLaws() || !Flies(Toga)) return;
   RunPaced(kFlyToga, FlyToga);
-  toga_flown_before_laws = schedule.ticks_flown;
+  toga_before_laws.Note();
 }
 
 void FlyGlideSlopeBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlideSlope)) return;
+  if (!MayFlyBeforeLaws() || !Flies(GlideSlope)) return;
   FlyGlideSlopeToTheFlare();
-  glide_slope_flown_before_laws = schedule.ticks_flown;
+  glide_slope_before_laws.Note();
 }
 
 void FlyGlidePathBeforeLaws() {
-  if (!FramesAreLong() || !AutoflightActive() || !ClockMoved() || !Flies(GlidePath)) return;
+  if (!MayFlyBeforeLaws() || !Flies(GlidePath)) return;
   FlyGlidePathDown();
-  glide_path_flown_before_laws = schedule.ticks_flown;
+  glide_path_before_laws.Note();
 }
 
 // A mode that hands over to one further down is flown in the same step.
@@ -196,15 +186,15 @@ void UpdateVerticalModes() {
   // share one call.
   bool flew_vnav_speed = false;
   RunAt(kFlyPitchModesSteps, [&flew_vnav_speed](Span span) {
-    if (Flies(Alt) && !FlewAltitudeBeforeLaws()) RunPaced(kFlyAltitude, FlyAltitude);
+    if (Flies(Alt) && !altitude_before_laws.InThisFrame()) RunPaced(kFlyAltitude, FlyAltitude);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
     if (Flies(FlchSpd)) FlyLevelChange(span);
-    if (Flies(VnavSpd)) flew_vnav_speed = !FlewVnavSpeedBeforeLaws() && RunPaced(kFlyVnavSpeed, FollowVnav);
+    if (Flies(VnavSpd)) flew_vnav_speed = !vnav_speed_before_laws.InThisFrame() && RunPaced(kFlyVnavSpeed, FollowVnav);
     if (Flies(VnavPth) && !flew_vnav_speed) FollowVnav(span);
   });
   // TO/GA is flown in its place too, after the modes that may hand over to it, unless it flew before the laws.
-  if (Flies(Toga) && !FlewTogaBeforeLaws()) RunPaced(kFlyToga, FlyToga);
+  if (Flies(Toga) && !toga_before_laws.InThisFrame()) RunPaced(kFlyToga, FlyToga);
   // The band is looked for at every other step, two frames apart when time runs faster, when a frame's climb or
   // descent at 16x is 30 ft at 2,000 ft a minute; between the steps it is watched for on every frame.
   if ((Flies(VerticalSpeed) || Flies(Fpa)) && IsDueBetweenSteps(kWatchCaptureBand) && IsInCaptureBand()) {
@@ -214,8 +204,8 @@ void UpdateVerticalModes() {
   if (IsDue(kCaptureVnav)) CaptureVnav();
   // G/S and G/P are flown here unless they flew before the laws in this frame. A FLARE that G/S handed over to is flown
   // below, after the laws, which fly its first command in the next frame; a G/P that it handed over to, in this step.
-  if (Flies(GlideSlope) && !FlewGlideSlopeBeforeLaws()) FlyGlideSlopeToTheFlare();
-  if (Flies(GlidePath) && !FlewGlidePathBeforeLaws()) FlyGlidePathDown();
+  if (Flies(GlideSlope) && !glide_slope_before_laws.InThisFrame()) FlyGlideSlopeToTheFlare();
+  if (Flies(GlidePath) && !glide_path_before_laws.InThisFrame()) FlyGlidePathDown();
   if (IsDue(kCaptureGlideSlope)) CaptureGlideSlopeOrPath();
   // The flare answers the sink within seconds of the ground: at 16x a frame is nearly a second of it, and flown on
   // its steps alone the law would hold its last command over two frames, the last of them often into the runway.
