@@ -389,6 +389,28 @@ class Vnav : public AutoflightRig {
   }
 };
 
+// The path that the main module sends on every frame is flown as fresh as at real time at every rate: copied at the
+// two steps of the host's ticks alone, at 16x it was kept for 8 s of flight.
+TEST_F(Vnav, FliesThePathAsFreshAsAtRealTimeAtEveryRate) {
+  constexpr double kFrames = 120;
+  constexpr double kNoOlderThanSeconds = 1;
+  for (const double rate : {1.0, 4.0, 16.0}) {
+    std::vector<double> sent_at;  // the flight's seconds at which each deviation was sent, the deviation its index
+    double flown = 0;
+    double oldest = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      sent_at.push_back(flown);
+      WriteNamed("vnav_vert_dev", frame);
+      FrameAtRate(rate);
+      flown += rate / kTicksPerSecond;
+      const auto kept = static_cast<std::size_t>(guidance.vnav_vert_dev_kept);
+      if (frame >= kTicksPerSecond && kept < sent_at.size()) oldest = std::max(oldest, flown - sent_at[kept]);
+    }
+    RecordProperty(Format("oldest_path_seconds_%gx", rate), Format("%.2f", oldest));
+    EXPECT_LE(oldest, kNoOlderThanSeconds) << rate << "x";
+  }
+}
+
 TEST_F(Vnav, ClimbsAtV2ThenAtItsSpeedAndLevelsAtTheConstraint) {
   airframe.variant_code = 9;
   flaps.flap_lever_index = 7;  // flaps 20

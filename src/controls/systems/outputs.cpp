@@ -131,7 +131,7 @@ void RunFlightPass() {
   CopyTcasAndAlertValues();
   CopyRadarControls();
   PollStandbyBrightnessKeys();
-  PublishPathValues();
+  if (sim_clock.frame.rate == 1) PublishPathValues();
   UpdateLandingPrompt();
   NoteArrivalAtGate();
   SilenceWhileSlewingOrMuted();
@@ -190,7 +190,13 @@ class CycleMoments {
 // rejected takeoff's roll and the landing's rollout read headings that real time never sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
+// The VNAV path goes out at real time's moments of the flight pass when time runs faster, in the frame that holds one,
+// as the heading does (the next waypoint's angle, a step at the waypoint, goes on every frame as of its end): sent on
+// every frame, the path re-planned at the hold went out with the hold's speed in the frame that changed it, and the
+// second module took the deeper path up before real time's speed take-up and dived.
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
+CycleMoments path_values_moments{kFlightPassSlot, kFrameSlots};
+std::optional<PathValues> path_at_frame_start;  // when time runs faster: as the frame before left the aircraft
 // The receivers choose their stations anew as many simulated seconds apart as at real time.
 SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
@@ -201,7 +207,8 @@ SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
 SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
 [[maybe_unused]] const bool paces_kept =
-    start_values.Keep(guidance_targets_pace, route_heading_moments) && start_values.Keep(path_values_pace) &&
+    start_values.Keep(guidance_targets_pace, route_heading_moments) &&
+    start_values.Keep(path_values_pace, path_values_moments, path_at_frame_start) &&
     start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
     start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
 // The minimums reached on the approach, flashed as soon below them as at real time: at 16x the PFD showed RADIO in
@@ -224,6 +231,25 @@ SimulatedPace approach_runway_pace{.longest_gap = kApproachRunwayLongestGap};
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
 
+// When time runs faster, the path to send in this frame, if it holds one of real time's moments of the flight pass: at
+// a moment inside the frame, as the frame before left the aircraft, for the flight management's work at the frame's
+// end may stand for a later moment than real time's. The hold's speed re-plans the path: worked out at the end of the
+// frame of 4x on 6 that held the moment before it, the deeper path went out 0.6 s of the descent before real time's
+// and came to the second module with the speed, which it took up a frame before real time and dived.
+std::optional<PathValues> PathValuesAtMoment() {
+  const std::optional<double> moment =
+      path_values_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kFlightPassSlot));
+  if (sim_clock.frame.rate == 1) {
+    path_at_frame_start.reset();
+    return std::nullopt;
+  }
+  const PathValues now = WorkOutPathValues();
+  const PathValues before = path_at_frame_start.value_or(now);
+  path_at_frame_start = now;
+  if (!moment) return std::nullopt;
+  return *moment > 0 ? before : now;
+}
+
 void RunCockpitAndFlightPasses() {
   const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
   if (SlotPassed(kCockpitPassSlot)) {
@@ -232,14 +258,19 @@ void RunCockpitAndFlightPasses() {
     UpdateMasterCaution();
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const std::optional<PathValues> path_at_moment = PathValuesAtMoment();
   const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
+    if (sim_clock.frame.rate != 1) PublishNextWaypointAngle();
+    if (path_at_moment) PublishPathValues(*path_at_moment);
     return;
   }
-  if (path_due) PublishPathValues();
+  if (path_at_moment) PublishPathValues(*path_at_moment);
+  if (path_due && sim_clock.frame.rate == 1) PublishPathValues();
+  if (path_due && sim_clock.frame.rate != 1) PublishNextWaypointAngle();
   if (thrust_due) ExchangeThrustSettings();
   if (minimums_due) UpdateMinimumsAlert();
   if (vor_choice_due) ChooseVorStations();

@@ -158,7 +158,7 @@ void UpdateEngagement() {
     ReadAutothrottleArmSwitches();
   }
   if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
-  if (AtStep(kCopyGuidanceSteps)) CopyPath();
+  if (TimeRunsFaster() ? AtMomentHeldFor(kCopyGuidanceSteps) : AtStep(kCopyGuidanceSteps)) CopyPath();
   if (IsVnavSpeedCopyDue()) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 

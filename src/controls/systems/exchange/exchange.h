@@ -18,7 +18,15 @@ void PublishCrossTrack();
 // For the moment that the frame stood for, `share_to_end` of it before its end.
 void PublishRouteHeading(double share_to_end);
 void PublishGuidanceTargets();
-void PublishPathValues();
+// The VNAV path as the flight management works it out now.
+struct PathValues {
+  int vert_dev = 0;
+  double cross_at_elev = 0;
+};
+PathValues WorkOutPathValues();
+void PublishPathValues(const PathValues& path);
+void PublishNextWaypointAngle();
+void PublishPathValues();           // the path and the next waypoint's angle
 void PublishDestinationDistance();  // on every frame
 void PublishRouteAndTakeoffData();
 void UpdateIntegratedApproach();

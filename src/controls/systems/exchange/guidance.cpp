@@ -115,11 +115,19 @@ void PublishGuidanceTargets() {
   PressOwedRouteModes();
 }
 
-void PublishPathValues() {
-  autoflight.vnav_vert_dev = VnavDeviation();
+PathValues WorkOutPathValues() { return {VnavDeviation(), VnavCrossingAltitude()}; }
+
+void PublishPathValues(const PathValues& path) {
+  autoflight.vnav_vert_dev = path.vert_dev;
   WriteNamed(kVnavVertDev, autoflight.vnav_vert_dev);
-  WriteNamed(kFmsCrossAtElev, VnavCrossingAltitude());
-  WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle);
+  WriteNamed(kFmsCrossAtElev, path.cross_at_elev);
+}
+
+void PublishNextWaypointAngle() { WriteNamed(kRouteNextWaypointAngle, lnav.next_wpt_angle); }
+
+void PublishPathValues() {
+  PublishPathValues(WorkOutPathValues());
+  PublishNextWaypointAngle();
 }
 
 // On every frame, as the flight management measures it.
