@@ -205,8 +205,8 @@ constexpr TokenRange RangeOf(Token token) {
   constexpr double kFastestKnots = 2000;                                 // any speed readout's reach
   constexpr double kLargestTankGallons = 100'000;                        // more than any airliner's tank
   constexpr double kMostPoundsAnHour = 100'000;                          // more than any engine burns
-  constexpr double kFullTank = 8388608;
-  constexpr double kRightAngle = 3.14159265358979323846 / 2;  // radians; no surface turns so far // of a fill
+  constexpr double kFullTank = 8388608;                                  // a full tank's fill
+  constexpr double kRightAngle = 3.14159265358979323846 / 2;             // radians; no surface turns so far
   switch (token) {
     case Token::TickCount: return {0, kMostSeconds * 18, 0};
     case Token::LocalMinute:
