@@ -264,41 +264,9 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
   return departure;
 }
 
-Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, const Host& host) {
-  Comparison comparison;
-  const double within = kWithinSeconds + host.FrameSeconds();
-  std::unordered_map<std::string, int> real_names;
-  for (size_t i = 0; i < real_time.names.size(); ++i) real_names[real_time.names[i]] = static_cast<int>(i);
-  // First the aircraft itself: how far its flight at the rate is from real time's.
-  for (size_t i = 0; i < flown.names.size(); ++i) {
-    const std::string& name = flown.names[i];
-    if (!name.starts_with("sim.") || !real_names.contains(name)) continue;
-    const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real_names[name], within, 0);
-    if (departure && std::isfinite(departure->share) && departure->share > comparison.aircraft_share) {
-      comparison.aircraft_share = departure->share;
-      comparison.aircraft_worst = name;
-    }
-  }
-  const double least_share = std::max(kLeastShare, comparison.aircraft_share);
-  for (size_t i = 0; i < flown.names.size(); ++i) {
-    const std::string& name = flown.names[i];
-    if (name.starts_with("sim.")) continue;
-    const auto real = real_names.find(name);
-    if (real == real_names.end()) {
-      comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
-      continue;
-    }
-    // A value kept over the run's first seconds alone is compared over them and after them apart.
-    const double kept_until = KeptUntil(name, run, host);
-    const double splits[] = {0, kept_until > 0 ? kept_until : INFINITY, INFINITY};
-    for (int part = 0; part < 2 && splits[part] < INFINITY; ++part) {
-      const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within,
-                                          least_share, splits[part], splits[part + 1]);
-      if (departure) comparison.departures.push_back(*departure);
-    }
-  }
-  // The texts: one drawn at the rate that real time draws at no sample near the moment, or one that real time draws at
-  // every sample near it and the rate does not.
+// The texts: one drawn at the rate that real time draws at no sample near the moment, or one that real time draws at
+// every sample near it and the rate does not.
+void CompareTexts(const Flown& flown, const Flown& real_time, double within, std::vector<Departure>& departures) {
   std::unordered_map<std::string, int> real_texts;
   for (size_t i = 0; i < real_time.texts.size(); ++i) real_texts[real_time.texts[i]] = static_cast<int>(i);
   std::vector<int> text_in_real(flown.texts.size(), -1);
@@ -351,8 +319,44 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
   }
   for (auto& [key, departure] : texts) {
     if (departure.for_seconds <= 0) continue;
-    comparison.departures.push_back(departure);
+    departures.push_back(departure);
   }
+}
+
+Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, const Host& host) {
+  Comparison comparison;
+  const double within = kWithinSeconds + host.FrameSeconds();
+  std::unordered_map<std::string, int> real_names;
+  for (size_t i = 0; i < real_time.names.size(); ++i) real_names[real_time.names[i]] = static_cast<int>(i);
+  // First the aircraft itself: how far its flight at the rate is from real time's.
+  for (size_t i = 0; i < flown.names.size(); ++i) {
+    const std::string& name = flown.names[i];
+    if (!name.starts_with("sim.") || !real_names.contains(name)) continue;
+    const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real_names[name], within, 0);
+    if (departure && std::isfinite(departure->share) && departure->share > comparison.aircraft_share) {
+      comparison.aircraft_share = departure->share;
+      comparison.aircraft_worst = name;
+    }
+  }
+  const double least_share = std::max(kLeastShare, comparison.aircraft_share);
+  for (size_t i = 0; i < flown.names.size(); ++i) {
+    const std::string& name = flown.names[i];
+    if (name.starts_with("sim.")) continue;
+    const auto real = real_names.find(name);
+    if (real == real_names.end()) {
+      comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
+      continue;
+    }
+    // A value kept over the run's first seconds alone is compared over them and after them apart.
+    const double kept_until = KeptUntil(name, run, host);
+    const double splits[] = {0, kept_until > 0 ? kept_until : INFINITY, INFINITY};
+    for (int part = 0; part < 2 && splits[part] < INFINITY; ++part) {
+      const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within,
+                                          least_share, splits[part], splits[part + 1]);
+      if (departure) comparison.departures.push_back(*departure);
+    }
+  }
+  CompareTexts(flown, real_time, within, comparison.departures);
   return comparison;
 }
 
@@ -433,147 +437,175 @@ std::set<std::string> ReadKnown(const std::string& path) {
   return known;
 }
 
-int Main(int argc, char** argv) {
-  std::regex runs_kept(".*"), hosts_kept(".*");
+struct Options {
+  std::regex runs_kept{".*"}, hosts_kept{".*"};
+  bool short_only = false;  // the runs that CI flies
   std::string known_file, write_known;
-  bool short_only = false, fail_on_departure = false;
+  bool fail_on_departure = false;
   int jobs = 3;
+};
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     const bool has_value = i + 1 < argc;
     if (word == "--runs" && has_value) {
       const std::string runs = argv[++i];
-      short_only = runs == "short";
-      if (!short_only) runs_kept = std::regex(runs);
+      options.short_only = runs == "short";
+      if (!options.short_only) options.runs_kept = std::regex(runs);
     } else if (word == "--hosts" && has_value) {
-      hosts_kept = std::regex(argv[++i]);
+      options.hosts_kept = std::regex(argv[++i]);
     } else if (word == "--jobs" && has_value) {
-      jobs = std::max(1, std::atoi(argv[++i]));
+      options.jobs = std::max(1, std::atoi(argv[++i]));
     } else if (word == "--known" && has_value) {
-      known_file = argv[++i];
+      options.known_file = argv[++i];
     } else if (word == "--write-known" && has_value) {
-      write_known = argv[++i];
+      options.write_known = argv[++i];
     } else if (word == "--fail-on-departure") {
-      fail_on_departure = true;
+      options.fail_on_departure = true;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE] "
                    "[--fail-on-departure]\n",
                    argv[0]);
-      return 2;
+      return std::nullopt;
     }
   }
-  std::vector<int> runs, hosts;
-  for (size_t r = 0; r < Runs().size(); ++r) {
-    const Run& run = Runs()[r];
-    if (short_only ? run.short_flight : std::regex_search(run.name, runs_kept)) runs.push_back(static_cast<int>(r));
-  }
-  for (size_t h = 1; h < Hosts().size(); ++h)
-    if (std::regex_search(Hosts()[h].Name(), hosts_kept)) hosts.push_back(static_cast<int>(h));
-  if (runs.empty() || hosts.empty()) {
-    std::fprintf(stderr, "no run or no host matches\n");
-    return 2;
-  }
-  // Real time is flown once for each delay that a kept host asks of it, and once for them all where the run times
-  // no input for the modules' step.
-  const auto delay_for = [](int run, int host) {
-    return Runs()[run].TimesInputsForTheStep() ? Hosts()[host].InputDelayTicks() : 0;
-  };
+  return options;
+}
+
+// Real time is flown once for each delay that a kept host asks of it, and once for them all where the run times no
+// input for the modules' step.
+int DelayFor(int run, int host) { return Runs()[run].TimesInputsForTheStep() ? Hosts()[host].InputDelayTicks() : 0; }
+
+// Real time's flights first, each once, then each run on each kept host.
+std::vector<Flight> FlightsFor(const std::vector<int>& runs, const std::vector<int>& hosts) {
   std::set<Flight> real_time_flights;
   for (const int r : runs) {
     for (const int h : hosts) {
-      real_time_flights.insert({r, 0, delay_for(r, h)});
-      for (const int later : Hosts()[h].LaterStartTicks()) real_time_flights.insert({r, 0, delay_for(r, h), later});
+      real_time_flights.insert({r, 0, DelayFor(r, h)});
+      for (const int later : Hosts()[h].LaterStartTicks()) real_time_flights.insert({r, 0, DelayFor(r, h), later});
     }
   }
   std::vector<Flight> flights(real_time_flights.begin(), real_time_flights.end());
   for (const int r : runs)
     for (const int h : hosts) flights.push_back({r, h, 0});
-  char folder[] = "/tmp/k40_compare_rates.XXXXXX";
-  if (!mkdtemp(folder)) return 2;
-  const std::set<std::string> known = ReadKnown(known_file);
-  std::string still_open = "# Departures from 1x still open, as k40_compare_rates --write-known lists them.\n";
-  const auto flown = FlyAll(flights, jobs, folder);
-  std::filesystem::remove_all(folder);
+  return flights;
+}
 
-  int new_departures = 0;
-  for (const int r : runs) {
-    const Run& run = Runs()[r];
-    std::printf("## %s: %s\n\n", run.name, run.doing);
-    for (const auto& [flight, what] : flown) {
-      if (flight.run != r || flight.host != 0 || what.failure.empty()) continue;
-      std::string which;
-      if (flight.delay_ticks != 0) which += Format(", the inputs %d ticks late", flight.delay_ticks);
-      if (flight.later_ticks != 0) which += Format(", begun %d ticks later", flight.later_ticks);
-      std::printf("At 1x%s%s the run did not go as written: %s\n\n", which.c_str(), which.empty() ? "" : ",",
-                  what.failure.c_str());
-      ++new_departures;
+// Prints how a run flew on one host against real time, and adds each departure neither kept nor within real time's
+// own to `still_open`; gives the number of new departures.
+int ReportHost(int r, int h, const std::map<Flight, Flown>& flown, const std::set<std::string>& known,
+               std::string& still_open) {
+  const Run& run = Runs()[r];
+  const Host& host = Hosts()[h];
+  const Flown& at_rate = flown.at({r, h, 0});
+  const int delay = DelayFor(r, h);
+  const Flown& real_time = flown.at({r, 0, delay});
+  Own own;
+  for (const int later : host.LaterStartTicks()) {
+    const Flown& begun_later = flown.at({r, 0, delay, later});
+    if (!begun_later.failure.empty()) continue;
+    for (const Departure& d : Compare(begun_later, real_time, run, host).departures) own.Add(d, later);
+  }
+  Comparison comparison = Compare(at_rate, real_time, run, host);
+  for (Departure& d : comparison.departures) {
+    d.kept = KeptFor(d.what, run, host, d.first_at);
+    if (d.kept) continue;
+    if (const auto covered = own.Covers(d, host.FrameSeconds())) {
+      d.own = *covered;
+      continue;
     }
-    for (const int h : hosts) {
-      const Host& host = Hosts()[h];
-      const Flown& at_rate = flown.at({r, h, 0});
-      const int delay = delay_for(r, h);
-      const Flown& real_time = flown.at({r, 0, delay});
-      Own own;
-      for (const int later : host.LaterStartTicks()) {
-        const Flown& begun_later = flown.at({r, 0, delay, later});
-        if (!begun_later.failure.empty()) continue;
-        for (const Departure& d : Compare(begun_later, real_time, run, host).departures) own.Add(d, later);
-      }
-      Comparison comparison = Compare(at_rate, real_time, run, host);
-      for (Departure& d : comparison.departures) {
-        d.kept = KeptFor(d.what, run, host, d.first_at);
-        if (d.kept) continue;
-        if (const auto covered = own.Covers(d, host.FrameSeconds())) {
-          d.own = *covered;
-          continue;
-        }
-        d.known = known.contains(KnownKey(run, host, d));
-        still_open += KnownKey(run, host, d) + "\n";
-      }
-      std::printf("### %s against 1x, 18 fps%s\n\n", host.Name().c_str(),
-                  delay == 0
-                      ? ""
-                      : Format(", the pilot's inputs seen on the rate's ticks (given %d ticks late)", delay).c_str());
-      std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(),
-                  real_time.samples.size(), at_rate.names.size(), at_rate.texts.size());
-      std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s", 100 * comparison.aircraft_share,
-                  comparison.aircraft_worst.empty() ? "" : ", in ", comparison.aircraft_worst.c_str());
-      std::string later;
-      for (const int ticks : host.LaterStartTicks()) later += (later.empty() ? "" : ", ") + Format("%d", ticks);
-      std::printf("; 1x begun %s ticks later departs from itself in %s.\n", later.c_str(), own.Describe().c_str());
-      if (!at_rate.failure.empty()) {
-        std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
+    d.known = known.contains(KnownKey(run, host, d));
+    still_open += KnownKey(run, host, d) + "\n";
+  }
+  std::printf(
+      "### %s against 1x, 18 fps%s\n\n", host.Name().c_str(),
+      delay == 0 ? "" : Format(", the pilot's inputs seen on the rate's ticks (given %d ticks late)", delay).c_str());
+  std::printf("%zu samples against %zu; %zu variables, %zu texts. ", at_rate.samples.size(), real_time.samples.size(),
+              at_rate.names.size(), at_rate.texts.size());
+  std::printf("The aircraft itself departs by %.1f %% of its range at most%s%s", 100 * comparison.aircraft_share,
+              comparison.aircraft_worst.empty() ? "" : ", in ", comparison.aircraft_worst.c_str());
+  std::string later;
+  for (const int ticks : host.LaterStartTicks()) later += (later.empty() ? "" : ", ") + Format("%d", ticks);
+  std::printf("; 1x begun %s ticks later departs from itself in %s.\n", later.c_str(), own.Describe().c_str());
+  int new_departures = 0;
+  if (!at_rate.failure.empty()) {
+    std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
+    ++new_departures;
+  }
+  int shown = 0;
+  // New departures first, then those still open, then those within 1x's own, then what keeps the crew's second.
+  for (const int order : {0, 1, 2, 3}) {
+    for (const Departure& d : comparison.departures) {
+      if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
+      if (shown++ == 0) std::printf("\n");
+      if (d.kept) {
+        std::printf("- %s (%s): %s\n", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
+                    d.kept->reason, Describe(d).c_str());
+      } else if (!d.own.empty()) {
+        std::printf("- within 1x's own (%s): %s\n", d.own.c_str(), Describe(d).c_str());
+      } else if (d.known) {
+        std::printf("- still open: %s\n", Describe(d).c_str());
+      } else {
+        std::printf("- NEW: %s\n", Describe(d).c_str());
         ++new_departures;
       }
-      int shown = 0;
-      // New departures first, then those still open, then those within 1x's own, then what keeps the crew's
-      // second.
-      for (const int order : {0, 1, 2, 3}) {
-        for (const Departure& d : comparison.departures) {
-          if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
-          if (shown++ == 0) std::printf("\n");
-          if (d.kept) {
-            std::printf("- %s (%s): %s\n", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
-                        d.kept->reason, Describe(d).c_str());
-          } else if (!d.own.empty()) {
-            std::printf("- within 1x's own (%s): %s\n", d.own.c_str(), Describe(d).c_str());
-          } else if (d.known) {
-            std::printf("- still open: %s\n", Describe(d).c_str());
-          } else {
-            std::printf("- NEW: %s\n", Describe(d).c_str());
-            ++new_departures;
-          }
-        }
-      }
-      if (shown == 0) std::printf("\nNothing departs.\n");
-      std::printf("\n");
     }
   }
-  if (!write_known.empty() && !SaveFile(write_known, still_open))
-    throw std::runtime_error("cannot write " + write_known);
+  if (shown == 0) std::printf("\nNothing departs.\n");
+  std::printf("\n");
+  return new_departures;
+}
+
+// Where real time's own flights of a run did not go as written: each is a new departure.
+int ReportRealTimeFailures(int r, const std::map<Flight, Flown>& flown) {
+  int failures = 0;
+  for (const auto& [flight, what] : flown) {
+    if (flight.run != r || flight.host != 0 || what.failure.empty()) continue;
+    std::string which;
+    if (flight.delay_ticks != 0) which += Format(", the inputs %d ticks late", flight.delay_ticks);
+    if (flight.later_ticks != 0) which += Format(", begun %d ticks later", flight.later_ticks);
+    std::printf("At 1x%s%s the run did not go as written: %s\n\n", which.c_str(), which.empty() ? "" : ",",
+                what.failure.c_str());
+    ++failures;
+  }
+  return failures;
+}
+
+int Main(int argc, char** argv) {
+  const std::optional<Options> options = ReadOptions(argc, argv);
+  if (!options) return 2;
+  std::vector<int> runs, hosts;
+  for (size_t r = 0; r < Runs().size(); ++r) {
+    const Run& run = Runs()[r];
+    if (options->short_only ? run.short_flight : std::regex_search(run.name, options->runs_kept))
+      runs.push_back(static_cast<int>(r));
+  }
+  for (size_t h = 1; h < Hosts().size(); ++h)
+    if (std::regex_search(Hosts()[h].Name(), options->hosts_kept)) hosts.push_back(static_cast<int>(h));
+  if (runs.empty() || hosts.empty()) {
+    std::fprintf(stderr, "no run or no host matches\n");
+    return 2;
+  }
+  const std::set<std::string> known = ReadKnown(options->known_file);
+  char folder[] = "/tmp/k40_compare_rates.XXXXXX";
+  if (!mkdtemp(folder)) return 2;
+  const auto flown = FlyAll(FlightsFor(runs, hosts), options->jobs, folder);
+  std::filesystem::remove_all(folder);
+
+  std::string still_open = "# Departures from 1x still open, as k40_compare_rates --write-known lists them.\n";
+  int new_departures = 0;
+  for (const int r : runs) {
+    std::printf("## %s: %s\n\n", Runs()[r].name, Runs()[r].doing);
+    new_departures += ReportRealTimeFailures(r, flown);
+    for (const int h : hosts) new_departures += ReportHost(r, h, flown, known, still_open);
+  }
+  if (!options->write_known.empty() && !SaveFile(options->write_known, still_open))
+    throw std::runtime_error("cannot write " + options->write_known);
   std::fflush(stdout);
-  return fail_on_departure && new_departures > 0 ? 1 : 0;
+  return options->fail_on_departure && new_departures > 0 ? 1 : 0;
 }
 
 }  // namespace
