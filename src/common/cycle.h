@@ -38,6 +38,7 @@ inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kAlertValuesLongestGap        = 1_sim_s;  // TCAS, the Mach window, the altitude alert
 inline constexpr SimSeconds kHeldCrossTrackLongestGap     = 1_sim_s;  // the navigation display's, on the first slot
 inline constexpr SimSeconds kApproachRunwayLongestGap     {5.0 / kTicksPerSecond};  // four times a second
 // clang-format on

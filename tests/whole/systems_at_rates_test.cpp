@@ -11,8 +11,8 @@
 // the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
 // aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
 // frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix without a
-// step and turns into its entry at real time's moment, and the flap marks come up on the runway at the moment after the
-// touchdown.
+// step and turns into its entry at real time's moment, the flap marks come up on the runway at the moment after the
+// touchdown, and the PFD's selected speed takes the speed window's Mach within a simulated second.
 
 #include <algorithm>
 #include <array>
@@ -1627,6 +1627,43 @@ TEST_F(SystemsAtRate, TheMasterCautionGoesOutWithTheEnginesStart) {
     EXPECT_EQ(Get("ZX_MCP_Annun_CAUT"), 0) << at;
     // The lamp follows the alerts at the cockpit pass, once a simulated second, and its frame.
     EXPECT_LE(*lamp_lit_until - *caution_shown_until, 1 + FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// The speed window in Mach, as the second module sets it, reaches the PFD's selected speed as many simulated seconds
+// after as at real time: taken once a real second, at 16x the PFD read the window as knots for up to 16 s of the
+// cruise after the IAS/MACH button, and at the top of descent read it as Mach with VNAV's target in knots, as .000.
+TEST_F(SystemsAtRate, TheSelectedMachFollowsTheSpeedWindow) {
+  constexpr Color kMagenta{0xc9, 0x08, 0xe9};  // the PFD's selected speed
+  const auto shows_selected_mach = [&] {
+    return std::ranges::any_of(pilot().Texts("du1"), [&](const sim::DrawnText& drawn) {
+      return drawn.color == kMagenta && drawn.text.starts_with('.');
+    });
+  };
+  for (const Host host : kEveryHost) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    PutInFlight({47.2, -122.4}, 19000, 180, 300);
+    Wait(2);
+    AtRate(host);
+    ASSERT_EQ(Get("zx_mach_status"), 0);
+    ASSERT_FALSE(shows_selected_mach());
+    std::optional<double> window_at, shown_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!window_at && Get("zx_mach_status") == 1) window_at = now;
+      if (!shown_at && shows_selected_mach()) shown_at = now;
+    };
+    Set("ZX_MCP_IAS_MACH_Button", 1);
+    Wait(20);
+    pilot().after_tick = nullptr;
+    const std::string at = testing::PrintToString(host);
+    ASSERT_TRUE(window_at && shown_at) << at;
+    RecordProperty(Format("shown_after_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *shown_at - *window_at));
+    // The window's state comes in with the flight pass, once a simulated second, and shows on the frame after.
+    EXPECT_LE(*shown_at - *window_at, 1 + FrameSeconds(host) + 1e-6) << at;
   }
 }
 

@@ -215,6 +215,12 @@ SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
 // green for ten seconds of the last 150 ft.
 SimulatedPace minimums_alert_pace{.longest_gap = kMinimumsAlertLongestGap};
 [[maybe_unused]] const bool minimums_pace_kept = start_values.Keep(minimums_alert_pace);
+// TCAS's advisory, the MCP's speed window in Mach or knots, the altitude alert and the autothrottle's disconnect come
+// in from the second module as many simulated seconds after it sets them as at real time: copied once a real second,
+// at 16x the PFD went on reading the speed window as Mach for up to 16 s of the cruise after it had gone to knots, and
+// with the VNAV target in knots showed the selected Mach as .000.
+SimulatedPace alert_values_pace{.longest_gap = kAlertValuesLongestGap};
+[[maybe_unused]] const bool alert_values_pace_kept = start_values.Keep(alert_values_pace);
 
 // The master caution lights and goes out with the cautions of the engines' start as many simulated seconds after them
 // as at real time.
@@ -262,6 +268,7 @@ void RunCockpitAndFlightPasses() {
   const bool vor_choice_due = vor_choice_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool alert_values_due = alert_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
     if (sim_clock.frame.rate != 1) PublishNextWaypointAngle();
@@ -273,6 +280,7 @@ void RunCockpitAndFlightPasses() {
   if (path_due && sim_clock.frame.rate != 1) PublishNextWaypointAngle();
   if (thrust_due) ExchangeThrustSettings();
   if (minimums_due) UpdateMinimumsAlert();
+  if (alert_values_due) CopyTcasAndAlertValues();
   if (vor_choice_due) ChooseVorStations();
 }
 
