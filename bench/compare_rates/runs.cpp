@@ -77,6 +77,26 @@ expect-text du5 "EXIT HOLD>"
 include parts/no-alerts.flight
 )";
 
+// Seattle to Portland's takeoff and climb on LNAV and VNAV, to 7000 ft.
+constexpr const char* kToTheClimb = R"(include parts/seattle-portland-preparation.flight
+include parts/takeoff-roll.flight
+expect sim.altitude > 7000 within 300
+)";
+
+// The climb on to the cruise: through 10,000 ft, where the climb's speed rises, over ALDER's turn, the level-off at
+// FL190 and the cruise's speed taken there, then level on LNAV down J1 and into the turn at BTG towards HOCKN.
+constexpr const char* kClimbAndCruise = R"(expect sim.altitude > 10000 within 200
+expect sim.airspeed > 300 within 120
+expect sim.altitude > 18950 within 500
+expect-text du1 "VNAV PTH" within 60
+expect sim.heading < 150 within 600
+expect sim.heading < 100 within 120
+expect sim.altitude > 18900
+expect sim.altitude < 19100
+expect-text du1 "VNAV PTH"
+include parts/no-alerts.flight
+)";
+
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
 // crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
 // the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
@@ -168,6 +188,9 @@ const std::vector<Run> kRuns = {
      "wait 240", false},
     {"hold", "the entry into the hold at HOCKN on the arrival and one whole lap, level at 7000 ft", true, kToTheHold,
      kHold, false},
+    {"climb and cruise",
+     "the climb from 7,000 ft on LNAV and VNAV, the level-off at FL190 and level on J1 into the turn at BTG", true,
+     kToTheClimb, kClimbAndCruise, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}};
