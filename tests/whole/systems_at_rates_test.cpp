@@ -8,11 +8,12 @@
 // the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers
 // come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
-// the master caution goes out with the engines' start, the takeoff's flag follows the roll, the receivers retune as the
-// aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from where each
-// frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix without a
-// step and turns into its entry at real time's moment, the flap marks come up on the runway at the moment after the
-// touchdown, and the PFD's selected speed takes the speed window's Mach within a simulated second.
+// the tuning panels count their power-up after the APU's power, the master caution goes out with the engines' start,
+// the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
+// stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
+// moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
+// the flap marks come up on the runway at the moment after the touchdown, and the PFD's selected speed takes the speed
+// window's Mach within a simulated second.
 
 #include <algorithm>
 #include <array>
@@ -1605,6 +1606,36 @@ TEST_F(SystemsAtRate, TheLampsAndDisplaysComeUpWithThePower) {
     EXPECT_GT(powered_frames, 0) << at;
     EXPECT_EQ(frames_with_flight_instruments, 0) << at;
     EXPECT_EQ(frames_without_map, 0) << at;
+  }
+}
+
+// A tuning panel on AC power that gets it from the APU while the displays are still warming up on the battery counts
+// its own power-up before it shows its pages, as at real time: at 8x on 18 frames the screens' count, once a simulated
+// second, first looked after the generator had restarted the displays, and the pages came at once.
+TEST_F(SystemsAtRate, TheTuningPanelsCountTheirPowerUpAfterTheApusPower) {
+  constexpr Color kWhite{0xfa, 0xfa, 0xfa};
+  constexpr Host kHosts[] = {kRealTime, {8, 18}, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  std::optional<double> real_time_wait;
+  for (const Host host : kHosts) {
+    std::optional<double> ac_at, pages_at;
+    bool start_up_shown = false;
+    StartColdAt(host);
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!ac_at && Get("power_level") >= 455) ac_at = now;
+      if (ac_at && Draws("TCP_Screen_2", "SYSTEM NOT AVAILABLE", kWhite)) start_up_shown = true;
+      if (ac_at && !pages_at && Draws("TCP_Screen_2", "SPEED DIAL", kWhite)) pages_at = now;
+    };
+    Run("include parts/power-up.flight\nwait 20");
+    pilot().after_tick = nullptr;
+    const std::string at = testing::PrintToString(host);
+    ASSERT_TRUE(ac_at && pages_at) << at;
+    EXPECT_TRUE(start_up_shown) << at;
+    const double wait = *pages_at - *ac_at;
+    if (!real_time_wait) real_time_wait = wait;
+    // Ten counts of a simulated second, the first within a second of the power; each host's frames round both moments.
+    EXPECT_GE(wait, 9) << at;
+    EXPECT_NEAR(wait, *real_time_wait, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
   }
 }
 

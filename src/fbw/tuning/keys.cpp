@@ -208,12 +208,22 @@ void CountTcpPowerUp() {
     if (powered) tcp_powered_before[index] = true;
   }
 }
+
+// A screen that has power on any frame while the displays are still coming up counts its own power-up, whichever frame
+// the once-a-second count falls on. The APU's generator restarts the displays within a second of bringing the AC
+// screens their power, and a count that first looked after that took them for screens powered on a warm flight deck.
+void NotePowerWhileDisplaysComeUp() {
+  if (ReadDisplayStartUpCount() > kDisplaysUpAbove) return;
+  for (std::size_t index = 0; index < tcp_screens.size(); ++index)
+    if (ReadPowerLevel() > PowerCodeNeeded(tcp_screens[index])) tcp_powered_before[index] = true;
+}
 }  // namespace
 
 // A count once a simulated second, in the aircraft's own time as the displays warm up.
 void UpdateTcpPowerUp() {
   constexpr SimSeconds kCounted{1};
   constexpr SimSeconds kRounding{1e-6};  // of the frames that made up the second
+  NotePowerWhileDisplaysComeUp();
   tcp_power_up_time.Run(SimSeconds(ThisFrame().runs / kTicksPerSecond));
   for (; tcp_power_up_time.Reached(kCounted - kRounding); tcp_power_up_time.Run(SimSeconds{} - kCounted))
     CountTcpPowerUp();
