@@ -12,8 +12,9 @@
 // the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
 // stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
 // moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
-// the flap marks come up on the runway at the moment after the touchdown, and the PFD's selected speed takes the speed
-// window's Mach within a simulated second.
+// the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
+// window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
+// and the autothrottle's disconnect caution comes as soon after the disconnect.
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include <numbers>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1752,6 +1754,99 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
     RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
     // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
     EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+  }
+}
+
+// The README's first flight level at FL190, the altitude for the descent set and the approach's flaps chosen: the top
+// of descent is some 135 s ahead.
+constexpr const char* kToTheCruise =
+    "include parts/first-flight-departure.flight\nexpect sim.altitude > 18100 within 500\n"
+    "click DSP_CAPT 248 77\nexpect sim.altitude > 18950 within 300\n"
+    "include parts/first-flight-down-to-2000.flight\ncdu capt INIT_REF\nexpect-text du5 \"APPROACH REF\"\n"
+    "cdu capt 3R 4R";
+
+// At the top of descent VNAV's target goes from the cruise's Mach to the descent's knots, and the speed window from
+// Mach to IAS with it. The PFD shows the window's Mach while the window is in Mach, so its status is the aircraft's:
+// copied once a real second, at 16x it stood for 16 s of the descent, and the PFD read a selected Mach of .000 for
+// those 16 s (at 4x on 6, for 3.3 s) where real time goes from .685 to 307. The knots now show within the copy's
+// second and a frame of the window's change, as at real time. The window's change comes from the second module a
+// frame after the target that it reads, so for that frame the PFD may still show what real time does not.
+TEST_F(SystemsAtRate, TheSelectedSpeedGoesFromMachToKnotsAtTheTopOfDescentAsAtRealTime) {
+  constexpr double kFlownSeconds = 160;  // the top of descent is some 135 s ahead
+  constexpr double kCopySeconds = 1;
+  constexpr Color kMagenta{0xc9, 0x08, 0xe9};
+  struct Seen {
+    std::vector<std::pair<double, std::set<std::string>>> frames;  // the PFD's magenta texts at each frame's end
+    std::optional<double> window_in_knots_at, knots_shown_at;
+  };
+  const auto fly = [&](Host host) {
+    FlyThenAtRate(kToTheCruise, host);
+    Seen seen;
+    const double start = Get("sim.seconds");
+    EXPECT_EQ(Get("zx_mach_status"), 1);
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (!seen.window_in_knots_at && Get("zx_mach_status") == 0) seen.window_in_knots_at = now;
+      std::set<std::string> texts;
+      for (const sim::DrawnText& drawn : pilot().Texts("du1"))
+        if (drawn.color == kMagenta) texts.insert(drawn.text);
+      if (!seen.knots_shown_at && texts.contains("307")) seen.knots_shown_at = now;
+      seen.frames.emplace_back(now, std::move(texts));
+    }
+    return seen;
+  };
+  const Seen real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.window_in_knots_at && real_time.knots_shown_at);
+  std::set<std::string> shown_at_real_time;
+  for (const auto& [at, texts] : real_time.frames) shown_at_real_time.insert(texts.begin(), texts.end());
+  EXPECT_TRUE(shown_at_real_time.contains(".685"));
+  RecordProperty("knots_after_the_window_1x",
+                 Format("%.3f", *real_time.knots_shown_at - *real_time.window_in_knots_at));
+  for (const Host host : kFaster) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const Seen fast = fly(host);
+    ASSERT_TRUE(fast.window_in_knots_at);
+    double unseen_seconds = 0;  // the frames that showed a text that real time never shows
+    for (const auto& [at, texts] : fast.frames)
+      if (std::ranges::any_of(texts, [&](const std::string& text) { return !shown_at_real_time.contains(text); }))
+        unseen_seconds += FrameSeconds(host);
+    const double after = fast.knots_shown_at.value_or(kFlownSeconds) - *fast.window_in_knots_at;
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("knots_after_the_window_" + name, Format("%.3f", after));
+    RecordProperty("unseen_at_real_time_" + name, Format("%.3f", unseen_seconds));
+    EXPECT_LE(after, kCopySeconds + FrameSeconds(host) + 1e-3);
+    EXPECT_LE(unseen_seconds, FrameSeconds(host) + 1e-3);
+  }
+}
+
+// The autothrottle's disconnect in the cruise, pressed at moments that fall at different places in the copy's second:
+// its caution comes on the EICAS within that second, the crew alerts' half second and a frame of the second module's
+// disconnect, as at real time. Copied once a real second, at 4x on 6 it came 3.3 s of flight after the disconnect,
+// and at 16x up to 16 s.
+TEST_F(SystemsAtRate, TheAutothrottleDisconnectCautionComesAsSoonAsAtRealTime) {
+  constexpr double kCopySeconds = 1;
+  constexpr double kAlertsSeconds = 0.5;
+  constexpr double kFlownSeconds = 30;
+  for (const Host host : kEveryHost) {
+    for (const int wait_s : {5, 9, 13}) {
+      SCOPED_TRACE(Format("%s, the key after %d s", testing::PrintToString(host).c_str(), wait_s));
+      FlyThenAtRate(kToTheCruise, host);
+      ASSERT_FALSE(Draws("du2", "AUTOTHROTTLE DISC", kAmber));
+      Run(Format("wait %d\nevent AtDropKey", wait_s));
+      const double start = Get("sim.seconds");
+      std::optional<double> disconnected_at, caution_at;
+      while (Get("sim.seconds") - start < kFlownSeconds && !caution_at) {
+        if (!disconnected_at && Get("at_disc") == 1) disconnected_at = Get("sim.seconds") - start;
+        if (Draws("du2", "AUTOTHROTTLE DISC", kAmber)) caution_at = Get("sim.seconds") - start;
+        pilot().Frames(1);
+      }
+      ASSERT_TRUE(disconnected_at);
+      const double after = caution_at.value_or(kFlownSeconds) - *disconnected_at;
+      RecordProperty(Format("caution_after_the_disconnect_%gx_%d_fps_%ds", host.rate, host.frames_per_second, wait_s),
+                     Format("%.3f", after));
+      EXPECT_LE(after, kCopySeconds + kAlertsSeconds + FrameSeconds(host) + 1e-3);
+    }
   }
 }
 
