@@ -97,6 +97,31 @@ expect-text du1 "VNAV PTH"
 include parts/no-alerts.flight
 )";
 
+// The README's first flight to the cruise at FL190, the altitude for the descent set and the approach's flaps chosen
+// as soon as it is level, some two minutes before the top of descent.
+constexpr const char* kToTheCruise = R"(include parts/first-flight-departure.flight
+expect sim.altitude > 18100 within 500
+click DSP_CAPT 248 77
+expect sim.altitude > 18950 within 300
+include parts/first-flight-down-to-2000.flight
+cdu capt INIT_REF
+expect-text du5 "APPROACH REF"
+cdu capt 3R 4R
+)";
+
+// The cruise to the top of descent and VNAV PTH's path down from it to 15,000 ft. It ends above the slow-down for
+// 10,000 ft: the FMC slows when the momentary vertical speed would bring the aircraft to 10,000 ft within 15 NM, which
+// on the path's swings of vertical speed comes at the bottom of one swing; a swing a few per cent shallower at a rate
+// moves it to the next, some 25 s away, and from there the flights are not the same flight to compare.
+constexpr const char* kDescent = R"(expect-text du1 "VNAV PTH" within 60
+expect sim.altitude > 18900
+expect sim.vertical_speed < -500 within 300
+expect-text du1 "VNAV PTH"
+expect sim.altitude < 15000 within 300
+expect-text du1 "VNAV PTH"
+include parts/no-alerts.flight
+)";
+
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
 // crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
 // the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
@@ -191,6 +216,8 @@ const std::vector<Run> kRuns = {
     {"climb and cruise",
      "the climb from 7,000 ft on LNAV and VNAV, the level-off at FL190 and level on J1 into the turn at BTG", true,
      kToTheClimb, kClimbAndCruise, false},
+    {"descent", "the cruise at FL190 through the top of descent and VNAV PTH's path down to 15,000 ft", true,
+     kToTheCruise, kDescent, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}};
