@@ -360,13 +360,38 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
   return comparison;
 }
 
-std::string Describe(const Departure& d) {
-  if (!d.text.empty()) {
-    return Format("%s: %s, for %.1f s from %.1f s", d.what.c_str(), d.text.c_str(), d.for_seconds, d.first_at);
-  }
+// How a departure departs, without what departs.
+std::string Figures(const Departure& d) {
+  if (!d.text.empty()) return Format("%s, for %.1f s from %.1f s", d.text.c_str(), d.for_seconds, d.first_at);
   const std::string share = std::isfinite(d.share) ? Format("%.0f %% of its range", 100 * d.share) : "constant at 1x";
-  return Format("%s: %.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s), departing for %.1f s from %.1f s",
-                d.what.c_str(), d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
+  return Format("%.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s), departing for %.1f s from %.1f s",
+                d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
+}
+
+int KeptNumber(const Kept& kept) { return static_cast<int>(&kept - kKept) + 1; }
+
+// What a departure is listed as: new, still open, within real time's own or kept, and why.
+std::string Status(const Departure& d) {
+  if (d.kept) {
+    return Format("%s (%d)", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
+                  KeptNumber(*d.kept));
+  }
+  if (!d.own.empty()) return Format("within 1x's own (%s)", d.own.c_str());
+  return d.known ? "still open" : "NEW";
+}
+
+// The kept list, numbered as the departures that it keeps name it.
+void PrintKept() {
+  std::printf("## Kept, each with its reason\n\n");
+  for (const Kept& kept : kKept) {
+    std::string where;
+    if (*kept.runs) where += Format("; runs %s", kept.runs);
+    if (*kept.hosts) where += Format("; hosts %s", kept.hosts);
+    if (kept.until_s > 0) where += Format("; over the run's first %g s", kept.until_s);
+    std::printf("%d. %s: %s (`%s`%s)\n", KeptNumber(kept), kept.ordered ? "ordered" : "the crew's real second",
+                kept.reason, kept.pattern, where.c_str());
+  }
+  std::printf("\n");
 }
 
 // A run on a host, its timed inputs given so many ticks late: real time is flown so as the reference of a host; and
@@ -535,26 +560,30 @@ int ReportHost(int r, int h, const std::map<Flight, Flown>& flown, const std::se
     std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
     ++new_departures;
   }
-  int shown = 0;
-  // New departures first, then those still open, then those within 1x's own, then what keeps the crew's second.
+  // New departures first, then those still open, then those within 1x's own, then what is kept. Departures alike in
+  // all but their name, as of a left and a right twin or of two displays, share a line.
+  struct Line {
+    std::string status, names, figures;
+  };
+  std::vector<Line> lines;
   for (const int order : {0, 1, 2, 3}) {
     for (const Departure& d : comparison.departures) {
       if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
-      if (shown++ == 0) std::printf("\n");
-      if (d.kept) {
-        std::printf("- %s (%s): %s\n", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
-                    d.kept->reason, Describe(d).c_str());
-      } else if (!d.own.empty()) {
-        std::printf("- within 1x's own (%s): %s\n", d.own.c_str(), Describe(d).c_str());
-      } else if (d.known) {
-        std::printf("- still open: %s\n", Describe(d).c_str());
+      if (order == 0) ++new_departures;
+      const Line line = {Status(d), d.what, Figures(d)};
+      const auto alike = std::ranges::find_if(
+          lines, [&](const Line& l) { return l.status == line.status && l.figures == line.figures; });
+      if (alike == lines.end()) {
+        lines.push_back(line);
       } else {
-        std::printf("- NEW: %s\n", Describe(d).c_str());
-        ++new_departures;
+        alike->names += ", " + line.names;
       }
     }
   }
-  if (shown == 0) std::printf("\nNothing departs.\n");
+  if (lines.empty()) std::printf("\nNothing departs.\n");
+  if (!lines.empty()) std::printf("\n");
+  for (const Line& line : lines)
+    std::printf("- %s: %s: %s\n", line.status.c_str(), line.names.c_str(), line.figures.c_str());
   std::printf("\n");
   return new_departures;
 }
@@ -597,6 +626,7 @@ int Main(int argc, char** argv) {
 
   std::string still_open = "# Departures from 1x still open, as k40_compare_rates --write-known lists them.\n";
   int new_departures = 0;
+  PrintKept();
   for (const int r : runs) {
     std::printf("## %s: %s\n\n", Runs()[r].name, Runs()[r].doing);
     new_departures += ReportRealTimeFailures(r, flown);
