@@ -73,12 +73,12 @@ const Kept kKept[] = {
      "the gear's UP box after retraction stays its real seconds for the crew's eye"},
     {"^du2 \\| ([FLAPS] \\| 0ccee7|UP \\| (00fa00|ff13d5))$",
      "the flaps' indication after retraction stays its real seconds for the crew's eye"},
-    // LNAV steers: the takeoff and the rejected takeoff on the route's first leg, the landing's rollout after the
-    // localizer has let go.
+    // LNAV steers: the takeoff and the rejected takeoff on the route's first leg, the climb, the cruise and the
+    // descent along the route, the landing's rollout after the localizer has let go.
     {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank)$",
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
-     true, "^(takeoff|rejected takeoff)", "^(4|8|16)x,"},
+     true, "^(takeoff|rejected takeoff|climb and cruise|descent)", "^(4|8|16)x,"},
     {"^lnav_hdg$",
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
