@@ -42,11 +42,7 @@ include parts/seattle-portland-arrival.flight
 
 // The README's first flight to the arrival, cleared to hold at HOCKN and the hold executed, to a minute before the fix
 // on VNAV's path down to its 7000 ft.
-constexpr const char* kToTheHold = R"(include parts/first-flight-departure.flight
-expect sim.altitude > 18100 within 500
-click DSP_CAPT 248 77
-expect sim.altitude > 18950 within 300
-include parts/first-flight-down-to-2000.flight
+constexpr const char* kToTheHold = R"(include parts/first-flight-to-the-cruise.flight
 cdu capt LEGS
 expect-text du5 "HOCKN"
 cdu capt HOLD 6L
@@ -99,11 +95,7 @@ include parts/no-alerts.flight
 
 // The README's first flight to the cruise at FL190, the altitude for the descent set and the approach's flaps chosen
 // as soon as it is level, some two minutes before the top of descent.
-constexpr const char* kToTheCruise = R"(include parts/first-flight-departure.flight
-expect sim.altitude > 18100 within 500
-click DSP_CAPT 248 77
-expect sim.altitude > 18950 within 300
-include parts/first-flight-down-to-2000.flight
+constexpr const char* kToTheCruise = R"(include parts/first-flight-to-the-cruise.flight
 cdu capt INIT_REF
 expect-text du5 "APPROACH REF"
 cdu capt 3R 4R

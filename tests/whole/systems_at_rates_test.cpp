@@ -1760,9 +1760,7 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
 // The README's first flight level at FL190, the altitude for the descent set and the approach's flaps chosen: the top
 // of descent is some 135 s ahead.
 constexpr const char* kToTheCruise =
-    "include parts/first-flight-departure.flight\nexpect sim.altitude > 18100 within 500\n"
-    "click DSP_CAPT 248 77\nexpect sim.altitude > 18950 within 300\n"
-    "include parts/first-flight-down-to-2000.flight\ncdu capt INIT_REF\nexpect-text du5 \"APPROACH REF\"\n"
+    "include parts/first-flight-to-the-cruise.flight\ncdu capt INIT_REF\nexpect-text du5 \"APPROACH REF\"\n"
     "cdu capt 3R 4R";
 
 // At the top of descent VNAV's target goes from the cruise's Mach to the descent's knots, and the speed window from
@@ -1853,9 +1851,7 @@ TEST_F(SystemsAtRate, TheAutothrottleDisconnectCautionComesAsSoonAsAtRealTime) {
 // Cleared in the arrival to hold at HOCKN, the hold executed, the aircraft on VNAV's path down to its 7000 ft: the
 // route makes the hold's leg active some 3 NM before the fix, on the inbound course.
 constexpr const char* kToTheHold =
-    "include parts/first-flight-departure.flight\nexpect sim.altitude > 18100 within 500\n"
-    "click DSP_CAPT 248 77\nexpect sim.altitude > 18950 within 300\n"
-    "include parts/first-flight-down-to-2000.flight\ncdu capt LEGS\nexpect-text du5 \"HOCKN\"\n"
+    "include parts/first-flight-to-the-cruise.flight\ncdu capt LEGS\nexpect-text du5 \"HOCKN\"\n"
     "cdu capt HOLD 6L\nexpect-text du5 \"HOLD AT\"\ncdu capt 2L 6L\nexpect-text du5 \"HOLD AT\"\n"
     "cdu capt EXEC\nexpect ZX_FMC_EXEC_L_Annun == 0 within 2\ncdu fo HOLD\nexpect-text du5 \"RTE HOLD\"\n"
     "expect sim.altitude < 8800 within 900";
