@@ -519,6 +519,35 @@ std::vector<Flight> FlightsFor(const std::vector<int>& runs, const std::vector<i
   return flights;
 }
 
+// Prints the departures of one comparison: new ones first, then those still open, then those within 1x's own, then
+// what is kept. Departures alike in all but their name, as of a left and a right twin or of two displays, share a
+// line. Gives the number of new departures.
+int PrintDepartures(const std::vector<Departure>& departures) {
+  struct Line {
+    std::string status, names, figures;
+  };
+  std::vector<Line> lines;
+  int new_departures = 0;
+  for (const int order : {0, 1, 2, 3}) {
+    for (const Departure& d : departures) {
+      if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
+      if (order == 0) ++new_departures;
+      const Line line = {Status(d), d.what, Figures(d)};
+      const auto alike = std::ranges::find_if(
+          lines, [&](const Line& l) { return l.status == line.status && l.figures == line.figures; });
+      if (alike == lines.end()) {
+        lines.push_back(line);
+      } else {
+        alike->names += ", " + line.names;
+      }
+    }
+  }
+  std::fputs(lines.empty() ? "\nNothing departs.\n" : "\n", stdout);
+  for (const Line& line : lines)
+    std::printf("- %s: %s: %s\n", line.status.c_str(), line.names.c_str(), line.figures.c_str());
+  return new_departures;
+}
+
 // Prints how a run flew on one host against real time, and adds each departure neither kept nor within real time's
 // own to `still_open`; gives the number of new departures.
 int ReportHost(int r, int h, const std::map<Flight, Flown>& flown, const std::set<std::string>& known,
@@ -560,30 +589,7 @@ int ReportHost(int r, int h, const std::map<Flight, Flown>& flown, const std::se
     std::printf("The run did not go as written: %s\n", at_rate.failure.c_str());
     ++new_departures;
   }
-  // New departures first, then those still open, then those within 1x's own, then what is kept. Departures alike in
-  // all but their name, as of a left and a right twin or of two displays, share a line.
-  struct Line {
-    std::string status, names, figures;
-  };
-  std::vector<Line> lines;
-  for (const int order : {0, 1, 2, 3}) {
-    for (const Departure& d : comparison.departures) {
-      if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
-      if (order == 0) ++new_departures;
-      const Line line = {Status(d), d.what, Figures(d)};
-      const auto alike = std::ranges::find_if(
-          lines, [&](const Line& l) { return l.status == line.status && l.figures == line.figures; });
-      if (alike == lines.end()) {
-        lines.push_back(line);
-      } else {
-        alike->names += ", " + line.names;
-      }
-    }
-  }
-  if (lines.empty()) std::printf("\nNothing departs.\n");
-  if (!lines.empty()) std::printf("\n");
-  for (const Line& line : lines)
-    std::printf("- %s: %s: %s\n", line.status.c_str(), line.names.c_str(), line.figures.c_str());
+  new_departures += PrintDepartures(comparison.departures);
   std::printf("\n");
   return new_departures;
 }
