@@ -19,8 +19,9 @@ inline constexpr int kFlightPassSlot                      = 11;
 // The route's guidance, three times a second
 inline constexpr std::array kGuidanceSlots                = {0, 8, 12};
 
-// The crew alerts, twice a second
+// The crew alerts, twice a second: a pass each half second of flight at every rate
 inline constexpr int kCrewAlertsEverySlots                = 9;
+inline constexpr SimSeconds kCrewAlertsGap                {9.0 / kTicksPerSecond};
 
 // The poller's look at the display controls, four times a second
 inline constexpr std::array kDisplayControlsSlots         = {5, 9, 13, 17};
@@ -33,7 +34,6 @@ inline constexpr SimSeconds kVorChoiceLongestGap          = 1_sim_s;  // with th
 inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
-inline constexpr SimSeconds kCrewAlertsLongestGap         {9.0 / kTicksPerSecond};  // twice a second
 inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second

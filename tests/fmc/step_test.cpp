@@ -4,6 +4,7 @@
 
 #include "common/config.h"
 #include "common/messages.h"
+#include "common/simulated_pace.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
 #include "controls/state/electrical.h"
@@ -82,6 +83,39 @@ TEST_F(FlightManagementStep, ACycleStaysARealSecondOnASlowHost) {
       EXPECT_EQ(passes.at(slot), 6) << "slot " << slot << ", " << ticks_per_frame << " ticks a frame";
     EXPECT_EQ(every_two_seconds, 3) << ticks_per_frame << " ticks a frame";
     EXPECT_EQ(every_three_seconds, 2) << ticks_per_frame << " ticks a frame";
+  }
+}
+
+// Work that moves a step a run, as the crew alerts do a message, runs twice a second of flight at every rate and on
+// every host: at real time on its slots, once each and on no other frame, whatever the host's frames.
+TEST_F(FlightManagementStep, StepsComeTwiceASecondOfFlightAtEveryRate) {
+  constexpr struct {
+    double rate;
+    std::array<int, 3> ticks;  // of the host's frames, in turn
+  } kHosts[] = {
+      {1, {1, 1, 1}}, {1, {6, 6, 6}}, {1, {2, 3, 2}}, {16, {1, 1, 1}}, {16, {1, 2, 1}}, {4, {3, 3, 3}}, {2, {6, 6, 6}},
+  };
+  constexpr int kRealSeconds = 36;
+  for (const auto& [rate, ticks] : kHosts) {
+    plane.Tick();
+    plane.tokens[Token::TimeScale] = rate * 256;
+    SimulatedSteps steps{.gap = SimSeconds(0.5)};
+    int runs = 0;
+    double flown_s = 0;
+    for (int tick = 0, frame = 0; tick < kRealSeconds * 18; ++frame) {
+      const int frame_ticks = ticks.at(frame % ticks.size());
+      plane.tokens[Token::TickCount] += frame_ticks;
+      tick += frame_ticks;
+      UpdateFlightManagement();
+      flown_s += sim_clock.frame.Simulated().value;
+      const bool on_slot = SlotPassedEvery(9);
+      const int due = steps.RunsDue(on_slot);
+      if (rate == 1 && frame > 0) {
+        EXPECT_EQ(due, on_slot ? 1 : 0) << ticks[0] << " ticks, frame " << frame;
+      }
+      runs += due;
+    }
+    EXPECT_NEAR(runs, 2 * flown_s, 1) << rate << "x on " << ticks[0] << " and " << ticks[1] << " ticks";
   }
 }
 

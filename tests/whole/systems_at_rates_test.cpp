@@ -4,17 +4,18 @@
 // deployed within a few simulated seconds of the levers, the EICAS follows each engine as it spools into reverse and
 // out, the V2 mark leaves the PFD as soon after the flaps come up, the flaps follow the lever, VNAV SPD shows with its
 // speed as soon after its capture in the climb-out, where the elevator swings no more than at real time, the TO/GA bar
-// climbs from 20 ft, the takeoff's levers stand at real time's mean over each frame and the roll gathers its speed,
-// the takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers
-// come down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
+// climbs from 20 ft, the takeoff's levers stand at real time's mean over each frame and the roll gathers its speed, the
+// takeoff's thrust modes, HOLD at 80 kt, and the climb's thrust limit come and show as at real time, the levers come
+// down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the tuning panels count their power-up after the APU's power, the master caution goes out with the engines' start,
-// the takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
-// stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
-// moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
-// the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
-// window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
-// and the autothrottle's disconnect caution comes as soon after the disconnect.
+// the engines' shutdown works the EICAS list off at real time's pace, the takeoff's flag follows the roll, the
+// receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is
+// aimed from where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at
+// its fix without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the
+// moment after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes
+// from the cruise's Mach to the descent's knots at the top of descent, and the autothrottle's disconnect caution comes
+// as soon after the disconnect.
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,8 @@ namespace {
 struct Host {
   double rate;
   int frames_per_second;
+
+  friend bool operator==(const Host&, const Host&) = default;
 };
 
 void PrintTo(const Host& host, std::ostream* out) {
@@ -1660,6 +1663,41 @@ TEST_F(SystemsAtRate, TheMasterCautionGoesOutWithTheEnginesStart) {
     EXPECT_EQ(Get("ZX_MCP_Annun_CAUT"), 0) << at;
     // The lamp follows the alerts at the cockpit pass, once a simulated second, and its frame.
     EXPECT_LE(*lamp_lit_until - *caution_shown_until, 1 + FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// The engines shut down at the gate: as their generators drop off, seven cautions come one a pass, ELEC AC BUS L1 to
+// MAIN BATTERY DISCH, half a second apart at real time, and as many seconds of flight apart at every rate. Paced by the
+// frame's slots, at 16x the list worked off one message a frame, one every 0.9 s of flight, and at 1x on 3 frames it
+// took three a second.
+TEST_F(SystemsAtRate, TheEnginesShutdownWorksTheEicasListOffAtRealTimesPace) {
+  constexpr double kPassSeconds = 0.5;
+  constexpr int kPasses = 6;  // between the first message and the last
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  std::set<std::string> real_time_list;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    PowerUp(kRealTime);
+    Run("include parts/engine-start.flight\nwait 10");
+    AtRate(host);
+    std::optional<double> first_at, last_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!first_at && Draws("du2", "ELEC AC BUS L1", kAmber)) first_at = now;
+      if (!last_at && Draws("du2", "MAIN BATTERY DISCH", kAmber)) last_at = now;
+    };
+    Run("click ENG_START 40 380\nclick ENG_START 140 380\nwait 45");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(first_at && last_at) << at;
+    const double span = *last_at - *first_at;
+    RecordProperty(Format("shutdown_cautions_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", span));
+    // Each end is seen at the end of the frame in which its pass falls.
+    EXPECT_NEAR(span, kPasses * kPassSeconds, host == kRealTime ? 1e-6 : FrameSeconds(host) - 1e-6) << at;
+    std::set<std::string> list;
+    for (const sim::DrawnText& drawn : pilot().Texts("du2"))
+      if (drawn.color == kAmber) list.insert(drawn.text);
+    if (host == kRealTime) real_time_list = list;
+    EXPECT_EQ(list, real_time_list) << at;
   }
 }
 

@@ -112,16 +112,17 @@ void KeepGearLeverDownOnGround() {
   SendKeyEvent(KeyEvent::LowerGear);
 }
 
-// Twice in each cycle of frame slots, and on more frames when time runs faster, so that a message comes and goes as
-// many simulated seconds after what it tells as at real time. The alerts read the systems' state, which is nothing but
+// Twice in each cycle of frame slots at real time, and as often in simulated time when time runs faster: each pass adds
+// and takes off one message, so that a frame of a second of flight works off two, and a message comes and goes as many
+// simulated seconds after what it tells as at real time. The alerts read the systems' state, which is nothing but
 // zeros until the systems have run for a moment.
-SimulatedPace crew_alerts_pace{.longest_gap = kCrewAlertsLongestGap};
+SimulatedSteps crew_alerts_pace{.gap = kCrewAlertsGap};
 [[maybe_unused]] const bool crew_alerts_pace_kept = start_values.Keep(crew_alerts_pace);
 
 void EvaluateCrewAlertsWhenDue() {
-  const bool due = crew_alerts_pace.IsDue(SlotPassedEvery(kCrewAlertsEverySlots));
-  if (!due || !HaveSystemsSettled()) return;
-  EvaluateEicasAlerts();
+  const int passes = crew_alerts_pace.RunsDue(SlotPassedEvery(kCrewAlertsEverySlots));
+  if (passes == 0 || !HaveSystemsSettled()) return;
+  for (int pass = 0; pass < passes; ++pass) EvaluateEicasAlerts();
   StopAlertSoundWhenRequested();
 }
 

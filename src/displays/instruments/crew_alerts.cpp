@@ -54,12 +54,20 @@ bool IsInhibited(AlertLevel level) {
          flight.radio_altitude < kTakeoffInhibitBelowFt;
 }
 
+// A request that the sound manager has not yet taken up counts as the aural it asks for, so that when a frame holds
+// more than one pass a later one does not put a chime in place of the warning that an earlier one asked for.
+bool WarningSounds() {
+  const AlertSound asked = sounds.alert_sound_class;
+  return sounds.warning_sound_playing || asked == AlertSound::Warning || asked == AlertSound::AutopilotDisconnect;
+}
+bool CautionSounds() { return sounds.caution_sound_played || sounds.alert_sound_class == AlertSound::Caution; }
+
 void AnnounceWarning(AlertAural aural) {
   if (aural == AlertAural::AutopilotWailer) {
     sounds.alert_sound_class = AlertSound::AutopilotDisconnect;
   } else if (aural == AlertAural::FireBell) {
     sounds.alert_sound_class = AlertSound::FireBell;
-  } else if (!sounds.warning_sound_playing) {
+  } else if (!WarningSounds()) {
     if (sounds.caution_sound_played) sounds.alert_sound_stop_request = true;
     sounds.caution_sound_played = false;
     if (aural != AlertAural::Silent) sounds.alert_sound_class = AlertSound::Warning;
@@ -67,7 +75,7 @@ void AnnounceWarning(AlertAural aural) {
 }
 
 void AnnounceCaution(AlertAural aural) {
-  const bool quiet = !sounds.warning_sound_playing && !sounds.caution_sound_played;
+  const bool quiet = !WarningSounds() && !CautionSounds();
   const bool running = std::max(ReadEngineN2(Side::Left), ReadEngineN2(Side::Right)) > kChimeAboveN2;
   if (quiet && running && aural != AlertAural::Silent) sounds.alert_sound_class = AlertSound::Caution;
   annunciators.master_caution_reset = false;

@@ -364,6 +364,34 @@ TEST_F(CrewAlerting, AWarningTakesOverFromTheChime) {
   EXPECT_FALSE(sounds.caution_sound_played);
 }
 
+// When time runs faster a frame may hold two passes, and the sound manager hears only what is asked of it by the end
+// of the frame: a caution added in the second keeps the warning that the first asked for, as at real time, where the
+// warning would already be sounding; a warning after a caution still takes over.
+TEST_F(CrewAlerting, ASecondPassInAFrameKeepsTheWarningThatTheFirstAskedFor) {
+  Start();
+  Perform("sim.altitude 8000; sim.airspeed 250; event THROTTLE_SET 9000; wait 15");
+  Settle();
+  sounds = {};
+  air.zx_cabin_alt = 12000;
+  autoflight.ap_envelope_prot = true;
+  EvaluateEicasAlerts();
+  EvaluateEicasAlerts();
+  EXPECT_TRUE(IsEicasPosted("CABIN ALTITUDE"));
+  EXPECT_TRUE(IsEicasPosted("AUTOPILOT"));
+  EXPECT_EQ(sounds.alert_sound_class, AlertSound::Warning);
+
+  air.zx_cabin_alt = 0;
+  autoflight.ap_envelope_prot = false;
+  Settle();
+  sounds = {};
+  autoflight.ap_envelope_prot = true;
+  EvaluateEicasAlerts();
+  EXPECT_EQ(sounds.alert_sound_class, AlertSound::Caution);
+  air.zx_cabin_alt = 12000;
+  EvaluateEicasAlerts();
+  EXPECT_EQ(sounds.alert_sound_class, AlertSound::Warning);
+}
+
 // A new message asks for the sound of its kind, unless that sound or a more urgent one already plays. Each case adds
 // one more message to those of the cases before it.
 TEST_F(CrewAlerting, ANewMessageAsksForTheSoundThatItsKindAndTheMomentCallFor) {
