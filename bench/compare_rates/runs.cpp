@@ -212,7 +212,7 @@ const std::vector<Run> kRuns = {
      kToTheCruise, kDescent, false},
 };
 
-const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}};
+const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
 
 std::string TextKey(const std::string& gauge, const sim::DrawnText& drawn) {
   std::string text = drawn.text;
@@ -355,7 +355,7 @@ void FlyLines(test::Rig& rig, std::string_view script, int delay_ticks, Sampler&
 
 }  // namespace
 
-// The hosts' frames are 1, 16 and 12 ticks long, so every 48 ticks all of them end together.
+// The hosts' frames are 1, 16, 12 and 6 ticks long, so every 48 ticks all of them end together.
 double MomentEveryHostReaches(double seconds) {
   int ticks = 1;
   for (const Host& host : kHosts) ticks = std::lcm(ticks, host.FrameTicks());

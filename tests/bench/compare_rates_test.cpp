@@ -35,6 +35,7 @@ TEST(CompareRates, RealTimeGivesEachInputOnTheTickBeforeTheHostsStepSeesIt) {
       {"16x, 18 fps", 53, 16, 15, 960 * kTick, 975 * kTick},  {"16x, 18 fps", 0, 16, 15, 0, 15 * kTick},
       {"4x, 6 fps", 37, 12, 11, 672 * kTick, 683 * kTick},    {"2x, 3 fps", 37, 12, 11, 672 * kTick, 683 * kTick},
       {"2x, 3 fps", 112, 12, 11, 2016 * kTick, 2027 * kTick},  // a moment that every host reaches as written
+      {"1x, 3 fps", 112, 6, 5, 2016 * kTick, 2021 * kTick},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Format("%s at %g", c.host, c.at));
@@ -55,6 +56,7 @@ TEST(CompareRates, RealTimeIsBegunLaterByTicksWithinEachHostsFrame) {
   EXPECT_EQ(HostNamed("16x, 18 fps").LaterStartTicks(), (std::vector<int>{1, 8, 15}));
   EXPECT_EQ(HostNamed("4x, 6 fps").LaterStartTicks(), (std::vector<int>{1, 6, 11}));
   EXPECT_EQ(HostNamed("2x, 3 fps").LaterStartTicks(), (std::vector<int>{1, 6, 11}));
+  EXPECT_EQ(HostNamed("1x, 3 fps").LaterStartTicks(), (std::vector<int>{1, 3, 5}));
 }
 
 // Only a run with an input that waits on the modules' step flies real time once for each delay: the takeoff's keys,
