@@ -13,8 +13,9 @@
 // itself does: a departure at the rate no larger than real time's from itself so begun is listed apart.
 // Each flight runs in a process of its own, N at a time (3 by default). --known names a file of the departures still
 // open, one a line as --write-known writes them (run, host and what departs, apart by tabs): they are listed as such,
-// and only a departure that is neither kept to the crew's second nor known is new. With --fail-on-departure the program
-// ends with status 1 on a new departure.
+// and only a departure that is neither kept to the crew's second nor known is new. A new departure is listed with its
+// reading and real time's; one known, kept or within real time's own, by how far and how long it departs. With
+// --fail-on-departure the program ends with status 1 on a new departure.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -360,10 +361,12 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
   return comparison;
 }
 
-// How a departure departs, without what departs.
-std::string Figures(const Departure& d) {
+// How a departure departs, without what departs: a new one with its reading and real time's, one already traced (still
+// open, within real time's own or kept) by how far and how long alone.
+std::string Figures(const Departure& d, bool in_full) {
   if (!d.text.empty()) return Format("%s, for %.1f s from %.1f s", d.text.c_str(), d.for_seconds, d.first_at);
   const std::string share = std::isfinite(d.share) ? Format("%.0f %% of its range", 100 * d.share) : "constant at 1x";
+  if (!in_full) return Format("%s, for %.1f s from %.1f s", share.c_str(), d.for_seconds, d.first_at);
   return Format("%.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s), departing for %.1f s from %.1f s",
                 d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
 }
@@ -532,7 +535,7 @@ int PrintDepartures(const std::vector<Departure>& departures) {
     for (const Departure& d : departures) {
       if ((d.kept ? 3 : !d.own.empty() ? 2 : d.known ? 1 : 0) != order) continue;
       if (order == 0) ++new_departures;
-      const Line line = {Status(d), d.what, Figures(d)};
+      const Line line = {Status(d), d.what, Figures(d, order == 0)};
       const auto alike = std::ranges::find_if(
           lines, [&](const Line& l) { return l.status == line.status && l.figures == line.figures; });
       if (alike == lines.end()) {
