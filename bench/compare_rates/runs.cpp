@@ -114,6 +114,18 @@ expect-text du1 "VNAV PTH"
 include parts/no-alerts.flight
 )";
 
+// The README's first flight from the cruise, APPROACH REF's flaps 30 chosen, the local setting back below the
+// transition level, to 7,000 ft on VNAV's path down the arrival.
+constexpr const char* kToTheApproach = R"(include parts/first-flight-to-the-cruise.flight
+cdu capt INIT_REF
+expect-text du5 "APPROACH REF"
+cdu capt 3R 4R
+expect sim.altitude < 17500 within 1500
+click DSP_CAPT 248 77
+expect-no-text du1 "STD" within 2
+expect sim.altitude < 7000 within 900
+)";
+
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
 // crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
 // the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
@@ -176,6 +188,39 @@ expect sim.altitude > 3400
 expect sim.altitude < 3600
 )";
 
+// The approach to 28L from 7,000 ft: VNAV slowing down the arrival, the flaps called as the speed comes down past the
+// FMC's marks for them on the tape (1 at 4,500 ft, 5 at 3,500 ft), APP on the turn onto the intercept, the localizer's
+// capture, the gear, flaps 20 and the speedbrake armed, the glide slope's capture, the MCP's speed to VREF plus five
+// and flaps 30 once below 165 kt, to 1,500 ft above the ground.
+constexpr const char* kApproach = R"(expect-text du1 "VNAV PTH"
+expect sim.altitude < 4600 within 200
+at 181 event FLAPS_INCR
+expect sim.flap_angle == 1 within 30
+expect sim.altitude < 3600 within 120
+at 267 event FLAPS_INCR
+expect sim.heading > 235 within 30
+expect-text du1 "IJMJ"
+at 276 click MCP 747 157
+expect ap_lat_mode == 7 within 90
+at 344 straight event GEAR_DOWN
+at 347 event FLAPS_INCR
+at 352 event FLAPS_INCR
+at 357 event SPOILERS_ARM_TOGGLE
+expect ap_vert_mode == 10 within 150
+expect-text du1 "G/S"
+expect sim.mcp_speed == 170 within 8
+at 464 click MCP 156 45 right
+at 468 click MCP 156 45 right
+at 472 click MCP 156 45
+at 476 click MCP 156 45
+expect sim.mcp_speed == 148
+expect sim.airspeed < 165 within 30
+at 488 event FLAPS_DOWN
+expect sim.flap_angle >= 30 within 30
+expect sim.radio_altitude < 1500 within 60
+include parts/no-alerts.flight
+)";
+
 // On the ground with the brake set: into reverse at idle, one key a moment, and out again.
 constexpr const char* kReverse = R"(at 5 straight event THROTTLE_DECR
 at 7 straight event THROTTLE_DECR
@@ -199,6 +244,10 @@ const std::vector<Run> kRuns = {
      kToTheGlideSlope, "include parts/autoland.flight\nwait 20", true},
     {"go-around", "TO/GA a little above 300 ft on the ILS to 16L, the gear up, the climb and level-off at 3,500 ft",
      false, kOnFinal, kGoAround, false},
+    {"approach",
+     "the approach to 28L from 7,000 ft: the flaps on the FMC's speeds, APP, the localizer and the glide slope, the "
+     "gear, to 1,500 ft",
+     true, kToTheApproach, kApproach, false},
     {"reverse", "held on the ground with the brake set, the levers into reverse and out", false, "set sim.frozen 0",
      kReverse, false},
     {"pressurisation", "held at FL350 with the packs on, the cabin climbing to its schedule", false, kAtAltitude,
