@@ -126,6 +126,61 @@ expect-no-text du1 "STD" within 2
 expect sim.altitude < 7000 within 900
 )";
 
+// The MCP's own modes by hand, from the climb through 7,000 ft on LNAV and VNAV: HDG SEL some 80 degrees off the
+// route, FLCH to 13,000 ft with the speed knob to 280 kt, the altitude knob to 15,000 ft before 13,000 is reached, back
+// onto LNAV, the level-off; V/S on the wheel to 17,000 ft; FLCH towards 23,000 ft and ALT HOLD pressed on the way,
+// far enough below it that ALT holds where it was pressed; the speed window to Mach, the Mach knob, and back to IAS.
+// The button only turns the window over to the host's Mach, which stands where it was last dialled: it is dialled to
+// the speed's Mach first.
+constexpr const char* kMcpModes = R"(at 5 event DialHeading 240
+at 8 event HeadingSelectKey
+expect ap_lat_mode == 3 within 2
+expect sim.heading > 235 within 60
+at 60 event DialAltitude 13000
+at 64 event FlchKey
+expect ap_vert_mode == 4 within 2
+expect-text du1 "FLCH" within 2 + 1 real
+at 75 event DialSpeed 280
+at 100 event DialAltitude 15000
+at 120 event LnavKey
+expect ap_lat_mode == 6 within 2
+expect sim.altitude > 14900 within 200
+wait 30
+expect sim.altitude > 14900
+expect sim.altitude < 15100
+at 270 event DialAltitude 17000
+at 274 event VsKey
+expect ap_vert_mode == 2 within 2
+at 278 event DialClimbRate 1500
+at 300 event DialClimbRateDown
+at 304 event DialClimbRateDown
+expect sim.altitude > 16900 within 150
+wait 20
+expect sim.altitude > 16900
+expect sim.altitude < 17100
+at 420 event DialAltitude 23000
+at 424 event FlchKey
+expect sim.altitude > 17400 within 25
+at 450 event AltitudeHoldKey
+expect ap_vert_mode == 1 within 2
+wait 20
+expect sim.altitude > 17300
+expect sim.altitude < 17900
+at 476 event DialMach 60
+at 480 event IasMachKey
+expect zx_mach_status == 1 within 2
+at 500 event DialMachUp
+at 504 event DialMachUp
+at 540 event IasMachKey
+expect zx_mach_status == 0 within 2
+at 560 event DialSpeed 290
+wait 40
+expect sim.altitude > 17300
+expect sim.altitude < 17900
+expect sim.airspeed > 270
+include parts/no-alerts.flight
+)";
+
 // The pilot's actions come "at" the same simulated moments at every rate (see AtTheMoment), where a script for the
 // crew waits on the aircraft: the moments are where the aircraft is at real time. Real time gives those that wait on
 // the modules' step a host's frame late to be compared with it (Host::InputDelayTicks); "straight" marks those that the
@@ -259,6 +314,10 @@ const std::vector<Run> kRuns = {
      kToTheClimb, kClimbAndCruise, false},
     {"descent", "the cruise at FL190 through the top of descent and VNAV PTH's path down to 15,000 ft", true,
      kToTheCruise, kDescent, false},
+    {"mcp modes",
+     "from the climb through 7,000 ft: HDG SEL and back onto LNAV, FLCH, the altitude knob climbing, V/S, ALT HOLD, "
+     "the speed knob in IAS and Mach",
+     true, kToTheClimb, kMcpModes, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}, {1, 3}};

@@ -148,6 +148,7 @@ inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, T
 inline constexpr Paced kSelectVnavSpdSpeed             = {kSelectVnavSpdSpeedSteps, TimeRunsFaster};  // the climb's
 inline constexpr Paced kMachChangeover                 = {kMachChangeoverStep, TimeRunsFaster};
 inline constexpr Paced kWakeAutothrottle               = {kWakeAutothrottleStep, TimeRunsFaster};
+inline constexpr Paced kRaiseLeastSelectedSpeed        = {kRaiseLeastSelectedSpeedStep, TimeRunsFaster};
 inline constexpr Paced kShowThrustLimits               = {kShowThrustLimitsSteps, TimeRunsFaster};  // and the lines
 inline constexpr Paced kUpdateRatings                  = {kUpdateRatingsStep, TimeRunsFaster};
 inline constexpr Paced kCaptureApproachCourse          = {kCaptureApproachCourseStep, TimeRunsFaster};

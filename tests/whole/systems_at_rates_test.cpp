@@ -14,8 +14,8 @@
 // aimed from where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at
 // its fix without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the
 // moment after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes
-// from the cruise's Mach to the descent's knots at the top of descent, and the autothrottle's disconnect caution comes
-// as soon after the disconnect.
+// from the cruise's Mach to the descent's knots at the top of descent, the autothrottle's disconnect caution comes as
+// soon after the disconnect, and a speed window set below the least is raised to it as soon after.
 
 #include <algorithm>
 #include <array>
@@ -1735,6 +1735,43 @@ TEST_F(SystemsAtRate, TheSelectedMachFollowsTheSpeedWindow) {
                    Format("%.2f", *shown_at - *window_at));
     // The window's state comes in with the flight pass, once a simulated second, and shows on the frame after.
     EXPECT_LE(*shown_at - *window_at, 1 + FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// A speed window set below the least that the autothrottle flies, as a Mach of the window's own can leave it, is raised
+// to that least as many simulated seconds after as at real time: looked for once a real second, at 16x the
+// autothrottle chased a speed of a few knots for up to 16 s of the flight.
+TEST_F(SystemsAtRate, ASpeedWindowBelowTheLeastIsRaisedAsSoonAsAtRealTime) {
+  constexpr double kLeastKt = 100;
+  constexpr double kTooSlowKt = 9;
+  for (const Host host : kEveryHost) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    PutInFlight({47.2, -122.4}, 17000, 180, 280);
+    Wait(2);
+    AtRate(host);
+    Wait(2);
+    const std::string at = testing::PrintToString(host);
+    double longest = 0;
+    // Set at several places in the modules' cycle, a frame or two apart.
+    for (int trial = 0; trial < 5; ++trial) {
+      ASSERT_GE(Get("sim.mcp_speed"), kLeastKt) << at;
+      std::optional<double> raised_at;
+      pilot().after_tick = [&] {
+        if (!raised_at && Get("sim.mcp_speed") >= kLeastKt) raised_at = Get("sim.seconds");
+      };
+      Set("sim.mcp_speed", kTooSlowKt);
+      const double set_at = Get("sim.seconds");
+      Wait(20 + trial * FrameSeconds(host));
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(raised_at) << at;
+      longest = std::max(longest, *raised_at - set_at);
+      Set("sim.mcp_speed", 280);
+    }
+    RecordProperty(Format("raised_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", longest));
+    // Once a simulated second at real time, and the host takes the key before its next frame.
+    EXPECT_LE(longest, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
   }
 }
 

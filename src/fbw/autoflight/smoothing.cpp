@@ -71,7 +71,9 @@ void SmoothFlightDirector() {
 }
 
 void SmoothDisplayValues() {
-  if (AtStep(kRaiseLeastSelectedSpeedStep) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
+  // The autothrottle flies to the window's speed: looked for once a real second, at 16x it would chase a speed below
+  // the least for up to 16 s of the flight.
+  if (IsDue(kRaiseLeastSelectedSpeed) && ReadAutopilotAirspeedLock() < kLeastSelectedSpeedKt) {
     SendKeyEvent(KeyEvent::DialSpeed, kLeastSelectedSpeedKt);
   }
   // The crew read the aircraft's speed smoothed over its last second of flight, which stands while paused: a second
