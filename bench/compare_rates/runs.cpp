@@ -286,6 +286,41 @@ at 30 straight event AXIS_THROTTLE_SET -16383
 wait 15
 )";
 
+// Level at FL190 on the first flight's cruise, the autopilot and then the autothrottle let go, and flown by hand: the
+// wheel into a right turn of some 17 degrees and centred, the bank held hands off, the wheel out of it again; the
+// column a little forward and let go, the path held and trimmed for; the thrust keys, one press a moment, up three
+// times, down five and up twice.
+constexpr const char* kHandsOff = R"(at 3 event ApOffKey
+at 10 event ApOffKey
+expect ZX_ap_master_l == 0
+at 16 event AtDropKey
+expect at_mode == 0 within 1 + 1 real
+at 21 set at_armed_left 0
+at 21 set at_armed_right 0
+at 30 event AXIS_AILERONS_SET -4500
+at 35 event AXIS_AILERONS_SET 0
+expect sim.bank > 12 within 5
+wait 20
+expect sim.bank > 12
+at 85 event AXIS_AILERONS_SET 4500
+at 90 event AXIS_AILERONS_SET 0
+at 120 event AXIS_ELEVATOR_SET 3000
+at 125 event AXIS_ELEVATOR_SET 0
+at 160 straight event THROTTLE_INCR
+at 163 straight event THROTTLE_INCR
+at 166 straight event THROTTLE_INCR
+at 200 straight event THROTTLE_DECR
+at 203 straight event THROTTLE_DECR
+at 206 straight event THROTTLE_DECR
+at 209 straight event THROTTLE_DECR
+at 212 straight event THROTTLE_DECR
+at 250 straight event THROTTLE_INCR
+at 253 straight event THROTTLE_INCR
+wait 50
+expect ZX_ap_master_l == 0
+expect at_mode == 0
+)";
+
 const std::vector<Run> kRuns = {
     {"cold start", "from cold and dark: the battery, the APU to its power, the IRS aligning", true, "",
      "include parts/power-up.flight\nwait 20", true},
@@ -318,6 +353,10 @@ const std::vector<Run> kRuns = {
      "from the climb through 7,000 ft: HDG SEL and back onto LNAV, FLCH, the altitude knob climbing, V/S, ALT HOLD, "
      "the speed knob in IAS and Mach",
      true, kToTheClimb, kMcpModes, false},
+    {"hands off",
+     "level at FL190 with the autopilot and autothrottle off: a turn by the wheel held hands off, the column forward "
+     "and let go, the thrust keys up and down",
+     true, "include parts/first-flight-to-the-cruise.flight", kHandsOff, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}, {1, 3}};

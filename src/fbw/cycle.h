@@ -300,10 +300,12 @@ static_assert(BandsMeet(kAutopilotTurnPull));
 // is held over a run that covers the rate's multiple of the flight.
 inline double ReferenceHoldDivisor() { return std::max(2 * StepLengthEach() - 1, 1.0); }
 
-// The roll law's measure of a rate closes half its way to the mean of the last simulated second in each eighteenth of
-// one that a run covers, but no more than three quarters in a run, as in two eighteenths. Over a frame of a second the
-// mean is that frame's rate alone, and a measure closed in full would carry it whole into the law.
-inline constexpr double kMostRateMeasureCloses = 0.75;
+// The roll law's measure of a rate closes over a long frame as the runs of real time that the frame stands for would,
+// each half its way to the mean of the last simulated second as it stood at that run (`RateFilter`,
+// fbw/laws/state.h): a run's closing behind the frame's mean, as at real time. Held to three quarters a frame, it kept
+// a quarter of the frame before, and the hands-off bank hold working on it let the wings come to rest 0.8 degrees
+// shallower than real time's at 1x on 3 frames and 1.6 at 4x on 6; closed in full on the frame's mean, it ran a run
+// ahead of real time's.
 // The pitch law's measure closes in a long frame as the runs of real time that the frame stands for would, all but a
 // little of its way: held to three quarters a run, it kept a quarter of the frame before, a third of a frame more lag
 // than real time has, and after the pilot let go of the stick at 4x on 6 frames the elevator swung from 285 to 315 on

@@ -153,6 +153,20 @@ TEST(RateMeasure, FollowsAChangeAsFastInSimulatedTimeAtEveryFrameLength) {
   }
 }
 
+// Frames of a third of a simulated second and of two thirds, as at 1x on 3 frames a second and at 4x on 6, close as
+// the runs of real time that they stand for would: held to three quarters a frame, the measure kept a quarter of the
+// frame before, a third of a frame more lag than real time's, and the hands-off bank hold working on it let the wings
+// come to rest a degree and a half shallower at 4x on 6 frames.
+TEST(RateMeasure, FollowsAChangeAsFastOverLongFrames) {
+  for (const int fall : {12, 24}) {
+    const double real_time = MeasuredFall(1, fall);
+    for (const double rate : {6.0, 12.0}) {
+      EXPECT_NEAR(MeasuredFall(rate, fall), real_time, 0.1)
+          << rate << " eighteenths a frame, " << fall << " eighteenths into the fall";
+    }
+  }
+}
+
 // A frame of 16 simulated seconds, of which the laws fly one, after a steady fall at 3 degrees a second: the fall over
 // the frame is taken over the 16 seconds that the host flew, and the measure stays the fall's rate. Taken over the one,
 // it read 16 times the rate, and the next frame's elevator corrected for a pitch rate that never was.

@@ -1893,6 +1893,50 @@ TEST_F(SystemsAtRate, TheSelectedSpeedGoesFromMachToKnotsAtTheTopOfDescentAsAtRe
   }
 }
 
+// Level at 10,000 ft with the autopilot off, the wheel turned at the first moment where every host's frame ends and
+// centred at the third: the hold keeps the bank at which the wings came to rest, some 17.7 degrees at real time, and on
+// a long frame nearly so, given the wheel on the ticks on which the host's step sees it. The measure of the roll rate
+// on which the hold works closed no more than three quarters of its way in a frame and kept a quarter of the frame
+// before, where the runs of real time that a frame of 6 or 12 stands for keep next to nothing: the wings came to rest
+// 0.80 degrees shallower at 1x on 3 frames and 1.56 at 4x on 6. What is left (0.57 and 1.14) is the aileron that the
+// host holds over the frame while the hold's own loop would move it on every run.
+TEST_F(SystemsAtRate, TheBankLetGoIsHeldAsAtRealTime) {
+  constexpr double kMomentSeconds = 8.0 / 3;
+  constexpr double kReadS = 30;  // from the rate's setting, 22 s after the wheel is centred
+  const auto held_bank = [&](Host host, int late) {
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("set sim.altitude 10000\nset sim.airspeed 250\nevent GEAR_UP\nevent PARKING_BRAKES\nwait 5");
+    AtRate(host);
+    const double start = Get("sim.seconds");
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+    };
+    fly_until(kMomentSeconds + late / 18.0);
+    Run("event AXIS_AILERONS_SET -4500");
+    fly_until(3 * kMomentSeconds + late / 18.0);
+    Run("event AXIS_AILERONS_SET 0");
+    fly_until(kReadS);
+    return Get("sim.bank");
+  };
+  struct Held {
+    Host host;
+    double within;  // degrees of real time's bank
+  };
+  for (const auto& [host, within] : {Held{{1, 3}, 0.7}, Held{{4, 6}, 1.3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    const double real_time = held_bank(kRealTime, frame_ticks - 1);
+    const double bank = held_bank(host, 0);
+    RecordProperty(Format("held_bank_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f against %.2f", bank, real_time));
+    EXPECT_GT(real_time, 10);
+    EXPECT_LT(real_time, 25);
+    EXPECT_NEAR(bank, real_time, within);
+  }
+}
+
 // The autothrottle's disconnect in the cruise, pressed at moments that fall at different places in the copy's second:
 // its caution comes on the EICAS within that second, the crew alerts' half second and a frame of the second module's
 // disconnect, as at real time. Copied once a real second, at 4x on 6 it came 3.3 s of flight after the disconnect,

@@ -38,21 +38,35 @@ inline FlightComputers flight_computers;
 
 // Measures how fast an attitude falls, in degrees a simulated second: the mean over the last simulated second, which
 // the measure closes half its way to in each eighteenth of a simulated second that a run covers, up to `most_closes`
-// of it in one run (fbw/cycle.h). Closed by half in each run instead, it would lag the more the longer the frames: at
-// 4x on a host that keeps up, a third of a second behind, and the pitch law flying on it swings the nose through 8
-// degrees every few seconds.
+// of it in one run (fbw/cycle.h), or over a long frame as its runs would. Closed by half in each run instead, it would
+// lag the more the longer the frames: at 4x on a host that keeps up, a third of a second behind, and the pitch law
+// flying on it swings the nose through 8 degrees every few seconds.
 struct RateFilter {
   SlotRingAverage history;
   double previous = 0;
   double rate = 0;
-  double most_closes = kMostRateMeasureCloses;
+  double most_closes = 1;
+  // Whether a frame of several runs closes as those runs would, each on the mean as it stood at its own end, on the
+  // straight way from the frame before's mean to this one's: then the measure lags the mean by a run's closing, as at
+  // real time, and does not reach the frame's mean in full.
+  bool closes_as_the_runs = true;
+  double mean_before = 0;
 
   // A run over no time leaves the measure as it was. The change is taken over the time in which the host flew it.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
     const double mean = history.AddOverASecond(AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle);
-    const double kept = std::max(std::pow(0.5, span.runs), 1 - most_closes);
-    rate = mean * (1 - kept) + rate * kept;
+    if (closes_as_the_runs && span.runs > 1) {
+      // The run k runs before the frame's end closes half its way to the mean as it stood then, k runs' way behind
+      // this frame's: the halves sum to 1 - kept, and what they lag to 1 - (runs + 1) kept of a run's way.
+      const double kept = std::pow(0.5, span.runs);
+      const double way_a_run = (mean - mean_before) / span.runs;
+      rate = mean * (1 - kept) + rate * kept - way_a_run * (1 - (span.runs + 1) * kept);
+    } else {
+      const double kept = std::max(std::pow(0.5, span.runs), 1 - most_closes);
+      rate = mean * (1 - kept) + rate * kept;
+    }
+    mean_before = mean;
     previous = attitude;
     return rate;
   }
@@ -69,7 +83,7 @@ struct SentPosition {
 };
 
 struct PitchChannel {
-  RateFilter pitch_rate{.most_closes = kMostPitchRateMeasureCloses};
+  RateFilter pitch_rate{.most_closes = kMostPitchRateMeasureCloses, .closes_as_the_runs = false};
   double speed_term = 0;  // speed stability, degrees a second
   double stick_gain = 0;
   double envelope_term = 0;
