@@ -321,6 +321,61 @@ expect ZX_ap_master_l == 0
 expect at_mode == 0
 )";
 
+// After the landing, on the ground with the landing flaps out and the levers by hand: the taxi in on the levers, the
+// tiller and the brakes, the flaps up, the APU started, the stop at the gate and the parking brake, the engines cut
+// off, the hydraulic and fuel pumps and the packs off, the APU off through its cool-down, and the battery off.
+constexpr const char* kLanded = R"(set sim.frozen 0
+set at_armed_left 0
+set at_armed_right 0
+event FLAPS_DOWN
+expect sim.flap_angle > 29 within 120
+wait 2
+)";
+
+constexpr const char* kToTheGate = R"(at 0 straight event PARKING_BRAKES
+at 3 straight event THROTTLE_SET 4000
+expect sim.ground_speed > 5 within 16
+at 16 straight event AXIS_THROTTLE_SET -16383
+at 18 event FLAPS_UP
+at 21 straight event AXIS_RUDDER_SET 8000
+at 30 straight event AXIS_RUDDER_SET 0
+at 35 click OVERHEAD 457 1131 right
+at 40 click OVERHEAD 457 1131 right
+at 48 straight event AXIS_LEFT_BRAKE_SET -12000
+at 50 straight event AXIS_RIGHT_BRAKE_SET -12000
+at 53 straight event AXIS_LEFT_BRAKE_SET -16383
+at 55 straight event AXIS_RIGHT_BRAKE_SET -16383
+at 75 straight event AXIS_LEFT_BRAKE_SET 0
+at 78 straight event AXIS_RIGHT_BRAKE_SET 0
+expect sim.ground_speed < 0.5 within 12
+at 90 straight event PARKING_BRAKES
+at 93 straight event AXIS_LEFT_BRAKE_SET -16383
+at 95 straight event AXIS_RIGHT_BRAKE_SET -16383
+expect sim.flap_angle == 0
+expect zx_apu_rpm > 100 within 20
+at 112 click ENG_START 40 380
+at 114 click ENG_START 140 380
+expect sim.engine_left == 0 within 3
+expect sim.engine_right == 0 within 3
+at 130 set ZX_OH_ELEC_L_Switch 0
+at 130 set ZX_OH_ELEC_C1_Switch 0
+at 130 set ZX_OH_ELEC_C2_Switch 0
+at 130 set ZX_OH_ELEC_R_Switch 0
+at 132 set ZX_OH_LPUMP_FWD_Button 0
+at 132 set ZX_OH_LPUMP_AFT_Button 0
+at 132 set ZX_OH_RPUMP_FWD_Button 0
+at 132 set ZX_OH_RPUMP_AFT_Button 0
+at 138 set ZX_OH_AC_LPACK_Button 0
+at 138 set ZX_OH_AC_RPACK_Button 0
+at 150 click OVERHEAD 457 1131
+expect sim.n2_left < 1 within 30
+expect zx_apu_rpm == 0 within 100
+expect power_level == 5 within 5
+at 240 click OVERHEAD 328 1105
+expect power_level == 0 within 10
+wait 10
+)";
+
 const std::vector<Run> kRuns = {
     {"cold start", "from cold and dark: the battery, the APU to its power, the IRS aligning", true, "",
      "include parts/power-up.flight\nwait 20", true},
@@ -357,6 +412,9 @@ const std::vector<Run> kRuns = {
      "level at FL190 with the autopilot and autothrottle off: a turn by the wheel held hands off, the column forward "
      "and let go, the thrust keys up and down",
      true, "include parts/first-flight-to-the-cruise.flight", kHandsOff, false},
+    {"to the gate",
+     "the taxi in and the flaps up, the APU started, the engines cut off at the gate, the APU off, then cold", false,
+     kLanded, kToTheGate, false},
 };
 
 const std::vector<Host> kHosts = {{1, 18}, {16, 18}, {4, 6}, {2, 3}, {1, 3}};

@@ -35,6 +35,7 @@ inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with th
 inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
+inline constexpr SimSeconds kAirPanelLongestGap           {6.0 / kTicksPerSecond};  // the poller's look at it
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass

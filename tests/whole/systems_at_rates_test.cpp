@@ -9,7 +9,8 @@
 // down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the tuning panels count their power-up after the APU's power, the master caution goes out with the engines' start,
-// the engines' shutdown works the EICAS list off at real time's pace, the takeoff's flag follows the roll, the
+// the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost
+// and the pack switches take effect as soon as at real time, the takeoff's flag follows the roll, the
 // receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is
 // aimed from where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at
 // its fix without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the
@@ -1698,6 +1699,67 @@ TEST_F(SystemsAtRate, TheEnginesShutdownWorksTheEicasListOffAtRealTimesPace) {
       if (drawn.color == kAmber) list.insert(drawn.text);
     if (host == kRealTime) real_time_list = list;
     EXPECT_EQ(list, real_time_list) << at;
+  }
+}
+
+// With the engines shut down and the battery switched off at the gate, the parking brake, which holds only on the
+// power, lets go within a second of flight of the power's loss, as at real time. Looked at once a real second, at 16x
+// it held on unpowered for up to 16 s of flight.
+TEST_F(SystemsAtRate, TheParkingBrakeLetsGoAsThePowerIsLostAsAtRealTime) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("wait 45\nclick ENG_START 40 380\nclick ENG_START 140 380\nexpect power_level == 5 within 60\nwait 5");
+    ASSERT_EQ(Get("sim.parking_brake"), 1) << at;
+    AtRate(host);
+    std::optional<double> unpowered_at, released_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!unpowered_at && Get("power_level") == 0) unpowered_at = now;
+      if (!released_at && Get("sim.parking_brake") == 0) released_at = now;
+    };
+    Run("click OVERHEAD 328 1105\nexpect power_level == 0 within 10\nwait 20");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(unpowered_at && released_at) << at;
+    EXPECT_EQ(Get("sim.parking_brake"), 0) << at;  // let go once, and not set again
+    const double after = *released_at - *unpowered_at;
+    RecordProperty(Format("brake_released_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", after));
+    // Once a second of flight, and seen at the end of the frame after the one that let it go.
+    EXPECT_LE(after, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// The packs switched off and on again at the gate, four times, each a frame later in the poller's looks: their OFF
+// lamps light and go out as many seconds of flight after the switch as at real time. Looked at four times a real
+// second, at 16x the air panel took the switch up to six frames, 5.3 s of flight, after it was pressed.
+TEST_F(SystemsAtRate, ThePackSwitchesTakeEffectAsSoonAsAtRealTime) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  constexpr double kLongestLookGap = 6.0 / 18;  // between two of the air panel's looks at real time
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    if (IsStarted()) simulator().Unload();
+    Start();
+    Set("sim.frozen", 0);
+    Run("wait 2");
+    AtRate(host);
+    double slowest = 0;
+    for (int time = 0; time < 8; ++time) {
+      const bool on = time % 2 == 1;
+      Set("ZX_OH_AC_LPACK_Button", on);
+      Set("ZX_OH_AC_RPACK_Button", on);
+      const double pressed_at = Get("sim.seconds");
+      for (int frame = 0; frame < 40 && Get("ZX_OH_Annun_LPAC_OFF") == on; ++frame) pilot().Frames(1);
+      ASSERT_NE(Get("ZX_OH_Annun_LPAC_OFF"), on) << at << ", switched " << (on ? "on" : "off");
+      EXPECT_EQ(Get("ZX_OH_Annun_RPAC_OFF"), Get("ZX_OH_Annun_LPAC_OFF")) << at;
+      slowest = std::max(slowest, Get("sim.seconds") - pressed_at);
+      pilot().Frames(1 + time % 3);
+    }
+    RecordProperty(Format("pack_lamps_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
+    // The look that takes the switch, and the frame that ends after it.
+    EXPECT_LE(slowest, kLongestLookGap + FrameSeconds(host) + 1e-6) << at;
   }
 }
 

@@ -71,8 +71,10 @@ void UpdateElectricalGlue() {
   PublishPowerAvailable();  // on every frame, as the power comes and goes
 }
 
+// The brake is the aircraft's: it lets go at real time's moment in the flight, within a second of flight of the power's
+// loss at every rate, and not once a real second.
 void ReleaseUnpoweredParkingBrake() {
-  if (!AtStep(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
+  if (!AtRealTimesMoment(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
   if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed(kTowerPowerButton) != 0) return;
   PlayEffect(SoundEffect::ParkBrakeRls);
   SendToAircraft(FbwClientEventId::ParkingBrakes, 1);
