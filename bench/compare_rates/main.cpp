@@ -13,9 +13,10 @@
 // itself does: a departure at the rate no larger than real time's from itself so begun is listed apart.
 // Each flight runs in a process of its own, N at a time (3 by default). --known names a file of the departures still
 // open, one a line as --write-known writes them (run, host and what departs, apart by tabs): they are listed as such,
-// and only a departure that is neither kept to the crew's second nor known is new. A new departure is listed with its
-// reading and real time's; one known, kept or within real time's own, by how far and how long it departs. With
-// --fail-on-departure the program ends with status 1 on a new departure.
+// and only a departure that is neither kept to the crew's second nor known is new. A new departure is listed a line
+// each with its reading and real time's; those known, kept or within real time's own, by how far and how long they
+// depart, a line for each way they are listed. With --fail-on-departure the program ends with status 1 on a new
+// departure.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -362,13 +363,16 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
 }
 
 // How a departure departs, without what departs: a new one with its reading and real time's, one already traced (still
-// open, within real time's own or kept) by how far and how long alone.
+// open, within real time's own or kept) by how far, as a share of its range, and how long alone.
 std::string Figures(const Departure& d, bool in_full) {
+  const std::string share = std::isfinite(d.share) ? Format("%.0f %%", 100 * d.share) : "constant at 1x";
+  if (!in_full)
+    return Format("%s, %.1f s from %.1f s", d.text.empty() ? share.c_str() : d.text.c_str(), d.for_seconds, d.first_at);
   if (!d.text.empty()) return Format("%s, for %.1f s from %.1f s", d.text.c_str(), d.for_seconds, d.first_at);
-  const std::string share = std::isfinite(d.share) ? Format("%.0f %% of its range", 100 * d.share) : "constant at 1x";
-  if (!in_full) return Format("%s, for %.1f s from %.1f s", share.c_str(), d.for_seconds, d.first_at);
-  return Format("%.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s), departing for %.1f s from %.1f s",
-                d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
+  return Format(
+      "%.6g at %.1f s where 1x reads %.6g to %.6g (off by %.4g, %s of its range), departing for %.1f s from "
+      "%.1f s",
+      d.value, d.at, d.low, d.high, d.largest, share.c_str(), d.for_seconds, d.first_at);
 }
 
 int KeptNumber(const Kept& kept) { return static_cast<int>(&kept - kKept) + 1; }
@@ -545,9 +549,19 @@ int PrintDepartures(const std::vector<Departure>& departures) {
       }
     }
   }
+  // A new departure a line each, in full; the traced ones a line for each way they are listed.
   std::fputs(lines.empty() ? "\nNothing departs.\n" : "\n", stdout);
-  for (const Line& line : lines)
-    std::printf("- %s: %s: %s\n", line.status.c_str(), line.names.c_str(), line.figures.c_str());
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const Line& line = lines[at];
+    const bool is_new = line.status == "NEW";
+    if (is_new || at == 0 || lines[at - 1].status != line.status) {
+      std::printf("%s- %s: ", at == 0 ? "" : "\n", line.status.c_str());
+    } else {
+      std::printf("; ");
+    }
+    std::printf(is_new ? "%s: %s" : "%s (%s)", line.names.c_str(), line.figures.c_str());
+  }
+  if (!lines.empty()) std::printf("\n");
   return new_departures;
 }
 
