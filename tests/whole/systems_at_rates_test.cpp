@@ -9,14 +9,15 @@
 // down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the tuning panels count their power-up after the APU's power, the master caution goes out with the engines' start,
-// the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost
-// and the pack switches take effect as soon as at real time, the takeoff's flag follows the roll, the
-// receivers retune as the aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is
-// aimed from where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at
-// its fix without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the
-// moment after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes
-// from the cruise's Mach to the descent's knots at the top of descent, the autothrottle's disconnect caution comes as
-// soon after the disconnect, and a speed window set below the least is raised to it as soon after.
+// the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost,
+// the ground power comes out as the aircraft moves and the pack switches take effect as soon as at real time, the
+// takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
+// stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
+// moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
+// the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
+// window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
+// the autothrottle's disconnect caution comes as soon after the disconnect, and a speed window set below the least is
+// raised to it as soon after.
 
 #include <algorithm>
 #include <array>
@@ -1729,6 +1730,41 @@ TEST_F(SystemsAtRate, TheParkingBrakeLetsGoAsThePowerIsLostAsAtRealTime) {
     RecordProperty(Format("brake_released_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", after));
     // Once a second of flight, and seen at the end of the frame after the one that let it go.
     EXPECT_LE(after, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// Ground power plugged in at the gate, and the aircraft moved off: the cable comes out as many seconds of flight after
+// the aircraft begins to move as at real time. Looked for once a real second, at 16x it stayed in for up to 16 s of
+// the taxi.
+TEST_F(SystemsAtRate, GroundPowerComesOutAsTheAircraftMovesAsAtRealTime) {
+  constexpr double kMovingAboveKt = 2;
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}};
+  for (const Host host : kHosts) {
+    double slowest = 0;
+    // The brake let go at each place in the modules' cycle, a frame apart.
+    for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
+      const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
+      if (IsStarted()) simulator().Unload();
+      Start();
+      Set("sim.frozen", 0);
+      Run("wait 2\nset ext_power_avail 1\nwait 2");
+      ASSERT_EQ(Get("ext_power_avail"), 1) << at;
+      AtRate(host);
+      pilot().Frames(frames_later);
+      std::optional<double> moving_at, unplugged_at;
+      pilot().after_tick = [&] {
+        const double now = Get("sim.seconds");
+        if (!moving_at && Get("sim.ground_speed") > kMovingAboveKt) moving_at = now;
+        if (!unplugged_at && Get("ext_power_avail") == 0) unplugged_at = now;
+      };
+      Run("event PARKING_BRAKES\nevent THROTTLE_SET 6000\nexpect sim.ground_speed > 5 within 60\nwait 20");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(moving_at && unplugged_at) << at;
+      slowest = std::max(slowest, *unplugged_at - *moving_at);
+    }
+    RecordProperty(Format("ground_power_out_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
+    // Looked for once a second of flight, and seen at the end of the frame that took it out.
+    EXPECT_LE(slowest, 1 + FrameSeconds(host) + 1e-6) << testing::PrintToString(host);
   }
 }
 

@@ -62,10 +62,9 @@ void PublishPowerAvailable() {
 }  // namespace
 
 void UpdateElectricalGlue() {
-  if (AtStep(kWatchGroundPowerStep)) {
-    UnplugExternalPowerWhenMoving();
-    ExplainWeakEngineStart();
-  }
+  // The cable is the aircraft's: it comes out at real time's moment in the flight, and not once a real second.
+  if (AtRealTimesMoment(kWatchGroundPowerStep)) UnplugExternalPowerWhenMoving();
+  if (AtStep(kWatchGroundPowerStep)) ExplainWeakEngineStart();
   ReadCcrButton();
   if (AtStep(kResetSpoilerBiasStep)) ResetSpoilerBias();
   PublishPowerAvailable();  // on every frame, as the power comes and goes
