@@ -78,11 +78,16 @@ class SystemsAtRate : public FlightDeck {
                                [&](const sim::DrawnText& drawn) { return drawn.text == text && drawn.color == color; });
   }
 
+  // The modules loaded afresh, cold and dark or on 16L with the engines running, and time running.
+  void StartAfresh(bool cold) {
+    if (IsStarted()) simulator().Unload();
+    cold ? StartCold() : Start();
+    Set("sim.frozen", 0);
+  }
+
   // Cold and dark, at the rate and on the host.
   void StartColdAt(Host host) {
-    if (IsStarted()) simulator().Unload();
-    StartCold();
-    Set("sim.frozen", 0);
+    StartAfresh(true);
     AtRate(host);
   }
 
@@ -94,19 +99,28 @@ class SystemsAtRate : public FlightDeck {
 
   // Cold and dark, `script` flown at real time, then at the rate and on the host.
   void FlyThenAtRate(std::string_view script, Host host) {
-    if (IsStarted()) simulator().Unload();
-    StartCold();
-    Set("sim.frozen", 0);
+    StartAfresh(true);
+    Run(script);
+    AtRate(host);
+  }
+
+  // On 16L with the engines running, `script` flown at real time, then at the rate and on the host.
+  void StartedThenAtRate(std::string_view script, Host host) {
+    StartAfresh(false);
     Run(script);
     AtRate(host);
   }
 
   // Flown round the circuit onto the ILS to 16L and below 500 ft, then at the rate and on the host.
   void OnFinalThenAtRate(Host host) {
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
+    StartedThenAtRate("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120", host);
+  }
+
+  // Level heading south over the Sound, then at the rate and on the host.
+  void InFlightAtRate(Host host, double altitude_ft, double airspeed_kt) {
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, altitude_ft, 180, airspeed_kt);
+    Wait(2);
     AtRate(host);
   }
 
@@ -1710,12 +1724,9 @@ TEST_F(SystemsAtRate, TheParkingBrakeLetsGoAsThePowerIsLostAsAtRealTime) {
   constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
   for (const Host host : kHosts) {
     const std::string at = testing::PrintToString(host);
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Run("wait 45\nclick ENG_START 40 380\nclick ENG_START 140 380\nexpect power_level == 5 within 60\nwait 5");
+    StartedThenAtRate(
+        "wait 45\nclick ENG_START 40 380\nclick ENG_START 140 380\nexpect power_level == 5 within 60\nwait 5", host);
     ASSERT_EQ(Get("sim.parking_brake"), 1) << at;
-    AtRate(host);
     std::optional<double> unpowered_at, released_at;
     pilot().after_tick = [&] {
       const double now = Get("sim.seconds");
@@ -1744,12 +1755,8 @@ TEST_F(SystemsAtRate, GroundPowerComesOutAsTheAircraftMovesAsAtRealTime) {
     // The brake let go at each place in the modules' cycle, a frame apart.
     for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
       const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
-      if (IsStarted()) simulator().Unload();
-      Start();
-      Set("sim.frozen", 0);
-      Run("wait 2\nset ext_power_avail 1\nwait 2");
+      StartedThenAtRate("wait 2\nset ext_power_avail 1\nwait 2", host);
       ASSERT_EQ(Get("ext_power_avail"), 1) << at;
-      AtRate(host);
       pilot().Frames(frames_later);
       std::optional<double> moving_at, unplugged_at;
       pilot().after_tick = [&] {
@@ -1776,11 +1783,7 @@ TEST_F(SystemsAtRate, ThePackSwitchesTakeEffectAsSoonAsAtRealTime) {
   constexpr double kLongestLookGap = 6.0 / 18;  // between two of the air panel's looks at real time
   for (const Host host : kHosts) {
     const std::string at = testing::PrintToString(host);
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    Run("wait 2");
-    AtRate(host);
+    StartedThenAtRate("wait 2", host);
     double slowest = 0;
     for (int time = 0; time < 8; ++time) {
       const bool on = time % 2 == 1;
@@ -1810,12 +1813,7 @@ TEST_F(SystemsAtRate, TheSelectedMachFollowsTheSpeedWindow) {
     });
   };
   for (const Host host : kEveryHost) {
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    PutInFlight({47.2, -122.4}, 19000, 180, 300);
-    Wait(2);
-    AtRate(host);
+    InFlightAtRate(host, 19000, 300);
     ASSERT_EQ(Get("zx_mach_status"), 0);
     ASSERT_FALSE(shows_selected_mach());
     std::optional<double> window_at, shown_at;
@@ -1843,12 +1841,7 @@ TEST_F(SystemsAtRate, ASpeedWindowBelowTheLeastIsRaisedAsSoonAsAtRealTime) {
   constexpr double kLeastKt = 100;
   constexpr double kTooSlowKt = 9;
   for (const Host host : kEveryHost) {
-    if (IsStarted()) simulator().Unload();
-    Start();
-    Set("sim.frozen", 0);
-    PutInFlight({47.2, -122.4}, 17000, 180, 280);
-    Wait(2);
-    AtRate(host);
+    InFlightAtRate(host, 17000, 280);
     Wait(2);
     const std::string at = testing::PrintToString(host);
     double longest = 0;
