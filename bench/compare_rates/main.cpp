@@ -63,10 +63,36 @@ struct Kept {
   bool ordered = false;    // a behaviour ordered for the rate, rather than the crew's real second
   const char* runs = "";   // the runs it is kept in, all when empty
   const char* hosts = "";  // the hosts, by their names, all when empty
-  // For a value: kept only over this many simulated seconds from the run's start, and compared as all else after
-  // them; over the whole run when 0.
+  // Kept only from `from_s` to `until_s` simulated seconds into the run (to its end where `until_s` is 0): a value
+  // is compared as all else outside them, and a text is kept only where it first departs within them.
   double until_s = 0;
+  double from_s = 0;
+  // For a text: kept only where it departs so ("drawn only at real time" or "drawn only at the rate"), either way
+  // when empty.
+  const char* drawn = "";
 };
+
+// The MCP's run engages LNAV 120 s in, 8 NM off the route and heading away from it, and LNAV turns back onto it by
+// the aim point. 1x flown with 16x's aim point, or 4x's, rejoins as the rate does: past the track it comes within
+// 0.4 NM of it by 340 s (1.9 NM with 4x's), where 1x, aiming 3 or 1 NM nearer, swings 2.9 NM (2.8) back past it,
+// its bank bar at 16 degrees 280 s in where the rate's and that 1x's are at -29; and the climb's capture from V/S
+// comes with it, 4 s after real time's (356.5 s, against 352.5 s). Against that 1x, what is kept here departs no
+// farther than it does from itself begun a few ticks later; what departs before the engagement is compared as all
+// else.
+constexpr const char* kRejoinsMoreGently =
+    "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV, engaged off the route, rejoins it "
+    "more gently: the bank and the wheel, the path, the route's distances and texts, the climb's speed and the V/S "
+    "capture after follow";
+// The hands-off run, the autopilot off, rolls into a turn by the wheel from 30 s and lets the wheel go at 35 s. The
+// roll law holds a bank let go hands off up to 4x, and above it lets the bank drift: at 16x the aircraft is 25.6 NM
+// off the route 300 s in, where 1x, holding its bank, is 13.9 NM off; 1x flown with the bank let go is 25.7 NM off,
+// 88.9 NM from the destination as 16x is (1x 74.2), and like 16x never reaches the top of descent that 1x reaches
+// 182 s in. Against that 1x, what is kept here departs no farther than it does from itself begun a few ticks later.
+constexpr const char* kBankLetGo =
+    "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
+    "wheel: the path, the route's distances and texts, and VNAV's top of descent, which 1x reaches and 16x does not, "
+    "follow";
+
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
      "the APU FAULT lamp's test as the APU is selected on lights the bulb for the crew's eye"},
@@ -101,6 +127,89 @@ const Kept kKept[] = {
      "the limit logic puts CRZ in for one run at the level-off with the landing flaps, at real time too, and the "
      "EICAS shows it where a frame ends in that run",
      true, "^go-around"},
+    // The route's heading takes the aim point from the run's start.
+    {"^lnav_hdg$",
+     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, which moves the route's heading from the "
+     "run's start",
+     true, "^mcp modes$", "^(4|16)x,"},
+    // What follows LNAV's rejoining at 16x, then at 4x on 6 frames, from LNAV's engagement on: the values, the texts
+    // drawn only at real time and those drawn only at the rate.
+    {"^(ZX_FD_Bank|ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right)|airspeed_(smooth|wingflex)|ap_vert_mode|elev_trim_ind|"
+     "xtk_err_dist|zx_dest_dist)$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120},
+    {"^("
+     "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
+     "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
+     "|(du1|du2|du3|du4|du5) \\| (ALDER|PUYAL) \\| ff13d5"
+     "|(du1|du4) \\| ALT \\| 00fa00"
+     "|(du1|du4) \\| (    #\\.#|   ##\\.#|BTG) \\| dee6e9"
+     "|du2 \\| ( #c|\\+ #c) \\| dee6e9"
+     "|(du2|du3) \\| TCM \\| 00fa00"
+     "|(du2|du3) \\| (      #\\.#|     ##\\.#|##L|L) \\| dee6e9"
+     "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
+     "|hud \\| (###VS|#VS|-##VS|ALT) \\| 1dfc7d"
+     ")$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at real time"},
+    {"^("
+     "(du1|du2|du3|du4) \\| (ALDER|PUYAL) \\| dee6e9"
+     "|(du1|du2|du3|du4) \\| BTG \\| ff13d5"
+     "|(du1|du2|du3|du4|du5) \\| ALDER \\| ff13d5"
+     "|(du1|du4) \\| V/S \\| 00fa00"
+     "|(du1|du4) \\| (    #\\.#|   ##\\.#|\\(INTC\\)|BLUEL|BTG|GRESH|HOCKN|LACAM|RIDGE) \\| dee6e9"
+     "|(du1|du4|du5) \\| (CORBT|WASHO) \\| dee6e9"
+     "|du2 \\| (  #\\.#| #c|-#c) \\| dee6e9"
+     "|(du2|du3) \\| (      #\\.#|     ##\\.#) \\| dee6e9"
+     "|du5 \\| BTG   \\| ff13d5"
+     "|hud \\| (-###VS|-##VS|V/S) \\| 1dfc7d"
+     ")$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
+    {"^(ZX_Yoke_Y|ZX_elevator_(left|right)|airspeed_(smooth|wingflex)|ap_vert_mode|xtk_err_dist|zx_dest_dist)$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120},
+    {"^("
+     "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
+     "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
+     "|(du1|du2|du3|du4|du5) \\| (ALDER|PUYAL) \\| ff13d5"
+     "|(du1|du4) \\| ALT \\| 00fa00"
+     "|(du1|du4) \\| (    #\\.#|   ##\\.#|BTG) \\| dee6e9"
+     "|du2 \\|  #c \\| dee6e9"
+     "|(du2|du3) \\| (      #\\.#|     ##\\.#|##L|L) \\| dee6e9"
+     "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
+     "|hud \\| (####VS|###VS|-##VS|ALT) \\| 1dfc7d"
+     ")$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at real time"},
+    {"^("
+     "(du1|du2|du3|du4) \\| (ALDER|PUYAL) \\| dee6e9"
+     "|(du1|du2|du3|du4) \\| BTG \\| ff13d5"
+     "|(du1|du2|du3|du4|du5) \\| ALDER \\| ff13d5"
+     "|(du1|du4) \\| V/S \\| 00fa00"
+     "|(du1|du4) \\| (    #\\.#|   ##\\.#| ###|\\(INTC\\)|BLUEL|BTG|GRESH|HOCKN|LACAM|RIDGE) \\| dee6e9"
+     "|(du1|du4|du5) \\| (CORBT|WASHO) \\| dee6e9"
+     "|du2 \\| (  #\\.#|-#c) \\| dee6e9"
+     "|(du2|du3) \\| (      #\\.#|     ##\\.#) \\| dee6e9"
+     "|du5 \\| BTG   \\| ff13d5"
+     "|hud \\| (###VS|##VS|V/S) \\| 1dfc7d"
+     ")$",
+     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at the rate"},
+    // What follows the bank let go at 16x, from the wheel's release on.
+    {"^(fms_cross_at_elev|vnav_fpa|vnav_spd|vnav_vert_dev|xtk_err_dist|zx_dest_dist|zx_mach_status)$", kBankLetGo, true,
+     "^hands off$", "^16x,", 0, 35},
+    {"^("
+     "(du1|du4) \\| ##L \\| dee6e9"
+     "|(du2|du3) \\| (##|###) \\| 00fa00"
+     "|(du2|du3) \\| ( ####|\\(INTC\\)|HOCKN|RIDGE) \\| dee6e9"
+     "|du3 \\| #\\.# \\| dee6e9"
+     "|hud \\| ####VS \\| 1dfc7d"
+     ")$",
+     kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at real time"},
+    {"^("
+     "(du1|du2|du3|du4) \\| T/D \\| 00fa00"
+     "|(du1|du4) \\| \\.### \\| c908e9"
+     "|(du1|du4) \\| ##L \\| dee6e9"
+     "|du2 \\| R \\| dee6e9"
+     "|(du2|du3) \\| (##\\.#|ALDER) \\| dee6e9"
+     "|hud \\| -## \\| 1dfc7d"
+     ")$",
+     kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
 };
 
 struct Departure {
@@ -197,18 +306,26 @@ bool Matches(const Kept& kept, const std::string& what, const Run& run, const Ho
          std::regex_search(host.Name(), std::regex(kept.hosts));
 }
 
-// What keeps a departure that begins `first_at` into the run, if anything does.
-const Kept* KeptFor(const std::string& what, const Run& run, const Host& host, double first_at) {
-  for (const Kept& kept : kKept)
-    if (Matches(kept, what, run, host) && (kept.until_s == 0 || first_at < kept.until_s)) return &kept;
+// What keeps a departure, if anything does.
+const Kept* KeptFor(const Departure& d, const Run& run, const Host& host) {
+  for (const Kept& kept : kKept) {
+    if (Matches(kept, d.what, run, host) && d.first_at >= kept.from_s &&
+        (kept.until_s == 0 || d.first_at < kept.until_s) && (!*kept.drawn || d.text == kept.drawn))
+      return &kept;
+  }
   return nullptr;
 }
 
-// Where a value is kept over the run's first seconds alone, how many; 0 when it is not.
-double KeptUntil(const std::string& name, const Run& run, const Host& host) {
-  for (const Kept& kept : kKept)
-    if (kept.until_s > 0 && Matches(kept, name, run, host)) return kept.until_s;
-  return 0;
+// The simulated seconds of the run over which a value is kept alone, where it is kept over a part of the run only.
+struct KeptPart {
+  double from_s = 0, until_s = INFINITY;
+};
+std::optional<KeptPart> KeptPartOf(const std::string& name, const Run& run, const Host& host) {
+  for (const Kept& kept : kKept) {
+    if ((kept.from_s > 0 || kept.until_s > 0) && !*kept.drawn && Matches(kept, name, run, host))
+      return KeptPart{kept.from_s, kept.until_s > 0 ? kept.until_s : INFINITY};
+  }
+  return std::nullopt;
 }
 
 struct Comparison {
@@ -349,10 +466,14 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
       comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
       continue;
     }
-    // A value kept over the run's first seconds alone is compared over them and after them apart.
-    const double kept_until = KeptUntil(name, run, host);
-    const double splits[] = {0, kept_until > 0 ? kept_until : INFINITY, INFINITY};
-    for (int part = 0; part < 2 && splits[part] < INFINITY; ++part) {
+    // A value kept over a part of the run alone is compared over that part and the rest apart.
+    std::vector<double> splits = {0};
+    if (const auto part = KeptPartOf(name, run, host)) {
+      if (part->from_s > 0) splits.push_back(part->from_s);
+      if (part->until_s < INFINITY) splits.push_back(part->until_s);
+    }
+    splits.push_back(INFINITY);
+    for (size_t part = 0; part + 1 < splits.size(); ++part) {
       const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within,
                                           least_share, splits[part], splits[part + 1]);
       if (departure) comparison.departures.push_back(*departure);
@@ -394,7 +515,14 @@ void PrintKept() {
     std::string where;
     if (*kept.runs) where += Format("; runs %s", kept.runs);
     if (*kept.hosts) where += Format("; hosts %s", kept.hosts);
-    if (kept.until_s > 0) where += Format("; over the run's first %g s", kept.until_s);
+    if (kept.from_s > 0 && kept.until_s > 0) {
+      where += Format("; from %g s to %g s into the run", kept.from_s, kept.until_s);
+    } else if (kept.from_s > 0) {
+      where += Format("; from %g s into the run", kept.from_s);
+    } else if (kept.until_s > 0) {
+      where += Format("; over the run's first %g s", kept.until_s);
+    }
+    if (*kept.drawn) where += Format("; %s", kept.drawn);
     std::printf("%d. %s: %s (`%s`%s)\n", KeptNumber(kept), kept.ordered ? "ordered" : "the crew's real second",
                 kept.reason, kept.pattern, where.c_str());
   }
@@ -582,7 +710,7 @@ int ReportHost(int r, int h, const std::map<Flight, Flown>& flown, const std::se
   }
   Comparison comparison = Compare(at_rate, real_time, run, host);
   for (Departure& d : comparison.departures) {
-    d.kept = KeptFor(d.what, run, host, d.first_at);
+    d.kept = KeptFor(d, run, host);
     if (d.kept) continue;
     if (const auto covered = own.Covers(d, host.FrameSeconds())) {
       d.own = *covered;
