@@ -134,9 +134,10 @@ void PlayRequestedSound() {
   }
 }
 
+namespace {
+
 // The host's setting moves one step a pass towards the selector.
-void SynchroniseAutobrake() {
-  if (!AtStep(kAutobrakeSteps)) return;
+void SynchroniseAutobrakeOnce() {
   const int setting = ReadAutobrakeSetting();
   TrackAutobrakeLanding(setting);
   const double height = ReadHeightOverGroundFeet();
@@ -153,12 +154,23 @@ void SynchroniseAutobrake() {
   }
 }
 
+}  // namespace
+
+// The autobrake is the aircraft's: its passes come at real time's moments in the flight, as many a second of flight
+// at every rate, and RTO disarms as soon after the lift-off. At its steps alone, at 16x the setting moved a step in
+// eight seconds of flight, and RTO stayed selected for up to ten seconds of the climb.
+void SynchroniseAutobrake() {
+  for (int pass = TimesAtRealTimesMoments(kAutobrakeSteps); pass > 0; --pass) SynchroniseAutobrakeOnce();
+}
+
 void HoldDynamicLighting() {
   if (AtStep(kHoldDynamicLightingStep)) WriteNamed(kDynamicLight, 0);
 }
 
+// The gear is the aircraft's: lowered at real time's moment in the flight, and not once a real second.
 void ExtendAlternateGear() {
-  if (!AtStep(kExtendAlternateGearStep) || ReadNamed(kAltnGearExtend) != kAltnGearSelected || ReadGearPosition() != 0)
+  if (!AtRealTimesMoment(kExtendAlternateGearStep) || ReadNamed(kAltnGearExtend) != kAltnGearSelected ||
+      ReadGearPosition() != 0)
     return;
   SendKeyEvent(KeyEvent::LowerGear, 1);
   WriteNamed(kAltnGearExtend, kAltnGearExtended);

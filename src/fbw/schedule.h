@@ -35,7 +35,10 @@ struct Schedule {
   FrameTime frame{.ticks = 1, .rate = 1};
   int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
   int startup_seconds = 0;  // since the first frame; stops at 50
-  int settle_seconds = 0;   // since the aircraft was last repositioned; stops at 60
+  // The seconds of flight since the first frame, counted at real time's moments of the same step: what the aircraft
+  // waits on after the start, where startup_seconds is the module's own start-up; stops at 50.
+  int startup_flight_seconds = 0;
+  int settle_seconds = 0;  // since the aircraft was last repositioned; stops at 60
   // Eighteenths of a simulated second that the laws fly in this frame: its length, up to a second (FlownEighteenths,
   // support/frame_clock.h); 0 while the host's clock stands still.
   double step_length = 1;
@@ -430,10 +433,25 @@ inline std::optional<double> FirstMomentAt(Steps steps) {
   }
   return std::nullopt;
 }
+// How many of real time's moments at `steps` the frame's work stands for, counted as the moments are.
+inline int MomentsAt(Steps steps) {
+  int moments = 0;
+  for (double moment = std::ceil(schedule.moments_from); moment < schedule.moments_to; ++moment) {
+    const int slot = (static_cast<int>(moment) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle;
+    if (steps.Has(slot)) ++moments;
+  }
+  return moments;
+}
 // Whether the frame's work stands for one of real time's moments at `steps`: when time runs faster, the work that real
 // time does at them comes at the same moments of the flight, within a frame; at real time or slower, at the steps.
 inline bool AtRealTimesMoment(Steps steps) {
   return TimeRunsFaster() ? FirstMomentAt(steps).has_value() : AtStep(steps);
+}
+// How many times a work done once at each of `steps` comes in this frame: at each of real time's moments that the
+// frame's work stands for when time runs faster, and at real time and slower once, when the frame passed any of them.
+inline int TimesAtRealTimesMoments(Steps steps) {
+  if (TimeRunsFaster()) return MomentsAt(steps);
+  return AtStep(steps) ? 1 : 0;
 }
 // The same, but at real time and slower too for the steps that the frame's work is held over, and not those it
 // passed: for a copy of what the main module sends in the same frame, before this module's work. The main module sends

@@ -35,7 +35,11 @@ int CompletionSecond() { return ReadNamed(kEngineTypeRr) != 0 ? 49 : 38; }
 
 }  // namespace
 
+// The module's own start-up, and what it shows the crew, in real seconds; the flight's seconds since the start, which
+// the aircraft's own waits count, at real time's moments in the flight: at 16x a real second is sixteen of them.
 void CountStartUp() {
+  schedule.startup_flight_seconds =
+      std::min(schedule.startup_flight_seconds + TimesAtRealTimesMoments(kCountStartUpStep), kLastStartUpSecond);
   if (!AtStep(kCountStartUpStep) || schedule.startup_seconds >= kLastStartUpSecond) return;
   const int second = ++schedule.startup_seconds;
   if (second >= kWelcomeFromSecond && second < kDomeLightSecond) {

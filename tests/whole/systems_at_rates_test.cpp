@@ -9,15 +9,16 @@
 // down to the climb's thrust, the automatic landing shows its modes, works the yoke, trims the flare, retards the
 // levers and touches down at real time's attitude and sink as it flies, the displays and lamps come up with the power,
 // the tuning panels count their power-up after the APU's power, the master caution goes out with the engines' start,
-// the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost,
-// the ground power comes out as the aircraft moves and the pack switches take effect as soon as at real time, the
-// takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
-// stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
-// moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
-// the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
-// window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
-// the autothrottle's disconnect caution comes as soon after the disconnect, and a speed window set below the least is
-// raised to it as soon after.
+// the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost
+// and as long after a cold start, the engines feed from the centre as soon after its pumps deliver, RTO disarms as soon
+// after the lift-off, the alternate gear extends as soon as at real time, the ground power comes out as the aircraft
+// moves and the pack switches take effect as soon as at real time, the takeoff's flag follows the roll, the receivers
+// retune as the aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from
+// where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix
+// without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the moment
+// after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes from
+// the cruise's Mach to the descent's knots at the top of descent, the autothrottle's disconnect caution comes as soon
+// after the disconnect, and a speed window set below the least is raised to it as soon after.
 
 #include <algorithm>
 #include <array>
@@ -1741,6 +1742,165 @@ TEST_F(SystemsAtRate, TheParkingBrakeLetsGoAsThePowerIsLostAsAtRealTime) {
     RecordProperty(Format("brake_released_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", after));
     // Once a second of flight, and seen at the end of the frame after the one that let it go.
     EXPECT_LE(after, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// Cold and dark with the battery off, the parking brake, which holds only on the power, lets go as many seconds of
+// flight after the start as at real time. Counted from the start in real seconds, at 16x it held on unpowered for
+// sixteen times as long in the flight.
+TEST_F(SystemsAtRate, AnUnpoweredParkingBrakeLetsGoAsLongAfterTheStartAsAtRealTime) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  std::optional<double> real_time;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    StartColdAt(host);
+    ASSERT_EQ(Get("sim.parking_brake"), 1) << at;
+    ASSERT_EQ(Get("power_level"), 0) << at;
+    const double started = Get("sim.seconds");
+    ASSERT_TRUE(pilot().WaitUntil([&] { return Get("sim.parking_brake") == 0; }, 60 * host.rate)) << at;
+    const double after = Get("sim.seconds") - started;
+    RecordProperty(Format("brake_released_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", after));
+    if (!real_time) real_time = after;
+    // Let go at the same second of the flight, and seen at the end of the frame after the one that let it go.
+    EXPECT_NEAR(after, *real_time, 1 + 2 * FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// At the gate, the centre tank's pumps switched on: each engine feeds from the centre as many seconds of flight after
+// its pump delivers as at real time. Chosen once a real second, at 16x the engines took fuel from the main tanks for up
+// to 16 s of flight after the centre's pumps delivered.
+TEST_F(SystemsAtRate, TheEnginesFeedFromTheCentreAsSoonAfterItsPumpsDeliverAsAtRealTime) {
+  constexpr int kCentre = 6;        // the host's feed
+  constexpr double kDelivers = 28;  // of the centre pump's 30
+  const auto feeds = [this] {
+    return simulator().aircraft.With([](const auto& state) {
+      return std::pair(static_cast<int>(state.engines.left.feed), static_cast<int>(state.engines.right.feed));
+    });
+  };
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    double slowest = 0;
+    // Switched on at each place in the modules' cycle, a frame apart.
+    for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
+      const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
+      StartedThenAtRate(
+          "set sim.fuel_center 40000\nset ZX_OH_CNTRPUMP_L_Button 0\nset ZX_OH_CNTRPUMP_R_Button 0\nwait 3", host);
+      ASSERT_NE(feeds().first, kCentre) << at;
+      ASSERT_NE(feeds().second, kCentre) << at;
+      pilot().Frames(frames_later);
+      std::optional<double> delivers_at[2], feeds_at[2];
+      pilot().after_tick = [&] {
+        const double now = Get("sim.seconds");
+        const auto [left, right] = feeds();
+        const double pressure[2] = {Get("zx_fuel_press_l_ctr"), Get("zx_fuel_press_r_ctr")};
+        const int feed[2] = {left, right};
+        for (int side = 0; side < 2; ++side) {
+          if (!delivers_at[side] && pressure[side] >= kDelivers) delivers_at[side] = now;
+          if (!feeds_at[side] && feed[side] == kCentre) feeds_at[side] = now;
+        }
+      };
+      Run("set ZX_OH_CNTRPUMP_L_Button 1\nset ZX_OH_CNTRPUMP_R_Button 1\nwait 30");
+      pilot().after_tick = nullptr;
+      for (int side = 0; side < 2; ++side) {
+        ASSERT_TRUE(delivers_at[side] && feeds_at[side]) << at << ", side " << side;
+        slowest = std::max(slowest, *feeds_at[side] - *delivers_at[side]);
+      }
+    }
+    RecordProperty(Format("centre_feed_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
+    // Chosen once a second of flight, and seen at the end of the frame that chose it.
+    EXPECT_LE(slowest, 1 + FrameSeconds(host) + 1e-6) << testing::PrintToString(host);
+  }
+}
+
+// The takeoff with the autobrake on RTO: the selector goes to OFF as many seconds of flight after the lift-off as at
+// real time, once the aircraft is 20 ft up (as the second module measures it, from 13.5 ft above the wheels). At the
+// autobrake's two steps a real second alone, at 16x RTO stayed selected for up to ten seconds of the climb.
+TEST_F(SystemsAtRate, RtoDisarmsAsSoonAfterTheLiftOffAsAtRealTime) {
+  constexpr double kAirborneAboveFt = 20 - 13.5;  // of radio altitude
+  constexpr double kLongestPassGap = 10.0 / 18;   // between the autobrake's passes at real time
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    double slowest = 0;
+    // The brake let go at each place in the modules' cycle, a frame apart.
+    for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
+      const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
+      PrepareForTakeoff(host);
+      Run("set auto_brake_switch -1\nwait 3");
+      pilot().Frames(frames_later);
+      std::optional<double> airborne_at, off_at;
+      pilot().after_tick = [&] {
+        const double now = Get("sim.seconds");
+        if (!airborne_at && Get("sim.radio_altitude") > kAirborneAboveFt) airborne_at = now;
+        if (!off_at && Get("auto_brake_switch") == 0) off_at = now;
+      };
+      Run("event PARKING_BRAKES\nevent GoAroundKey\nexpect sim.airspeed > 145 within 60\n"
+          "event AXIS_ELEVATOR_SET -11000\nexpect sim.radio_altitude > 400 within 30\nevent AXIS_ELEVATOR_SET 0");
+      pilot().after_tick = nullptr;
+      ASSERT_TRUE(airborne_at && off_at) << at;
+      EXPECT_GE(*off_at, *airborne_at) << at;
+      slowest = std::max(slowest, *off_at - *airborne_at);
+    }
+    RecordProperty(Format("rto_disarmed_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
+    // Within a pass's gap of flight, and seen at the end of the frame that disarmed it.
+    EXPECT_LE(slowest, kLongestPassGap + FrameSeconds(host) + 1e-6) << testing::PrintToString(host);
+  }
+}
+
+// The alternate gear extension selected in flight, the gear lever up: the gear goes down as many seconds of flight
+// after as at real time. Looked at once a real second, at 16x it waited up to 16 s of flight.
+TEST_F(SystemsAtRate, TheAlternateGearExtendsAsSoonAsAtRealTime) {
+  const auto gear_lowered = [this] {
+    return simulator().aircraft.With([](const auto& state) { return state.controls.gear_down; });
+  };
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    double slowest = 0;
+    // Selected at each place in the modules' cycle, a frame apart.
+    for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
+      const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
+      InFlightAtRate(host, 5000, 250);
+      ASSERT_FALSE(gear_lowered()) << at;
+      pilot().Frames(frames_later);
+      const double selected_at = Get("sim.seconds");
+      Set("ZX_altn_gear_extend", 1);
+      ASSERT_TRUE(pilot().WaitUntil(gear_lowered, 30)) << at;
+      slowest = std::max(slowest, Get("sim.seconds") - selected_at);
+    }
+    RecordProperty(Format("alternate_gear_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
+    // Looked at once a second of flight, and seen at the end of the frame that lowered it.
+    EXPECT_LE(slowest, 1 + FrameSeconds(host) + 1e-6) << testing::PrintToString(host);
+  }
+}
+
+// Climbing at 2,000 ft/min on V/S to the selected altitude: the altitude alert sounds as far from it as at real time,
+// once the aircraft is within 700 ft. Judged once a real second, at 16x it sounded 530 ft of the climb apart, and as
+// close as 380 ft to go.
+TEST_F(SystemsAtRate, TheAltitudeAlertSoundsAsFarFromTheAltitudeAsAtRealTime) {
+  constexpr double kSelectedFt = 10000;
+  constexpr double kAlertWithinFt = 700;
+  constexpr double kClimbFtPerSecond = 2000.0 / 60;
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    double least_to_go = kAlertWithinFt;
+    // Climbing from each place in the modules' cycle, a frame apart.
+    for (int frames_later = 0; frames_later < host.frames_per_second; ++frames_later) {
+      const std::string at = Format("%s, %d frames later", testing::PrintToString(host).c_str(), frames_later);
+      InFlightAtRate(host, 8000, 250);
+      Set("sim.mcp_altitude", kSelectedFt);
+      Run("event THROTTLE_SET 11000\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 2\nevent VsKey\n"
+          "expect ap_vert_mode == 2 within 2\nevent DialClimbRate 2000\nexpect sim.vertical_speed > 1900 within 20");
+      pilot().Frames(frames_later);
+      ASSERT_LT(Get("sim.altitude"), kSelectedFt - kAlertWithinFt - 200) << at;
+      Forget();
+      ASSERT_TRUE(pilot().WaitUntil([this] { return Heard("Alt Acq"); }, 120)) << at;
+      const double to_go = kSelectedFt - Get("sim.altitude");
+      EXPECT_LT(to_go, kAlertWithinFt) << at;
+      least_to_go = std::min(least_to_go, to_go);
+    }
+    RecordProperty(Format("alert_to_go_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.0f", least_to_go));
+    // Judged once a second of flight, and heard at the end of the frame that sounded it.
+    EXPECT_GE(least_to_go, kAlertWithinFt - kClimbFtPerSecond * (1 + FrameSeconds(host)) - 1)
+        << testing::PrintToString(host);
   }
 }
 

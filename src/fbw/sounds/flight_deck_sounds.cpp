@@ -198,11 +198,14 @@ void UpdateFlightDeckSounds() {
     for (RecirculationFan& fan : recirculation_fans) UpdateRecirculationFan(fan);
   }
   if (AtStep(kOxygenTestSteps)) SoundOxygenTest();
-  if (AtStep(kCallBankAngleStep)) {
+  // The calls and the altitude alert tell of the flight: judged at real time's moments in it, once a second of flight
+  // at every rate. Once a real second, at 16x the alert sounded 530 ft of a 2,000 ft/min climb apart, and as close as
+  // 380 ft to go where real time sounds it within 700.
+  if (AtRealTimesMoment(kCallBankAngleStep)) {
     CallBankAngle();
     CallEngineStartOnPushback();
   }
-  if (AtStep(kAltitudeAlertStep)) {
+  if (AtRealTimesMoment(kAltitudeAlertStep)) {
     SoundAltitudeAlert();
     FrightenPassengers();
   }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kMovingAboveKt = 2;
 constexpr double kLeastPowerCode = 2;
+constexpr int kPowerKnownAfterFlightSeconds = 40;
 
 bool power_tip_shown = false;
 [[maybe_unused]] const bool kept = start_values.Keep(power_tip_shown);
@@ -71,9 +72,11 @@ void UpdateElectricalGlue() {
 }
 
 // The brake is the aircraft's: it lets go at real time's moment in the flight, within a second of flight of the power's
-// loss at every rate, and not once a real second.
+// loss at every rate, and not once a real second. After the start it waits 40 s of flight for the power to be known,
+// as the power comes in the flight's own time.
 void ReleaseUnpoweredParkingBrake() {
-  if (!AtRealTimesMoment(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet() || schedule.startup_seconds <= 40) return;
+  if (!AtRealTimesMoment(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet()) return;
+  if (schedule.startup_flight_seconds <= kPowerKnownAfterFlightSeconds) return;
   if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed(kTowerPowerButton) != 0) return;
   PlayEffect(SoundEffect::ParkBrakeRls);
   SendToAircraft(FbwClientEventId::ParkingBrakes, 1);

@@ -61,10 +61,14 @@ FuelSelector PumpedTank(Side side) {
   return from_centre ? FuelSelector::Centre : kFuelSides[side].main_tank;
 }
 
+// After the start no engine starves for 40 s of flight: the pumps come up in the flight's own time.
+constexpr int kPumpsKnownAfterFlightSeconds = 40;
+
 // Without pumps an engine sucks from its own tank, which fails with the nose high in thin air.
 std::optional<FuelSelector> SuctionTank(Side engine) {
   const double pitch = ReadIndicatedAltitude() * kSuctionLossPerFoot - ReadPitchAttitude();
-  if (pitch > kFuelSides[engine].starving_pitch && schedule.startup_seconds > 40) return FuelSelector::Off;
+  if (pitch > kFuelSides[engine].starving_pitch && schedule.startup_flight_seconds > kPumpsKnownAfterFlightSeconds)
+    return FuelSelector::Off;
   if (pitch < kRecoveringPitch) return kFuelSides[engine].main_tank;
   return std::nullopt;
 }
@@ -206,7 +210,9 @@ void PublishFuelFlow() {
 }  // namespace
 
 void UpdateFuelSystem() {
-  if (AtStep(kFeedFuelStep)) {
+  // The tank that feeds each engine is the aircraft's: chosen at real time's moment in the flight, once a second of
+  // flight at every rate, and not once a real second.
+  if (AtRealTimesMoment(kFeedFuelStep)) {
     for (const Side engine : kSides) SelectFeed(engine);
   }
   ScavengeCentreTank();
