@@ -42,6 +42,8 @@ inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with th
 inline constexpr SimSeconds kAlertValuesLongestGap        = 1_sim_s;  // TCAS, the Mach window, the altitude alert
 inline constexpr SimSeconds kHeldCrossTrackLongestGap     = 1_sim_s;  // the navigation display's, on the first slot
 inline constexpr SimSeconds kApproachRunwayLongestGap     {5.0 / kTicksPerSecond};  // four times a second
+inline constexpr SimSeconds kTerrainLookAheadLongestGap   = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kLimitsAndCabinLongestGap     {2.0 / kTicksPerSecond};  // every other frame at real time
 // clang-format on
 
 }  // namespace k40::deck

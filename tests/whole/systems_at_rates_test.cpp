@@ -18,7 +18,10 @@
 // without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the moment
 // after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes from
 // the cruise's Mach to the descent's knots at the top of descent, the autothrottle's disconnect caution comes as soon
-// after the disconnect, and a speed window set below the least is raised to it as soon after.
+// after the disconnect, a speed window set below the least is raised to it as soon after, the crew's altitude
+// reminder comes up as soon after the altitude in the climb, TCAS gives its traffic and resolution advisories as soon
+// as at real time, the cabin's pressure and the speed limits that the displays show stay as fresh in flight time as at
+// real time, and the terrain ahead is called as far from the ground as at real time.
 
 #include <algorithm>
 #include <array>
@@ -35,6 +38,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/flight_data.h"
+#include "controls/state/autoflight.h"
+#include "controls/state/cabin.h"
+#include "datalink/reminders.h"
+#include "datalink/state.h"
+#include "displays/nd/state.h"
 #include "fixture/flight_deck.h"
 #include "support/text.h"
 
@@ -2080,6 +2089,206 @@ TEST_F(SystemsAtRate, TheReceiversRetuneInTheClimbAsAtRealTime) {
     RecordProperty(Format("sea_given_up_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.1f", *at_rate));
     // The takeoff itself runs some seconds behind at the rate: the pilot's keys take their frames.
     EXPECT_NEAR(*at_rate, *real_time, 4) << testing::PrintToString(host);
+  }
+}
+
+// The crew's altitude reminder comes up in the climb-out within the three seconds of flight in which the reminders are
+// looked at, as at real time: set on the ground for 1,500 ft, and again for each thousand feet above it as it comes up,
+// to 9,500 ft. Looked at every three real seconds, at 16x the reminders came up as much as 48 s of the climb after
+// the aircraft had passed their altitudes, a thousand feet and more above them.
+TEST_F(SystemsAtRate, TheAltitudeReminderComesAsSoonAfterTheAltitudeAsAtRealTime) {
+  constexpr double kFirstFt = 1500;
+  constexpr double kLastFt = 9500;
+  constexpr double kLookedAtEveryS = 3;
+  struct Latest {
+    double after_s = 0;  // from the first frame above its altitude to the one that posted it
+    double above_ft = 0;
+    int posted = 0;
+  };
+  const auto remind = [this](Host host) {
+    PrepareForTakeoff(host);
+    double target_ft = kFirstFt;
+    deck::EnterCrewReminder(deck::kAltitudeReminderSlot, Format("%.0f", target_ft));
+    std::optional<double> passed_at;
+    Latest latest;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (!passed_at && deck::flight.plane_alt > target_ft) passed_at = now;
+      if (std::ssize(deck::datalink.crew_reminder_log) == latest.posted) return;
+      ++latest.posted;
+      // None before its altitude.
+      const double after_s = passed_at ? now - *passed_at : -1e9;
+      if (std::abs(after_s) > std::abs(latest.after_s)) {
+        latest.after_s = after_s;
+        latest.above_ft = deck::flight.plane_alt - target_ft;
+      }
+      target_ft += 1000;
+      passed_at.reset();
+      if (target_ft <= kLastFt) deck::EnterCrewReminder(deck::kAltitudeReminderSlot, Format("%.0f", target_ft));
+    };
+    Run(Format("include parts/takeoff-roll.flight\nexpect sim.altitude > %.0f within 300", kLastFt + 300));
+    pilot().after_tick = nullptr;
+    return latest;
+  };
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const Latest latest = remind(host);
+    RecordProperty("latest_after_s_" + name, Format("%.2f", latest.after_s));
+    RecordProperty("latest_above_ft_" + name, Format("%.0f", latest.above_ft));
+    EXPECT_EQ(latest.posted, 9) << name;
+    EXPECT_GE(latest.after_s, 0) << name;
+    // The look that comes after the frame that passed the altitude, and the frame that holds it.
+    EXPECT_LE(latest.after_s, kLookedAtEveryS + FrameSeconds(host) + 1e-6) << name;
+  }
+}
+
+// Traffic head-on 300 ft below, closing at 500 kt: TCAS gives its traffic advisory, and then its resolution advisory,
+// as many simulated seconds after the traffic shows up as at real time, wherever in the modules' cycle it shows up.
+// TCAS looks at the traffic twice a real second; at 16x that was once in 8 s of flight, and the advisories came up to
+// 7.5 s late, 1.2 NM nearer the traffic.
+TEST_F(SystemsAtRate, TrafficAndResolutionAdvisoriesComeAsSoonAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 0.5;
+  constexpr int kTrials = 4;
+  struct Onsets {
+    std::optional<double> traffic_s, resolution_s;  // from the traffic's first frame
+  };
+  const auto encounters = [this](Host host) {
+    // Held level by the autopilot.
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, 15000, 180, 250);
+    Run("wait 2\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 1\nevent AltitudeHoldKey\nwait 20");
+    Set("ZX_AFT_Transponder_Knob", 4);
+    AtRate(host);
+    std::vector<Onsets> onsets;
+    for (int trial = 0; trial < kTrials; ++trial) {
+      // Shown up at several places in the cycle, a frame or so apart.
+      Wait(2 + trial * FrameSeconds(host) * 1.3);
+      Set("sim.traffic1_altitude", Get("sim.altitude") - 300);
+      Set("sim.traffic1_vertical_speed", 0);
+      Set("sim.traffic1_heading", 0);
+      Set("sim.traffic1_speed", 250);
+      Set("sim.traffic1_bearing", 0);
+      Set("sim.traffic1_distance", 8);
+      const double placed_at = Get("sim.seconds");
+      Onsets onset;
+      pilot().after_tick = [&] {
+        const double level = Get("tcas_advisory_level");
+        if (!onset.traffic_s && level >= 1) onset.traffic_s = Get("sim.seconds") - placed_at;
+        if (!onset.resolution_s && level >= 2) onset.resolution_s = Get("sim.seconds") - placed_at;
+      };
+      WaitUntil([&] { return onset.resolution_s.has_value(); }, 60);
+      pilot().after_tick = nullptr;
+      onsets.push_back(onset);
+      Set("sim.traffic1_distance", 0);
+      WaitUntil([&] { return Get("tcas_advisory_level") == 0; }, 30);
+    }
+    return onsets;
+  };
+  const std::vector<Onsets> real_time = encounters(kRealTime);
+  std::optional<double> Onsets::*const kinds[] = {&Onsets::traffic_s, &Onsets::resolution_s};
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const std::vector<Onsets> at_rate = encounters(host);
+    for (const auto kind : kinds) {
+      const std::string what = name + (kind == &Onsets::traffic_s ? "_traffic" : "_resolution");
+      double farthest = 0;
+      for (int trial = 0; trial < kTrials; ++trial) {
+        ASSERT_TRUE(real_time[trial].*kind && at_rate[trial].*kind) << what;
+        farthest = std::max(farthest, std::abs(*(at_rate[trial].*kind) - *(real_time[trial].*kind)));
+      }
+      RecordProperty("farthest_from_real_time_s_" + what, Format("%.2f", farthest));
+      // Each within the look of real time's and the frame that holds the rate's.
+      EXPECT_LE(farthest, kLookedAtEveryS + FrameSeconds(host) + 0.1) << what;
+    }
+  }
+}
+
+// The cabin's altitude and the least speeds that the second module works out, which the EICAS and the PFD show and the
+// cabin altitude warning watches, are what it last worked out in every frame of the climb-out, as at real time, where
+// they are taken every other frame. Taken every other frame at every rate, at 16x they stood a frame behind, for 0.9 s
+// of the climb, and at 4x and 2x on a busy host for 0.7 s.
+TEST_F(SystemsAtRate, TheCabinAndTheLeastSpeedsShownAreAsFreshAsAtRealTime) {
+  struct Shown {
+    const char* variable;
+    const double& copy;
+  };
+  const Shown kShown[] = {{"zx_cabin_alt", deck::air.zx_cabin_alt}, {"ZX_V_A", deck::speed_cues.v_a}};
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    PrepareForTakeoff(host);
+    std::vector<std::map<double, double>> published(std::size(kShown));  // the second module's, by simulated time
+    std::vector<double> oldest(std::size(kShown), 0);
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      for (std::size_t value = 0; value < std::size(kShown); ++value) {
+        std::map<double, double>& history = published[value];
+        const double source = Get(kShown[value].variable);
+        if (history.empty() || history.rbegin()->second != source) history[now] = source;
+        // Since when the second module has published something other than what the deck shows.
+        std::optional<double> stale_since;
+        for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
+          if (entry->second == kShown[value].copy) {
+            oldest[value] = std::max(oldest[value], now - stale_since.value_or(now));
+            break;
+          }
+          stale_since = entry->first;
+        }
+      }
+    };
+    Run("include parts/takeoff-roll.flight");
+    pilot().after_tick = nullptr;
+    for (std::size_t value = 0; value < std::size(kShown); ++value) {
+      RecordProperty(Format("oldest_%s_%s", kShown[value].variable, name.c_str()), Format("%.2f", oldest[value]));
+      EXPECT_LE(oldest[value], 1e-6) << kShown[value].variable << " " << name;
+    }
+  }
+}
+
+// Level at 10,000 ft under the autopilot, towards the west face of Mount Rainier: the look-ahead's TERRAIN caution
+// comes as far from the mountain as at real time, and while the conflict lasts it calls PULL UP some seconds of flight
+// after it, as at real time. Looked at once a real second and held off for three more after the caution, at 16x the
+// caution came 4.3 s of flight later than at real time and no PULL UP came at all; at 4x on 6 frames the first came
+// 12 s after the caution, and at 2x on 3 frames 6 s, where real time calls it after 3 s.
+TEST_F(SystemsAtRate, TheTerrainAheadIsCalledAsFarFromTheGroundAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 1;
+  struct Calls {
+    std::optional<double> caution_s, pull_up_s;  // from the start at the rate
+  };
+  const auto fly_towards_the_mountain = [this](Host host) {
+    StartAfresh(false);
+    PutInFlight({46.853, -122.35}, 10000, 90, 250);
+    Run("wait 2\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 1\nevent AltitudeHoldKey\nwait 5");
+    AtRate(host);
+    simulator().sound.ClearRecord();
+    const double start = Get("sim.seconds");
+    Calls calls;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start;
+      if (!calls.caution_s && deck::terrain_awareness.terrain_alert_state == deck::TerrainAlertState::Conflict)
+        calls.caution_s = now;
+      for (const std::string& file : simulator().sound.Played())
+        if (!calls.pull_up_s && file.find("EGPWS Pull Up") != std::string::npos) calls.pull_up_s = now;
+      simulator().sound.ClearRecord();
+    };
+    // Past the summit, at 121.76 degrees west.
+    while (Get("sim.longitude") < -121.76 && Get("sim.seconds") - start < 400) Frames(1);
+    pilot().after_tick = nullptr;
+    return calls;
+  };
+  const Calls real_time = fly_towards_the_mountain(kRealTime);
+  ASSERT_TRUE(real_time.caution_s && real_time.pull_up_s);
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const Calls at_rate = fly_towards_the_mountain(host);
+    ASSERT_TRUE(at_rate.caution_s) << name;
+    RecordProperty("caution_after_real_time_s_" + name, Format("%.2f", *at_rate.caution_s - *real_time.caution_s));
+    if (at_rate.pull_up_s)
+      RecordProperty("pull_up_after_real_time_s_" + name, Format("%.2f", *at_rate.pull_up_s - *real_time.pull_up_s));
+    // Within the look of real time's and the frame that holds the rate's.
+    const double within_s = kLookedAtEveryS + FrameSeconds(host) + 0.1;
+    EXPECT_NEAR(*at_rate.caution_s, *real_time.caution_s, within_s) << name;
+    ASSERT_TRUE(at_rate.pull_up_s) << name;
+    EXPECT_NEAR(*at_rate.pull_up_s, *real_time.pull_up_s, within_s + FrameSeconds(host)) << name;
   }
 }
 

@@ -227,11 +227,23 @@ SimulatedPace alert_values_pace{.longest_gap = kAlertValuesLongestGap};
 SimulatedPace master_caution_pace{.longest_gap = kMasterCautionLongestGap};
 [[maybe_unused]] const bool caution_pace_kept = start_values.Keep(master_caution_pace);
 
+// The terrain ahead is looked at once a simulated second at every rate, so that its caution comes as far from the
+// ground as at real time: once a real second, at 16x the caution came on a flight towards a mountain 4.3 s later than
+// at real time, and could pass over the 10 s in which the ground is 30 to 40 s ahead.
+SimulatedPace terrain_look_pace{.longest_gap = kTerrainLookAheadLongestGap};
+[[maybe_unused]] const bool terrain_pace_kept = start_values.Keep(terrain_look_pace);
+
 // The runway that the second module makes its own needles from, for an approach without a ground station, as many
 // simulated seconds behind the aircraft as at real time: four times a real second, at 16x its distance stood up to
 // 3.6 s of flight, 0.15 NM and some 47 ft of the glide path, behind.
 SimulatedPace approach_runway_pace{.longest_gap = kApproachRunwayLongestGap};
 [[maybe_unused]] const bool runway_pace_kept = start_values.Keep(approach_runway_pace);
+
+// The cabin's pressure and the least speeds that the second module works out, which the EICAS and the PFD show and the
+// cabin altitude warning watches, as fresh in flight time as at real time, where they are taken every other frame:
+// every other frame, at 16x they stood a frame, 0.9 s of the climb, behind what the second module had worked out.
+SimulatedPace limits_and_cabin_pace{.longest_gap = kLimitsAndCabinLongestGap};
+[[maybe_unused]] const bool limits_pace_kept = start_values.Keep(limits_and_cabin_pace);
 
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
@@ -258,10 +270,12 @@ std::optional<PathValues> PathValuesAtMoment() {
 
 void RunCockpitAndFlightPasses() {
   const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool terrain_due = terrain_look_pace.IsDue(SlotPassed(kCockpitPassSlot));
   if (SlotPassed(kCockpitPassSlot)) {
     RunCockpitPass();
-  } else if (caution_due) {
-    UpdateMasterCaution();
+  } else {
+    if (terrain_due) LookAheadForTerrain();
+    if (caution_due) UpdateMasterCaution();
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const std::optional<PathValues> path_at_moment = PathValuesAtMoment();
@@ -318,9 +332,17 @@ void UpdateApproachAndStartOutputs() {
   PassOnCockpitCduKeys();
 }
 
-// Every three seconds.
-void UpdateSlowOutputs() {
+// The crew's reminders come up as soon after the time, the waypoint, the crossing, the fuel or the altitude as at real
+// time: looked at on the slow outputs' slot at real time, and at real time's moments of the flight, every three
+// simulated seconds, in the frame that holds one at any other rate. Looked at every three real seconds, at 16x an
+// altitude reminder came up as much as 33 s of the climb and 1,500 ft above its altitude.
+void LookAtCrewReminders() {
   if (module_state.deferred_startup_done) UpdateCrewReminders();
+}
+
+// Every three seconds; the reminders where their moment is due.
+void UpdateSlowOutputs(bool reminders_due) {
+  if (reminders_due) LookAtCrewReminders();
   LoadDestinationSurfaceHalfway();
   RefreshRunwaysInUse();
   UpdateSlowPhaseFlags();
@@ -355,22 +377,25 @@ void UpdateSystemOutputs() {
   StopSoundOfClearedAlert();
   PredictAirspeed();
   const bool slow_due = CountPassed(frames.output_cycle_54, kSlowOutputsFrame, kSlowOutputsCycle);
+  // At real time the frame that passes the slot; at another rate the one that holds real time's moment of it.
+  const std::optional<double> slow_moment =
+      phase_flag_moments.Passed(sim_clock.frame, frames.output_cycle_54, slow_due);
   const bool route_values_due = route_values_pace.IsDue(slow_due);
   if (slow_due) {
-    UpdateSlowOutputs();
-  } else if (route_values_due) {
-    PublishRouteAndTakeoffData();
+    UpdateSlowOutputs(slow_moment.has_value());
+  } else {
+    if (slow_moment) LookAtCrewReminders();
+    if (route_values_due) PublishRouteAndTakeoffData();
   }
   // Whether the takeoff is over, and whether the aircraft climbs or descends, are the aircraft's: the V2 mark leaves
   // the tape as many seconds after the flaps come up as at real time, and the flap marks come up on the runway after
   // the touchdown as they do at real time. A long frame may hold the moment and the touchdown both: the climb or
   // descent is judged by where the aircraft was at the moment, not by the frame's end on the wheels.
   const VerticalState vertical_now{ReadHeightOverGroundFeet(), flight.vert_spd, flight.on_ground};
-  if (const std::optional<double> share_to_end =
-          phase_flag_moments.Passed(sim_clock.frame, frames.output_cycle_54, slow_due)) {
+  if (slow_moment) {
     UpdateTakeoffComplete();
     UpdateClimbOrDescent(VerticalStateWithin(vertical_before.value_or(vertical_now), vertical_now,
-                                             sim_clock.frame.Simulated(), *share_to_end));
+                                             sim_clock.frame.Simulated(), *slow_moment));
   }
   vertical_before = vertical_now;
   if (CountPassed(frames.frame_counter_36, 0, 36)) {
@@ -392,7 +417,7 @@ void UpdateSystemOutputs() {
   } else if (approach_runway_due) {
     PublishIntegratedApproachRunway();
   }
-  if (module_state.frame_phase % 2 == 0) CopyLimitsAndCabinPressure();
+  if (limits_and_cabin_pace.IsDue(module_state.frame_phase % 2 == 0)) CopyLimitsAndCabinPressure();
 }
 
 }  // namespace k40::deck

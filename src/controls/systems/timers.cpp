@@ -96,6 +96,9 @@ void CountDownFrameTimers() {
   CountDownFireTest();
   CountDownModeBoxes();
   CountDownOverheadLamps();
+  // When time runs faster, by the flight time of each frame: counted at the first slot, at 16x the terrain look-ahead
+  // waited 48 s of flight after its caution, and no PULL UP came before the aircraft had passed the ground.
+  if (sim_clock.frame.rate != 1) terrain_awareness.terrain_alert_holdoff.Run(sim_clock.frame.Simulated());
 }
 
 void CountFireTestHold() {
@@ -113,10 +116,12 @@ void CountDownSecondTimers() {
   constexpr RealSeconds kPass = 1_real_s;
   for (RealCountdown* timer :
        {&callouts.crew_callout_holdoff, &callouts.cabin_announcement_holdoff, &glareshield.eicas_recall_timer,
-        &engine_start.starting_engs_callout_hold, &terrain_awareness.terrain_alert_holdoff, &frames.heading_line_shown,
-        &engine_controls.left.running_timer, &engine_controls.right.running_timer}) {
+        &engine_start.starting_engs_callout_hold, &frames.heading_line_shown, &engine_controls.left.running_timer,
+        &engine_controls.right.running_timer}) {
     timer->Run(kPass);
   }
+  // A cycle, a second of flight at real time.
+  if (sim_clock.frame.rate == 1) terrain_awareness.terrain_alert_holdoff.Run(1_sim_s);
   CountDownOneEach({&fire_protection.fire_test_count});
   CountDownPowerOnSounds(kPass);
   if (phase_flags.wind_uplink_delay.Run(kPass)) DeliverWindUplink();

@@ -55,7 +55,7 @@ enum class TerrainSound { None = 0, Terrain = 1, TerrainTerrain = 2, PullUp = 3 
 
 struct TerrainAwareness {
   TerrainAlertState terrain_alert_state = TerrainAlertState::None;
-  RealCountdown terrain_alert_holdoff;  // until the next look-ahead check
+  SimCountdown terrain_alert_holdoff;  // until the next look-ahead check, in the aircraft's time
   TerrainSound terrain_sound_request = TerrainSound::None;
 
   PerSide<TerrainExtremes> nd;

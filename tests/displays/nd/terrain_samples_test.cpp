@@ -185,7 +185,7 @@ TEST_F(TerrainSamples, EachPlaceIsAskedOfTheHostOnceAndInEvenShares) {
                              {7, 80, 801, 8978 - 67 + 8978 - 67 - 17 * 17 - 16 * 17 + 801}};
   constexpr int kSpreadTicks = 21;
   nd_settings[Side::Capt].nd_terr_on = NdLayer::Glareshield;
-  terrain_awareness.terrain_alert_holdoff.Start(RealSeconds(1'000'000));  // the look-ahead asks for the ground too
+  terrain_awareness.terrain_alert_holdoff.Start(SimSeconds(1'000'000));  // the look-ahead asks for the ground too
   for (const Case& c : kCases) {
     ASSERT_TRUE(
         WaitUntil([&] { return Set("ZX_MCP_L_RANGE_Knob", c.range_knob), efis[Side::Capt].rng_nm == c.range_nm; }, 5));

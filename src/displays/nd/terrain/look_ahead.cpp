@@ -47,13 +47,14 @@ bool IsLandingGround(const Conflict& conflict) {
          std::ranges::any_of(nearest.nearest_airport_table, lies_there);
 }
 
-// A conflict that is still there at the next check calls for the pull-up.
+// A conflict that is still there at the next check calls for the pull-up. The checks wait some seconds of the
+// aircraft's time after an alert: the terrain closes in by flight time.
 void RaiseAlert(TerrainSound first_call, int holdoff_seconds) {
   TerrainAwareness& alert = terrain_awareness;
   alert.terrain_sound_request =
       alert.terrain_alert_state == TerrainAlertState::Conflict ? TerrainSound::PullUp : first_call;
   alert.terrain_alert_state = TerrainAlertState::Conflict;
-  alert.terrain_alert_holdoff.Start(RealSeconds(holdoff_seconds));
+  alert.terrain_alert_holdoff.Start(SimSeconds(holdoff_seconds));
 }
 
 }  // namespace
