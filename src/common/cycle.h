@@ -23,8 +23,15 @@ inline constexpr std::array kGuidanceSlots                = {0, 8, 12};
 inline constexpr int kCrewAlertsEverySlots                = 9;
 inline constexpr SimSeconds kCrewAlertsGap                {9.0 / kTicksPerSecond};
 
-// The poller's look at the display controls, four times a second
+// The poller's looks at its groups of controls, four times a second each
+inline constexpr std::array kElectricalPanelSlots         = {0, 4, 8, 12};
+inline constexpr std::array kHydraulicPanelSlots          = {1, 5, 9, 13};
+inline constexpr std::array kEngineAndFuelPanelSlots      = {2, 6, 10, 14};
+inline constexpr std::array kAirPanelSlots                = {3, 7, 11, 15};
+inline constexpr std::array kTransponderAndStandbySlots   = {4, 8, 12, 16};
 inline constexpr std::array kDisplayControlsSlots         = {5, 9, 13, 17};
+inline constexpr std::array kForwardPanelSlots            = {6, 10, 14, 0};
+inline constexpr std::array kFlightBagsSlots              = {7, 11, 15, 3};
 
 // Between their slots when time runs faster
 inline constexpr SimSeconds kGuidanceLongestGap           {8.0 / kTicksPerSecond};
@@ -35,8 +42,9 @@ inline constexpr SimSeconds kElectricalPowerLongestGap    = 1_sim_s;  // with th
 inline constexpr SimSeconds kThrustLimitLongestGap        = 1_sim_s;  // with the first pass
 inline constexpr SimSeconds kThrustSettingsLongestGap     = 1_sim_s;  // and the N1 lines, with the flight pass
 inline constexpr SimSeconds kMfdKeyLampsLongestGap        {6.0 / kTicksPerSecond};  // with the display controls
-inline constexpr SimSeconds kAirPanelLongestGap           {6.0 / kTicksPerSecond};  // the poller's look at it
+inline constexpr SimSeconds kPanelLongestGap              {6.0 / kTicksPerSecond};  // the poller's look at each panel
 inline constexpr SimSeconds kMasterCautionLongestGap      = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kFlightDirectorLongestGap     = 1_sim_s;  // the host's, with the cockpit pass
 inline constexpr SimSeconds kRouteValuesLongestGap        = 3_sim_s;  // with the slow outputs, every third second
 inline constexpr SimSeconds kMinimumsAlertLongestGap      = 1_sim_s;  // with the flight pass
 inline constexpr SimSeconds kAlertValuesLongestGap        = 1_sim_s;  // TCAS, the Mach window, the altitude alert

@@ -13,13 +13,17 @@ namespace k40::deck {
 struct SimulatedPace {
   SimSeconds longest_gap;
   SimSeconds since_run{};
+  // On frames of an eighteenth of the flight, as at real time on a host that keeps up, its slots alone: also where a
+  // key has moved the slot on and a run comes later than `longest_gap` after the last, as it does at real time.
+  bool slots_alone_at_real_time = false;
 
   // Call once a frame; one in which time stood still brings none nearer.
   bool IsDue(bool slot_due) {
     constexpr SimSeconds kTolerance{1e-6};
     const SimSeconds frame = sim_clock.frame.Simulated();
     since_run += frame;
-    const bool due = slot_due || since_run + frame > longest_gap + kTolerance;
+    const bool between_slots = !slots_alone_at_real_time || sim_clock.frame.Eighteenths() > 1 + 1e-6;
+    const bool due = slot_due || (between_slots && since_run + frame > longest_gap + kTolerance);
     if (due) since_run = SimSeconds{};
     return due;
   }
@@ -44,6 +48,37 @@ struct SimulatedSteps {
       runs = 1;
       owed = SimSeconds{};
     }
+    return runs;
+  }
+};
+
+// Work that moves a step at each of its slots where these are not evenly apart, so that no one gap of SimulatedSteps
+// keeps them: the crew oxygen test takes its pressure at the engine panel's four looks a second, 4, 4, 4 and 6 ticks
+// apart. A frame of an eighteenth of the flight, as at real time on a host that keeps up, runs it at the slot it
+// stands on, wherever a key has moved that. A longer one runs it once for each of its slots that the frame's
+// simulated eighteenths cross, counted on a cycle of the flight's own time from where the last frame left it: at 16x
+// on 18 frames a second, three or four runs in each frame's sixteen eighteenths, as many in a second of flight as at
+// real time.
+template <typename Slots>
+struct SimulatedSlots {
+  Slots slots;
+  double flown_to = 0;  // the eighteenth of the flight's cycle at which the last frame ended
+
+  // Call once a frame; the runs due in it.
+  int RunsDue() {
+    constexpr double kTolerance = 1e-6;
+    const double eighteenths = sim_clock.frame.Eighteenths();
+    if (eighteenths <= 1 + kTolerance) {
+      if (eighteenths < kTolerance) return 0;
+      flown_to = frames.display_frame_slot;
+      return AnySlotPassed(slots) ? 1 : 0;
+    }
+    int runs = 0;
+    const auto last = static_cast<long>(std::floor(flown_to + eighteenths + kTolerance));
+    for (auto tick = static_cast<long>(std::floor(flown_to + kTolerance)) + 1; tick <= last; ++tick) {
+      for (const int slot : slots) runs += tick % kFrameSlots == slot ? 1 : 0;
+    }
+    flown_to = std::fmod(flown_to + eighteenths, kFrameSlots);
     return runs;
   }
 };

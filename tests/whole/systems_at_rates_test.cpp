@@ -12,16 +12,18 @@
 // the engines' shutdown works the EICAS list off at real time's pace, the parking brake lets go as the power is lost
 // and as long after a cold start, the engines feed from the centre as soon after its pumps deliver, RTO disarms as soon
 // after the lift-off, the alternate gear extends as soon as at real time, the ground power comes out as the aircraft
-// moves and the pack switches take effect as soon as at real time, the takeoff's flag follows the roll, the receivers
-// retune as the aircraft climbs away, the fans come to rest after a stop, the route's heading on the roll is aimed from
-// where each frame left the aircraft and goes out at real time's moments, the hold takes the heading over at its fix
-// without a step and turns into its entry at real time's moment, the flap marks come up on the runway at the moment
-// after the touchdown, the PFD's selected speed takes the speed window's Mach within a simulated second and goes from
-// the cruise's Mach to the descent's knots at the top of descent, the autothrottle's disconnect caution comes as soon
-// after the disconnect, a speed window set below the least is raised to it as soon after, the crew's altitude
-// reminder comes up as soon after the altitude in the climb, TCAS gives its traffic and resolution advisories as soon
-// as at real time, the cabin's pressure and the speed limits that the displays show stay as fresh in flight time as at
-// real time, and the terrain ahead is called as far from the ground as at real time.
+// moves, the pack switches and those of the other panels that work the aircraft take effect as soon as at real time,
+// the crew oxygen test takes as much for each second held, a fire test runs once and as long on a busy host, the
+// takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
+// stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
+// moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
+// the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
+// window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
+// the autothrottle's disconnect caution comes as soon after the disconnect, a speed window set below the least is
+// raised to it as soon after, the crew's altitude reminder comes up as soon after the altitude in the climb, TCAS gives
+// its traffic and resolution advisories as soon as at real time, the cabin's pressure and the speed limits that the
+// displays show stay as fresh in flight time as at real time, and the terrain ahead is called as far from the ground
+// as at real time.
 
 #include <algorithm>
 #include <array>
@@ -41,6 +43,8 @@
 #include "common/flight_data.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/cabin.h"
+#include "controls/state/engines.h"
+#include "controls/state/radios.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "displays/nd/state.h"
@@ -1968,6 +1972,146 @@ TEST_F(SystemsAtRate, ThePackSwitchesTakeEffectAsSoonAsAtRealTime) {
     RecordProperty(Format("pack_lamps_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", slowest));
     // The look that takes the switch, and the frame that ends after it.
     EXPECT_LE(slowest, kLongestLookGap + FrameSeconds(host) + 1e-6) << at;
+  }
+}
+
+// One switch of each panel whose switches work the aircraft, set at each place in the poller's cycle in turn: each
+// takes effect as many seconds of flight after it is set as at real time. Looked at only at their slots, four times a
+// real second, at 16x on 18 frames a second they waited up to six frames, 5.3 s of flight; the flight director, which
+// the host then took from the switches once a real second, up to 16.9 s.
+TEST_F(SystemsAtRate, ThePanelsSwitchesTakeEffectAsSoonAsAtRealTime) {
+  struct PanelSwitch {
+    const char* panel;
+    const char* variable;
+    std::array<double, 2> settings;           // set in turn, from the first
+    std::function<bool(double)> took_effect;  // of the setting
+  };
+  const PanelSwitch kSwitches[] = {
+      {"the APU generator",
+       "ZX_OH_APU_GEN_LEFT_Button",
+       {0, 1},
+       [&](double on) { return Get("ZX_OH_Annun_OFF_APUL") == 1 - on; }},
+      {"the left side window's heat",
+       "ZX_OH_PRMY_L_SIDE_Button",
+       {0, 1},
+       [&](double on) { return Get("ZX_OH_Annun_PLS_INOP") == 1 - on; }},
+      {"the left forward fuel pump",
+       "ZX_OH_LPUMP_FWD_Button",
+       {0, 1},
+       [&](double on) { return Get("ZX_OH_Annun_FFPL_PRESS") == 1 - on; }},
+      {"the transponder's mode",
+       "ZX_AFT_Transponder_Knob",
+       {2, 4},
+       [&](double mode) { return deck::receivers.transponder_knob == mode; }},
+      {"the ground power", "ext_power_avail", {1, 0}, [&](double on) { return Get("ZX_OH_Annun_AVAIL_FXPL") == on; }},
+      {"the flight director",
+       "ZX_MCP_L_FD_Switch",
+       {0, 1},
+       [&](double on) { return deck::host_ap.flight_director_on == (on != 0); }},
+      {"the left flight bag's MENU key",
+       "ZX_EFB_L_MENU_Button",
+       {1, 1},
+       [&](double) { return Get("ZX_EFB_L_MENU_Button") == 0; }},
+  };
+  constexpr int kTrials = 36;  // both settings at each of the eighteen places
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}};
+  std::vector<double> at_real_time;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    StartedThenAtRate("wait 2", host);
+    // Two seconds and a frame apart: each setting is made one frame on in the cycle from the one before.
+    const int frames_apart = 2 * host.frames_per_second + 1;
+    std::vector<double> slowest(std::size(kSwitches), 0);
+    for (int trial = 0; trial < kTrials; ++trial) {
+      for (const PanelSwitch& control : kSwitches) Set(control.variable, control.settings[trial % 2]);
+      const double set_at = Get("sim.seconds");
+      std::vector<std::optional<double>> took(std::size(kSwitches));
+      for (int frame = 0; frame < frames_apart; ++frame) {
+        pilot().Frames(1);
+        for (size_t index = 0; index < took.size(); ++index) {
+          const PanelSwitch& control = kSwitches[index];
+          if (!took[index] && control.took_effect(control.settings[trial % 2])) took[index] = Get("sim.seconds");
+        }
+      }
+      for (size_t index = 0; index < took.size(); ++index) {
+        ASSERT_TRUE(took[index]) << at << ", " << kSwitches[index].panel << ", trial " << trial;
+        slowest[index] = std::max(slowest[index], *took[index] - set_at);
+      }
+    }
+    if (host == kRealTime) at_real_time = slowest;
+    for (size_t index = 0; index < slowest.size(); ++index) {
+      RecordProperty(Format("panel_%zu_%gx_%d_fps", index, host.rate, host.frames_per_second),
+                     Format("%.3f", slowest[index]));
+      // Within the frame that ends after the look that takes it.
+      EXPECT_LE(slowest[index], at_real_time[index] + FrameSeconds(host) + 1e-6)
+          << at << ", " << kSwitches[index].panel << ": " << slowest[index] << " s against " << at_real_time[index]
+          << " s at real time";
+    }
+  }
+}
+
+// The crew oxygen test held for a stretch of flight takes as much of the oxygen's pressure for each second of it as
+// at real time, 20 psi at each of the engine panel's four looks a second. Taken at the panel's slots alone, at 16x it
+// took 80 psi in twelve seconds of flight where real time takes 960, and 720 on a host of 3 frames a second at 1x;
+// taken at a look on every frame, at 16x it would take some 270.
+TEST_F(SystemsAtRate, TheCrewOxygenTestTakesAsMuchForEachSecondHeld) {
+  constexpr double kHeldSeconds = 12;
+  constexpr double kPsiEachLook = 20;
+  constexpr double kLooksEachSecond = 4;
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    StartedThenAtRate("wait 2", host);
+    const double before = deck::cabin.crew_oxygen_psi;
+    Set("ZX_OXYGEN_TEST_Switch01", 1);
+    const double held_from = Get("sim.seconds");
+    while (Get("sim.seconds") - held_from < kHeldSeconds - 1e-6) pilot().Frames(1);
+    Set("ZX_OXYGEN_TEST_Switch01", 0);
+    const double held = Get("sim.seconds") - held_from;
+    const double taken = before - deck::cabin.crew_oxygen_psi;
+    pilot().Frames(host.frames_per_second);
+    EXPECT_EQ(deck::cabin.crew_oxygen_psi, before - taken) << at << ": taken after the switch was let go";
+    RecordProperty(Format("oxygen_psi_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.0f", taken));
+    EXPECT_NEAR(taken / held, kPsiEachLook * kLooksEachSecond, kPsiEachLook / held)
+        << at << ": " << taken << " psi in " << held << " s held";
+  }
+}
+
+// A press of the fire test runs the test once, for as long of the crew's time as at real time, on a busy host as on
+// one that keeps up: the button is held in until the test lets it go. Counted by frames, on a host of 3 or 6 frames a
+// second the held button kept the test running to its end and started it again, bell and all, for as long as it was
+// held in, and it never let the button go.
+TEST_F(SystemsAtRate, AFireTestRunsOnceForAsLongAsAtRealTime) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  constexpr double kWatchedSeconds = 60;  // of the crew's time
+  std::optional<double> released_at_real_time;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    StartedThenAtRate("wait 2", host);
+    ASSERT_EQ(deck::fire_protection.fire_test_count, 0) << at;
+    Set("ZX_OH_FIRE_OHTEST_Button", 1);
+    int starts = 0;
+    bool first_phase = false;
+    std::optional<double> released, over;
+    const int frames = static_cast<int>(kWatchedSeconds * host.frames_per_second);
+    for (int frame = 1; frame <= frames; ++frame) {
+      pilot().Frames(1);
+      const double real_seconds = 1.0 * frame / host.frames_per_second;
+      if (!first_phase && deck::fire_protection.fire_test_phase1_timer.Running()) ++starts;
+      first_phase = deck::fire_protection.fire_test_phase1_timer.Running();
+      if (!released && Get("ZX_OH_FIRE_OHTEST_Button") == 0) released = real_seconds;
+      if (!over && released && deck::fire_protection.fire_test_count == 0) over = real_seconds;
+    }
+    EXPECT_EQ(starts, 1) << at;
+    if (!released || !over) {
+      ADD_FAILURE() << at << ": the button " << (released ? "let go" : "held in") << ", the test "
+                    << (over ? "over" : "still running") << " after " << kWatchedSeconds << " s";
+      continue;
+    }
+    RecordProperty(Format("fire_test_released_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f", *released));
+    if (host == kRealTime) released_at_real_time = released;
+    EXPECT_NEAR(*released, *released_at_real_time, 1.0 / host.frames_per_second + 1e-6) << at;
   }
 }
 

@@ -152,14 +152,18 @@ void PollDisplayControls() {
   PollMasterWarningButtons();
   for (const Side side : kSides) PollMfdKeys(side);
   PollFormatKeys();
+  PollFlightDirectorSwitches();
   for (const Side side : kSides) {
-    autoflight.fd_switch[side] = Truncate(ReadNamed(kFlightDirectors[side])) != 0;
     if (ReadNamed(kRadioBaroKnobs[side]) != efis[side].mins_baro) OnRadioBaroKnob(side);
     const bool inches = Truncate(ReadNamed(kBaroUnitKnobs[side])) == static_cast<int>(BaroUnits::Inches);
     efis[side].baroset_units = inches ? BaroUnits::Inches : BaroUnits::Hectopascals;
   }
   if (IsPressed(kBaroStdButtons.left)) OnBaroStdButton(Side::Capt);
   if (TakePress(kMapKnobPush)) OnNdMapKnobPush(Side::Capt);
+}
+
+void PollFlightDirectorSwitches() {
+  for (const Side side : kSides) autoflight.fd_switch[side] = Truncate(ReadNamed(kFlightDirectors[side])) != 0;
 }
 
 void PollForwardPanel() {

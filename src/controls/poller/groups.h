@@ -12,12 +12,15 @@ namespace k40::deck {
 void PollUrgentControls();
 void PollElectricalPanel();
 void PollHydraulicPanel();
-void PollEngineAndFuelPanel();
+void PollFireTest();
+void PollEngineAndFuelPanel();  // but the fire test and the crew oxygen test
+void TestCrewOxygen();          // a look's worth of the test, while its switch is held
 void PollAirPanel();
 void PollKeypads();
 void PollTransponderAndStandbyControls();
 void PollDisplayControls();
-void LightMfdKeyLamps();  // every frame
+void PollFlightDirectorSwitches();  // with the display controls, and between their looks when time runs faster
+void LightMfdKeyLamps();            // every frame
 void PollForwardPanel();
 void PollFlightBags();
 

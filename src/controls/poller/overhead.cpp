@@ -1,5 +1,9 @@
 #include "controls/actions/overhead.h"
 
+#include <algorithm>
+
+#include "common/cycle.h"
+#include "common/flight_data.h"
 #include "common/sim_readers.h"
 #include "controls/actions/switches.h"
 #include "controls/poller/groups.h"
@@ -13,7 +17,7 @@
 namespace k40::deck {
 namespace {
 
-constexpr int kFireTestFrames = 54;
+constexpr int kFireTestTicks = 54;
 constexpr RealSeconds kFireTestFirstPhase = 3_real_s;
 constexpr double kOxygenPerTestPsi = 20.0;
 
@@ -25,16 +29,6 @@ void PollSection(OverheadSection section) {
       PollSwitch(control);
     }
   }
-}
-
-// The systems run the test on, and release the button.
-void PollFireTest() {
-  if (!IsPressed(kFireOhtestButton)) return;
-  fire_protection.fire_test_held = true;
-  if (fire_protection.fire_test_count != 0) return;
-  fire_protection.fire_test_phase1_timer.Start(kFireTestFirstPhase);
-  fire_protection.fire_test_count = kFireTestFrames;
-  sounds.alert_sound_class = AlertSound::FireBell;
 }
 
 void PollFireHandles() {
@@ -62,11 +56,23 @@ void PollHydraulicPanel() {
   PollSection(OverheadSection::Hydraulic);
 }
 
+// The systems run the test on, and release the button.
+void PollFireTest() {
+  if (!IsPressed(kFireOhtestButton)) return;
+  fire_protection.fire_test_held = static_cast<int>(std::ranges::count_if(kEngineAndFuelPanelSlots, SlotPassed));
+  if (fire_protection.fire_test_count != 0) return;
+  fire_protection.fire_test_phase1_timer.Start(kFireTestFirstPhase);
+  fire_protection.fire_test_count = kFireTestTicks;
+  sounds.alert_sound_class = AlertSound::FireBell;
+}
+
 void PollEngineAndFuelPanel() {
-  PollFireTest();
   PollFireHandles();
   PollSection(OverheadSection::EnginesAndFuel);
   lights.ovhd_annun_test_on = IsPressed(kIndicatorLightsTestSwitch);
+}
+
+void TestCrewOxygen() {
   if (ReadNamed(kCrewOxygenTestSwitch) > 0 && cabin.crew_oxygen_psi > kOxygenPerTestPsi) {
     cabin.crew_oxygen_psi -= kOxygenPerTestPsi;
   }

@@ -76,7 +76,7 @@ struct FireProtection {
   bool cfa_disch_button = false;
   bool disch_guard_switch = false;
 
-  bool fire_test_held = false;
+  int fire_test_held = 0;   // the looks in this frame that found the test button held in
   int fire_test_count = 0;  // above 0 while the test runs
   RealCountdown fire_test_phase1_timer;
   RealCountdown fire_test_phase2_timer;

@@ -232,6 +232,10 @@ SimulatedPace master_caution_pace{.longest_gap = kMasterCautionLongestGap};
 // at real time, and could pass over the 10 s in which the ground is 30 to 40 s ahead.
 SimulatedPace terrain_look_pace{.longest_gap = kTerrainLookAheadLongestGap};
 [[maybe_unused]] const bool terrain_pace_kept = start_values.Keep(terrain_look_pace);
+// The host's flight director follows the switches as many simulated seconds after them as at real time: once a real
+// second, at 16x it came up to 16 s of flight after the switch, and the autoflight with it.
+SimulatedPace flight_director_pace{.longest_gap = kFlightDirectorLongestGap, .slots_alone_at_real_time = true};
+[[maybe_unused]] const bool director_pace_kept = start_values.Keep(flight_director_pace);
 
 // The runway that the second module makes its own needles from, for an approach without a ground station, as many
 // simulated seconds behind the aircraft as at real time: four times a real second, at 16x its distance stood up to
@@ -271,10 +275,12 @@ std::optional<PathValues> PathValuesAtMoment() {
 void RunCockpitAndFlightPasses() {
   const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
   const bool terrain_due = terrain_look_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool director_due = flight_director_pace.IsDue(SlotPassed(kCockpitPassSlot));
   if (SlotPassed(kCockpitPassSlot)) {
     RunCockpitPass();
   } else {
     if (terrain_due) LookAheadForTerrain();
+    if (director_due) MatchHostFlightDirector();
     if (caution_due) UpdateMasterCaution();
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));

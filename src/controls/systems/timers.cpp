@@ -1,6 +1,7 @@
 #include "controls/systems/timers.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "cdu/cdu.h"
 #include "cdu/route_pages_state.h"
@@ -101,14 +102,20 @@ void CountDownFrameTimers() {
   if (sim_clock.frame.rate != 1) terrain_awareness.terrain_alert_holdoff.Run(sim_clock.frame.Simulated());
 }
 
+// The test runs on by the crew's ticks, an eighteenth of a real second each, not by frames: up one for each look of
+// the engine panel that found the button held in, down one for every other tick. A host of fewer frames, which looks
+// at the button on nearly every frame, so runs the test as long as one that keeps up, and lets the button go; a pause
+// stands it.
 void CountFireTestHold() {
   int& count = fire_protection.fire_test_count;
   if (count <= 0) return;
-  if (fire_protection.fire_test_held) {
-    fire_protection.fire_test_held = false;
-    if (++count > kFireTestLongestHold) count = 0;
-  } else if (--count < kFireTestReleaseBelow) {
-    WriteNamed(kFireOhtestButton, 0);
+  const int held = std::exchange(fire_protection.fire_test_held, 0);
+  for (int tick = 0; tick < frames.slots_in_frame && count > 0; ++tick) {
+    if (tick < held) {
+      if (++count > kFireTestLongestHold) count = 0;
+    } else if (--count < kFireTestReleaseBelow) {
+      WriteNamed(kFireOhtestButton, 0);
+    }
   }
 }
 
