@@ -198,8 +198,8 @@ src/controls/systems/flight/route_upkeep.cpp:kSecondsBetweenSaves  as autosave_c
 src/controls/state/electrical.h:du_lwr_startup_cnt  simulated seconds of the units' warm-up, stored in the panel state
 src/controls/state/electrical.h:du_cib_startup_cnt  as du_lwr_startup_cnt, and read by the second module as a number
 src/controls/state/electrical.h:du_pfd_ah_startup_cnt  as du_lwr_startup_cnt
-src/controls/state/engines.h:fire_test_count  the fire test's passes while it is held, counted once a real second
-src/controls/poller/overhead.cpp:kFireTestFrames  the count at which fire_test_count starts
+src/controls/state/engines.h:fire_test_count  the fire test's count: up at each look that finds it held, down each real tick
+src/controls/poller/overhead.cpp:kFireTestTicks  the count at which fire_test_count starts
 src/controls/systems/timers.cpp:kFireTestLongestHold  the count past which fire_test_count ends the test
 src/controls/systems/aircraft/apu.cpp:kStartSteps  the APU's start in eighteenths of a simulated second (SimEighteenths)
 src/fbw/schedule.h:startup_seconds  the second module's start-up, counted once a real cycle; a count the laws compare

@@ -35,9 +35,9 @@ struct Schedule {
   FrameTime frame{.ticks = 1, .rate = 1};
   int tick_slot = 0;        // 0..17, the last step passed; it stays while the tick stands still
   int startup_seconds = 0;  // since the first frame; stops at 50
-  // The seconds of flight since the first frame, counted at real time's moments of the same step: what the aircraft
-  // waits on after the start, where startup_seconds is the module's own start-up; stops at 50.
-  int startup_flight_seconds = 0;
+  // The flight's time since the first frame, counted a second at each of real time's moments of the same step: what the
+  // aircraft waits on after the start, where startup_seconds is the module's own start-up; stops at 50 s.
+  SimSeconds flown_since_start{};
   int settle_seconds = 0;  // since the aircraft was last repositioned; stops at 60
   // Eighteenths of a simulated second that the laws fly in this frame: its length, up to a second (FlownEighteenths,
   // support/frame_clock.h); 0 while the host's clock stands still.

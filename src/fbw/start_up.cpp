@@ -15,6 +15,7 @@ namespace k40::fbw {
 namespace {
 
 constexpr int kLastStartUpSecond = 50;
+constexpr SimSeconds kLastStartUpFlown = 50_sim_s;
 constexpr int kWelcomeFromSecond = 5;
 constexpr int kDomeLightSecond = 10;
 constexpr int kDaytime = 1;
@@ -38,8 +39,8 @@ int CompletionSecond() { return ReadNamed(kEngineTypeRr) != 0 ? 49 : 38; }
 // The module's own start-up, and what it shows the crew, in real seconds; the flight's seconds since the start, which
 // the aircraft's own waits count, at real time's moments in the flight: at 16x a real second is sixteen of them.
 void CountStartUp() {
-  schedule.startup_flight_seconds =
-      std::min(schedule.startup_flight_seconds + TimesAtRealTimesMoments(kCountStartUpStep), kLastStartUpSecond);
+  schedule.flown_since_start =
+      std::min(schedule.flown_since_start + TimesAtRealTimesMoments(kCountStartUpStep) * 1_sim_s, kLastStartUpFlown);
   if (!AtStep(kCountStartUpStep) || schedule.startup_seconds >= kLastStartUpSecond) return;
   const int second = ++schedule.startup_seconds;
   if (second >= kWelcomeFromSecond && second < kDomeLightSecond) {

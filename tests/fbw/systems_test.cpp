@@ -149,7 +149,7 @@ TEST_F(Systems, RollingUnplugsExternalPowerAndAWeakStartIsExplainedOnce) {
 TEST_F(Systems, TheParkingBrakeLetsGoWithoutAnyPower) {
   Set(Token::ParkBrake, 32767);
   for (const auto& [seconds, towing, released] : {std::tuple{40, 0, 0u}, {41, 1, 0u}, {41, 0, 1u}}) {
-    schedule.startup_flight_seconds = seconds;
+    schedule.flown_since_start = SimSeconds(seconds);
     WriteNamed("ZX_OH_TOWER_PWR_Button", towing);
     RunSeconds(ReleaseUnpoweredParkingBrake, 1);
     EXPECT_EQ(TakeSent().size(), released);
@@ -211,7 +211,7 @@ TEST_F(Systems, AFrameOfSixteenSecondsHeatsTheBrakesAndMovesTheCabinOverAllOfIt)
 }
 
 TEST_F(Systems, AnEngineWithoutPumpsIsCrossfedOrStarvesWithTheNoseHigh) {
-  schedule.startup_flight_seconds = 50;
+  schedule.flown_since_start = 50_sim_s;
   Fly(250, 39000);
   Fill(5000, 5500, 5500);
   Set(Token::Feed1, 2);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kMovingAboveKt = 2;
 constexpr double kLeastPowerCode = 2;
-constexpr int kPowerKnownAfterFlightSeconds = 40;
+constexpr SimSeconds kPowerKnownAfterFlight = 40_sim_s;
 
 bool power_tip_shown = false;
 [[maybe_unused]] const bool kept = start_values.Keep(power_tip_shown);
@@ -76,7 +76,7 @@ void UpdateElectricalGlue() {
 // as the power comes in the flight's own time.
 void ReleaseUnpoweredParkingBrake() {
   if (!AtRealTimesMoment(kReleaseUnpoweredBrakeStep) || !IsParkingBrakeSet()) return;
-  if (schedule.startup_flight_seconds <= kPowerKnownAfterFlightSeconds) return;
+  if (schedule.flown_since_start <= kPowerKnownAfterFlight) return;
   if (ReadPowerLevel() >= kLeastPowerCode || ReadNamed(kTowerPowerButton) != 0) return;
   PlayEffect(SoundEffect::ParkBrakeRls);
   SendToAircraft(FbwClientEventId::ParkingBrakes, 1);

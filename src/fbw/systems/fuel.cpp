@@ -62,12 +62,12 @@ FuelSelector PumpedTank(Side side) {
 }
 
 // After the start no engine starves for 40 s of flight: the pumps come up in the flight's own time.
-constexpr int kPumpsKnownAfterFlightSeconds = 40;
+constexpr SimSeconds kPumpsKnownAfterFlight = 40_sim_s;
 
 // Without pumps an engine sucks from its own tank, which fails with the nose high in thin air.
 std::optional<FuelSelector> SuctionTank(Side engine) {
   const double pitch = ReadIndicatedAltitude() * kSuctionLossPerFoot - ReadPitchAttitude();
-  if (pitch > kFuelSides[engine].starving_pitch && schedule.startup_flight_seconds > kPumpsKnownAfterFlightSeconds)
+  if (pitch > kFuelSides[engine].starving_pitch && schedule.flown_since_start > kPumpsKnownAfterFlight)
     return FuelSelector::Off;
   if (pitch < kRecoveringPitch) return kFuelSides[engine].main_tank;
   return std::nullopt;
