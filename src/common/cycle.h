@@ -52,6 +52,10 @@ inline constexpr SimSeconds kHeldCrossTrackLongestGap     = 1_sim_s;  // the nav
 inline constexpr SimSeconds kApproachRunwayLongestGap     {5.0 / kTicksPerSecond};  // four times a second
 inline constexpr SimSeconds kTerrainLookAheadLongestGap   = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kLimitsAndCabinLongestGap     {2.0 / kTicksPerSecond};  // every other frame at real time
+inline constexpr SimSeconds kClimbOutPhasesLongestGap     = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kApuAutoStartLongestGap       = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kEngineStartsLongestGap       {5.0 / kTicksPerSecond};  // four times a second
+inline constexpr SimSeconds kWeightsLongestGap            = 2_sim_s;  // every 36 ticks
 // clang-format on
 
 }  // namespace k40::deck

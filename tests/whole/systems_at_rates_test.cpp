@@ -22,8 +22,10 @@
 // the autothrottle's disconnect caution comes as soon after the disconnect, a speed window set below the least is
 // raised to it as soon after, the crew's altitude reminder comes up as soon after the altitude in the climb, TCAS gives
 // its traffic and resolution advisories as soon as at real time, the cabin's pressure and the speed limits that the
-// displays show stay as fresh in flight time as at real time, and the terrain ahead is called as far from the ground
-// as at real time.
+// displays show stay as fresh in flight time as at real time, the terrain ahead is called as far from the ground
+// as at real time, the PFD and the HUD flash the decision height, M.4 and 2,500 ft, the ground proximity takes the
+// takeoff climb as over and the APU is asked to start after an engine's loss as soon after their cues, an engine is
+// taken as running as soon after its N2, and the gross weight is taken as often as at real time.
 
 #include <algorithm>
 #include <array>
@@ -41,9 +43,13 @@
 #include <vector>
 
 #include "common/flight_data.h"
+#include "common/readings.h"
+#include "common/sim_readers.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/cabin.h"
+#include "controls/state/electrical.h"
 #include "controls/state/engines.h"
+#include "controls/state/flight_phase.h"
 #include "controls/state/radios.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
@@ -2806,6 +2812,182 @@ INSTANTIATE_TEST_SUITE_P(, FlapMarksAtRate,
                                          Final{"At153Kt", "event DialSpeed 153"},
                                          Final{"At157Kt", "event DialSpeed 157"}),
                          [](const testing::TestParamInfo<Final>& info) { return std::string(info.param.name); });
+
+// What the aircraft does on a cue, from as soon after the cue in flight time as at real time, wherever in the modules'
+// cycle it falls: the PFD and the HUD flash the decision height as the approach sinks through it, the Mach as it rises
+// through .4 and the altitude as the descent sinks through 2,500 ft; the ground proximity takes the takeoff climb as
+// over above 1,300 ft; the APU is asked to start as an engine's generators are lost in flight. Each was looked at once
+// a real second, and at 16x came up to 16 s of flight after its cue: a flash began some 14 s of the approach below the
+// decision height. A flash then lasts its real seconds, for the crew's eye.
+class CuesAtRate;
+struct Cue {
+  const char* name;
+  void (CuesAtRate::*fly_to_it)(Host, int);  // to some seconds before it
+  bool (*cued)();                            // at a frame's end
+  bool (*follows)();
+};
+
+void PrintTo(const Cue& cue, std::ostream* out) { *out << cue.name; }
+
+class CuesAtRate : public SystemsAtRate, public testing::WithParamInterface<Cue> {
+ public:
+  // Each flown at real time, and at the rate from `later` frames after that: the crossing falls elsewhere in the
+  // modules' cycle.
+  void ToTheDecisionHeight(Host host, int later) {
+    StartAfresh(false);
+    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 500 within 120");
+    Frames(later);
+    AtRate(host);
+  }
+  // Full thrust, level at 10,000 ft from M.35.
+  void ToMachPoint4(Host host, int later) {
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, 10000, 180, 190);
+    Wait(2);
+    Frames(later);
+    AtRate(host);
+    Run("event THROTTLE_SET 16383");
+  }
+  // The takeoff by hand to the autopilot's VNAV SPD, some 500 ft up.
+  void ToTheClimbOut(Host host, int later) {
+    StartAfresh(true);
+    Run("include parts/seattle-portland-preparation.flight");
+    Frames(later);
+    AtRate(host);
+    Run("event PARKING_BRAKES\nevent GoAroundKey\nexpect sim.airspeed > 145 within 60\nevent AXIS_ELEVATOR_SET -11000\n"
+        "expect sim.on_ground == 0 within 8\nexpect sim.pitch > 12 within 8\nevent AXIS_ELEVATOR_SET 0\nevent GEAR_UP\n"
+        "expect sim.radio_altitude > 450 within 25\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 1");
+  }
+  // The left engine's fuel cut off, level at 10,000 ft.
+  void ToAnEngineLost(Host host, int later) {
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, 10000, 180, 250);
+    Wait(2);
+    Frames(later);
+    AtRate(host);
+    Run("click ENG_START 40 380");
+  }
+  // Down at 1,500 ft/min from 3,500 ft on the autopilot.
+  void To2500Ft(Host host, int later) {
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, 3500, 180, 220);
+    Wait(2);
+    Set("sim.mcp_altitude", 1000);
+    Run("event THROTTLE_SET 3000\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 2\nevent VsKey\n"
+        "expect ap_vert_mode == 2 within 2\nevent DialClimbRate -1500");
+    Frames(later);
+    AtRate(host);
+  }
+};
+
+TEST_P(CuesAtRate, FollowAsSoonAfterTheirCueAsAtRealTime) {
+  constexpr double kLookedAtEveryS = 1;
+  const Cue& cue = GetParam();
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    double latest_s = 0;
+    for (const int later : {0, 6, 12}) {
+      const std::string at = Format("%s, %d frames later", name.c_str(), later);
+      (this->*cue.fly_to_it)(host, later);
+      ASSERT_FALSE(cue.cued()) << at;
+      ASSERT_FALSE(cue.follows()) << at;
+      std::optional<double> cued_at, followed_at;
+      pilot().after_tick = [&] {
+        const double now = Get("sim.seconds");
+        if (!cued_at && cue.cued()) cued_at = now;
+        if (!followed_at && cue.follows()) followed_at = now;
+      };
+      ASSERT_TRUE(pilot().WaitUntil([&] { return cued_at && followed_at; }, 120)) << at;
+      pilot().after_tick = nullptr;
+      // None before its cue.
+      EXPECT_GE(*followed_at, *cued_at) << at;
+      latest_s = std::max(latest_s, *followed_at - *cued_at);
+    }
+    RecordProperty(Format("%s_after_s_%s", cue.name, name.c_str()), Format("%.2f", latest_s));
+    // Real time's look after the cue, and the frame that holds it.
+    EXPECT_LE(latest_s, kLookedAtEveryS + FrameSeconds(host) + 1e-6) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemsAtRate, CuesAtRate,
+    testing::Values(Cue{"DecisionHeight", &CuesAtRate::ToTheDecisionHeight,
+                        [] { return deck::flight.radio_altitude < deck::flight.decision_height; },
+                        [] { return deck::phase_flags.pfd_hud_flash_timers.decision_height.Running(); }},
+                    Cue{"Mach", &CuesAtRate::ToMachPoint4, [] { return deck::flight.plane_mach > 0.4; },
+                        [] { return deck::phase_flags.pfd_hud_flash_timers.mach.Running(); }},
+                    Cue{"Altitude2500", &CuesAtRate::To2500Ft, [] { return deck::flight.plane_alt < 2500; },
+                        [] { return deck::phase_flags.pfd_hud_flash_timers.altitude_2500.Running(); }},
+                    Cue{"TakeoffClimbOver", &CuesAtRate::ToTheClimbOut,
+                        [] { return deck::flight.radio_altitude > 1300; },
+                        [] { return deck::phase_flags.gpws_takeoff_phase == deck::ClimbOutPhase::ClimbedOut; }},
+                    Cue{"ApuStartAsked", &CuesAtRate::ToAnEngineLost,
+                        [] { return deck::flight.radio_altitude > 100 && deck::electrical.eng_gens < 3; },
+                        [] { return deck::apu.apu_start_active || deck::apu.apu_pwr_avail; }}),
+    [](const testing::TestParamInfo<Cue>& info) { return std::string(info.param.name); });
+
+// The engines started on the APU's air: each is taken as running, which shows RUNNING on the EICAS and ends its start,
+// as soon after its N2 as at real time, wherever in the four looks a second its N2 comes. Looked at four times a real
+// second, at 16x that came up to 4.4 s of flight after the N2.
+TEST_F(SystemsAtRate, AnEngineIsTakenAsRunningAsSoonAfterItsN2AsAtRealTime) {
+  constexpr double kLookedAtEveryS = 5.0 / 18;
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    double latest_s = 0;
+    for (const int later : {0, 2, 4}) {
+      const std::string at = Format("%s, %d frames later", name.c_str(), later);
+      PowerUp(kRealTime);
+      Frames(later);
+      AtRate(host);
+      std::array<std::optional<double>, 2> turning_at, running_at;
+      pilot().after_tick = [&] {
+        const double now = Get("sim.seconds");
+        for (const Side engine : kSides) {
+          const int i = static_cast<int>(engine);
+          if (!turning_at[i] && deck::ReadEngineCorrectedN2(engine) >= deck::EngineRunningN2()) turning_at[i] = now;
+          if (!running_at[i] && deck::engine_controls[engine].running_timer.Running()) running_at[i] = now;
+        }
+      };
+      Run("include parts/engine-start.flight");
+      pilot().after_tick = nullptr;
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(turning_at[i] && running_at[i]) << at << ", engine " << i;
+        EXPECT_GE(*running_at[i], *turning_at[i]) << at << ", engine " << i;
+        latest_s = std::max(latest_s, *running_at[i] - *turning_at[i]);
+      }
+    }
+    RecordProperty("running_after_s_" + name, Format("%.2f", latest_s));
+    EXPECT_LE(latest_s, kLookedAtEveryS + FrameSeconds(host) + 1e-6) << name;
+  }
+}
+
+// The gross weight that the flight log, the ECON speeds and the VREF table read is taken anew as often in flight time
+// as at real time, every two seconds: at 16x, taken every 36 frames, it stood for 32 s of flight.
+TEST_F(SystemsAtRate, TheGrossWeightIsTakenAsOftenAsAtRealTime) {
+  constexpr double kTakenEveryS = 2;
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    InFlightAtRate(host, 10000, 250);
+    double taken_at = Get("sim.seconds");
+    double weight = deck::flight.gross_weight;
+    double longest_s = 0;
+    int taken = 0;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds");
+      if (deck::flight.gross_weight == weight) return;
+      longest_s = std::max(longest_s, now - taken_at);
+      weight = deck::flight.gross_weight;
+      taken_at = now;
+      ++taken;
+    };
+    Wait(60);
+    pilot().after_tick = nullptr;
+    RecordProperty("longest_gap_s_" + name, Format("%.2f", longest_s));
+    // The fuel burns on, and each take finds less.
+    EXPECT_GE(taken, 60 / (kTakenEveryS + FrameSeconds(host)) - 1) << name;
+    EXPECT_LE(longest_s, kTakenEveryS + FrameSeconds(host) + 1e-6) << name;
+  }
+}
 
 }  // namespace
 }  // namespace k40

@@ -103,11 +103,18 @@ void RunPowerAndAutoflightPass(SimSeconds covered, std::optional<double> route_h
   UpdateSynopticStatus();
 }
 
+// Where the decision height's, the Mach's and the altitude's crossings are looked for in this frame, as a share of the
+// frame before its end: at real time on the passes' slots, at the frame's end, and at any other rate at real time's
+// moments of the flight, once a simulated second, in the frame that holds one. Looked for once a real second, at 16x
+// a flash began as much as 14 s of the approach after the decision height.
+std::optional<double> cockpit_look;
+std::optional<double> flight_look;
+
 void RunCockpitPass() {
   MatchHostFlightDirector();
   FeedWeatherRadar();
   LookAheadForTerrain();
-  FlagDecisionHeightCrossing();
+  if (cockpit_look) FlagDecisionHeightCrossing(*cockpit_look);
   CopyCaptRangeKnob();
   FollowDisengageBar();
   FollowPfdMfdSwitch();
@@ -122,7 +129,7 @@ void RunFlightPass() {
   AutoSaveEnRoute();
   if (efb_dispatch.efb_copy_payload_request) UpdatePayloadFromSim();
   SelectPerformanceRowByWeight();
-  FlagMachAndAltitudeCrossings();
+  if (flight_look) FlagMachAndAltitudeCrossings(*flight_look);
   UpdateMinimumsAlert();
   RearmAltitudeCallouts();
   ExchangeThrustSettings();
@@ -196,6 +203,9 @@ CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
 // second module took the deeper path up before real time's speed take-up and dived.
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 CycleMoments path_values_moments{kFlightPassSlot, kFrameSlots};
+CycleMoments cockpit_look_moments{kCockpitPassSlot, kFrameSlots};
+CycleMoments flight_look_moments{kFlightPassSlot, kFrameSlots};
+[[maybe_unused]] const bool look_moments_kept = start_values.Keep(cockpit_look_moments, flight_look_moments);
 std::optional<PathValues> path_at_frame_start;  // when time runs faster: as the frame before left the aircraft
 // The receivers choose their stations anew as many simulated seconds apart as at real time.
 SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
@@ -249,6 +259,19 @@ SimulatedPace approach_runway_pace{.longest_gap = kApproachRunwayLongestGap};
 SimulatedPace limits_and_cabin_pace{.longest_gap = kLimitsAndCabinLongestGap};
 [[maybe_unused]] const bool limits_pace_kept = start_values.Keep(limits_and_cabin_pace);
 
+// The ground proximity's takeoff and configuration phases follow the climb-out as many simulated seconds after the
+// height, the climb and the flaps as at real time: once a real second, at 16x the takeoff climb was judged over as much
+// as 16 s of flight after 1,300 ft.
+SimulatedPace climb_out_pace{.longest_gap = kClimbOutPhasesLongestGap, .slots_alone_at_real_time = true};
+// The APU is asked to start as soon after the engines' generators are lost in flight as at real time: once a real
+// second, at 16x it was asked up to 16 s of flight later.
+SimulatedPace apu_auto_start_pace{.longest_gap = kApuAutoStartLongestGap, .slots_alone_at_real_time = true};
+// An engine whose start the crew leaves to the aircraft is taken as running, and the autostart opens its fuel, as soon
+// after its N2 as at real time: four times a real second, at 16x up to 4.4 s of flight after.
+SimulatedPace engine_starts_pace{.longest_gap = kEngineStartsLongestGap, .slots_alone_at_real_time = true};
+[[maybe_unused]] const bool climb_apu_starts_kept =
+    start_values.Keep(climb_out_pace, apu_auto_start_pace, engine_starts_pace);
+
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
@@ -272,16 +295,28 @@ std::optional<PathValues> PathValuesAtMoment() {
   return *moment > 0 ? before : now;
 }
 
+// The look of a pass in this frame, if any: at real time, at its slot, as of the frame's end.
+std::optional<double> LookIn(CycleMoments& moments, int slot) {
+  const std::optional<double> moment = moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(slot));
+  if (sim_clock.frame.rate == 1 && moment) return 0.0;
+  return moment;
+}
+
 void RunCockpitAndFlightPasses() {
+  cockpit_look = LookIn(cockpit_look_moments, kCockpitPassSlot);
+  flight_look = LookIn(flight_look_moments, kFlightPassSlot);
   const bool caution_due = master_caution_pace.IsDue(SlotPassed(kCockpitPassSlot));
   const bool terrain_due = terrain_look_pace.IsDue(SlotPassed(kCockpitPassSlot));
   const bool director_due = flight_director_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool apu_start_due = apu_auto_start_pace.IsDue(SlotPassed(kCockpitPassSlot));
   if (SlotPassed(kCockpitPassSlot)) {
     RunCockpitPass();
   } else {
     if (terrain_due) LookAheadForTerrain();
     if (director_due) MatchHostFlightDirector();
+    if (cockpit_look) FlagDecisionHeightCrossing(*cockpit_look);
     if (caution_due) UpdateMasterCaution();
+    if (apu_start_due) AutoStartApuInFlight();
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const std::optional<PathValues> path_at_moment = PathValuesAtMoment();
@@ -289,6 +324,7 @@ void RunCockpitAndFlightPasses() {
   const bool thrust_due = thrust_settings_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool alert_values_due = alert_values_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool climb_out_due = climb_out_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
     if (sim_clock.frame.rate != 1) PublishNextWaypointAngle();
@@ -296,6 +332,8 @@ void RunCockpitAndFlightPasses() {
     return;
   }
   if (path_at_moment) PublishPathValues(*path_at_moment);
+  if (flight_look) FlagMachAndAltitudeCrossings(*flight_look);
+  if (climb_out_due) UpdateClimbOutPhases();
   if (path_due && sim_clock.frame.rate == 1) PublishPathValues();
   if (path_due && sim_clock.frame.rate != 1) PublishNextWaypointAngle();
   if (thrust_due) ExchangeThrustSettings();
@@ -327,6 +365,7 @@ void UpdateAircraftSystems() {
     if (thrust_limit_due) ExchangeThrustRating();
   }
   RunCockpitAndFlightPasses();
+  NoteCrossedReadings();
 }
 
 // Four times a second.
@@ -418,10 +457,12 @@ void UpdateSystemOutputs() {
   }
   const bool approach_due = SlotPassedEvery(5);
   const bool approach_runway_due = approach_runway_pace.IsDue(approach_due);
+  const bool engine_starts_due = engine_starts_pace.IsDue(approach_due);
   if (approach_due) {
     UpdateApproachAndStartOutputs();
-  } else if (approach_runway_due) {
-    PublishIntegratedApproachRunway();
+  } else {
+    if (approach_runway_due) PublishIntegratedApproachRunway();
+    if (engine_starts_due) CompleteEngineStarts();
   }
   if (limits_and_cabin_pace.IsDue(module_state.frame_phase % 2 == 0)) CopyLimitsAndCabinPressure();
 }

@@ -5,8 +5,10 @@
 
 #include "cdu/performance_state.h"
 #include "common/config.h"
+#include "common/cycle.h"
 #include "common/remote_viewers.h"
 #include "common/sim_readers.h"
+#include "common/simulated_pace.h"
 #include "common/true_readings.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/efis.h"
@@ -19,6 +21,7 @@
 #include "interface/own_aircraft.h"
 #include "platform/aircraft.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 #include "support/units.h"
 
 namespace k40::deck {
@@ -219,6 +222,11 @@ void SampleHeading() {
   flight.plane_true_heading = true_heading;
 }
 
+// The gross weight that the flight log, the ECON speeds and the VREF table read, as fresh in flight time as at real
+// time, where it is taken every 36 ticks: at 16x it stood for up to 32 s of flight.
+SimulatedPace weights_pace{.longest_gap = kWeightsLongestGap, .slots_alone_at_real_time = true};
+[[maybe_unused]] const bool weights_pace_kept = start_values.Keep(weights_pace);
+
 }  // namespace
 
 double ReadSimRate() {
@@ -252,7 +260,7 @@ void SampleMcpSelections() {
 }
 
 void SampleAircraft() {
-  if (CountPassed(frames.frame_counter_36, 0, 36)) SampleWeights();
+  if (weights_pace.IsDue(CountPassed(frames.frame_counter_36, 0, 36))) SampleWeights();
   if (SlotPassed(0)) ReadSlowAircraftState();
   SampleMotion();
   SampleAirData();

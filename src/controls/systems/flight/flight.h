@@ -34,8 +34,13 @@ VerticalState VerticalStateWithin(const VerticalState& before, const VerticalSta
 void UpdateClimbOrDescent(const VerticalState& at_moment);
 
 // crossings.cpp
-void FlagDecisionHeightCrossing();
-void FlagMachAndAltitudeCrossings();
+// The flashes of the decision height, of M.4 and of 2,500 ft begin where a look finds the reading through its mark
+// since the look before: the reading taken where the aircraft stood `share_to_end` of the frame before its end (0 at
+// the end), on the straight line from where the frame before left it.
+void FlagDecisionHeightCrossing(double share_to_end);
+void FlagMachAndAltitudeCrossings(double share_to_end);
+// Once a frame, after the looks: the readings that the next frame's line starts from.
+void NoteCrossedReadings();
 void UpdateMinimumsAlert();
 
 // receivers.cpp
