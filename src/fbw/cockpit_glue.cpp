@@ -184,8 +184,10 @@ void ResetLawsWhileSlewing() {
   slew_seen = slewing;
 }
 
+// A call rearms once its mode has gone, judged at real time's moments in the flight: once a real second, at 16x a mode
+// that came back within 16 s of the flight was not called again.
 void RearmCallouts() {
-  if (!AtStep(kRearmCalloutsStep)) return;
+  if (!AtRealTimesMoment(kRearmCalloutsStep)) return;
   if (autoflight.at_mode_int != AtMode::ThrRef) throttles.thrust_set_called = false;
   if (autoflight.vert_mode != VertMode::GlidePath) autoflight.no_autoland_called = false;
 }

@@ -188,6 +188,10 @@ inline constexpr Paced kSetTakeoffThrust               = {kSetReferenceThrustSte
 inline constexpr Paced kReadPressureRatio              = {kReadPressureRatioStep, TimeRunsFaster};
 inline constexpr Paced kCommandLeftN1                  = {kCommandLeftN1Steps, TimeRunsFaster};
 inline constexpr Paced kCommandRightN1                 = {kCommandRightN1Steps, TimeRunsFaster};
+// TCAS watches the traffic on every frame when time runs faster, so that the advisories come as soon after the traffic
+// closes in as at real time: at its steps alone, at 16x it was watched once in 8 s of flight, and the traffic and
+// resolution advisories of an aircraft head-on came up to 7.5 s, 1.2 NM, late.
+inline constexpr Paced kWatchTraffic                   = {kWatchTrafficSteps, TimeRunsFaster};
 // clang-format on
 
 // The hands-off bank hold works up to four times real time, and is off at faster rates, whatever the frame rate: by

@@ -1,9 +1,11 @@
 #include "fbw/laws/control_laws.h"
 
 #include <cmath>
+#include <functional>
 
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/state.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/laws/flaps.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/stabiliser.h"
@@ -494,6 +496,80 @@ TEST_F(ControlLaws, NothingIsSentInDirectModeOrWhilePaused) {
   RunSeconds(UpdateControlLaws, 1);
   EXPECT_EQ(TakeSent(), Sent{});
   EXPECT_EQ(flight_computers.trim_ref_spd, 230);
+}
+
+// What the laws and the altitude hold keep of the aircraft while they do not fly on it: as many seconds of the flight
+// old at every rate as at real time, where they follow it once a second. Once a real second, at 16x each was up to 16 s
+// of the flight old: the laws took over from direct mode, or the autopilot's hold from another mode, on a speed, a
+// trim or an altitude of that long before, and the speed stability's reference passed its bound by as much.
+TEST_F(ControlLaws, WhatIsFollowedOfTheAircraftIsAsFreshAsAtRealTimeAtEveryRate) {
+  constexpr double kStabiliserFullRadians = 1.1344630555555555;  // the trim's full axis
+  const auto direct = [] {
+    WriteNamed("ZX_OH_PFC_G_Switch", 1);
+    ReadFlightComputerSwitch();
+  };
+  struct Follower {
+    const char* name;
+    std::function<void()> set_up;
+    std::function<void(double)> move;  // the aircraft, at that second of the flight
+    std::function<void()> work;        // the frame's
+    std::function<double(double)> fresh;
+    std::function<double()> kept;
+    double within = 0;  // of the fresh value, by design: the speed stability's mistrim
+  };
+  const Follower followers[] = {
+      {"direct mode's speed", direct, [&](double s) { SetAirspeed(250 + 2 * s); }, UpdateControlLaws,
+       [](double s) { return 250 + 2 * s; }, [] { return flight_computers.trim_ref_spd; }},
+      {"direct mode's trim", direct, [&](double s) { Set(Token::StabAngle, 0.001 * s); }, UpdateControlLaws,
+       [&](double s) { return -0.001 * s / kStabiliserFullRadians * kFullAxis; },
+       [] { return pitch_channel.trim_cmd; }},
+      {"the trim as the laws' authority fades in", [] { flight_computers.law_authority = 0.5; },
+       [&](double s) { Set(Token::StabAngle, 0.001 * s); }, [] { UpdateAutoTrim(ThisFrame()); },
+       [&](double s) { return -0.001 * s / kStabiliserFullRadians * kFullAxis; },
+       [] { return pitch_channel.trim_cmd; }},
+      // Below the greatest speed, where the reference is also drawn up to it.
+      {"the speed stability's reference", [] { flight_computers.trim_ref_spd = 180; },
+       [&](double s) { SetAirspeed(180 + 2 * s); }, UpdateControlLaws, [](double s) { return 180 + 2 * s; },
+       [] { return flight_computers.trim_ref_spd; }, 50},
+      {"the altitude hold's reference out of ALT",
+       [] {
+         autoflight.vert_mode = VertMode::VnavPth;
+         vertical.alt_hold_ref = 10000;
+       },
+       [&](double s) { SetAltitude(10000 + 2000 * s / 60); }, UpdateAltitudeReferences,
+       [](double s) { return 10000 + 2000 * s / 60; }, [] { return vertical.alt_hold_ref; }},
+  };
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const Follower& follower : followers) {
+    for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}}) {
+      const std::string at = Format("%s, %gx on %d ticks a frame", follower.name, host.rate, host.ticks);
+      FlyInTrim(250);
+      autoflight = {};
+      vertical = {};
+      WriteNamed("ZX_OH_PFC_G_Switch", 0);
+      ReadFlightComputerSwitch();
+      follower.set_up();
+      const double frame_s = host.rate * host.ticks / kTicksPerSecond;
+      double oldest = 0;
+      double second = 0;
+      for (int frame = 0; second < 40; ++frame, second += frame_s) {
+        follower.move(second);
+        PassFrame(host.rate, host.ticks);
+        follower.work();
+        if (second < 2) continue;
+        // How many seconds of the flight before this one the kept value stood for, less what it may by design.
+        const double old =
+            (follower.fresh(second) - follower.kept() - follower.within) / (follower.fresh(1) - follower.fresh(0));
+        oldest = std::max(oldest, old);
+      }
+      RecordProperty(Format("oldest %s", at.c_str()), Format("%.2f", oldest));
+      // Followed once a second of flight, within the frame that stands for its moment.
+      EXPECT_LE(oldest, 1 + frame_s + 1e-6) << at;
+    }
+  }
 }
 
 // A host's tick may stand still for a frame before it reports its pause, or after it reports that it goes on.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "fbw/autoflight/smoothing.h"
 #include "fbw/autoflight/state.h"
@@ -6,6 +7,7 @@
 #include "fbw/host_patch.h"
 #include "fbw/start_up.h"
 #include "fbw/systems/speedbrake.h"
+#include "fbw/thrust/state.h"
 #include "fbw/tuning/state.h"
 #include "platform/host_internals.h"
 #include "server_rig.h"
@@ -146,6 +148,39 @@ TEST_F(ServerBlocks, AudioReceiversAndAlternateGearAreSentOnce) {
   EXPECT_EQ(
       TakeKeys(),
       (Keys{{KeyEvent::HearAdf1, 1}, {KeyEvent::HearAdf1, 0}, {KeyEvent::HearAdf2, 1}, {KeyEvent::LowerGear, 1}}));
+}
+
+// The thrust-set and NO AUTOLAND calls rearm once their modes have gone as many seconds of the flight after as at real
+// time: once a real second, at 16x a mode that came back within 16 s of the flight was not called again.
+TEST_F(ServerBlocks, CallsRearmAsSoonAfterTheirModesGoAsAtRealTime) {
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}}) {
+    const double frame_s = host.rate * host.ticks / kTicksPerSecond;
+    double slowest = 0;
+    // Gone at each place in the cycle.
+    for (int frames_later = 0; frames_later < kTicksPerSecond / host.ticks; ++frames_later) {
+      const std::string at = Format("%gx on %d ticks a frame, %d frames later", host.rate, host.ticks, frames_later);
+      for (int frame = 0; frame < frames_later; ++frame) PassFrame(host.rate, host.ticks);
+      throttles.thrust_set_called = true;
+      autoflight.no_autoland_called = true;
+      autoflight.at_mode_int = AtMode::Spd;
+      autoflight.vert_mode = VertMode::Alt;
+      double second = 0;
+      while (second < 40 && (throttles.thrust_set_called || autoflight.no_autoland_called)) {
+        PassFrame(host.rate, host.ticks);
+        RearmCallouts();
+        second += frame_s;
+      }
+      ASSERT_FALSE(throttles.thrust_set_called || autoflight.no_autoland_called) << at;
+      slowest = std::max(slowest, second);
+    }
+    RecordProperty(Format("rearmed_after_%gx_%d_ticks", host.rate, host.ticks), Format("%.2f", slowest));
+    // Judged once a second of the flight, within the frame that stands for its moment.
+    EXPECT_LE(slowest, 1 + frame_s + 1e-6) << host.rate << "x";
+  }
 }
 
 TEST_F(ServerBlocks, LawsAreResetDuringASlewAndOnceAfterIt) {

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "autoflight_rig.h"
 #include "fbw/thrust/engine_model.h"
 
@@ -71,6 +74,33 @@ TEST_F(Thrust, AmberLineOfTheK40_8StaysAtItsStartValue) {
   WriteNamed("zxk40_Variant", 8);
   Seconds(60);
   EXPECT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 98);
+}
+
+// The K40-9's line of the first family creeps by its step to its stop as many seconds of the flight after the variant
+// is named as at real time: once a real second, at 16x it crept for over a minute of the flight.
+TEST_F(Thrust, AmberLineCreepsToItsStopInTheFlightsSecondsAtEveryRate) {
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  std::optional<double> real_time_s;
+  for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}}) {
+    const std::string at = Format("%gx on %d ticks a frame", host.rate, host.ticks);
+    thrust_limits.amber_line = 98;
+    airframe.variant_code = 9;
+    const double frame_s = host.rate * host.ticks / kTicksPerSecond;
+    double second = 0;
+    for (; second < 200 && ReadNamed("ZX_FADEC_Amber_Line") < 111.5; second += frame_s) {
+      PassFrame(host.rate, host.ticks);
+      UpdateThrustLimits();
+    }
+    RecordProperty("stop_after_" + at, Format("%.2f", second));
+    ASSERT_EQ(ReadNamed("ZX_FADEC_Amber_Line"), 111.5) << at;
+    if (!real_time_s) real_time_s = second;
+    // A step a second of the flight, within the frame that stands for its moment.
+    EXPECT_NEAR(second, *real_time_s, 1 + frame_s) << at;
+    WriteNamed("ZX_FADEC_Amber_Line", 0);
+  }
 }
 
 TEST_F(Thrust, LimitModeFollowsTheFlight) {

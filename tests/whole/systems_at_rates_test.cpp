@@ -2759,6 +2759,61 @@ TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
   }
 }
 
+// A value that the modules keep from the flight, set away from it by hand, is set back as many seconds of flight after
+// as at real time.
+struct KeptFromTheFlight {
+  const char* name;
+  double altitude_ft, airspeed_kt;
+  const char* set_up;  // script lines, at the rate
+  const char* variable;
+  double set_to;
+  bool (*set_back)(double value, double set_to);
+  int frames_to_show;  // after the module's pass: the frame that writes it, and the host's own for a key it sends
+};
+
+bool Differs(double value, double set_to) { return value != set_to; }
+bool IsNone(double value, double) { return value == 0; }
+
+// Each looked at once a real second, at 16x each was left as set for up to 16 s of flight: the V/S window in ALT, the
+// speed window that follows the selected Mach with no autoflight, the takeoff thrust of the flight bag's data and the
+// spoilers' bias in flight.
+constexpr KeptFromTheFlight kKeptFromTheFlight[] = {
+    {"VerticalSpeedWindowInAlt", 9000, 250,
+     "click AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 2\nevent AltitudeHoldKey\nexpect ap_vert_mode == 1 within "
+     "2",
+     "sim.mcp_vertical_speed", 4000, Differs, 2},
+    {"SpeedOfTheSelectedMach", 19000, 300, "set ZX_MCP_IAS_MACH_Button 1\nexpect zx_mach_status == 1 within 5",
+     "sim.mcp_speed", 150, Differs, 2},
+    {"FlightBagTakeoffThrust", 5000, 250, "", "zx_efb_thr_ref", -1, Differs, 1},
+    {"SpoilerBiasInFlight", 5000, 250, "", "spoiler_bias", 1, IsNone, 1},
+};
+
+TEST_F(SystemsAtRate, WhatIsKeptFromTheFlightIsSetBackAsSoonAsAtRealTime) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}};
+  constexpr int kTrials = 6;
+  for (const KeptFromTheFlight& kept : kKeptFromTheFlight) {
+    for (const Host host : kHosts) {
+      const std::string at = Format("%s, %s", kept.name, testing::PrintToString(host).c_str());
+      InFlightAtRate(host, kept.altitude_ft, kept.airspeed_kt);
+      Run(kept.set_up);
+      Wait(2);
+      double slowest = 0;
+      // Set at several places in the modules' cycle, a few frames apart.
+      for (int trial = 0; trial < kTrials; ++trial) {
+        pilot().Frames(1 + trial * host.frames_per_second / kTrials);
+        ASSERT_TRUE(kept.set_back(Get(kept.variable), kept.set_to)) << at;
+        Set(kept.variable, kept.set_to);
+        const double set_at = Get("sim.seconds");
+        ASSERT_TRUE(pilot().WaitUntil([&] { return kept.set_back(Get(kept.variable), kept.set_to); }, 40)) << at;
+        slowest = std::max(slowest, Get("sim.seconds") - set_at);
+      }
+      RecordProperty(Format("%s_%gx_%d_fps", kept.name, host.rate, host.frames_per_second), Format("%.2f", slowest));
+      // Looked at once a second of flight, and seen at the end of the frames that show it.
+      EXPECT_LE(slowest, 1 + kept.frames_to_show * FrameSeconds(host) + 1e-6) << at;
+    }
+  }
+}
+
 struct Final {
   const char* name;
   const char* on_final;  // script lines on the final

@@ -10,9 +10,11 @@
 namespace k40::fbw {
 namespace {
 
+// With no autoflight the speed window follows the selected Mach as the aircraft climbs and descends: at real time's
+// moments in the flight, once a second of flight at every rate, and not once a real second.
 void RestWithoutGuidance() {
   ClearFlightModes();
-  if (!AtStep(kRestWithoutGuidanceStep)) return;
+  if (!AtRealTimesMoment(kRestWithoutGuidanceStep)) return;
   SetEnvelopeProtection(false);
   if (mcp.mach_select) FollowSelectedMach();
 }

@@ -40,7 +40,9 @@ void ReadFlightComputerSwitch() { flight_computers.pfc_normal = ReadNamed(kPfcSw
 void UpdateControlLaws() {
   if (!flight_computers.pfc_normal) {
     ForgetSentPositions();
-    if (AtStep(kFollowAircraftStep)) FollowAircraft();
+    // At real time's moments in the flight: once a real second, at 16x the laws would take over on a speed and a trim
+    // up to 16 s of the flight old.
+    if (AtRealTimesMoment(kFollowAircraftStep)) FollowAircraft();
     return;
   }
   // The laws fly on every frame, over its time. A frame over none leaves them where they stood: the host's tick may

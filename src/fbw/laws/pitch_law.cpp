@@ -32,7 +32,9 @@ void UpdateSpeedStability(double airspeed) {
   constexpr double kFollowsAboveKt = 150;
   constexpr double kMaxMistrimKt = 50;
   double& reference = flight_computers.trim_ref_spd;
-  if (airspeed > kFollowsAboveKt && AtStep(kFollowTrimSpeedStep))
+  // The reference follows the speed at real time's moments in the flight: once a real second, at 16x the speed could
+  // run 16 s of the flight past the mistrim's bound.
+  if (airspeed > kFollowsAboveKt && AtRealTimesMoment(kFollowTrimSpeedStep))
     reference = MoveToward(airspeed, reference, kMaxMistrimKt);
   pitch_channel.speed_term = LimitMagnitude((airspeed - reference) * 0.02, 1.3);
   pitch_channel.stick_gain = 1 + std::abs(pitch_channel.speed_term) * 0.5;

@@ -167,7 +167,7 @@ void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTri
 void UpdateAutoTrim(Span span) {
   PitchChannel& law = pitch_channel;
   if (flight_computers.law_authority != 1) {
-    if (AtStep(kFollowStabiliserStep)) FollowStabiliser();
+    if (AtRealTimesMoment(kFollowStabiliserStep)) FollowStabiliser();  // as the laws' references, in the flight's time
     bank_last = law.bank_abs;
     return;
   }

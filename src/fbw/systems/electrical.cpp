@@ -67,7 +67,8 @@ void UpdateElectricalGlue() {
   if (AtRealTimesMoment(kWatchGroundPowerStep)) UnplugExternalPowerWhenMoving();
   if (AtStep(kWatchGroundPowerStep)) ExplainWeakEngineStart();
   ReadCcrButton();
-  if (AtStep(kResetSpoilerBiasStep)) ResetSpoilerBias();
+  // The spoilers' bias is the aircraft's: set back at real time's moment in the flight, and not once a real second.
+  if (AtRealTimesMoment(kResetSpoilerBiasStep)) ResetSpoilerBias();
   PublishPowerAvailable();  // on every frame, as the power comes and goes
 }
 

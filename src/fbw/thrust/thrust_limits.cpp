@@ -178,14 +178,17 @@ void UpdateFlightBagReference() {
 // When time runs faster, on every frame: the green line, at its steps, would keep the takeoff's rating for some seconds
 // of the climb after the limit went to CLB, and the autothrottle in THR REF would hold the takeoff's N1 meanwhile.
 void UpdateThrustLimits() {
-  if (AtStep(kAmberLineStep)) UpdateAmberLine();
+  // The amber line and the flight bag's takeoff thrust are readings of the aircraft: worked out at real time's moments
+  // in the flight, and the first family's line creeps to its stop as many seconds of flight as at real time. Once a
+  // real second, at 16x each stood for up to 16 s of the flight.
+  for (int pass = TimesAtRealTimesMoments(kAmberLineStep); pass > 0; --pass) UpdateAmberLine();
   if (IsDue(kShowThrustLimits)) {
     thrust_limits.flex_temp = ReadNamed(kFmcFlexTemperature);
     if (IsDue(kUpdateRatings)) UpdateRatings();
     UpdateGreenLine();
     UpdateLimitMode();
   }
-  if (AtStep(kFlightBagReferenceStep)) UpdateFlightBagReference();
+  if (AtRealTimesMoment(kFlightBagReferenceStep)) UpdateFlightBagReference();
 }
 
 }  // namespace k40::fbw

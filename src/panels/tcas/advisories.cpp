@@ -14,11 +14,6 @@ namespace {
 
 using enum TrafficThreat;
 
-// The traffic is watched twice a real second, and on every frame between when time runs faster, so that the
-// advisories come as soon after the traffic closes in as at real time: at its steps alone, at 16x it was watched once
-// in 8 s of flight, and the traffic and resolution advisories of an aircraft head-on came up to 7.5 s, 1.2 NM, late.
-constexpr Paced kWatchTraffic = {kWatchTrafficSteps, TimeRunsFaster};
-
 constexpr double kKnobTrafficOnly = 3;
 constexpr double kKnobResolution = 4;
 

@@ -22,7 +22,9 @@ void UpdateAltitudeReferences() {
     vertical.alt_capture_band = band == 0 ? 0 : std::clamp(band, 300.0, 1800.0);
     if (AutopilotFliesPitch()) flight_computers.trim_ref_spd = ReadIndicatedAirspeed();
   }
-  if (AtStep(kKeepAltitudeHoldStep) && autoflight.vert_mode != VertMode::Alt)
+  // Out of ALT the hold's reference follows the altitude at real time's moments in the flight: VNAV's level hold flies
+  // on it, and once a real second, at 16x it held the aircraft to an altitude up to 16 s of the flight old.
+  if (AtRealTimesMoment(kKeepAltitudeHoldStep) && autoflight.vert_mode != VertMode::Alt)
     vertical.alt_hold_ref = ReadIndicatedAltitude();
 }
 

@@ -47,7 +47,9 @@ void FlyAltitude(Span span) {
   } else {
     FlyRate(AltitudeToVerticalSpeedCommand(ReadAutopilotAltitudeLock(), span), span);
   }
-  if (AtStep(kShowRateTargetStep)) ShowVerticalSpeedTarget();
+  // The V/S window shows the rate that the hold flies: refreshed at real time's moments in the flight, once a second of
+  // flight at every rate. Once a real second, at 16x it showed a rate up to 16 s of the flight old.
+  if (AtRealTimesMoment(kShowRateTargetStep)) ShowVerticalSpeedTarget();
 }
 
 // Beyond a speed limit the selected rate gives way, but a climb stays a climb and a descent a descent.

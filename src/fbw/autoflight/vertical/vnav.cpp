@@ -112,7 +112,7 @@ void HoldLevel(Span span) {
   const bool at_constraint = std::abs(altitude - constraint) < 1800 && std::abs(altitude - selected) > 1800;
   Command(
       VerticalSpeedToPitchCommand(AltitudeToVerticalSpeedCommand(at_constraint ? constraint : selected, span), span));
-  if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
+  if (AtRealTimesMoment(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();  // as ALT's, in the flight's seconds
 }
 
 // Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
@@ -167,7 +167,7 @@ void DescendOnPath(Span span) {
   } else {
     Command(VerticalSpeedToPitchCommand(vertical.vs_tgt, span));
   }
-  if (AtStep(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();
+  if (AtRealTimesMoment(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();  // as ALT's, in the flight's seconds
 }
 
 void FollowPath(Span span) {
