@@ -25,7 +25,8 @@
 // displays show stay as fresh in flight time as at real time, the terrain ahead is called as far from the ground
 // as at real time, the PFD and the HUD flash the decision height, M.4 and 2,500 ft, the ground proximity takes the
 // takeoff climb as over and the APU is asked to start after an engine's loss as soon after their cues, an engine is
-// taken as running as soon after its N2, and the gross weight is taken as often as at real time.
+// taken as running as soon after its N2, the gross weight is taken as often as at real time, and what is kept from the
+// flight, the V/S and speed windows, the flight bag's thrust and the spoilers' bias, is set back as soon after.
 
 #include <algorithm>
 #include <array>
