@@ -56,6 +56,14 @@ inline constexpr SimSeconds kClimbOutPhasesLongestGap     = 1_sim_s;  // with th
 inline constexpr SimSeconds kApuAutoStartLongestGap       = 1_sim_s;  // with the cockpit pass
 inline constexpr SimSeconds kEngineStartsLongestGap       {5.0 / kTicksPerSecond};  // four times a second
 inline constexpr SimSeconds kWeightsLongestGap            = 2_sim_s;  // every 36 ticks
+inline constexpr SimSeconds kSystemValuesLongestGap       = 1_sim_s;  // the gear doors, with the first pass
+inline constexpr SimSeconds kDisengageBarLongestGap       = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kCabinDoorsLongestGap         = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kFireAndFuelLampsLongestGap   = 1_sim_s;  // with the cockpit pass
+inline constexpr SimSeconds kPerformanceRowLongestGap     = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kCalloutRearmLongestGap       = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kFuelControlsLongestGap       = 1_sim_s;  // with the flight pass
+inline constexpr SimSeconds kProbeHeatLongestGap          = 1_sim_s;  // with the flight pass
 // clang-format on
 
 }  // namespace k40::deck

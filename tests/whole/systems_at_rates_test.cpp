@@ -25,8 +25,10 @@
 // displays show stay as fresh in flight time as at real time, the terrain ahead is called as far from the ground
 // as at real time, the PFD and the HUD flash the decision height, M.4 and 2,500 ft, the ground proximity takes the
 // takeoff climb as over and the APU is asked to start after an engine's loss as soon after their cues, an engine is
-// taken as running as soon after its N2, the gross weight is taken as often as at real time, and what is kept from the
-// flight, the V/S and speed windows, the flight bag's thrust and the spoilers' bias, is set back as soon after.
+// taken as running as soon after its N2, the gross weight is taken as often as at real time, the APU fire, the doors,
+// the disengage bar, the fuel control, the probes' heat, the flap speeds' row and the wheel chocks follow their causes
+// and the height calls are armed again after a go-around as soon as at real time, and what is kept from the flight,
+// the V/S and speed windows, the flight bag's thrust and the spoilers' bias, is set back as soon after.
 
 #include <algorithm>
 #include <array>
@@ -46,16 +48,19 @@
 #include "common/flight_data.h"
 #include "common/readings.h"
 #include "common/sim_readers.h"
+#include "controls/sounds/ground_proximity.h"
 #include "controls/state/autoflight.h"
 #include "controls/state/cabin.h"
 #include "controls/state/electrical.h"
 #include "controls/state/engines.h"
 #include "controls/state/flight_phase.h"
+#include "controls/state/hydraulics.h"
 #include "controls/state/radios.h"
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "displays/nd/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/performance/tables.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -2057,6 +2062,88 @@ TEST_F(SystemsAtRate, ThePanelsSwitchesTakeEffectAsSoonAsAtRealTime) {
   }
 }
 
+// What the aircraft's systems report, and what they do by themselves, set at each place in the modules' cycle in turn
+// in level flight on the autopilot: each comes as many seconds of flight after its cause as at real time. The APU fire
+// and the fire bell, a cabin door and the gear doors, the disengage bar's position, the fuel control moved to RUN
+// after the host lit the engine by itself, the probes' heat put back on, the flap speeds' row chosen for a new weight
+// and the wheel chocks taken away as the aircraft moves were each looked at once a real second, and at 16x came up to
+// 16 s of flight after their cause, at 4x on 6 frames up to 4 s and at 2x on 3 frames up to 2.7 s.
+TEST_F(SystemsAtRate, TheSystemsReportAndActAsSoonAsAtRealTime) {
+  struct Follower {
+    const char* what;
+    std::function<void(int)> cause;        // for the trial, made just before the frames are counted
+    std::function<bool(int)> took_effect;  // in the trial
+  };
+  double row_before = 0;  // the flap speeds' row's weight before the trial's fuel
+  const Follower kFollowers[] = {
+      {"the APU fire", [&](int trial) { Set("sim.fire_apu", trial % 2 == 0); },
+       [](int trial) { return deck::fire_protection.apu_fire == (trial % 2 == 0); }},
+      {"the door 3L", [&](int trial) { Set("DoorL3", trial % 2 == 0); },
+       [](int trial) { return deck::doors.door_3l_open == (trial % 2 == 0); }},
+      {"the gear doors", [&](int trial) { Set("ZX_Maintenance_Mode", trial % 2 == 0); },
+       [](int trial) { return deck::landing_gear.gear_door_l == (trial % 2 == 0 ? 1 : 0); }},
+      {"the disengage bar", [&](int trial) { Set("ZX_MCP_AP_DISENGAGE_Bar", trial % 2 == 0); },
+       [](int trial) { return deck::autoflight.ap_disengage_bar == (trial % 2 == 0); }},
+      {"the left fuel control",
+       [&](int) {
+         // The crew's cutoff on the host's key, then the engine lit by the host without the switch.
+         simulator().events.PilotKey(KeyEvent::FuelShut1, 0);
+         pilot().Frames(1);
+         Set("sim.engine_left", 1);
+       },
+       [](int) { return deck::engine_controls[Side::Left].thrott == deck::FuelControl::Run; }},
+      {"the probes' heat", [&](int) { simulator().events.PilotKey(KeyEvent::FlipProbeHeat, 0); },
+       [](int) { return deck::IsProbeHeatOn(); }},
+      {"the flap speeds' row",
+       [&](int trial) {
+         row_before = deck::FlapSpeeds().gross_weight;
+         Set("sim.fuel_center", trial % 2 == 0 ? 80000 : 0);
+       },
+       [&](int) { return deck::FlapSpeeds().gross_weight != row_before; }},
+      {"the wheel chocks", [&](int) { Set("ZX_WheelChocks", 1); }, [&](int) { return Get("ZX_WheelChocks") == 0; }},
+  };
+  constexpr int kTrials = 36;  // both settings at each of the eighteen places
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}};
+  std::vector<double> at_real_time;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    StartAfresh(false);
+    PutInFlight({47.2, -122.4}, 10000, 270, 250);
+    Run("wait 2\nclick AP_MCP 37 52\nexpect ZX_ap_master_l == 1 within 1\nevent AltitudeHoldKey\nwait 5");
+    AtRate(host);
+    // Two seconds and a frame apart: each trial begins one frame on in the cycle from the one before.
+    const int frames_apart = 2 * host.frames_per_second + 1;
+    std::vector<double> slowest(std::size(kFollowers), 0);
+    for (int trial = 0; trial < kTrials; ++trial) {
+      std::vector<double> caused_at(std::size(kFollowers));
+      for (size_t index = 0; index < std::size(kFollowers); ++index) {
+        kFollowers[index].cause(trial);
+        caused_at[index] = Get("sim.seconds");
+      }
+      std::vector<std::optional<double>> took(std::size(kFollowers));
+      for (int frame = 0; frame < frames_apart; ++frame) {
+        pilot().Frames(1);
+        for (size_t index = 0; index < took.size(); ++index) {
+          if (!took[index] && kFollowers[index].took_effect(trial)) took[index] = Get("sim.seconds");
+        }
+      }
+      for (size_t index = 0; index < took.size(); ++index) {
+        ASSERT_TRUE(took[index]) << at << ", " << kFollowers[index].what << ", trial " << trial;
+        slowest[index] = std::max(slowest[index], *took[index] - caused_at[index]);
+      }
+    }
+    if (host == kRealTime) at_real_time = slowest;
+    for (size_t index = 0; index < slowest.size(); ++index) {
+      RecordProperty(Format("follower_%zu_%gx_%d_fps", index, host.rate, host.frames_per_second),
+                     Format("%.3f", slowest[index]));
+      // Within the frame that ends after the look that takes it.
+      EXPECT_LE(slowest[index], at_real_time[index] + FrameSeconds(host) + 1e-6)
+          << at << ", " << kFollowers[index].what << ": " << slowest[index] << " s against " << at_real_time[index]
+          << " s at real time";
+    }
+  }
+}
+
 // The crew oxygen test held for a stretch of flight takes as much of the oxygen's pressure for each second of it as
 // at real time, 20 psi at each of the engine panel's four looks a second. Taken at the panel's slots alone, at 16x it
 // took 80 psi in twelve seconds of flight where real time takes 960, and 720 on a host of 3 frames a second at 1x;
@@ -2872,8 +2959,9 @@ INSTANTIATE_TEST_SUITE_P(, FlapMarksAtRate,
 // What the aircraft does on a cue, from as soon after the cue in flight time as at real time, wherever in the modules'
 // cycle it falls: the PFD and the HUD flash the decision height as the approach sinks through it, the Mach as it rises
 // through .4 and the altitude as the descent sinks through 2,500 ft; the ground proximity takes the takeoff climb as
-// over above 1,300 ft; the APU is asked to start as an engine's generators are lost in flight. Each was looked at once
-// a real second, and at 16x came up to 16 s of flight after its cue: a flash began some 14 s of the approach below the
+// over above 1,300 ft; the APU is asked to start as an engine's generators are lost in flight; the heights of the
+// final approach are armed to be called again as a go-around climbs through 1,000 ft. Each was looked at once a real
+// second, and at 16x came up to 16 s of flight after its cue: a flash began some 14 s of the approach below the
 // decision height. A flash then lasts its real seconds, for the crew's eye.
 class CuesAtRate;
 struct Cue {
@@ -2922,6 +3010,14 @@ class CuesAtRate : public SystemsAtRate, public testing::WithParamInterface<Cue>
     Frames(later);
     AtRate(host);
     Run("click ENG_START 40 380");
+  }
+  // TO/GA on the autopilot from the ILS to 16L below 450 ft, its heights called.
+  void ToAGoAround(Host host, int later) {
+    StartAfresh(false);
+    Run("include parts/circuit-to-final.flight\nexpect sim.radio_altitude < 450 within 120");
+    Frames(later);
+    AtRate(host);
+    Run("event GoAroundKey");
   }
   // Down at 1,500 ft/min from 3,500 ft on the autopilot.
   void To2500Ft(Host host, int later) {
@@ -2979,7 +3075,9 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { return deck::phase_flags.gpws_takeoff_phase == deck::ClimbOutPhase::ClimbedOut; }},
                     Cue{"ApuStartAsked", &CuesAtRate::ToAnEngineLost,
                         [] { return deck::flight.radio_altitude > 100 && deck::electrical.eng_gens < 3; },
-                        [] { return deck::apu.apu_start_active || deck::apu.apu_pwr_avail; }}),
+                        [] { return deck::apu.apu_start_active || deck::apu.apu_pwr_avail; }},
+                    Cue{"HeightCallsRearmed", &CuesAtRate::ToAGoAround,
+                        [] { return deck::flight.radio_altitude > 1000; }, deck::AreFinalApproachCallsArmed}),
     [](const testing::TestParamInfo<Cue>& info) { return std::string(info.param.name); });
 
 // The engines started on the APU's air: each is taken as running, which shows RUNNING on the EICAS and ends its start,

@@ -236,4 +236,11 @@ void RearmAltitudeCallouts() {
   }
 }
 
+bool AreFinalApproachCallsArmed() {
+  for (int index = 0; index < Count(kHeightCallouts); ++index) {
+    if (kHeightCallouts[index].rearm_above_ft == kFinalApproachFt && (spoken[index] || passed[index])) return false;
+  }
+  return true;
+}
+
 }  // namespace k40::deck

@@ -7,7 +7,9 @@ void PlayGpwsAlerts();
 void PlayTerrainVoice();  // what the terrain look-ahead asked for
 void PlayAltitudeCallouts();
 
-// Once a second: arms the height call-outs again after a climb or a landing.
+// Arms the height call-outs again after a climb or a landing.
 void RearmAltitudeCallouts();
+// Whether every call of the final approach's heights will be said on the next descent through it.
+bool AreFinalApproachCallsArmed();
 
 }  // namespace k40::deck

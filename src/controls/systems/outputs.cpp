@@ -272,6 +272,27 @@ SimulatedPace engine_starts_pace{.longest_gap = kEngineStartsLongestGap, .slots_
 [[maybe_unused]] const bool climb_apu_starts_kept =
     start_values.Keep(climb_out_pace, apu_auto_start_pace, engine_starts_pace);
 
+// What the second module and the cockpit report of the aircraft is taken as many simulated seconds after they set it
+// as at real time: taken once a real second, at 16x the gear doors, the disengage bar, the cabin doors and the APU's
+// fire stood up to 16 s of flight behind, and the fire bell rang as much later. The lifted bar puts the flight
+// computers back; the doors are the alerts' and the synoptics'.
+SimulatedPace system_values_pace{.longest_gap = kSystemValuesLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace disengage_bar_pace{.longest_gap = kDisengageBarLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace cabin_doors_pace{.longest_gap = kCabinDoorsLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace fire_and_fuel_lamps_pace{.longest_gap = kFireAndFuelLampsLongestGap, .slots_alone_at_real_time = true};
+[[maybe_unused]] const bool reports_kept =
+    start_values.Keep(system_values_pace, disengage_bar_pace, cabin_doors_pace, fire_and_fuel_lamps_pace);
+// What the aircraft does by itself follows its cause as soon in flight time as at real time: the flap speeds' row for a
+// new weight, the height calls armed again above their heights or after the landing, the fuel control at RUN for an
+// engine that the host lit without it, and the probes' heat put on with the engines. Once a real second, at 16x each
+// came up to 16 s of flight later.
+SimulatedPace performance_row_pace{.longest_gap = kPerformanceRowLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace callout_rearm_pace{.longest_gap = kCalloutRearmLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace fuel_controls_pace{.longest_gap = kFuelControlsLongestGap, .slots_alone_at_real_time = true};
+SimulatedPace probe_heat_pace{.longest_gap = kProbeHeatLongestGap, .slots_alone_at_real_time = true};
+[[maybe_unused]] const bool own_actions_kept =
+    start_values.Keep(performance_row_pace, callout_rearm_pace, fuel_controls_pace, probe_heat_pace);
+
 // The simulated time since the power pass last ran, which it covers.
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
@@ -309,14 +330,20 @@ void RunCockpitAndFlightPasses() {
   const bool terrain_due = terrain_look_pace.IsDue(SlotPassed(kCockpitPassSlot));
   const bool director_due = flight_director_pace.IsDue(SlotPassed(kCockpitPassSlot));
   const bool apu_start_due = apu_auto_start_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool bar_due = disengage_bar_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool doors_due = cabin_doors_pace.IsDue(SlotPassed(kCockpitPassSlot));
+  const bool fire_and_fuel_due = fire_and_fuel_lamps_pace.IsDue(SlotPassed(kCockpitPassSlot));
   if (SlotPassed(kCockpitPassSlot)) {
     RunCockpitPass();
   } else {
     if (terrain_due) LookAheadForTerrain();
     if (director_due) MatchHostFlightDirector();
     if (cockpit_look) FlagDecisionHeightCrossing(*cockpit_look);
+    if (bar_due) FollowDisengageBar();
     if (caution_due) UpdateMasterCaution();
+    if (doors_due) ReadCabinDoors();
     if (apu_start_due) AutoStartApuInFlight();
+    if (fire_and_fuel_due) CopyFireAndFuelIndications();
   }
   const bool path_due = path_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const std::optional<PathValues> path_at_moment = PathValuesAtMoment();
@@ -325,6 +352,10 @@ void RunCockpitAndFlightPasses() {
   const bool minimums_due = minimums_alert_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool alert_values_due = alert_values_pace.IsDue(SlotPassed(kFlightPassSlot));
   const bool climb_out_due = climb_out_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool row_due = performance_row_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool rearm_due = callout_rearm_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool fuel_controls_due = fuel_controls_pace.IsDue(SlotPassed(kFlightPassSlot));
+  const bool probe_heat_due = probe_heat_pace.IsDue(SlotPassed(kFlightPassSlot));
   if (SlotPassed(kFlightPassSlot)) {
     RunFlightPass();
     if (sim_clock.frame.rate != 1) PublishNextWaypointAngle();
@@ -332,14 +363,18 @@ void RunCockpitAndFlightPasses() {
     return;
   }
   if (path_at_moment) PublishPathValues(*path_at_moment);
+  if (row_due) SelectPerformanceRowByWeight();
   if (flight_look) FlagMachAndAltitudeCrossings(*flight_look);
+  if (rearm_due) RearmAltitudeCallouts();
   if (climb_out_due) UpdateClimbOutPhases();
   if (path_due && sim_clock.frame.rate == 1) PublishPathValues();
   if (path_due && sim_clock.frame.rate != 1) PublishNextWaypointAngle();
   if (thrust_due) ExchangeThrustSettings();
+  if (fuel_controls_due) MatchFuelControlsToEngines();
   if (minimums_due) UpdateMinimumsAlert();
   if (alert_values_due) CopyTcasAndAlertValues();
   if (vor_choice_due) ChooseVorStations();
+  if (probe_heat_due) HeatProbes();
 }
 
 // Three passes, each once a second on a slot of its own.
@@ -347,6 +382,7 @@ void UpdateAircraftSystems() {
   const bool targets_due = guidance_targets_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool power_due = electrical_power_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const bool thrust_limit_due = thrust_limit_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
+  const bool system_values_due = system_values_pace.IsDue(SlotPassed(kPowerAndAutoflightSlot));
   const std::optional<double> heading_moment =
       route_heading_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kPowerAndAutoflightSlot));
   std::optional<double> route_heading_due = heading_moment;
@@ -363,6 +399,7 @@ void UpdateAircraftSystems() {
     if (targets_due) PublishGuidanceTargets();
     if (power_due) UpdatePowerAndDisplayContents();
     if (thrust_limit_due) ExchangeThrustRating();
+    if (system_values_due) ExchangeSystemValues();
   }
   RunCockpitAndFlightPasses();
   NoteCrossedReadings();

@@ -187,7 +187,9 @@ void UpdateControlPanelGauge(Gauge&, Service service) {
   if (service == Service::ConnectToWindow) ForEachVariable(&NamedVariables::Register);
   if (service == Service::Disconnect) ForEachVariable(&NamedVariables::Unregister);
   if (service != Service::PreDraw) return;
-  if (AtStep(kChocksSlipStep) && IsOn(kChocks) && std::abs(ReadLongitudinalSpeed()) > kChocksSlipFps)
+  // The chocks are the aircraft's: they come away at real time's moment in the flight as it rolls, and not once a real
+  // second, at 16x up to 16 s of the roll later.
+  if (AtRealTimesMoment(kChocksSlipStep) && IsOn(kChocks) && std::abs(ReadLongitudinalSpeed()) > kChocksSlipFps)
     WriteNamed(kChocks, 0);
   UpdateDoors();
 }
