@@ -827,6 +827,12 @@ TEST_F(SystemsAtRate, TheAutolandShowsItsModesAndPushesTheYokeAsAtRealTime) {
 // and 0.89 s at real time the hottest wheel reads 1.355, 1.384 and 1.425, against 1.368 as flown (0.22 s), and at 16x
 // with the spoilers out as the wheels touch 1.356: wherever in a long frame the wheels touch, the brakes read within 5
 // % of real time. Spoilers a frame later than that (1.66 s) read 1.515, and a heat sampled once a cycle 1.679 at 16x.
+// On frames of 12 ticks the glide slope's capture, flown 0.1 to 0.2 kt faster, leaves the aircraft 18 ft farther down
+// the beam and a foot lower, and the wheels touch 0.39 s before real time's and 0.75 kt faster, 0.5 s before the frame
+// that finds them there: the hottest wheel reads 1.400 at 2x on 3 frames and 1.395 at 4x on 6, of which the spoilers
+// make 0.016 (real time with them out 0.44 s after the touchdown reads 1.384) and the faster touchdown most of the
+// rest. The heat over a frame is not what departs: real time's own braking, summed over frames of 12 ticks wherever
+// they fall, comes within 0.3 % of its sum over the ticks.
 // FLARE asks the pitch law for a rate of pitch, and the law flies it over each frame as real time's runs would: at 16x
 // the wheels touch at real time's attitude and sink. While the law's measure of the pitch rate closed no more than
 // three quarters of its way in a frame and its sum took a frame's error for the whole frame, the 16x flare touched down
