@@ -139,7 +139,6 @@ inline constexpr Paced kSteerRoll                      = {kSteerRollSteps, TimeR
 // rolled out of a 4.7 degree bank in 5 s where real time takes 3, and on past level to 1.2 degrees the other way.
 inline constexpr Paced kHoldRoll                       = {kHoldRollSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
-inline constexpr Paced kComputeSpeedTargets            = {kComputeSpeedTargetsStep, TimeRunsFaster};
 inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};
 inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};

@@ -17,6 +17,7 @@
 // takeoff's flag follows the roll, the receivers retune as the aircraft climbs away, the fans come to rest after a
 // stop, the route's heading on the roll is aimed from where each frame left the aircraft and goes out at real time's
 // moments, the hold takes the heading over at its fix without a step and turns into its entry at real time's moment,
+// VNAV PTH selects the flaps' manoeuvre speed as real time does,
 // the flap marks come up on the runway at the moment after the touchdown, the PFD's selected speed takes the speed
 // window's Mach within a simulated second and goes from the cruise's Mach to the descent's knots at the top of descent,
 // the autothrottle's disconnect caution comes as soon after the disconnect, a speed window set below the least is
@@ -2783,6 +2784,59 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
     }
     RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", furthest));
     EXPECT_LE(furthest, kHeightWithinFt) << name;
+  }
+}
+
+// The README's first flight down the arrival on VNAV's path to 7,000 ft, APPROACH REF's flaps 30 chosen and the local
+// setting back below the transition level.
+constexpr const char* kToTheApproach =
+    "include parts/first-flight-to-the-cruise.flight\ncdu capt INIT_REF\nexpect-text du5 \"APPROACH REF\"\n"
+    "cdu capt 3R 4R\nexpect sim.altitude < 17500 within 1500\nclick DSP_CAPT 248 77\n"
+    "expect-no-text du1 \"STD\" within 2\nexpect sim.altitude < 7000 within 900";
+
+// Flaps 1 on the path down at 207 kt, some 180 s after 7,000 ft: VNAV's 180 kt lies a knot or two below the flaps'
+// manoeuvre speed, which goes with the root of the load factor, and VNAV PTH selects the higher of the two once a
+// second. The manoeuvre speed's target is worked out at one step of the cycle and the speed selected at another, 0.8 s
+// later at real time. When time ran faster the target was worked out on every frame, and a frame that stood for the
+// selection's moment selected from the target at its own end, 0.8 s fresher than real time's: at 2x on 3 frames
+// 181 kt came 1.2 s before real time's, the levers were 300 units further forward ten seconds on, and the engines gave
+// some 2 % more N1. The target now goes at real time's moments, and a selection stands before a target worked out for a
+// later moment of its frame.
+TEST_F(SystemsAtRate, VnavPathSelectsTheFlapsManoeuvreSpeedAsAtRealTime) {
+  constexpr double kFlapsAt = 181 + 1.0 / 3;  // a moment at which every host's frame ends
+  constexpr double kFlownSeconds = 200;
+  constexpr Host kHosts[] = {{16, 18}, {4, 6}, {2, 3}};
+  // The speed selected at each frame's end, since the start; real time given the flaps on the tick that the host's
+  // frame gives them to the modules, a frame less a tick after the moment.
+  const auto fly = [this](Host host, int late_ticks) {
+    FlyThenAtRate(kToTheApproach, host);
+    std::map<double, double> selected;
+    const double start = Get("sim.seconds");
+    while (Get("sim.seconds") - start < kFlapsAt - 1e-6) pilot().Frames(1);
+    pilot().Frames(late_ticks);
+    Run("event FLAPS_INCR");
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      selected[Get("sim.seconds") - start] = Get("sim.mcp_speed");
+    }
+    return selected;
+  };
+  std::map<int, std::map<double, double>> real_time;  // by the ticks given late
+  for (const Host host : kHosts) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const double frame = FrameSeconds(host);
+    const int late_ticks = static_cast<int>(std::lround(frame * 18)) - 1;
+    if (!real_time.contains(late_ticks)) real_time[late_ticks] = fly(kRealTime, late_ticks);
+    const std::map<double, double>& at_real_time = real_time[late_ticks];
+    // Flown over frames whose speed real time selects at none of the moments within a frame of their end.
+    double departing = 0;
+    for (const auto& [at, kt] : fly(host, 0)) {
+      const auto from = at_real_time.lower_bound(at - frame - 1e-6);
+      const auto to = at_real_time.upper_bound(at + frame + 1e-6);
+      if (std::none_of(from, to, [&](const auto& seen) { return seen.second == kt; })) departing += frame;
+    }
+    RecordProperty("selected_apart_from_real_time_s_" + name, Format("%.2f", departing));
+    EXPECT_EQ(departing, 0) << name;
   }
 }
 

@@ -62,9 +62,10 @@ void SelectVnavSpdKnots(double knots) {
 
 void SelectVnavPthKnots(double knots) {
   const double limit = autoflight.ap_engaged ? envelope.vmo_target : envelope.v_max;
-  if (knots > envelope.va_target && knots < envelope.vmo_target) return SelectSpeed(knots);
+  const double least = ManoeuvreTargetForVnavPathSpeed();
+  if (knots > least && knots < envelope.vmo_target) return SelectSpeed(knots);
   if (knots > limit - 5) return SelectSpeed(envelope.vmo_target - 5);
-  if (knots < envelope.va_target) SelectSpeed(envelope.va_target);
+  if (knots < least) SelectSpeed(least);
 }
 
 }  // namespace

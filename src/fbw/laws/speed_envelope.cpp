@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "fbw/cycle.h"
@@ -208,13 +209,27 @@ void FollowTargets(Span span) {
   }
 }
 
+// Whether the frame's work stands for VNAV PTH's speed selection before the targets' own moment.
+bool SelectsSpeedBeforeTheTargets() {
+  const std::optional<double> selection = FirstMomentAt(kSelectVnavPthSpeedStep);
+  const std::optional<double> targets = FirstMomentAt(kComputeSpeedTargetsStep);
+  return TimeRunsFaster() && selection && targets && *selection < *targets;
+}
+
 }  // namespace
 
+// The targets follow the weight, the flaps and the load factor: once a cycle at real time, and when time runs faster
+// at real time's moments of the flight, in the frame whose work stands for one, so that the limits on the tape move
+// with the flaps as many simulated seconds after them as at real time. What VNAV PTH selects from them is worked out a
+// cycle's 14 steps, 0.8 s of flight, after them at real time; so when time runs faster it reads them as they stood
+// before a frame that stands for its moment and then for theirs worked them out. Worked out on every frame, and the
+// selection reading the frame's own, the load factor was read up to 0.8 s later than real time reads it: the flaps'
+// manoeuvre speed, a knot or two above VNAV's 180 kt after flaps 1 on the approach, went up and down again a second
+// apart from real time's, at 2x on 3 frames 181 kt was selected 1.2 s before real time selects it, and the levers stood
+// 300 units further forward for the twenty seconds after.
 void UpdateSpeedEnvelope() {
-  // The targets follow the weight, the flaps and the load factor: once a cycle at real time, and on every frame when
-  // a cycle stands for more than a second of flight, so that the limits on the tape move with the flaps as many
-  // simulated seconds after them as at real time.
-  if (IsDue(kComputeSpeedTargets)) {
+  if (AtRealTimesMoment(kComputeSpeedTargetsStep)) {
+    envelope.va_target_before = envelope.va_target;
     ComputeTargets();
     WriteNamed(kVRef30, kVref30Kt);
   }
@@ -226,6 +241,10 @@ void UpdateSpeedEnvelope() {
     WriteNamed(kVS, envelope.stall_spd);
     WriteNamed(kVMo, envelope.v_max);
   });
+}
+
+double ManoeuvreTargetForVnavPathSpeed() {
+  return SelectsSpeedBeforeTheTargets() ? envelope.va_target_before : envelope.va_target;
 }
 
 }  // namespace k40::fbw
