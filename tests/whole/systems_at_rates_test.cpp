@@ -2744,6 +2744,53 @@ TEST_F(SystemsAtRate, TheMapLettersTheCrossTrackSideThatTheAircraftIsOn) {
 // follows, so that at a faster rate the frame whose work takes it up stands for real time's moment. Copied and taken
 // up in any frame, at 4x on 6 frames it came 0.72 s of the descent early, and the aircraft flew up to 15 ft above real
 // time's height to the level-off; at 16x it came a frame late, for the path is flown at every other step.
+// The climb on LNAV and VNAV from Seattle, flown at real time to 17,500 ft, some 1,500 ft below the level-off at FL190.
+constexpr const char* kToTheLevelOff =
+    "include parts/seattle-portland-preparation.flight\ninclude parts/takeoff-roll.flight\n"
+    "expect sim.altitude > 17500 within 600";
+
+// Where VNAV SPD hands the climb over to VNAV PTH's level-off: the height at the first frame in VNAV PTH, and the climb
+// of the frame before it.
+struct VnavHandOver {
+  std::optional<double> ft;
+  double frame_climb_ft = 0;
+};
+
+// VNAV SPD hands the climb over to VNAV PTH's level-off once the aircraft is within the capture band below FL190, and
+// the autothrottle from the climb's thrust to the speed. Above the band's top the speed's climb is no longer flown
+// before the laws, and the hand-over was looked for only among the modes at their steps: at 16x on a host that keeps
+// up, every other frame, and the level-off came a frame late, 61 ft into the band where real time's came at its top
+// (18,356 ft against 18,295); the pitch and the thrust then followed that much late, N1 dropping 1.4 per cent below
+// real time's. It is now looked for on every frame, and comes on the first frame to end within the band.
+TEST_F(SystemsAtRate, VnavLevelsOffFromTheClimbAsFarIntoTheCaptureBandAsAtRealTime) {
+  constexpr int kVnavPth = 6;              // ap_vert_mode
+  constexpr double kFlownSeconds = 90;     // the level-off is some 50 s ahead
+  constexpr double kHeightRoundingFt = 3;  // real time's band, from a vertical speed a few feet a minute apart
+  const auto fly = [this](Host host) {
+    FlyThenAtRate(kToTheLevelOff, host);
+    VnavHandOver seen;
+    const double start = Get("sim.seconds");
+    double before_ft = Get("sim.altitude");
+    while (!seen.ft && Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double ft = Get("sim.altitude");
+      if (Get("ap_vert_mode") == kVnavPth) seen = {ft, ft - before_ft};
+      before_ft = ft;
+    }
+    return seen;
+  };
+  const VnavHandOver real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.ft);
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const VnavHandOver fast = fly(host);
+    ASSERT_TRUE(fast.ft) << name;
+    RecordProperty("into_the_band_past_real_time_ft_" + name, Format("%.1f", *fast.ft - *real_time.ft));
+    EXPECT_LE(*fast.ft, *real_time.ft + fast.frame_climb_ft + kHeightRoundingFt) << name;
+    EXPECT_GE(*fast.ft, *real_time.ft - kHeightRoundingFt) << name;
+  }
+}
+
 struct HoldSpeedTakeUp {
   std::optional<double> at;     // since the start, the first frame that selects the hold's speed
   std::map<double, double> ft;  // the height at each frame's end

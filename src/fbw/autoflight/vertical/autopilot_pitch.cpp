@@ -202,6 +202,9 @@ void UpdateVerticalModes() {
   if ((Flies(VerticalSpeed) || Flies(Fpa)) && IsDueBetweenSteps(kWatchCaptureBand) && IsInCaptureBand()) {
     CaptureSelectedAltitude(ReadVerticalSpeedFpm());
   }
+  // VNAV SPD's level-off likewise: once within the band the climb is no longer flown before the laws, and at the modes'
+  // steps alone VNAV PTH took the level-off up to a frame late, at 16x 30 ft further into the band.
+  if (Flies(VnavSpd) && IsDueBetweenSteps(kWatchCaptureBand)) WatchVnavLevelOff();
   // Looked for once a real second, armed VNAV would wait up to 16 s of the climb at 16x.
   if (IsDue(kCaptureVnav)) CaptureVnav();
   // G/S and G/P are flown here unless they flew before the laws in this frame. A FLARE that G/S handed over to is flown

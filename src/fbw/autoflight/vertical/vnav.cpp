@@ -62,6 +62,16 @@ void Climb(Span span) {
   if (autoflight.ap_engaged && ReadVerticalSpeedFpm() < 10) autoflight.pitch_cmd = std::max(autoflight.pitch_cmd, 0.0);
 }
 
+bool DescentHasBegun() { return guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0; }
+
+// Within the capture band of the target VNAV PTH takes the level-off, and the autothrottle the speed.
+void LevelOffOnPath() {
+  if (!SelectedAltitudeHasRested() || ReadHeightOverGroundFeet() <= 800) return;
+  vertical.vs_tgt = LimitMagnitude(ReadVerticalSpeedFpm(), 1500);
+  SetVertMode(VertMode::VnavPth);
+  EngageSpeedMode();
+}
+
 void FollowSpeed(Span span) {
   SelectVnavSpdSpeed();
   if (VnavSpeedClimbs()) {
@@ -69,10 +79,8 @@ void FollowSpeed(Span span) {
   } else if (IsWellAbove(HigherTarget())) {
     RequestAtMode(AtMode::Idle);
     CommandSpeed(ReadAutopilotAirspeedLock(), span);
-  } else if (SelectedAltitudeHasRested() && ReadHeightOverGroundFeet() > 800) {
-    vertical.vs_tgt = LimitMagnitude(ReadVerticalSpeedFpm(), 1500);
-    SetVertMode(VertMode::VnavPth);
-    EngageSpeedMode();
+  } else {
+    LevelOffOnPath();
   }
 }
 
@@ -198,6 +206,12 @@ void CaptureVnav() {
   autoflight.v2_spd = 0;
 }
 
+void WatchVnavLevelOff() {
+  if (autoflight.vert_mode != VertMode::VnavSpd || DescentHasBegun()) return;
+  ReadConstraint();
+  if (!VnavSpeedClimbs() && !IsWellAbove(HigherTarget())) LevelOffOnPath();
+}
+
 bool VnavSpeedClimbs() { return autoflight.vert_mode == VertMode::VnavSpd && IsWellBelow(LowerTarget()); }
 
 void FollowVnav(Span span) {
@@ -205,8 +219,7 @@ void FollowVnav(Span span) {
     closest_level_off_ft = kNoLevelOffFt;
     ReadConstraint();
     CountSelectedAltitudeRest();
-    const bool descent_has_begun = guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0;
-    if (descent_has_begun) {
+    if (DescentHasBegun()) {
       SetVertMode(VertMode::VnavPth);
       if (!autoflight.ap_engaged) return;
     } else {

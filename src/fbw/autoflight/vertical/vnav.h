@@ -11,6 +11,9 @@ void CaptureVnav();
 // Whether VNAV SPD climbs on its speed, well below the altitude that it climbs to.
 bool VnavSpeedClimbs();
 
+// VNAV SPD's hand-over to VNAV PTH at the level-off, looked for between the steps at which the modes are flown.
+void WatchVnavLevelOff();
+
 // One step of the active VNAV mode. Its command goes to the autopilot if one is engaged, or else to the pitch bar.
 void FollowVnav(Span span);
 
