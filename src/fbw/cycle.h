@@ -187,6 +187,11 @@ inline constexpr Paced kSetTakeoffThrust               = {kSetReferenceThrustSte
 inline constexpr Paced kReadPressureRatio              = {kReadPressureRatioStep, TimeRunsFaster};
 inline constexpr Paced kCommandLeftN1                  = {kCommandLeftN1Steps, TimeRunsFaster};
 inline constexpr Paced kCommandRightN1                 = {kCommandRightN1Steps, TimeRunsFaster};
+// The levers of the thrust limit's green line and of the amber line, which cap the autothrottle's: worked out once and
+// four times a real second, at 16x on a host that keeps up the green line's lever came to a new limit up to 16 s of the
+// flight after it, where real time's comes 90 per cent of the way within 6 s (at 4x on 6 frames, 8 s).
+inline constexpr Paced kReferenceLever                 = {kReferenceLeverStep, TimeRunsFaster};
+inline constexpr Paced kLimitLever                     = {kLimitLeverSteps, TimeRunsFaster};
 // TCAS watches the traffic on every frame when time runs faster, so that the advisories come as soon after the traffic
 // closes in as at real time: at its steps alone, at 16x it was watched once in 8 s of flight, and the traffic and
 // resolution advisories of an aircraft head-on came up to 7.5 s, 1.2 NM, late.

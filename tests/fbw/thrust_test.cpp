@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,49 @@ TEST_F(Thrust, AmberLineCreepsToItsStopInTheFlightsSecondsAtEveryRate) {
     // A step a second of the flight, within the frame that stands for its moment.
     EXPECT_NEAR(second, *real_time_s, 1 + frame_s) << at;
     WriteNamed("ZX_FADEC_Amber_Line", 0);
+  }
+}
+
+// At the level-off the limit goes from the climb's to the cruise's, and the lever of the green line, which caps the
+// autothrottle's, comes back to the new line as many seconds of the flight after it as at real time, whatever the
+// moment in the cycle: 90 per cent of the way within 5.9 s at real time. Worked out once a real second, at 16x it stood
+// at the climb's lever for up to 16 s of the flight, and at 4x on 3 ticks a frame took 8 s.
+TEST_F(Thrust, TheGreenLinesLeverFollowsANewLimitInTheFlightsSeconds) {
+  constexpr double kClimbN1 = 92.86, kCruiseN1 = 90.96;  // the green lines at FL190
+  constexpr double kWayShare = 0.9;
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  thrust_limits.green_n1 = kClimbN1;
+  RunSeconds(UpdateEngineModel, 20);
+  const double climb_lever = engine_model.thrust_ref_lever;
+  thrust_limits.green_n1 = kCruiseN1;
+  RunSeconds(UpdateEngineModel, 20);
+  const double cruise_lever = engine_model.thrust_ref_lever;
+  ASSERT_LT(cruise_lever, climb_lever - 100);
+  const double reached = climb_lever - kWayShare * (climb_lever - cruise_lever);
+  std::optional<double> real_time_s;
+  for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}}) {
+    const std::string at = Format("%gx on %d ticks a frame", host.rate, host.ticks);
+    const double frame_s = host.rate * host.ticks / kTicksPerSecond;
+    double longest = 0;
+    for (int phase = 0; phase < kStepsPerCycle; ++phase) {
+      thrust_limits.green_n1 = kClimbN1;
+      engine_model.thrust_ref_lever = climb_lever;
+      for (int frame = 0; frame < phase; ++frame) PassFrame(host.rate, host.ticks);
+      thrust_limits.green_n1 = kCruiseN1;
+      double second = 0;
+      while (second < 60 && engine_model.thrust_ref_lever > reached) {
+        PassFrame(host.rate, host.ticks);
+        UpdateEngineModel();
+        second += frame_s;
+      }
+      longest = std::max(longest, second);
+    }
+    RecordProperty("back_within_s_" + at, Format("%.2f", longest));
+    if (!real_time_s) real_time_s = longest;
+    EXPECT_LE(longest, *real_time_s + frame_s + 1e-9) << at;
   }
 }
 

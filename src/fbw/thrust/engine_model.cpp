@@ -99,8 +99,8 @@ void UpdateEngineModel() {
   // frame.
   if (IsDue(kCommandLeftN1)) UpdateCommandedN1(Side::Left, second_family);
   if (IsDue(kCommandRightN1)) UpdateCommandedN1(Side::Right, second_family);
-  RunAt(kLimitLeverSteps, [second_family](Span span) { UpdateMaximumLever(second_family, span); });
-  RunAt(kReferenceLeverStep, [second_family](Span span) { UpdateReferenceLever(second_family, span); });
+  RunPaced(kLimitLever, [second_family](Span span) { UpdateMaximumLever(second_family, span); });
+  RunPaced(kReferenceLever, [second_family](Span span) { UpdateReferenceLever(second_family, span); });
 }
 
 }  // namespace k40::fbw
