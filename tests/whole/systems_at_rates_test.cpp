@@ -2602,9 +2602,11 @@ TEST_F(SystemsAtRate, TheSelectedSpeedGoesFromMachToKnotsAtTheTopOfDescentAsAtRe
 // centred at the third: the hold keeps the bank at which the wings came to rest, some 17.7 degrees at real time, and on
 // a long frame nearly so, given the wheel on the ticks on which the host's step sees it. The measure of the roll rate
 // on which the hold works closed no more than three quarters of its way in a frame and kept a quarter of the frame
-// before, where the runs of real time that a frame of 6 or 12 stands for keep next to nothing: the wings came to rest
-// 0.80 degrees shallower at 1x on 3 frames and 1.56 at 4x on 6. What is left (0.57 and 1.14) is the aileron that the
-// host holds over the frame while the hold's own loop would move it on every run.
+// before: the wings came to rest 0.80 degrees shallower at 1x on 3 frames and 1.56 at 4x on 6. Closed as the runs
+// would, they still came to rest 0.57 shallower at 1x on 3 frames and 1.14 on frames of 12 ticks, at 4x on 6 and 2x on
+// 3: the hold summed the whole of the frame in which the wheel was let go, flown with the wheel in, as hands off (none
+// and 0.24 now). What is left on frames of 12 ticks is the aileron that the host holds over the frame after the
+// wheel's, while the hold's own loop would move it on every run.
 TEST_F(SystemsAtRate, TheBankLetGoIsHeldAsAtRealTime) {
   constexpr double kMomentSeconds = 8.0 / 3;
   constexpr double kReadS = 30;  // from the rate's setting, 22 s after the wheel is centred
@@ -2629,7 +2631,7 @@ TEST_F(SystemsAtRate, TheBankLetGoIsHeldAsAtRealTime) {
     Host host;
     double within;  // degrees of real time's bank
   };
-  for (const auto& [host, within] : {Held{{1, 3}, 0.7}, Held{{4, 6}, 1.3}}) {
+  for (const auto& [host, within] : {Held{{1, 3}, 0.1}, Held{{4, 6}, 0.35}, Held{{2, 3}, 0.35}}) {
     SCOPED_TRACE(testing::PrintToString(host));
     const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
     const double real_time = held_bank(kRealTime, frame_ticks - 1);

@@ -40,19 +40,33 @@ double AileronEffectiveness(const Hydraulics& healthy) {
   return healthy.left || healthy.right ? 0.6 : 0.4;
 }
 
-// Holds a moderate bank while the wheel is centred.
+// Holds a moderate bank while the wheel is centred, on the sum of the roll rate over the time flown hands off. A long
+// frame sums its runs as real time's would, each at its own rate on the straight way from the frame before's to this
+// one's. The frame in which the wheel is let go was flown to the aileron that the laws last sent, the wheel's: it
+// sums one run, as real time's first run hands off does. Summed over the whole frame at its rate, at 4x on 6 frames
+// that frame alone took twelve runs of the roll into the turn, sent the aileron 2,096 against real time's 175, and the
+// wings came to rest 1.4 degrees shallower, which turned the aircraft onto another path.
 void UpdateSpiralStability(double bank, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const bool time_compressed = !HoldsBankHandsOff();
   const bool hands_off = !autoflight.ap_engaged && std::abs(pilot.pilot_aileron) < 20;
   const bool moderate_bank = std::abs(bank) > 5 && std::abs(bank) < 30;
-  if (hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed) {
-    const double rate = roll_channel.roll_rate.rate;
-    if (std::abs(rate) > 0.005)
-      roll_channel.roll_integ = LimitMagnitude(roll_channel.roll_integ + span.OverRuns(rate * 30), 2000);
-  } else if (airspeed > 95 || time_compressed) {
-    roll_channel.roll_integ = 0;
+  const bool holds =
+      hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed;
+  RollChannel& law = roll_channel;
+  const double rate = law.roll_rate.rate;
+  if (holds && std::abs(rate) > 0.005) {
+    const bool long_frame = span.runs > 1;
+    const double way = rate - law.rate_before;
+    const double mean_of_runs =
+        long_frame && law.held_before ? law.rate_before + way * (span.runs + 1) / (2 * span.runs) : rate;
+    const Span hands_off_span = law.held_before ? span : Span{std::min(span.runs, 1.0)};
+    law.roll_integ = LimitMagnitude(law.roll_integ + hands_off_span.OverRuns(mean_of_runs * 30), 2000);
+  } else if (!holds && (airspeed > 95 || time_compressed)) {
+    law.roll_integ = 0;
   }
+  law.held_before = holds;
+  law.rate_before = rate;
 }
 
 double BankProtection(double bank) {

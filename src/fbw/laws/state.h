@@ -106,6 +106,8 @@ inline PitchChannel pitch_channel;
 struct RollChannel {
   RateFilter roll_rate;
   double roll_integ = 0;
+  bool held_before = false;  // whether the hands-off hold held the bank in the frame before
+  double rate_before = 0;    // the roll rate measured in the frame before
   double roll_cmd = 0;
   SentPosition aileron;  // the pilot's or the autopilot's, after the hydraulics' share
 };
