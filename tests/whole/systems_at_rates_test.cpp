@@ -91,6 +91,7 @@ double AimLeadNm(Host host) { return host.rate == 16 ? 3 : host.rate == 8 ? 2 : 
 constexpr int kAlt = 1;         // ap_vert_mode
 constexpr int kVnavSpd = 5;     // ap_vert_mode
 constexpr int kIdleThrust = 4;  // at_mode
+constexpr int kLoc = 7;         // ap_lat_mode
 
 // The EICAS's N1 and fuel flow of both engines in a frame.
 struct EngineReadings {
@@ -1159,6 +1160,34 @@ TEST_F(SystemsAtRate, TheWheelRollsOntoTheRouteAfterTheEngagementAsAtRealTime) {
     EXPECT_LT(least, 85);  // the wheel was turned
     EXPECT_GT(most, 105);  // and came back
     EXPECT_LE(off, kWheelWithin);
+  }
+}
+
+// On the circuit's base leg the autopilot turns towards the ILS to 16L on HDG SEL and captures the localizer. The
+// law's mean of the needle over a second fills from the capture on, and at real time the wheel goes to 11 % of its
+// travel as the wings roll onto the beam. A long frame carried on the change of that mean from the frame before,
+// where it was filling rather than following the needle, and the bank command stood at its limit: the wheel went to
+// 53 % at 2x on 3 frames and at 4x on 6, and to 55 % at 16x.
+TEST_F(SystemsAtRate, TheLocalizerCaptureTurnsTheWheelAsAtRealTime) {
+  constexpr double kWatchedSeconds = 15;  // simulated, from the capture
+  constexpr double kWheelWithin = 4;      // of the wheel's travel, in percent
+  std::optional<double> real_time;
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    StartedThenAtRate("", host);
+    std::optional<double> captured_at;
+    double largest = 0;  // the wheel's farthest from its middle, in percent of its travel
+    pilot().after_tick = [&] {
+      if (!captured_at && Get("ap_lat_mode") == kLoc) captured_at = Get("sim.seconds");
+      if (captured_at && Get("sim.seconds") - *captured_at <= kWatchedSeconds)
+        largest = std::max(largest, std::abs(Get("ZX_Yoke_X") - 100));
+    };
+    Run("include parts/circuit-to-final.flight");
+    pilot().after_tick = nullptr;
+    ASSERT_TRUE(captured_at);
+    RecordProperty(Format("largest_wheel_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
+    if (!real_time) real_time = largest;
+    EXPECT_NEAR(largest, *real_time, kWheelWithin);
   }
 }
 

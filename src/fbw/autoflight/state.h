@@ -108,6 +108,7 @@ struct LateralLaws {
   double loc_dev_rate_prev = 0;
   double loc_dev_rate_runs = 0;
   std::int64_t loc_dev_rate_tick = kNeverFlown;
+  double loc_dev_runs_flown = 0;  // the runs flown since the law took over, counted at real time
 };
 inline LateralLaws lateral;
 

@@ -45,11 +45,17 @@ double RateLead(double rate, Span span) {
   const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= StepsInFrame();
   const double rate_before = lateral.loc_dev_rate_prev;
   const double runs_before = flying ? lateral.loc_dev_rate_runs : 0;
+  const double flown_before = flying ? lateral.loc_dev_runs_flown : 0;
   lateral.loc_dev_rate_prev = rate;
   lateral.loc_dev_rate_runs = flying ? span.runs : 0;
   lateral.loc_dev_rate_tick = schedule.ticks_flown;
+  lateral.loc_dev_runs_flown = flown_before + span.runs;
   const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
   if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
+  // Nor is a change from a mean that still held the second before the law took over: it moved as the law's readings
+  // took the place of the older ones, not with the needle. Carried on, the mean's filling after the capture put a long
+  // frame's bank command at its limit, and the wheel went to 53 % of its travel where real time's goes to 11 %.
+  if (flown_before - runs_before < kTicksPerSecond) return 0;
   return (rate - rate_before) * lead;
 }
 
