@@ -86,7 +86,7 @@ case "${1:-}" in
     # The flights that compare a rate of time with real time fly each of theirs at 1x and at the rates, some of them
     # the whole autoland, and took three quarters of this run; the long frames' and hosts' tests, the go-arounds, the
     # landings from the cruise and the takeoff's calls fly the same code at 16x, 8x and on 6 frames here.
-    run_tests build/asan -L whole -E '^(Demonstration|Systems|Captures|Scenario|FlapMarks)AtRate\.'
+    run_tests build/asan -L whole -E '^(Demonstration|Systems|Captures|Scenario|FlapMarks)AtRate[./]'
     K40_CHECKS=give-way run_tests build/asan -L '^displays$' -E '\.Whole$'  # each test alone is enough here
     run_tests build/asan -R '^scenario\.engine-fire'
     build tsan k40sim
