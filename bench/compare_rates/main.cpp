@@ -92,6 +92,18 @@ constexpr const char* kBankLetGo =
     "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
     "wheel: the path, the route's distances and texts, and VNAV's top of descent, which 1x reaches and 16x does not, "
     "follow";
+// The MCP's run presses ALT HOLD 450 s in, climbing in FLCH at 1,700 ft/min some 5,300 ft below the selected
+// altitude. Held so far from the selected altitude, the altitude hold divides its demand by twice the rate less one
+// (fbw/cycle.h), so the rates come back to the held altitude more gently: past its peak 1x sinks at up to 280 ft/min
+// (464 to 473 s), 16x at no more than 44 and 4x on 6 at 71. The flap marks follow whether the aircraft climbs or
+// descends, judged every 3 s of the flight against 200 ft/min: 1x judges it descending at 466 s and draws the descent's
+// marks (the PFDs' 1, 5, 15, 20 and 25, the HUD's UP) to the run's end, the rates keep the climb's. 1x flown with 16x's
+// divisor, or 4x's, or 2x's, keeps the climb's marks as that rate does; with 4x's it sinks at 73 ft/min at most and
+// stands at 17,792 ft 520 s in, where 4x on 6 sinks at 71 and stands at 17,789 ft.
+constexpr const char* kHeldAwayFromSelected =
+    "held far from the selected altitude, the altitude hold divides its demand by twice the rate less one: after ALT "
+    "HOLD at 450 s the rates sink back to the held altitude more gently, never as fast as the 200 ft/min that makes "
+    "1x show the descent's flap marks, and the V/S follows";
 
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
@@ -210,6 +222,9 @@ const Kept kKept[] = {
      "|hud \\| -## \\| 1dfc7d"
      ")$",
      kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
+    // What follows ALT HOLD pressed far below the selected altitude, from the press on.
+    {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, true,
+     "^mcp modes$", "^(16|4|2)x,", 0, 450},
 };
 
 struct Departure {
