@@ -164,6 +164,9 @@ inline constexpr Paced kFlyToga                        = {kFlyPitchModesSteps, F
 // ALT's hold and its capture's level-off, for the same reason: a command that waits a frame for the laws and is then
 // held over the next is two frames old at its end.
 inline constexpr Paced kFlyAltitude                    = {kFlyPitchModesSteps, FramesAreLong};
+// VNAV PTH's path and its level flight at the cruise, for the same reason, when time runs faster: at 16x the top of
+// descent's first push came to the elevator two frames after the crossing altitude fell, and was held over two more.
+inline constexpr Paced kFollowVnavPath                 = {kFollowVnavPathSteps, TimeRunsFaster};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

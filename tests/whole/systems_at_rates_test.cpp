@@ -2627,6 +2627,50 @@ TEST_F(SystemsAtRate, TheSelectedSpeedGoesFromMachToKnotsAtTheTopOfDescentAsAtRe
   }
 }
 
+// At the top of descent the FMC's crossing altitude falls from the cruise's to the descent's, and VNAV PTH pushes the
+// nose over onto the path: at real time the yoke moves 0.5 s after the crossing altitude reaches the autopilot. Flown
+// after the laws at its steps alone, the push waited for the path's next step to read the crossing altitude, then a
+// frame for the laws, and was held over the frame after: at 16x the yoke moved 2.7 s after the crossing altitude
+// arrived, at 4x on 6 and 2x on 3 frames 1.3 s, and over the first half minute of the descent it stood up to 3.8, 2.9
+// and 2.9 off real time's at the frames' ends. Flown before the laws when time runs faster, as ALT's hold is, it moves
+// within real time's half second and a frame: 0.9, 0.7 and 0.7 s, standing off real time's by 2.4, 1.8 and 1.8. At
+// real time on 3 frames the path stays where it was flown, after the laws, and moves 0.7 s after, within the frame.
+TEST_F(SystemsAtRate, VnavPathPushesOverAtTheTopOfDescentAsSoonAsAtRealTime) {
+  constexpr double kFlownSeconds = 150;  // the top of descent is some 135 s ahead
+  constexpr double kPushedBy = 1;        // the yoke's travel from its cruise position that counts as the push
+  constexpr double kCruiseCrossingFt = 19000;
+  struct PitchOver {
+    double crossing_falls_at = 0, pushed_at = 0;  // simulated seconds since the rate was set
+  };
+  const auto fly = [&](Host host) {
+    FlyThenAtRate(kToTheCruise, host);
+    const double start = Get("sim.seconds");
+    std::optional<double> falls_at, cruise_yoke;
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (!falls_at && Get("fms_cross_at_elev") < kCruiseCrossingFt) {
+        falls_at = now;
+        cruise_yoke = Get("ZX_Yoke_Y");
+      }
+      if (falls_at && Get("ZX_Yoke_Y") < *cruise_yoke - kPushedBy) return PitchOver{*falls_at, now};
+    }
+    ADD_FAILURE() << "no push within " << kFlownSeconds << " s";
+    return PitchOver{};
+  };
+  const PitchOver real_time = fly(kRealTime);
+  const double real_time_push = real_time.pushed_at - real_time.crossing_falls_at;
+  RecordProperty("push_after_the_crossing_1x", Format("%.3f", real_time_push));
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const PitchOver fast = fly(host);
+    const double push = fast.pushed_at - fast.crossing_falls_at;
+    RecordProperty(Format("push_after_the_crossing_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.3f", push));
+    EXPECT_LE(push, real_time_push + FrameSeconds(host) + 1e-3);
+  }
+}
+
 // Level at 10,000 ft with the autopilot off, the wheel turned at the first moment where every host's frame ends and
 // centred at the third: the hold keeps the bank at which the wings came to rest, some 17.7 degrees at real time, and on
 // a long frame nearly so, given the wheel on the ticks on which the host's step sees it. The measure of the roll rate

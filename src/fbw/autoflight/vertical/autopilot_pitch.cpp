@@ -121,12 +121,14 @@ struct FlownBeforeLaws {
   bool InThisFrame() const { return tick == schedule.ticks_flown; }
 };
 FlownBeforeLaws vnav_speed_before_laws;
+FlownBeforeLaws vnav_path_before_laws;
 FlownBeforeLaws altitude_before_laws;
 FlownBeforeLaws toga_before_laws;
 FlownBeforeLaws glide_slope_before_laws;
 FlownBeforeLaws glide_path_before_laws;
-[[maybe_unused]] const bool kept = start_values.Keep(vnav_speed_before_laws, altitude_before_laws, toga_before_laws,
-                                                     glide_slope_before_laws, glide_path_before_laws);
+[[maybe_unused]] const bool kept =
+    start_values.Keep(vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws,
+                      glide_slope_before_laws, glide_path_before_laws);
 
 // Whether a pitch mode may fly before the laws in this frame, which then fly its command in the frame that worked it
 // out: when frames are long, the autoflight is on and time moved.
@@ -152,6 +154,13 @@ void FlyVnavSpeedBeforeLaws() {
   if (!MayFlyBeforeLaws() || !autoflight.ap_engaged || !VnavSpeedClimbs()) return;
   RunPaced(kFlyVnavSpeed, FollowVnav);
   vnav_speed_before_laws.Note();
+}
+
+void FlyVnavPathBeforeLaws() {
+  if (!MayFlyBeforeLaws() || !TimeRunsFaster() || !Flies(VnavPth) || vnav_speed_before_laws.InThisFrame()) return;
+  SelectVnavPthSpeed();
+  FollowVnav(ThisFrame());
+  vnav_path_before_laws.Note();
 }
 
 void FlyAltitudeBeforeLaws() {
@@ -185,15 +194,18 @@ void UpdateVerticalModes() {
   }
   // ALT and VNAV SPD are flown in their places among the modes, over the time since they last flew, unless they flew
   // before the laws in this frame; a VNAV PTH that VNAV SPD hands over to waits for the next step, as it does when both
-  // share one call.
+  // share one call. VNAV PTH is flown here unless it flew before the laws, and a VNAV SPD that it handed over to there
+  // waits for the next frame.
   bool flew_vnav_speed = false;
   RunAt(kFlyPitchModesSteps, [&flew_vnav_speed](Span span) {
     if (Flies(Alt) && !altitude_before_laws.InThisFrame()) RunPaced(kFlyAltitude, FlyAltitude);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
     if (Flies(FlchSpd)) FlyLevelChange(span);
-    if (Flies(VnavSpd)) flew_vnav_speed = !vnav_speed_before_laws.InThisFrame() && RunPaced(kFlyVnavSpeed, FollowVnav);
-    if (Flies(VnavPth) && !flew_vnav_speed) FollowVnav(span);
+    if (Flies(VnavSpd) && !vnav_path_before_laws.InThisFrame()) {
+      flew_vnav_speed = !vnav_speed_before_laws.InThisFrame() && RunPaced(kFlyVnavSpeed, FollowVnav);
+    }
+    if (Flies(VnavPth) && !flew_vnav_speed && !vnav_path_before_laws.InThisFrame()) FollowVnav(span);
   });
   // TO/GA is flown in its place too, after the modes that may hand over to it, unless it flew before the laws.
   if (Flies(Toga) && !toga_before_laws.InThisFrame()) RunPaced(kFlyToga, FlyToga);

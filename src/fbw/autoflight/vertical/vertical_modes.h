@@ -14,6 +14,18 @@ void FlyVnavSpeedBeforeLaws();
 // altitude the yoke stood up to 4.8 from real time's mean over the same time at 16x (6.7 at 4x on 6 frames).
 void FlyAltitudeBeforeLaws();
 
+// When time runs faster, VNAV PTH's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame, as
+// ALT's is, and on every frame: at its steps after the laws, at 16x the top of descent's crossing altitude waited for
+// the path's next step, the push a frame for the laws, and it was then held over the frame after, so that the yoke
+// moved 2.7 s after the crossing altitude came, where real time takes 0.5 s (1.3 s at 4x on 6 and 2x on 3 frames;
+// 0.9, 0.7 and 0.7 s now). A frame that stands for the moment of VNAV PTH's speed takes the speed up first, as the
+// path's own run at real time does: taken up after the path, the hold's speed came to the path a frame late, and at 4x
+// on 6 frames the descent that it shallows stood 15.7 ft off real time's. At real time on a slow host the path stays
+// after the laws at its steps: flown before them, 1x on 3 frames parted from real time twice as far over the path's
+// swings down to 15,000 ft (the trim by 49 per cent of its range where it parts by 23). A VNAV PTH that VNAV SPD hands
+// over to before the laws waits for the next frame.
+void FlyVnavPathBeforeLaws();
+
 // When frames are long, TO/GA's speed on the elevator worked out before the laws, for the laws to fly in the same
 // frame, as VNAV SPD's is: after them, at 16x its command of one frame waited a frame for the laws and was held over
 // the next, and a go-around from 300 ft sank 27 ft deeper and came up to 4.2 kt faster than real time.

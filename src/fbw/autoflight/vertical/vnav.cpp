@@ -184,7 +184,7 @@ void FollowPath(Span span) {
   if (IsDue(kReadConstraint)) ReadConstraint();
   CountSelectedAltitudeRest();
   // When time runs faster the speed is taken up on every frame that stands for its moment, whether the path is flown in
-  // it or not (UpdateAutopilotModes).
+  // it or not (UpdateAutopilotModes), and before the path that flies before the laws (FlyVnavPathBeforeLaws).
   if (!TimeRunsFaster()) SelectVnavPthSpeed();
   if (!SelectedAltitudeHasRested()) return;
   const double to_go = DistanceToLevelOff();
@@ -226,7 +226,7 @@ void FollowVnav(Span span) {
       FollowSpeed(span);
     }
   }
-  if (autoflight.vert_mode == VertMode::VnavPth) RunAt(kFollowVnavPathSteps, FollowPath);
+  if (autoflight.vert_mode == VertMode::VnavPth) RunPaced(kFollowVnavPath, FollowPath);
 }
 
 }  // namespace k40::fbw
