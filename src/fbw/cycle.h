@@ -167,6 +167,8 @@ inline constexpr Paced kFlyAltitude                    = {kFlyPitchModesSteps, F
 // VNAV PTH's path and its level flight at the cruise, for the same reason, when time runs faster: at 16x the top of
 // descent's first push came to the elevator two frames after the crossing altitude fell, and was held over two more.
 inline constexpr Paced kFollowVnavPath                 = {kFollowVnavPathSteps, TimeRunsFaster};
+// FLCH's speed on the elevator, for the same reason: the climb or descent is a speed flown on pitch as VNAV SPD's is.
+inline constexpr Paced kFlyLevelChange                 = {kFlyPitchModesSteps, FramesAreLong};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

@@ -1233,6 +1233,31 @@ double SwingAboutItsMean(const std::vector<std::pair<double, double>>& samples, 
   return frames == 0 ? 0 : std::sqrt(squares / frames);
 }
 
+// FLCH flies the selected speed on the elevator as VNAV SPD does: through 7,000 ft in the climb, with 280 kt selected
+// over the 250 it held, the yoke pushes over and then settles, from 15 s after the selection on swinging about its mean
+// of 4 s by 0.23 at real time. At long frames its command used to wait a frame for the laws and was then held over the
+// next as well: at 16x, where a frame passes one of its steps, two frames, and the climb rang, the yoke swinging by
+// 1.39 (0.29 at 4x on 6 frames, 0.26 at 2x on 3).
+TEST_F(SystemsAtRate, TheClimbInFlchSettlesOnTheElevatorAsAtRealTime) {
+  constexpr double kSwingWithin = 0.6;
+  for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    FlyThenAtRate(
+        "include parts/seattle-portland-preparation.flight\ninclude parts/takeoff-roll.flight\n"
+        "expect sim.altitude > 7000 within 300\nevent DialAltitude 15000\nevent FlchKey\n"
+        "expect ap_vert_mode == 4 within 2\nwait 10",
+        host);
+    const double start = Get("sim.seconds");
+    std::vector<std::pair<double, double>> yoke;
+    pilot().after_tick = [&] { yoke.emplace_back(Get("sim.seconds") - start, Get("ZX_Yoke_Y")); };
+    Run("event DialSpeed 280\nwait 120");
+    pilot().after_tick = nullptr;
+    const double swing = SwingAboutItsMean(yoke, 15, 115);
+    RecordProperty(Format("yoke_swing_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", swing));
+    EXPECT_LE(swing, kSwingWithin);
+  }
+}
+
 // Once the autopilot has taken the climb-out from the pilot, the pitch law settles it on the elevator, which from 8 to
 // 18 s after the engagement swings about as much as at real time. While the law's measure of the pitch rate closed no
 // more than three quarters of its way in a frame, and its sum took a frame's error for the whole frame, at 4x on 6

@@ -126,9 +126,10 @@ FlownBeforeLaws altitude_before_laws;
 FlownBeforeLaws toga_before_laws;
 FlownBeforeLaws glide_slope_before_laws;
 FlownBeforeLaws glide_path_before_laws;
+FlownBeforeLaws level_change_before_laws;
 [[maybe_unused]] const bool kept =
     start_values.Keep(vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws,
-                      glide_slope_before_laws, glide_path_before_laws);
+                      glide_slope_before_laws, glide_path_before_laws, level_change_before_laws);
 
 // Whether a pitch mode may fly before the laws in this frame, which then fly its command in the frame that worked it
 // out: when frames are long, the autoflight is on and time moved.
@@ -175,6 +176,12 @@ void FlyTogaBeforeLaws() {
   toga_before_laws.Note();
 }
 
+void FlyLevelChangeBeforeLaws() {
+  if (!MayFlyBeforeLaws() || !Flies(FlchSpd)) return;
+  RunPaced(kFlyLevelChange, FlyLevelChange);
+  level_change_before_laws.Note();
+}
+
 void FlyGlideSlopeBeforeLaws() {
   if (!MayFlyBeforeLaws() || !Flies(GlideSlope)) return;
   FlyGlideSlopeToTheFlare();
@@ -201,7 +208,7 @@ void UpdateVerticalModes() {
     if (Flies(Alt) && !altitude_before_laws.InThisFrame()) RunPaced(kFlyAltitude, FlyAltitude);
     if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
     if (Flies(Fpa)) FlyFlightPathAngle(span);
-    if (Flies(FlchSpd)) FlyLevelChange(span);
+    if (Flies(FlchSpd) && !level_change_before_laws.InThisFrame()) RunPaced(kFlyLevelChange, FlyLevelChange);
     if (Flies(VnavSpd) && !vnav_path_before_laws.InThisFrame()) {
       flew_vnav_speed = !vnav_speed_before_laws.InThisFrame() && RunPaced(kFlyVnavSpeed, FollowVnav);
     }

@@ -31,6 +31,12 @@ void FlyVnavPathBeforeLaws();
 // the next, and a go-around from 300 ft sank 27 ft deeper and came up to 4.2 kt faster than real time.
 void FlyTogaBeforeLaws();
 
+// When frames are long, FLCH's speed on the elevator worked out before the laws, for the laws to fly in the same frame,
+// as VNAV SPD's is: after them, at 16x its command of one frame waited a frame for the laws and was held over the next,
+// and the climb rang, the yoke swinging about its mean by 1.39 where real time's swings by 0.23 (0.40 now). After ALT,
+// which takes over an altitude that FLCH captures in its run in the next frame.
+void FlyLevelChangeBeforeLaws();
+
 // When frames are long, G/S's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame: after
 // them, its command of one frame waited a frame for the laws and was then held over the next, and at 16x the capture
 // pushed the yoke to 86.6 where real time reads 90.1 to 91.4 (87.3 now), the autothrottle's levers following the speed
