@@ -60,6 +60,7 @@
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "displays/nd/state.h"
+#include "fbw/laws/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/performance/tables.h"
 #include "support/text.h"
@@ -2739,6 +2740,69 @@ TEST_F(SystemsAtRate, TheBankLetGoIsHeldAsAtRealTime) {
     EXPECT_GT(real_time, 10);
     EXPECT_LT(real_time, 25);
     EXPECT_NEAR(bank, real_time, within);
+  }
+}
+
+// Level at FL190 in the cruise, the autopilot and the autothrottle let go, the wheel turned at 32 s and centred at
+// 37.3 s (moments where every host's frame ends), the bank held hands off: the pitch law holds the nose through the
+// turn's pull and at real time settles some 10 s after the wheel is centred. Flown by hand it is finer while its error
+// stays within 0.15 degrees a second, and its coarser sum beyond halves the integral's part in the command. A frame
+// whose error went out of that band on the way took the coarser command for all of its runs: the elevator's command
+// jumped by some 850 as the error passed the edge, and the elevator rang. From 12.7 s after the wheel was centred its
+// swings, past its way over those seconds, came to 3,290 at 4x on 6 frames and 2x on 3, and 21,700 at 16x, where real
+// time's, read at the same frames, come to 12 and 3 (280 and 2,270 now). At 16x the bank held hands off drifts steeper
+// than real time's, and the law sampled once in 16 ticks still rings for some 20 s.
+TEST_F(SystemsAtRate, TheElevatorSettlesInATurnHeldHandsOffAsAtRealTime) {
+  constexpr double kFromS = 50, kUntilS = 82;  // into the run; the wheel comes out of the turn at 85 s
+  // The law's elevator's travel from one frame to the next, added up over the watched seconds, past its way from the
+  // first of them to the last: its swings, and not the slow change of the pull as the path levels off.
+  const auto swings = [&](Host host, int late, int every) {
+    FlyThenAtRate(kToTheCruise, host);
+    const double start = Get("sim.seconds");
+    std::optional<double> first, last, last_watched;
+    double travelled = 0;
+    int frames = 0;
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at + late / 18.0 - 1e-6) {
+        pilot().Frames(1);
+        if (++frames % every != 0) continue;  // real time read at the frames of the host that it is compared with
+        const double now = Get("sim.seconds") - start;
+        const double elevator = fbw::pitch_channel.elev_out;
+        if (last && now > kFromS && now <= kUntilS) {
+          if (!first) first = *last;
+          travelled += std::abs(elevator - *last);
+          last_watched = elevator;
+        }
+        last = elevator;
+      }
+    };
+    const std::pair<double, std::string> inputs[] = {
+        {16.0 / 3, "event ApOffKey"},
+        {32.0 / 3, "event ApOffKey"},
+        {16, "event AtDropKey"},
+        {64.0 / 3, "set at_armed_left 0\nset at_armed_right 0"},
+        {32, "event AXIS_AILERONS_SET -4500"},
+        {112.0 / 3, "event AXIS_AILERONS_SET 0"},
+    };
+    for (const auto& [at, input] : inputs) {
+      fly_until(at);
+      Run(input);
+    }
+    fly_until(kUntilS);
+    return first ? travelled - std::abs(*last_watched - *first) : 0;
+  };
+  struct Swings {
+    Host host;
+    double within;  // of real time's
+  };
+  for (const auto& [host, within] : {Swings{{4, 6}, 500}, Swings{{2, 3}, 500}, Swings{{16, 18}, 3000}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    const double real_time = swings(kRealTime, frame_ticks - 1, frame_ticks);
+    const double swung = swings(host, 0, 1);
+    RecordProperty(Format("elevator_swings_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.0f against %.0f", swung, real_time));
+    EXPECT_LE(swung, real_time + within);
   }
 }
 

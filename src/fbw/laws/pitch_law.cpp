@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
@@ -80,11 +82,36 @@ double PitchGain(const AirData& air) {
                           ElevatorGainForHostFrames(schedule.frame.ticks, host_state.frame_rate));
 }
 
-double CombinePitchErrors() {
+// Flown by hand, the law is finer while the error stays within this band, and coarser beyond it.
+constexpr double kFineErrorBand = 0.15;
+
+double CombinePitchErrors(bool fine) {
   const PitchChannel& law = pitch_channel;
   if (AutopilotFliesPitch()) return 0.5 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
-  if (std::abs(law.pitch_err) < 0.15) return 0.75 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
+  if (fine) return 0.75 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
   return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
+}
+
+// The runs of a frame, in their order, that end with the error within the fine band or beyond it, on the straight way
+// from the frame before's error to this one's: a stretch of each, where the way goes into the band or out of it.
+struct ErrorStretch {
+  bool fine;
+  double runs;
+};
+std::vector<ErrorStretch> ErrorStretches(double error_before, double error, Span span) {
+  std::vector<ErrorStretch> stretches;
+  const double last = std::ceil(span.runs);
+  for (double run = 1; run <= last; ++run) {
+    const double at = run >= span.runs ? error : error_before + (error - error_before) * run / span.runs;
+    const bool fine = std::abs(at) < kFineErrorBand;
+    const double length = std::min(run, span.runs) - (run - 1);
+    if (stretches.empty() || stretches.back().fine != fine) {
+      stretches.push_back({fine, length});
+    } else {
+      stretches.back().runs += length;
+    }
+  }
+  return stretches;
 }
 
 void FlyPitchTarget(const AirData& air, double authority, Span span) {
@@ -98,7 +125,7 @@ void FlyPitchTarget(const AirData& air, double authority, Span span) {
   // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
   law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
   law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
-  law.pitch_err = error;
+  const double error_before = std::exchange(law.pitch_err, error);
   // The elevator moves toward the command by at most 400 times the error a run, at this frame's error over the whole
   // frame. The runs of real time in a long frame would each take their own error on the way from the frame before's,
   // a larger move while the error closes; but after a long frame the command itself stands past real time's, since
@@ -106,8 +133,21 @@ void FlyPitchTarget(const AirData& air, double authority, Span span) {
   // slope, in the second 16x frame after the rate went up, the command is 2,986 against real time's 1,953: the limit
   // at the frame's error moves the elevator 265 there, as real time's runs do (258), where each run's own error would
   // move it 624; moved so, the takeoff's elevator at 16x went to full travel.
-  const double command =
-      MoveToward(law.elev_cmd, CombinePitchErrors() * PitchGain(air), span.OverRuns(std::abs(error) * 400));
+  // Flown by hand, a long frame whose error went into the fine band or out of it on the way moves the elevator toward
+  // each set's command over the runs that real time flew with it, in their order, and not toward the frame's end's
+  // over all of them. Taken at the frame's end, the switch between the sets, which halves the sum's part in the
+  // command, came for the whole frame: in the turn held hands off the command jumped by some 850 as the error passed
+  // the band's edge, and the elevator rang with a frame's error over the edge for 15 s at 4x on 6 frames and for over
+  // a minute at 16x, where real time settles within a few seconds.
+  const double gain = PitchGain(air);
+  const double most_per_run = std::abs(error) * 400;
+  double command = law.elev_cmd;
+  if (AutopilotFliesPitch()) {
+    command = MoveToward(command, CombinePitchErrors(false) * gain, span.OverRuns(most_per_run));
+  } else {
+    for (const ErrorStretch& stretch : ErrorStretches(error_before, error, span))
+      command = MoveToward(command, CombinePitchErrors(stretch.fine) * gain, stretch.runs * most_per_run);
+  }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
