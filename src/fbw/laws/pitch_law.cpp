@@ -1,9 +1,10 @@
 #include "fbw/laws/pitch_law.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
@@ -93,22 +94,29 @@ double CombinePitchErrors(bool fine) {
 }
 
 // The runs of a frame, in their order, that end with the error within the fine band or beyond it, on the straight way
-// from the frame before's error to this one's: a stretch of each, where the way goes into the band or out of it.
+// from the frame before's error to this one's: a stretch of each, where the way goes into the band or out of it. A
+// straight way crosses the band's two edges at most once each, so a frame has three stretches at most.
 struct ErrorStretch {
-  bool fine;
-  double runs;
+  bool fine = false;
+  double runs = 0;
 };
-std::vector<ErrorStretch> ErrorStretches(double error_before, double error, Span span) {
-  std::vector<ErrorStretch> stretches;
+struct ErrorStretches {
+  std::array<ErrorStretch, 3> stretch;
+  std::size_t count = 0;
+  auto begin() const { return stretch.begin(); }
+  auto end() const { return stretch.begin() + static_cast<std::ptrdiff_t>(count); }
+};
+ErrorStretches StretchesOfTheFrame(double error_before, double error, Span span) {
+  ErrorStretches stretches;
   const double last = std::ceil(span.runs);
   for (double run = 1; run <= last; ++run) {
     const double at = run >= span.runs ? error : error_before + (error - error_before) * run / span.runs;
     const bool fine = std::abs(at) < kFineErrorBand;
     const double length = std::min(run, span.runs) - (run - 1);
-    if (stretches.empty() || stretches.back().fine != fine) {
-      stretches.push_back({fine, length});
+    if (stretches.count == 0 || stretches.stretch[stretches.count - 1].fine != fine) {
+      stretches.stretch[stretches.count++] = {fine, length};
     } else {
-      stretches.back().runs += length;
+      stretches.stretch[stretches.count - 1].runs += length;
     }
   }
   return stretches;
@@ -145,7 +153,7 @@ void FlyPitchTarget(const AirData& air, double authority, Span span) {
   if (AutopilotFliesPitch()) {
     command = MoveToward(command, CombinePitchErrors(false) * gain, span.OverRuns(most_per_run));
   } else {
-    for (const ErrorStretch& stretch : ErrorStretches(error_before, error, span))
+    for (const ErrorStretch& stretch : StretchesOfTheFrame(error_before, error, span))
       command = MoveToward(command, CombinePitchErrors(stretch.fine) * gain, stretch.runs * most_per_run);
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
