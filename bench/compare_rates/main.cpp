@@ -92,6 +92,14 @@ constexpr const char* kBankLetGo =
     "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
     "wheel: the path, the route's distances and texts, and VNAV's top of descent, which 1x reaches and 16x does not, "
     "follow";
+// The hands-off run's turn takes the aircraft off the route, and the route's heading aims at a point on the leg 1 NM
+// farther ahead at 4x and 3 NM at 16x. At 4x on 6 frames the heading departs by 15 % of its range for 12.7 s from 62 s;
+// 1x flown with 4x's aim point agrees with it. At 16x it departs by 17 % for 217 s from 54 s, where the bank let go
+// drifts as well: against 1x flown with the bank let go, by 12 % for 28 s from 54 s, and against 1x flown with the bank
+// let go and 16x's aim point, not at all.
+constexpr const char* kAimsFartherOffTheRoute =
+    "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so the route's heading differs while the turn "
+    "by the wheel takes the aircraft off the route, and at 16x it follows the bank let go as well";
 // The MCP's run presses ALT HOLD 450 s in, climbing in FLCH at 1,700 ft/min some 5,300 ft below the selected
 // altitude. Held so far from the selected altitude, the altitude hold divides its demand by twice the rate less one
 // (fbw/cycle.h), so the rates come back to the held altitude more gently: past its peak 1x sinks at up to 280 ft/min
@@ -222,6 +230,7 @@ const Kept kKept[] = {
      "|hud \\| -## \\| 1dfc7d"
      ")$",
      kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
+    {"^lnav_hdg$", kAimsFartherOffTheRoute, true, "^hands off$", "^(4|16)x,", 0, 35},
     // What follows ALT HOLD pressed far below the selected altitude, from the press on.
     {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, true,
      "^mcp modes$", "^(16|4|2)x,", 0, 450},
