@@ -131,6 +131,15 @@ const Kept kKept[] = {
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
      true, "^landing", "^(4|8|16)x,"},
+    // In the climb's run at 16x the aim point also moves where LNAV rolls onto the next leg 271 s in, and how soon it
+    // rolls out of the turn at BTG. At the leg's change the wheel comes to 81.6 at 273.8 s, where real time's comes to
+    // 83.9 at 273.2 s; in the turn real time rolls out from 864 s, where 16x holds its bank bar at 20.3 degrees to
+    // 870.5 s, the angle of attack a little higher in the bank. 1x flown with 16x's aim point comes to 82.2 at 273.3 s,
+    // holds its bank to 870.4 s and rolls out with 16x; against it none of these departs.
+    {"^(ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right)|aoa_smooth)$",
+     "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls onto the next leg and out of the turn at "
+     "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
+     true, "^climb and cruise$", "^16x,", 0, 270},
     // The hold's run sets the rate off the arrival's track: the route's heading steps with the aim point on the first
     // frame at the rate, and the autopilot rolls after it as real time does after the same step (1x flown with the
     // 16x aim point swings the wheel within 1.5 and the bank within 0.6 degrees of 16x). The pattern, entered 62 s
