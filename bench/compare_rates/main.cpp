@@ -148,6 +148,25 @@ const Kept kKept[] = {
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, and the rate is set off the track: "
      "the heading steps and the autopilot rolls after it on the leg to the hold's fix",
      true, "^hold", "^(4|8|16)x,", 62},
+    // The approach's arrival passes a waypoint 171 s in, 1 NM off the next leg, which turns 52 degrees right. With the
+    // aim point 3 NM farther ahead the route's heading steps to 199.4 degrees at 16x where 1x's is 192.3 (194.4 at 4x
+    // on 6 frames), and by 191 s it stands 4.1 degrees farther round (2.1 at 4x): the wheel rolls out of the 29 degree
+    // bank 2.4 s after 1x's (1.2 s at 4x). The autothrottle adds lever for the bank, so the levers, N1 and fuel flow
+    // follow, and the elevators with them: at 16x the levers stand at 1,683 at 192 s where 1x's are at 1,205. 1x flown
+    // with 16x's aim point from the run's start, or with 4x's, departs from the rate in none of the route's heading,
+    // cross-track and bank bar over the whole run, and in none of the rest from the waypoint to the leg's end at 250 s;
+    // its thrust parts from the rate's only from 255 s, where the aircraft comes down to VNAV's path some 25 ft higher
+    // than 1x's since the descent's first departure at 104 s. The turn at the next waypoint, 260 s in, rolls in late at
+    // 16x with the same aim point, and is compared as all else.
+    {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank)$",
+     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV closes on the approach's legs more "
+     "gently",
+     true, "^approach$", "^(4|16)x,"},
+    {"^(ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|ZX_Eng[12]_N1_calc|ZX_Throttle_[12]|"
+     "zx_eng[12]_fuel_flow)$",
+     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, and the turn at the arrival's waypoint rolls "
+     "out later: the wheel, and the levers that the autothrottle adds for the bank, follow",
+     true, "^approach$", "^(4|16)x,", 250, 170},
     // At the level-off after a go-around with the landing flaps, the limit logic goes to CRZ once the aircraft holds
     // ALT well above the reduction height, and the flap rule puts GA back on its next run: zx_thrust_limit reads CRZ
     // for a run at real time too. The EICAS takes the limit once a simulated second and passes over that run at real
