@@ -3118,6 +3118,53 @@ TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
   }
 }
 
+// Through the pattern's turn onto the outbound side the heading that the hold sends swings round with the aircraft,
+// some 1.5 degrees a second as the wings roll out. It goes out at real time's moments, and at real time it is aimed
+// from where the aircraft was at its moment. A faster host sends it from the frame that holds the moment: aimed from
+// where that frame left the aircraft, up to a frame later in the turn, at 16x it led real time's by up to 2.2 degrees,
+// the autopilot held the turn's full bank for that much longer and rolled out some 1.6 s after real time. Aimed from
+// where the aircraft was at the moment, on the straight way from the frame's start to its end, it comes within 0.46,
+// the rest being the few hundredths of a mile by which the flight at the rate stands off real time's after the
+// arrival's farther aim point: at the pattern's 1 NM aim a fiftieth of a mile is a degree. (4x on 6 frames and 2x on
+// 3 went from 2.0 degrees to 1.2.)
+TEST_F(SystemsAtRate, TheHoldsHeadingForAMomentAimsFromWhereTheAircraftWasThen) {
+  constexpr double kFromS = 110, kToS = 146;  // the turn onto the outbound side and its roll-out
+  constexpr double kWithinDeg = 0.7;
+  const auto fly = [this](Host host) {
+    FlyThenAtRate(kToTheHold, host);
+    const double start = Get("sim.seconds");
+    std::map<double, double> sent;  // at each frame's end, since the start
+    while (Get("sim.seconds") - start < kToS) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (now >= kFromS) sent[now] = Get("lnav_hdg");
+    }
+    return sent;
+  };
+  // Held at 16x, whose entry turn begins within half a frame of real time's; recorded on the slower hosts, whose
+  // entries begin up to 0.55 s early (TheHoldsEntryTurnBeginsAtRealTimesMoment) and whose turns, a degree ahead of real
+  // time's all the way round, hold their headings that far ahead too.
+  struct Held {
+    Host host;
+    bool within;
+  };
+  constexpr Held kHosts[] = {{{16, 18}, true}, {{4, 6}, false}, {{2, 3}, false}};
+  const std::map<double, double> real_time = fly(kRealTime);
+  for (const auto& [host, within] : kHosts) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    double furthest = 0;
+    for (const auto& [at, heading] : fly(host)) {
+      const auto same = real_time.lower_bound(at - 1e-3);
+      if (same != real_time.end() && std::abs(same->first - at) < 1e-3)
+        furthest = std::max(furthest, std::abs(std::remainder(heading - same->second, 360.0)));
+    }
+    RecordProperty("heading_from_real_time_deg_" + name, Format("%.2f", furthest));
+    if (within) {
+      EXPECT_LE(furthest, kWithinDeg) << name;
+    }
+  }
+}
+
 // A value that the modules keep from the flight, set away from it by hand, is set back as many seconds of flight after
 // as at real time.
 struct KeptFromTheFlight {

@@ -192,9 +192,9 @@ class CycleMoments {
 // engaged above 400 ft has its speed target, and the mode annunciations show it, as soon after the capture as at real
 // time. The route's heading goes out at real time's moments of the flight, once a simulated second, in the frame that
 // holds one at any rate and worked out from where that frame left the aircraft, in a hold along the side on which the
-// aircraft was at the moment (HoldHeadingWithin): the autopilot steers by it, and a heading sent fresher than at real
-// time flies the route differently (at 2x on 3 frames it went out every two thirds of a simulated second, and the
-// rejected takeoff's roll and the landing's rollout read headings that real time never sent).
+// aircraft was at the moment and from where it was then (HoldHeadingWithin): the autopilot steers by it, and a heading
+// sent fresher than at real time flies the route differently (at 2x on 3 frames it went out every two thirds of a
+// simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
 // The VNAV path goes out at real time's moments of the flight pass when time runs faster, in the frame that holds one,

@@ -160,14 +160,18 @@ void NoteHoldSideAtFrameStart() {
 
 double HoldHeadingWithin(double share_to_end) {
   const int leg = holding.frame_start_leg, prev_leg = holding.frame_start_prev_leg;
-  const bool turned_in_frame = leg > 0 && holding.hold_leg > 0 && holding.hold_leg != leg;
-  if (share_to_end <= 0 || !turned_in_frame || route.hold_list.empty()) return holding.hold_heading_cmd;
+  if (share_to_end <= 0 || leg <= 0 || holding.hold_leg <= 0 || route.hold_list.empty()) {
+    return holding.hold_heading_cmd;
+  }
   const HoldRecord& hold = route.hold_list.front();
   const LatLon start = holding.frame_start_pos, end = flight.plane_pos;
   const double east = std::remainder(end.lon - start.lon, 360.0);
   const LatLon at_moment = {end.lat - (end.lat - start.lat) * share_to_end, end.lon - east * share_to_end};
-  if (HasReachedCorner(hold, leg, prev_leg, at_moment)) return holding.hold_heading_cmd;
-  return SideHeading(hold, leg, prev_leg, flight.plane_pos);
+  const bool turned_in_frame = holding.hold_leg != leg;
+  if (turned_in_frame && !HasReachedCorner(hold, leg, prev_leg, at_moment)) {
+    return SideHeading(hold, leg, prev_leg, at_moment);
+  }
+  return SideHeading(hold, holding.hold_leg, holding.hold_prev_leg, at_moment);
 }
 
 void UpdateHolds() {

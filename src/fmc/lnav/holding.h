@@ -11,8 +11,11 @@ void UpdateHolds();
 // second turns a corner of the pattern.
 void NoteHoldSideAtFrameStart();
 // The pattern's heading for a moment within the frame, `share_to_end` of it before the frame's end: that of the side
-// on which the aircraft was at the moment, aimed from where the frame left it. A long frame takes a corner where its
-// end finds the aircraft past it; a moment before the aircraft got there is still on the side before, as at real time.
+// on which the aircraft was at the moment, aimed from where it was then, on the straight way from the frame's start to
+// its end. A long frame takes a corner where its end finds the aircraft past it; a moment before the aircraft got there
+// is still on the side before, as at real time. Aimed from where the frame left the aircraft, up to a frame further
+// round a turn, the heading led real time's: at 16x by up to 2.2 degrees as the wings rolled out onto the outbound
+// side, and the autopilot rolled out some 1.6 s late.
 double HoldHeadingWithin(double share_to_end);
 
 // Takes the magnetic variation afresh once the fix is near, and gives a timed leg its length at the hold speed.
