@@ -148,6 +148,14 @@ const Kept kKept[] = {
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, and the rate is set off the track: "
      "the heading steps and the autopilot rolls after it on the leg to the hold's fix",
      true, "^hold", "^(4|8|16)x,", 62},
+    // At 16x the autopilot rolls after the heading's step to a 5.3 degree bank by 3.6 s in, where real time holds 2,
+    // and the elevator's pull for the turn puts the wheel back by up to a unit (101.4 against 100.5). 1x flown with the
+    // 16x aim point from the run's start banks to 5.2 and puts the wheel back to 101.3, and the wheel then departs
+    // first at 25.8 s, with the elevators, where VNAV takes the hold's speed up.
+    {"^ZX_Yoke_Y$",
+     "the route's aim point lies 3 NM farther ahead at 16x, and the rate is set off the track: the autopilot banks "
+     "further on the leg to the hold's fix, and the elevator pulls for the turn",
+     true, "^hold", "^16x,", 20},
     // The approach's arrival passes a waypoint 171 s in, 1 NM off the next leg, which turns 52 degrees right. With the
     // aim point 3 NM farther ahead the route's heading steps to 199.4 degrees at 16x where 1x's is 192.3 (194.4 at 4x
     // on 6 frames), and by 191 s it stands 4.1 degrees farther round (2.1 at 4x): the wheel rolls out of the 29 degree
