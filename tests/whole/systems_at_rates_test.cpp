@@ -3051,6 +3051,87 @@ TEST_F(SystemsAtRate, VnavPathSelectsTheFlapsManoeuvreSpeedAsAtRealTime) {
   }
 }
 
+// The path goes out at real time's moments, in the frame that holds one, and a waypoint passed in the frame goes out
+// with its new leg at real time's moment. Some 104 s below 7,000 ft on the approach the aircraft passes a waypoint,
+// and the path goes out with the next leg's crossing altitude of 4,000 ft and a deviation of some 60 ft above it; as
+// the frame before had left the aircraft it went out a moment later, at 16x 1.17 s after real time, at 4x on 6 1.61 s,
+// the autopilot flying the old leg's deviation of -12 ft meanwhile. It goes out for the aircraft at the moment: the
+// path's altitude that the deviation is measured from, the aircraft's height at the moment less it, is real time's.
+// At the hold's fix the hold's path puts the aircraft some 1,240 ft above it. Real time sequences a waypoint at the
+// guidance step after the one that found it within the change distance, here 0.06 s after a moment; taken as passed
+// where its distance crossed the change distance, the deeper path went out a moment before real time's on every host
+// here, and the autopilot steepened the descent a second early.
+TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
+  constexpr double kFlownSeconds = 110;
+  constexpr double kPathStepFt = 300;  // the hold's path steps the deviation by some 700 ft, the approach's by 75
+  struct Case {
+    const char* name;
+    const char* script;
+    double new_cross_at_ft;                // the new leg's, or 0 where the leg keeps it and the deviation steps
+    std::optional<double> path_within_ft;  // whole feet, and the path's altitude over the guidance's step
+  };
+  const Case cases[] = {
+      {"approach", kToTheApproach, 4000, 3},
+      {"hold_fix", kToTheHold, 0, std::nullopt},  // sequenced after the frame's start: as the frame before left it
+  };
+  struct Sent {
+    double height_ft = 0;
+    double cross_at_ft = 0;
+    double deviation_ft = 0;
+  };
+  // At each frame's end, since the start, until the path of the next leg has gone out.
+  const auto fly = [this](const Case& test, Host host) {
+    FlyThenAtRate(test.script, host);
+    std::map<double, Sent> sent;
+    const double start = Get("sim.seconds");
+    const double first_cross_at = Get("fms_cross_at_elev");
+    double deviation = Get("vnav_vert_dev");
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      sent[Get("sim.seconds") - start] = {Get("sim.altitude"), Get("fms_cross_at_elev"), Get("vnav_vert_dev")};
+      const bool new_leg = test.new_cross_at_ft > 0 ? Get("fms_cross_at_elev") != first_cross_at
+                                                    : std::abs(Get("vnav_vert_dev") - deviation) > kPathStepFt;
+      if (new_leg) break;
+      deviation = Get("vnav_vert_dev");
+    }
+    return sent;
+  };
+  // The aircraft's height at `at`, between the ends of the frames around it.
+  const auto height_at = [](const std::map<double, Sent>& sent, double at) {
+    const auto after = sent.lower_bound(at - 1e-6);
+    if (after == sent.begin() || after->first - at < 1e-6) return after->second.height_ft;
+    const auto before = std::prev(after);
+    const double share = (at - before->first) / (after->first - before->first);
+    return before->second.height_ft + (after->second.height_ft - before->second.height_ft) * share;
+  };
+  for (const Case& test : cases) {
+    const std::map<double, Sent> real_time = fly(test, kRealTime);
+    const auto& [moment, at_moment] = *real_time.rbegin();
+    ASSERT_LT(moment, kFlownSeconds - 1) << test.name;
+    if (test.new_cross_at_ft > 0) {
+      ASSERT_EQ(at_moment.cross_at_ft, test.new_cross_at_ft) << test.name;
+    }
+    const double path_ft = at_moment.height_ft - at_moment.deviation_ft;
+    RecordProperty(Format("%s_new_path_at_s_1x", test.name), Format("%.3f", moment));
+    RecordProperty(Format("%s_new_path_ft_1x", test.name), Format("%.0f", path_ft));
+    for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+      const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+      const std::map<double, Sent> at_rate = fly(test, host);
+      const auto& [sent_at, sent] = *at_rate.rbegin();
+      const double sent_path_ft = height_at(at_rate, moment) - sent.deviation_ft;
+      RecordProperty(Format("%s_new_path_at_s_%s", test.name, name.c_str()), Format("%.3f", sent_at));
+      RecordProperty(Format("%s_new_path_ft_%s", test.name, name.c_str()), Format("%.0f", sent_path_ft));
+      EXPECT_EQ(sent.cross_at_ft, at_moment.cross_at_ft) << test.name << " " << name;
+      // In the frame that holds real time's moment: at it or after, by less than a frame.
+      EXPECT_GE(sent_at, moment - 1e-6) << test.name << " " << name;
+      EXPECT_LT(sent_at, moment + FrameSeconds(host) - 1e-6) << test.name << " " << name;
+      if (test.path_within_ft) {
+        EXPECT_NEAR(sent_path_ft, path_ft, *test.path_within_ft) << test.name << " " << name;
+      }
+    }
+  }
+}
+
 // A quarter of a mile short of the hold's fix the pattern takes its first corner, and the autopilot rolls from the
 // inbound course into the turn outbound. A frame of 16x (0.89 s) held the moment at which the route's heading goes out
 // and, after it, the corner: judged by where the frame left the aircraft, the heading for that moment was already the

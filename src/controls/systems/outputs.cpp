@@ -1,6 +1,7 @@
 #include "controls/systems/outputs.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/config.h"
 #include "common/cycle.h"
@@ -206,7 +207,7 @@ CycleMoments path_values_moments{kFlightPassSlot, kFrameSlots};
 CycleMoments cockpit_look_moments{kCockpitPassSlot, kFrameSlots};
 CycleMoments flight_look_moments{kFlightPassSlot, kFrameSlots};
 [[maybe_unused]] const bool look_moments_kept = start_values.Keep(cockpit_look_moments, flight_look_moments);
-std::optional<PathValues> path_at_frame_start;  // when time runs faster: as the frame before left the aircraft
+std::optional<PathAtFrameEnd> path_at_frame_start;  // when time runs faster: as the frame before left the aircraft
 // The receivers choose their stations anew as many simulated seconds apart as at real time.
 SimulatedPace vor_choice_pace{.longest_gap = kVorChoiceLongestGap};
 // The power comes on line and goes off as many simulated seconds after a switch or a source as at real time.
@@ -297,11 +298,30 @@ SimulatedPace probe_heat_pace{.longest_gap = kProbeHeatLongestGap, .slots_alone_
 SimStopwatch since_power_pass;
 [[maybe_unused]] const bool pass_time_kept = start_values.Keep(since_power_pass);
 
+// The eighteenths from the flight management's last step before the flight pass, and from the step before that one.
+constexpr std::pair<int, int> kGuidanceStepsBeforeFlightPass = [] {
+  std::pair<int, int> back{kFrameSlots, kFrameSlots};
+  for (const int slot : kGuidanceSlots) {
+    const int since = (kFlightPassSlot - slot + kFrameSlots) % kFrameSlots;
+    if (since < back.first) {
+      back = {since, back.first};
+    } else if (since < back.second) {
+      back.second = since;
+    }
+  }
+  return back;
+}();
+
 // When time runs faster, the path to send in this frame, if it holds one of real time's moments of the flight pass: at
 // a moment inside the frame, as the frame before left the aircraft, for the flight management's work at the frame's
 // end may stand for a later moment than real time's. The hold's speed re-plans the path: worked out at the end of the
 // frame of 4x on 6 that held the moment before it, the deeper path went out 0.6 s of the descent before real time's
-// and came to the second module with the speed, which it took up a frame before real time and dived.
+// and came to the second module with the speed, which it took up a frame before real time and dived. A waypoint passed
+// in the frame before the moment goes out with its new leg, for the aircraft where it stood at the moment: as the frame
+// before left it, the approach's new crossing altitude went out up to 1.6 s of flight after real time's, and the
+// autopilot flew the old path's deviation meanwhile. The waypoint is passed as real time sequences it, at the step
+// after the one that found it within the change distance: taken as passed where its distance crossed it, the hold's
+// fix went out a moment before real time's, and the hold's path, 700 ft deeper, with it.
 std::optional<PathValues> PathValuesAtMoment() {
   const std::optional<double> moment =
       path_values_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kFlightPassSlot));
@@ -309,11 +329,16 @@ std::optional<PathValues> PathValuesAtMoment() {
     path_at_frame_start.reset();
     return std::nullopt;
   }
-  const PathValues now = WorkOutPathValues();
-  const PathValues before = path_at_frame_start.value_or(now);
+  const PathAtFrameEnd now = WorkOutPathAtFrameEnd();
+  const PathAtFrameEnd before = path_at_frame_start.value_or(now);
   path_at_frame_start = now;
   if (!moment) return std::nullopt;
-  return *moment > 0 ? before : now;
+  // At real time the path sent at the moment is the one of the flight management's step before it, which sequenced
+  // the waypoint only if the step before that one had found it within the change distance.
+  const double eighteenths = sim_clock.frame.Eighteenths();
+  const double guidance_share = *moment + kGuidanceStepsBeforeFlightPass.first / eighteenths;
+  const double measured_share = *moment + kGuidanceStepsBeforeFlightPass.second / eighteenths;
+  return *moment > 0 ? PathValuesWithin(before, now, *moment, guidance_share, measured_share) : now.path;
 }
 
 // The look of a pass in this frame, if any: at real time, at its slot, as of the frame's end.

@@ -1,6 +1,8 @@
 // What passes, as named variables, between this module and the second module or the cockpit model.
 #pragma once
 
+#include "support/lat_lon.h"
+
 namespace k40::deck {
 
 // autoflight.cpp: the autopilot's state comes in.
@@ -24,6 +26,25 @@ struct PathValues {
   double cross_at_elev = 0;
 };
 PathValues WorkOutPathValues();
+// Where a frame left the aircraft, its path and the waypoint it was flying to, for the path at a moment of the next.
+struct PathAtFrameEnd {
+  PathValues path;
+  LatLon plane_pos;
+  double plane_alt = 0;
+  int waypoint = 0;
+  LatLon waypoint_pos;
+  double dist_to_waypoint = 0;
+  double change_dist = 0;
+};
+PathAtFrameEnd WorkOutPathAtFrameEnd();
+// The path for the moment `share_to_end` of the frame before its end that `start` began, as the flight management's
+// step at `guidance_share_to_end` worked it out. That step sequences the waypoint only if the step before it, at
+// `measured_share_to_end`, had measured its distance within the change distance: a waypoint sequenced in the frame
+// is passed by the moment only if its distance, closing at the frame's pace, had crossed the change distance before
+// that measurement. A waypoint that changed without its distance crossing is no passage, and the path goes out as the
+// frame before left it. The path's altitude is the step's, measured against the aircraft's height at the moment.
+PathValues PathValuesWithin(const PathAtFrameEnd& start, const PathAtFrameEnd& end, double share_to_end,
+                            double guidance_share_to_end, double measured_share_to_end);
 void PublishPathValues(const PathValues& path);
 void PublishNextWaypointAngle();
 void PublishPathValues();           // the path and the next waypoint's angle

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "controls/systems/flight/flight.h"
 #include "fmc/headings.h"
 #include "fmc/lnav/holding.h"
+#include "fmc/lnav/leg_geometry.h"
 #include "fmc/state.h"
 #include "fmc/vnav/speed_target.h"
 #include "interface/autoflight.h"
@@ -46,9 +48,19 @@ double VnavCrossingAltitude() {
   return hold_level > 0 && vnav.toc ? hold_level : vnav.cross_at_elev;
 }
 
-int VnavDeviation() {
-  const bool on_path = vnav.vnav_engaged && route.stpos != kNoLeg && HasActiveRoute() && vnav.toc && vnav.tod;
-  return on_path ? Truncate(LimitMagnitude(flight.plane_alt - vnav.desc_grad_alt, kLargestDeviationFt)) : 0;
+bool OnPath() { return vnav.vnav_engaged && route.stpos != kNoLeg && HasActiveRoute() && vnav.toc && vnav.tod; }
+
+int DeviationFrom(double plane_alt, double path_alt) {
+  return Truncate(LimitMagnitude(plane_alt - path_alt, kLargestDeviationFt));
+}
+
+int VnavDeviation() { return OnPath() ? DeviationFrom(flight.plane_alt, vnav.desc_grad_alt) : 0; }
+
+// The path's altitude at `pos` on the active leg, which falls evenly to the waypoint.
+double PathAltitudeAt(LatLon pos) {
+  const double waypoint_alt = ActiveWaypoint().alt;
+  const double share = DivideOr(DistanceNm(pos, ActiveWaypoint().pos), lnav.dist_to_active_wpt, 1);
+  return waypoint_alt + (vnav.desc_grad_alt - waypoint_alt) * share;
 }
 
 bool IsIntegrated(const ListRow& approach) {
@@ -116,6 +128,38 @@ void PublishGuidanceTargets() {
 }
 
 PathValues WorkOutPathValues() { return {VnavDeviation(), VnavCrossingAltitude()}; }
+
+PathAtFrameEnd WorkOutPathAtFrameEnd() {
+  const bool has_waypoint = route.stpos != kNoLeg && HasActiveRoute();
+  return {.path = WorkOutPathValues(),
+          .plane_pos = flight.plane_pos,
+          .plane_alt = flight.plane_alt,
+          .waypoint = has_waypoint ? ActiveWaypointIndex() : kNoLeg,
+          .waypoint_pos = has_waypoint ? ActiveWaypoint().pos : LatLon{},
+          .dist_to_waypoint = lnav.dist_to_active_wpt,
+          .change_dist = lnav.wpt_change_dist};
+}
+
+PathValues PathValuesWithin(const PathAtFrameEnd& start, const PathAtFrameEnd& end, double share_to_end,
+                            double guidance_share_to_end, double measured_share_to_end) {
+  if (start.waypoint == end.waypoint || start.waypoint == kNoLeg || end.waypoint == kNoLeg) return start.path;
+  // The frame sequences a waypoint by the distance that the frame before left: a passage had it within the change
+  // distance by the frame's start, or marked reached.
+  const bool marked_reached = start.dist_to_waypoint < 0;
+  if (!marked_reached && start.dist_to_waypoint >= start.change_dist) return start.path;
+  const double closing = start.dist_to_waypoint - DistanceNm(end.plane_pos, start.waypoint_pos);
+  // Where it crossed the change distance, as a share of the frame from its start: at or before it.
+  const double crossed = marked_reached || closing <= 0 ? std::numeric_limits<double>::lowest()
+                                                        : (start.dist_to_waypoint - start.change_dist) / closing;
+  if (crossed >= 1 - measured_share_to_end) return start.path;
+  if (!OnPath()) return end.path;
+  // The step may lie before the frame's start: its position then lies back along the frame's track.
+  const double guidance = 1 - guidance_share_to_end;
+  const LatLon pos{.lat = start.plane_pos.lat + (end.plane_pos.lat - start.plane_pos.lat) * guidance,
+                   .lon = start.plane_pos.lon + (end.plane_pos.lon - start.plane_pos.lon) * guidance};
+  const double plane_alt = start.plane_alt + (end.plane_alt - start.plane_alt) * (1 - share_to_end);
+  return {DeviationFrom(plane_alt, PathAltitudeAt(pos)), end.path.cross_at_elev};
+}
 
 void PublishPathValues(const PathValues& path) {
   autoflight.vnav_vert_dev = path.vert_dev;
