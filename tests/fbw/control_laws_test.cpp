@@ -1,7 +1,9 @@
 #include "fbw/laws/control_laws.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/state.h"
@@ -380,6 +382,56 @@ TEST_F(ControlLaws, StabiliserTrimsAndHoldsUpToTheRunInWhichTheBankPassedItsLimi
     UpdateAutoTrim(ThisFrame());
     EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
     EXPECT_NEAR(pitch_channel.trim_hold_secs.value, frame.held_after * kRunS, 1e-9);
+  }
+}
+
+// One elevator and bank, each straight between knots that fall on the ends of every host's frames, fed to the trim run
+// by run and in frames of 16 and of 12 runs: the frames see the same way as the runs, and the trim must move alike at
+// every knot. The history leaves the band, passes the wait, goes beyond 8000 and back, crosses to the other side, rolls
+// into a turn past the trim's limit and out of it, and comes back into the band.
+TEST_F(ControlLaws, StabiliserMovesAlikeRunByRunAndInLongFrames) {
+  struct Knot {
+    int run;
+    double elevator, bank;
+  };
+  const std::vector<Knot> knots = {{0, 0, 0},        {48, 0, 0},       {96, 1000, 0},    {240, 1000, 5},
+                                   {288, 9000, 5},   {384, 9000, 5},   {432, 3000, 5},   {480, -600, 5},
+                                   {672, -600, 5},   {720, -2500, 20}, {816, -2500, 20}, {864, -2500, 8},
+                                   {1056, -2500, 8}, {1104, -150, 8},  {1152, 150, 8},   {1200, 5000, 8},
+                                   {1440, 5000, 8},  {1488, 0, 0},     {1536, 0, 0}};
+  const auto at = [&](int run) {
+    const auto next = std::ranges::find_if(knots, [&](const Knot& k) { return k.run >= run; });
+    if (next->run == run) return *next;
+    const Knot& from = *(next - 1);
+    const double share = static_cast<double>(run - from.run) / (next->run - from.run);
+    return Knot{run, from.elevator + share * (next->elevator - from.elevator),
+                from.bank + share * (next->bank - from.bank)};
+  };
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  std::vector<double> real_time;
+  for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    TrimFromTheBand(0);
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    std::vector<double> trim;
+    for (int run = runs; run <= knots.back().run; run += runs) {
+      PassFrame(host.rate, host.ticks);
+      const Knot now = at(run);
+      pitch_channel.elev_out = now.elevator;
+      pitch_channel.bank_abs = now.bank;
+      UpdateAutoTrim(ThisFrame());
+      if (run % 48 == 0) trim.push_back(pitch_channel.trim_cmd);
+    }
+    if (real_time.empty()) {
+      real_time = trim;
+      continue;
+    }
+    ASSERT_EQ(trim.size(), real_time.size());
+    for (size_t knot = 0; knot < trim.size(); ++knot)
+      EXPECT_NEAR(trim[knot], real_time[knot], 1e-6) << "at run " << 48 * (knot + 1);
   }
 }
 
