@@ -76,9 +76,12 @@ struct Kept {
 // the aim point. 1x flown with 16x's aim point, or 4x's, rejoins as the rate does: past the track it comes within
 // 0.4 NM of it by 340 s (1.9 NM with 4x's), where 1x, aiming 3 or 1 NM nearer, swings 2.9 NM (2.8) back past it,
 // its bank bar at 16 degrees 280 s in where the rate's and that 1x's are at -29; and the climb's capture from V/S
-// comes with it, 4 s after real time's (356.5 s, against 352.5 s). Against that 1x, what is kept here departs no
-// farther than it does from itself begun a few ticks later; what departs before the engagement is compared as all
-// else.
+// comes with it, 4 s after real time's (356.5 s, against 352.5 s). At 16x the turn back rolls out 1.8 s before real
+// time's (213 s in), and the capture of 15,000 ft pushes over as the wings' lift comes back: the column, the
+// elevators and the angle of attack part from 1x by 38 and 35 % of their range from 232 s, and by 7 and 3 % from 1x
+// flown with 16x's aim point, which departs from itself begun 15 ticks later by 8 and 7 %. Against that 1x, what is
+// kept here departs no farther than it does from itself begun a few ticks later; what departs before the engagement
+// is compared as all else.
 constexpr const char* kRejoinsMoreGently =
     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV, engaged off the route, rejoins it "
     "more gently: the bank and the wheel, the path, the route's distances and texts, the climb's speed and the V/S "
@@ -190,8 +193,8 @@ const Kept kKept[] = {
      true, "^mcp modes$", "^(4|16)x,"},
     // What follows LNAV's rejoining at 16x, then at 4x on 6 frames, from LNAV's engagement on: the values, the texts
     // drawn only at real time and those drawn only at the rate.
-    {"^(ZX_FD_Bank|ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right)|airspeed_(smooth|wingflex)|ap_vert_mode|elev_trim_ind|"
-     "xtk_err_dist|zx_dest_dist)$",
+    {"^(ZX_FD_Bank|ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|"
+     "ap_vert_mode|elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
      kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120},
     {"^("
      "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
