@@ -175,6 +175,11 @@ inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep
 inline constexpr Paced kFlyFlare                       = {kFlyFlareSteps, FramesAreLong};
 inline constexpr Paced kDeploySpeedbrakeOnGround       = {kWatchSpeedbrakeSteps, FramesAreLong};
 inline constexpr Paced kRetardAtItsHeight              = {kHoldSpeedSteps, FramesAreLong};
+// SPD's and MACH's levers, which the engines hold until the next run, on every frame when time runs faster on a host
+// that keeps up: at every other step alone, there each frame passes one step, and at 16x the levers moved every other
+// frame and were held over two, 1.8 simulated seconds. A host of fewer frames passes one of the steps in each frame.
+inline bool FasterOneStepAFrame() { return TimeRunsFaster() && schedule.step_length == StepLengthEach(); }
+inline constexpr Paced kHoldSpeed                      = {kHoldSpeedSteps, FasterOneStepAFrame};
 inline constexpr Paced kIdleEndsOnTheGround           = {kRetardLeversSteps, FramesAreLong};  // at touchdown
 inline constexpr Paced kRetardToIdle                   = {kRetardLeversSteps, FramesAreLong};  // RetardOverTheFrame
 inline constexpr Paced kShowStabiliserTrim             = {kShowStabiliserTrimSteps, FramesAreLong};  // moves each frame

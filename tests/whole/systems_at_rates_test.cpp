@@ -2653,6 +2653,55 @@ TEST_F(SystemsAtRate, TheSelectedSpeedGoesFromMachToKnotsAtTheTopOfDescentAsAtRe
   }
 }
 
+// On VNAV's path down from the top of descent SPD takes the levers back as the descent gathers speed, at real time by
+// up to 2.8 % of their travel a second. Its run holds the levers until the next, and came at every other step: at 16x
+// on a host that keeps up, every other frame, so the levers moved by two frames' worth and stood over both, 1.8 s of
+// the descent, by turns above and below real time's mean over the frame, up to 2.1 % of travel off it. Run on every
+// frame, they stand off it by at most half a frame's travel and a little more (1.1 % now). On hosts of fewer frames
+// each frame passes one of the steps; there the levers stand up to 2.5 % of travel below real time's mean in the first
+// seconds of SPD, taken up from the end of the frame that holds its moment: recorded, not judged.
+TEST_F(SystemsAtRate, TheDescentsSpeedLeversStandAtRealTimesMeanOverEachFrame) {
+  constexpr double kFromS = 137, kToS = 152;  // SPD takes the levers from 135.3 s
+  constexpr Host kJudged{16, 18};
+  constexpr double kWithin = 0.013;  // of travel: half of 2.8 % a second over a frame of 16x, and a little more
+  const auto fly = [&](Host host, double to) {
+    std::map<long, double> levers;  // the lever flown from each frame's end
+    FlyThenAtRate(kToTheCruise, host);
+    const double start = Get("sim.seconds");
+    while (Get("sim.seconds") - start < to) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (now >= kFromS) levers[std::lround(now * 18)] = Get("sim.lever_left");
+    }
+    return levers;
+  };
+  const std::map<long, double> real_time = fly(kRealTime, kToS + 2);
+  ASSERT_FALSE(real_time.empty());
+  double real_time_sum = 0;
+  for (const auto& [tick, lever] : real_time) real_time_sum += lever;
+  RecordProperty("descent_lever_sum_1x", Format("%.17g", real_time_sum));
+  for (const Host host : {kJudged, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const long frame_ticks = std::lround(FrameSeconds(host) * 18);
+    const std::map<long, double> at_rate = fly(host, kToS);
+    double worst = 0;
+    int frames = 0;
+    for (const auto& [from, lever] : at_rate) {
+      if (!real_time.contains(from + frame_ticks - 1)) break;
+      ++frames;
+      double sum = 0;
+      for (long each = from; each < from + frame_ticks; ++each) sum += real_time.at(each);
+      worst = std::max(worst, std::abs(lever - sum / static_cast<double>(frame_ticks)));
+    }
+    RecordProperty(Format("descent_lever_off_mean_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.2f %% of travel", worst * 100));
+    EXPECT_GE(frames, 15 / FrameSeconds(host) - 1);
+    if (host == kJudged) {
+      EXPECT_LE(worst, kWithin);
+    }
+  }
+}
+
 // At the top of descent the FMC's crossing altitude falls from the cruise's to the descent's, and VNAV PTH pushes the
 // nose over onto the path: at real time the yoke moves 0.5 s after the crossing altitude reaches the autopilot. Flown
 // after the laws at its steps alone, the push waited for the path's next step to read the crossing altitude, then a

@@ -373,8 +373,8 @@ void UpdateThrottles() {
   if (holds_speed && IsDueBetweenSteps(kRetardAtItsHeight) && RetardsAtThisHeight()) SetAtMode(AtMode::Idle);
   // And the takeoff's HOLD at its speed.
   if (mode == AtMode::ThrRef && IsDueBetweenSteps(kHoldAtEightyKnots)) HoldAboveEightyKnots();
-  if (mode == AtMode::Spd) RunAt(kHoldSpeedSteps, HoldSpeed);
-  if (mode == AtMode::Mach) RunAt(kHoldSpeedSteps, HoldMach);
+  if (mode == AtMode::Spd) RunPaced(kHoldSpeed, HoldSpeed);
+  if (mode == AtMode::Mach) RunPaced(kHoldSpeed, HoldMach);
   // At 16x the steps that retard the levers come up to five frames apart, four seconds of the rollout in IDLE.
   if (mode == AtMode::Idle && IsDueBetweenSteps(kIdleEndsOnTheGround) && IsOnGround()) SetAtMode(AtMode::Off);
   if (mode == AtMode::Idle) RetardOverTheFrame(height_before);
