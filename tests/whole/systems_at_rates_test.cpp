@@ -1166,29 +1166,38 @@ TEST_F(SystemsAtRate, TheWheelRollsOntoTheRouteAfterTheEngagementAsAtRealTime) {
 
 // On the circuit's base leg the autopilot turns towards the ILS to 16L on HDG SEL and captures the localizer. The
 // law's mean of the needle over a second fills from the capture on, and at real time the wheel goes to 11 % of its
-// travel as the wings roll onto the beam. A long frame carried on the change of that mean from the frame before,
-// where it was filling rather than following the needle, and the bank command stood at its limit: the wheel went to
-// 53 % at 2x on 3 frames and at 4x on 6, and to 55 % at 16x.
+// travel as the wings roll onto the beam, to 6.6 degrees in the 15 s after. A long frame carried on the change of that
+// mean from the frame before, where it was filling rather than following the needle, and the bank command stood at its
+// limit: the wheel went to 53 % at 2x on 3 frames and at 4x on 6, and to 55 % at 16x, and the bank kicked to 4.3
+// degrees in one frame and fell back by 2. The wheel's peak bounds such a kick from above. From below it is no measure:
+// the pilot's inputs on the base leg take a frame each, so at 16x the turn to the intercept heading comes 5 s later and
+// the beam is met farther out, and the roll-in is flown over frames of 0.9 s, each holding one place of the wheel
+// (at most 5.6 % at 16x). There the wings roll onto the beam as far as at real time, which the largest bank shows.
 TEST_F(SystemsAtRate, TheLocalizerCaptureTurnsTheWheelAsAtRealTime) {
   constexpr double kWatchedSeconds = 15;  // simulated, from the capture
   constexpr double kWheelWithin = 4;      // of the wheel's travel, in percent
-  std::optional<double> real_time;
+  constexpr double kBankWithinDeg = 1;
+  std::optional<double> real_wheel, real_bank;
   for (const Host host : {kRealTime, Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
     SCOPED_TRACE(testing::PrintToString(host));
     StartedThenAtRate("", host);
     std::optional<double> captured_at;
-    double largest = 0;  // the wheel's farthest from its middle, in percent of its travel
+    double wheel = 0;  // the wheel's farthest from its middle, in percent of its travel
+    double bank = 0;   // the largest bank, in degrees
     pilot().after_tick = [&] {
       if (!captured_at && Get("ap_lat_mode") == kLoc) captured_at = Get("sim.seconds");
-      if (captured_at && Get("sim.seconds") - *captured_at <= kWatchedSeconds)
-        largest = std::max(largest, std::abs(Get("ZX_Yoke_X") - 100));
+      if (!captured_at || Get("sim.seconds") - *captured_at > kWatchedSeconds) return;
+      wheel = std::max(wheel, std::abs(Get("ZX_Yoke_X") - 100));
+      bank = std::max(bank, std::abs(Get("sim.bank")));
     };
     Run("include parts/circuit-to-final.flight");
     pilot().after_tick = nullptr;
     ASSERT_TRUE(captured_at);
-    RecordProperty(Format("largest_wheel_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", largest));
-    if (!real_time) real_time = largest;
-    EXPECT_NEAR(largest, *real_time, kWheelWithin);
+    RecordProperty(Format("largest_wheel_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", wheel));
+    RecordProperty(Format("largest_bank_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.2f", bank));
+    if (!real_wheel) real_wheel = wheel, real_bank = bank;
+    EXPECT_LE(wheel, *real_wheel + kWheelWithin);
+    EXPECT_NEAR(bank, *real_bank, kBankWithinDeg);
   }
 }
 
