@@ -143,6 +143,16 @@ const Kept kKept[] = {
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls onto the next leg and out of the turn at "
      "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
      true, "^climb and cruise$", "^16x,", 0, 270},
+    // The climb's run comes onto J1 from the left, and the side of the route is the sign of the cross-track, worked out
+    // with it: it turns to the right where the aircraft crosses the track. Real time crosses at 318 to 319 s, where
+    // 16x is still 0.012 NM to the left and 4x on 6 frames 0.006, closing more gently on the aim point 3 and 1 NM
+    // farther ahead: they cross at 474.7 and 401.3 s. 1x flown with 16x's aim point crosses at 465.3 s, and with 4x's
+    // at 376.3 s. What remains, 6.2 and 23.3 s, is the sign of the closure's last 0.0001 and 0.0004 NM (20 and 70 cm),
+    // under a ten-thousandth of the cross-track's range in the run (5.9 NM at BTG).
+    {"^xtk_err_dir$",
+     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV closes on J1 more gently and the "
+     "aircraft crosses to the route's right side later",
+     true, "^climb and cruise$", "^(4|16)x,", 500, 300},
     // The hold's run sets the rate off the arrival's track: the route's heading steps with the aim point on the first
     // frame at the rate, and the autopilot rolls after it as real time does after the same step (1x flown with the
     // 16x aim point swings the wheel within 1.5 and the bank within 0.6 degrees of 16x). The pattern, entered 62 s
