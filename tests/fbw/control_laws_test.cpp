@@ -9,6 +9,7 @@
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/laws/flaps.h"
+#include "fbw/laws/pitch_law.h"
 #include "fbw/laws/speed_envelope.h"
 #include "fbw/laws/stabiliser.h"
 #include "fbw/laws/state.h"
@@ -432,6 +433,55 @@ TEST_F(ControlLaws, StabiliserMovesAlikeRunByRunAndInLongFrames) {
     ASSERT_EQ(trim.size(), real_time.size());
     for (size_t knot = 0; knot < trim.size(); ++knot)
       EXPECT_NEAR(trim[knot], real_time[knot], 1e-6) << "at run " << 48 * (knot + 1);
+  }
+}
+
+// The hand law at level flight fed one roll, 1 degree a second into a bank of 16 degrees and held there, run by run
+// and in frames of 16 and of 12 runs. The elevator that a frame sends is flown over the next frame's runs, where real
+// time sends each run's own: while the bank rolls on, the frame's must be their mean, and once it has stood a whole
+// frame, real time's.
+TEST_F(ControlLaws, HandElevatorThroughARollIsRealTimesMeanOverTheFrame) {
+  static constexpr int kRollRuns = 288;
+  constexpr int kLastRun = 432;
+  const auto bank_at = [](int run) { return std::min(run, kRollRuns) / 18.0; };
+  const auto fly_in_trim = [this] {
+    Fly(250, 5000);
+    pitch_channel = {};
+    flight_computers.trim_ref_spd = 250;
+    flight_computers.law_authority = 1;
+    Set(Token::BankLeft, 0);
+    PassFrame();
+    UpdatePitchLaw(ThisFrame());
+  };
+  fly_in_trim();
+  std::vector<double> real_time;  // the elevator worked out at the end of each run
+  for (int run = 1; run <= kLastRun; ++run) {
+    PassFrame();
+    Set(Token::BankLeft, bank_at(run));
+    UpdatePitchLaw(ThisFrame());
+    real_time.push_back(pitch_channel.elev_out);
+  }
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{16, 1}, HostFrames{4, 3}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    fly_in_trim();
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    for (int run = runs; run + runs <= kLastRun; run += runs) {
+      PassFrame(host.rate, host.ticks);
+      Set(Token::BankLeft, bank_at(run));
+      UpdatePitchLaw(ThisFrame());
+      // Real time flies the next frame's runs to what it worked out at the end of each run before them.
+      double sum = 0;
+      for (int flown = run; flown < run + runs; ++flown) sum += real_time[flown - 1];
+      const bool rolls_on = run > runs && run + runs <= kRollRuns;
+      const bool stood = run >= kRollRuns + runs;
+      if (rolls_on || stood) {
+        EXPECT_NEAR(pitch_channel.elev_out, sum / runs, 2) << "at run " << run;
+      }
+    }
   }
 }
 

@@ -95,7 +95,8 @@ struct PitchChannel {
   double elev_cmd = 0;
   double tailstrike_term = 0;
   double flare_term = 0;
-  double elev_out = 0;  // worked out at each run, whether sent or not
+  double elev_out = 0;                      // worked out at each run, whether sent or not
+  std::optional<double> hand_law_elevator;  // the law's part of the hand elevator at the end of the last frame
   SentPosition elevator;
   double trim_cmd = 0;
   SimSeconds trim_hold_secs;
