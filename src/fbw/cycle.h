@@ -169,6 +169,9 @@ inline constexpr Paced kFlyAltitude                    = {kFlyPitchModesSteps, F
 inline constexpr Paced kFollowVnavPath                 = {kFollowVnavPathSteps, TimeRunsFaster};
 // FLCH's speed on the elevator, for the same reason: the climb or descent is a speed flown on pitch as VNAV SPD's is.
 inline constexpr Paced kFlyLevelChange                 = {kFlyPitchModesSteps, FramesAreLong};
+// V/S's and FPA's rate on the elevator, for the same reason: a rate newly selected came to the elevator a frame later
+// at 4x on 6 frames and two frames later at 16x, and the levers followed the climb that began late.
+inline constexpr Paced kFlyRate                        = {kFlyPitchModesSteps, FramesAreLong};
 inline constexpr Paced kFlyApproachPath                = {kFlyApproachPathSteps, TimeRunsFaster};  // G/S or G/P
 inline constexpr Paced kWatchFlareHeights              = {kFlyApproachPathSteps, FramesAreLong};  // on G/S
 inline constexpr Paced kCaptureGlideSlope              = {kCaptureGlideSlopeStep, FramesAreLong};

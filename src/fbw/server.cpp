@@ -82,17 +82,18 @@ constexpr void (*kFrame[])() = {
     UpdateElectricalGlue,
 
     // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
-    // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD, TO/GA, ALT, FLCH, G/S and
-    // G/P when frames are long, and of VNAV PTH when time runs faster, which the integrated approach's needles are
-    // moved for first; ALT after TO/GA, so that the go-around's capture of its altitude is flown in the frame that
-    // captures it, and before FLCH, so that FLCH's level-off is flown in the next frame, as at real time in the next
-    // step
+    // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD, TO/GA, ALT, FLCH, V/S, FPA,
+    // G/S and G/P when frames are long, and of VNAV PTH when time runs faster, which the integrated approach's needles
+    // are moved for first; ALT after TO/GA, so that the go-around's capture of its altitude is flown in the frame that
+    // captures it, and before FLCH and V/S, so that their level-off is flown in the next frame, as at real time in the
+    // next step
     RecordSpeedTrend,
     FlyVnavSpeedBeforeLaws,
     FlyVnavPathBeforeLaws,
     FlyTogaBeforeLaws,
     FlyAltitudeBeforeLaws,
     FlyLevelChangeBeforeLaws,
+    FlyRateBeforeLaws,
     UpdateIntegratedApproach,
     FlyGlideSlopeBeforeLaws,
     FlyGlidePathBeforeLaws,

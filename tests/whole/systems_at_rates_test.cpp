@@ -2755,6 +2755,37 @@ TEST_F(SystemsAtRate, VnavPathPushesOverAtTheTopOfDescentAsSoonAsAtRealTime) {
   }
 }
 
+// Level at the cruise in V/S, a climb of 1,500 ft a minute dialled in: the window's new rate goes to the host and comes
+// back on its next frame, and the yoke pulls up on the frame that brings it, where real time pulls 0.22 s after the
+// dial (four of its frames). Flown after the laws, the rate waited a frame for them and at 16x another for the modes'
+// step: the yoke pulled 3.56 s after the dial at 16x and 2.00 at 4x on 6 and 2x on 3 frames (1.78, 1.33 and 1.33 now).
+TEST_F(SystemsAtRate, AClimbRateDialledInVsPullsUpAsSoonAsAtRealTime) {
+  constexpr double kFlownSeconds = 20;
+  constexpr double kPulledBy = 2;  // the yoke's travel from where it stood that counts as the pull
+  const auto pulled_after = [&](Host host) {
+    FlyThenAtRate(kToTheCruise, host);
+    Run("event DialAltitude 25000\nevent VsKey\nexpect ap_vert_mode == 2 within 2\nwait 10");
+    const double level_yoke = Get("ZX_Yoke_Y");
+    const double start = Get("sim.seconds");
+    std::optional<double> pulled_at;
+    pilot().after_tick = [&] {
+      if (!pulled_at && Get("ZX_Yoke_Y") > level_yoke + kPulledBy) pulled_at = Get("sim.seconds") - start;
+    };
+    Run(Format("event DialClimbRate 1500\nwait %g", kFlownSeconds));
+    pilot().after_tick = nullptr;
+    if (!pulled_at) ADD_FAILURE() << "no pull within " << kFlownSeconds << " s";
+    return pulled_at.value_or(0);
+  };
+  const double real_time = pulled_after(kRealTime);
+  RecordProperty("pulled_after_1x", Format("%.3f", real_time));
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const double pulled = pulled_after(host);
+    RecordProperty(Format("pulled_after_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", pulled));
+    EXPECT_LE(pulled, std::max(real_time, 2 * FrameSeconds(host)) + 1e-3);
+  }
+}
+
 // Level at 10,000 ft with the autopilot off, the wheel turned at the first moment where every host's frame ends and
 // centred at the third: the hold keeps the bank at which the wings came to rest, some 17.7 degrees at real time, and on
 // a long frame nearly so, given the wheel on the ticks on which the host's step sees it. The measure of the roll rate

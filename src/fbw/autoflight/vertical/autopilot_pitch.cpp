@@ -127,9 +127,10 @@ FlownBeforeLaws toga_before_laws;
 FlownBeforeLaws glide_slope_before_laws;
 FlownBeforeLaws glide_path_before_laws;
 FlownBeforeLaws level_change_before_laws;
+FlownBeforeLaws rate_before_laws;
 [[maybe_unused]] const bool kept =
     start_values.Keep(vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws,
-                      glide_slope_before_laws, glide_path_before_laws, level_change_before_laws);
+                      glide_slope_before_laws, glide_path_before_laws, level_change_before_laws, rate_before_laws);
 
 // Whether a pitch mode may fly before the laws in this frame, which then fly its command in the frame that worked it
 // out: when frames are long, the autoflight is on and time moved.
@@ -148,6 +149,12 @@ void FlyGlideSlopeToTheFlare() {
 // real time or slower a frame that passes none of its steps covers a ninth of a second at most, a foot or two of the
 // descent.
 void FlyGlidePathDown() { RunPaced(kFlyApproachPath, FlyGlidePath); }
+
+// V/S, and FPA after it, which V/S hands over to in the same run.
+void FlyRateModes(Span span) {
+  if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
+  if (Flies(Fpa)) FlyFlightPathAngle(span);
+}
 
 }  // namespace
 
@@ -182,6 +189,12 @@ void FlyLevelChangeBeforeLaws() {
   level_change_before_laws.Note();
 }
 
+void FlyRateBeforeLaws() {
+  if (!MayFlyBeforeLaws() || !(Flies(VerticalSpeed) || Flies(Fpa))) return;
+  RunPaced(kFlyRate, FlyRateModes);
+  rate_before_laws.Note();
+}
+
 void FlyGlideSlopeBeforeLaws() {
   if (!MayFlyBeforeLaws() || !Flies(GlideSlope)) return;
   FlyGlideSlopeToTheFlare();
@@ -206,8 +219,7 @@ void UpdateVerticalModes() {
   bool flew_vnav_speed = false;
   RunAt(kFlyPitchModesSteps, [&flew_vnav_speed](Span span) {
     if (Flies(Alt) && !altitude_before_laws.InThisFrame()) RunPaced(kFlyAltitude, FlyAltitude);
-    if (Flies(VerticalSpeed)) FlyVerticalSpeed(span);
-    if (Flies(Fpa)) FlyFlightPathAngle(span);
+    if ((Flies(VerticalSpeed) || Flies(Fpa)) && !rate_before_laws.InThisFrame()) RunPaced(kFlyRate, FlyRateModes);
     if (Flies(FlchSpd) && !level_change_before_laws.InThisFrame()) RunPaced(kFlyLevelChange, FlyLevelChange);
     if (Flies(VnavSpd) && !vnav_path_before_laws.InThisFrame()) {
       flew_vnav_speed = !vnav_speed_before_laws.InThisFrame() && RunPaced(kFlyVnavSpeed, FollowVnav);

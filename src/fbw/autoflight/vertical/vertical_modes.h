@@ -37,6 +37,13 @@ void FlyTogaBeforeLaws();
 // which takes over an altitude that FLCH captures in its run in the next frame.
 void FlyLevelChangeBeforeLaws();
 
+// When frames are long, V/S's and FPA's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame,
+// as FLCH's is: after them, a rate newly selected waited a frame for the laws and at 16x another for the modes' step,
+// and a climb dialled at the cruise pulled the yoke 3.56 s after the dial at 16x and 2.00 s at 4x on 6 frames, where
+// real time pulls after 0.22 s (1.78 and 1.33 s now, the frame of the dial and the one that brings the window's rate
+// back from the host). After ALT and FLCH, which take over an altitude that V/S captures in its run in the next frame.
+void FlyRateBeforeLaws();
+
 // When frames are long, G/S's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame: after
 // them, its command of one frame waited a frame for the laws and was then held over the next, and at 16x the capture
 // pushed the yoke to 86.6 where real time reads 90.1 to 91.4 (87.3 now), the autothrottle's levers following the speed
