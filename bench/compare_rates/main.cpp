@@ -232,8 +232,31 @@ const Kept kKept[] = {
      "|hud \\| (-###VS|-##VS|V/S) \\| 1dfc7d"
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
-    {"^(ZX_Yoke_Y|ZX_elevator_(left|right)|airspeed_(smooth|wingflex)|ap_vert_mode|xtk_err_dist|zx_dest_dist)$",
+    // At 4x on 6 frames the rejoin's 29 degree turn rolls out 214 to 222 s in as real time's does; with the aim point
+    // 1 NM farther ahead the bank bar then rolls the other way first, to -21 degrees by 247 s where 1x stands near
+    // level to 250 s, and the two swing out of step onto the track and past the next leg, 1x overshooting it by 2.8
+    // NM at 342 s where 4x does by 2.0: the bank bar departs by 51 % of its range for 193 s from 226 s, the angle of
+    // attack by 36 % from 229 s and the trim, which comes to rest a step apart, by 38 % from 231 s. Against 1x flown
+    // with 4x's aim point they depart by 6, 5 and 5 %, where that 1x departs from itself begun 11 ticks later by 5, 3
+    // and 4 %.
+    {"^(ZX_FD_Bank|ZX_Yoke_Y|ZX_elevator_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|ap_vert_mode|"
+     "elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
      kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120},
+    // In ALT, capturing 15,000 ft from 195 s with the autothrottle on SPD, the levers add thrust as the rejoin's turn
+    // rolls out and the wings' lift comes back: at 16x the roll-out comes 1.8 s before real time's, at 4x on 6 frames
+    // it swings out of step after, so N1 departs by 24 % of its range from 217 s at 16x and by 25 % from 227 s at 4x,
+    // the levers by 23 and 21 %, the fuel flow by 14 and 12 %, and at 16x the cabin's rate and valves, which follow
+    // the climb and descent, by 13 and 10 % from 268 s. Against 1x flown with the rate's aim point none departs
+    // before V/S is engaged 274 s in, but for the cabin's rate by its step of 10 ft/min at moments; the thrust of the
+    // V/S climb after it is compared as all else.
+    {"^(ZX_Eng[12]_N1_calc|ZX_Throttle_[12]|zx_eng[12]_fuel_flow)$",
+     "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV rolls out of the rejoin's turn at "
+     "another moment: the thrust that the autothrottle adds as the wings' lift comes back follows",
+     true, "^mcp modes$", "^(4|16)x,", 274, 120},
+    {"^zx_cabin_(aft_ofv|fwd_ofv|rate)$",
+     "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
+     "cabin's rate and valves, which follow the aircraft's climb and descent, follow",
+     true, "^mcp modes$", "^16x,", 274, 120},
     {"^("
      "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
