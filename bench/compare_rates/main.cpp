@@ -247,12 +247,14 @@ const Kept kKept[] = {
     // it swings out of step after, so N1 departs by 24 % of its range from 217 s at 16x and by 25 % from 227 s at 4x,
     // the levers by 23 and 21 %, the fuel flow by 14 and 12 %, and at 16x the cabin's rate and valves, which follow
     // the climb and descent, by 13 and 10 % from 268 s. Against 1x flown with the rate's aim point none departs
-    // before V/S is engaged 274 s in, but for the cabin's rate by its step of 10 ft/min at moments; the thrust of the
-    // V/S climb after it is compared as all else.
+    // before V/S is engaged 274 s in, but for the cabin's rate by its step of 10 ft/min at moments, and the thrust
+    // none before ALT HOLD is pressed 450 s in: the V/S climb's from 278 s on, and the FLCH climb's after it, follow
+    // the path too.
     {"^(ZX_Eng[12]_N1_calc|ZX_Throttle_[12]|zx_eng[12]_fuel_flow)$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV rolls out of the rejoin's turn at "
-     "another moment: the thrust that the autothrottle adds as the wings' lift comes back follows",
-     true, "^mcp modes$", "^(4|16)x,", 274, 120},
+     "another moment: the thrust that the autothrottle adds as the wings' lift comes back, and in the climbs after, "
+     "follows",
+     true, "^mcp modes$", "^(4|16)x,", 450, 120},
     {"^zx_cabin_(aft_ofv|fwd_ofv|rate)$",
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
      "cabin's rate and valves, which follow the aircraft's climb and descent, follow",
