@@ -246,11 +246,13 @@ double ElevatorPosition(double height, double altitude) {
 // 290 more than real time for some 4 s, and swung across the fine band's edge after. Led so, the frames after the
 // roll-in come within 115 of real time's mean. The pull alone, led so, lost what the command makes up of it, and moved
 // the run's figures both ways. Once the bank stands the law is left to its own swing across the band's edge: a lead on
-// that rang in frames of 16 runs, and took the elevator at 16x 58 % of its range from real time's.
+// that rang in frames of 16 runs, and took the elevator at 16x 58 % of its range from real time's. On a slow host at
+// real time, frames of six runs, the lead did the opposite: the hands-off turn's angle of attack went from 4 % of its
+// range off real time's to 21 %, and the elevator 21 % where it had agreed, so it is taken only when time runs faster.
 double LeadThroughTheRoll(double bank_before, double altitude, Span span) {
   constexpr double kRollingPerRun = 0.025;  // degrees of bank: 0.45 degrees a second
   PitchChannel& law = pitch_channel;
-  if (AutopilotFliesPitch() || IsOnGround()) {
+  if (AutopilotFliesPitch() || IsOnGround() || !TimeRunsFaster()) {
     law.hand_law_elevator.reset();
     return 0;
   }
