@@ -31,6 +31,10 @@ inline constexpr NamedVariable kSpeedInterventionActive = "zx_spd_intv_active";
 // Guidance: the main module's flight management writes the targets, and the second module's autoflight flies them.
 inline constexpr NamedVariable kFmsCrossAtElev = "fms_cross_at_elev";
 inline constexpr NamedVariable kLnavHeading = "lnav_hdg";
+// The simulated time, in seconds of the modules' clock, of the moment for which the heading was worked out; none for
+// one worked out as the frame left the aircraft.
+inline constexpr NamedVariable kLnavHeadingMoment = "lnav_hdg_moment";
+inline constexpr double kNoHeadingMoment = -1;  // lnav_hdg_moment
 inline constexpr NamedVariable kVnavFpa = "vnav_fpa";
 inline constexpr NamedVariable kVnavSpeed = "vnav_spd";
 inline constexpr NamedVariable kVnavVertDev = "vnav_vert_dev";

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string_view>
 
 #include "autoflight_rig.h"
 #include "fbw/autoflight/key_events.h"
 #include "fbw/laws/control_laws.h"
+#include "interface/autoflight.h"
 
 namespace k40::fbw {
 namespace {
@@ -164,6 +166,51 @@ TEST_F(Autopilot, LnavNeedsGuidanceAndDropsOutWithoutIt) {
   EXPECT_NEAR(lateral.bank_cmd, 10, 1e-9);
   Press("lnav_hdg", 999);
   EXPECT_EQ(Modes()[0], 2);
+}
+
+// When time runs faster a frame's aileron is held over the moments after its end, and a new LNAV heading is flown
+// from real time's copy after the moment for which the main module worked it out: within the frame, the runs before
+// the copy fly the heading before. A heading worked out so far back that real time copied it before the frame's end
+// (at 16x the hold's entry, worked out for 62.67 s, comes in the frame held from 63.11 s, past real time's copy at
+// 63.0 s) is flown from the frame's start; taken from the frame's own copy step instead, the entry began a third of a
+// second late. One with no moment of its own, or with one long past, is flown over the whole frame.
+TEST_F(Autopilot, ANewLnavHeadingIsFlownFromRealTimesCopyAfterItsMoment) {
+  constexpr double kFrameEndS = 100;  // at step 0 of the cycle
+  constexpr double kTickS = 1.0 / kStepsPerCycle;
+  struct Case {
+    const char* name;
+    double moment_s;
+    double flown_after_runs;
+  };
+  constexpr Case kCases[] = {
+      {"at the frame's end", kFrameEndS, 6},               // copied at step 6
+      {"a tick before", kFrameEndS - kTickS, 6},           // at step 17: copied at step 6
+      {"past the copy", kFrameEndS - 8 * kTickS, 0},       // at step 10: copied at step 14, before the frame's end
+      {"just before a copy", kFrameEndS - 5 * kTickS, 0},  // at step 13: likewise
+      {"long past", kFrameEndS - 3, 0},
+      {"none", kNoHeadingMoment, 0},
+  };
+  for (const Case& c : kCases) {
+    ResetControlLawState();
+    schedule = {};
+    EngageAt(250, 3000);
+    Press("lnav_hdg", 355);
+    Press(LatMode::Lnav);
+    ASSERT_EQ(autoflight.lat_mode, LatMode::Lnav);
+    PassFramesTo(2);
+    FrameAtRate(16);
+    FrameAtRate(16);  // steady: this frame's work is held over the 16 moments from its end
+    for (int frame = 0; frame < kStepsPerCycle && std::fmod(schedule.moment, kStepsPerCycle) != 2; ++frame)
+      FrameAtRate(16);
+    Set(Token::SimSeconds, kFrameEndS);
+    WriteNamed("lnav_hdg", 10);
+    WriteNamed("lnav_hdg_moment", c.moment_s);
+    FrameAtRate(16);
+    ASSERT_EQ(std::fmod(schedule.moment, kStepsPerCycle), 0) << c.name;
+    EXPECT_EQ(guidance.lnav_hdg_kept, 10) << c.name;
+    EXPECT_NEAR(guidance.lnav_hdg_taken_after_runs, c.flown_after_runs, 1e-6) << c.name;
+  }
+  schedule = {};
 }
 
 // A mode that the cycle looks for once a real second, or at a few of its steps, waits as many simulated seconds more

@@ -3231,10 +3231,13 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
 // time on 3 frames a second, copied at the steps that the frame passed, a frame passed the copy's step and then the
 // main module's slot, read the heading sent at the slot, and the turn began 0.44 s early, the lap ending 2.4 s early;
 // at 2x on 9, copied on every frame, a frame that stood for no copy took the heading up and the turn began 0.30 s
-// early. Both then end the lap within a frame of real time. (At 4x on 6 the frame that sends the entry's heading stands
-// for the copy's moment a third of a second after its end and reads it as real time's copy does; the autopilot flies
-// it over the whole frame, from that third of a second before real time's copy, and the servo's lead in the roll adds
-// the rest of the 0.55 s. The lap's end there is recorded, the servo's lead moving it too.)
+// early. Both then end the lap within a frame of real time. At 4x on 6 the frame that sends the entry's heading stands
+// for the copy's moment a third of a second after its end: flown over the whole frame, the turn began 0.56 s early and
+// the lap ended 1.5 s early; flown from the copy's moment, with the mean of the frame's runs held, within 0.05 s and
+// 0.16 s. At 16x the heading worked out for the entry's moment comes in a frame held from after real time's copy, and
+// is flown over the whole of it: taken from the frame's own copy step, the turn began 0.50 s late. (The lap there
+// ended 1.37 s early with each of the pattern's headings flown over the whole frame that took it up, and ends 0.14 s
+// late.)
 TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
   constexpr double kPastDeg = 100;  // on from the inbound 090
   // The heading passing kPastDeg since the start, on the straight line between the ends of the frames either side.
@@ -3264,27 +3267,18 @@ TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
     pilot().after_tick = nullptr;
     return turns;
   };
-  // The entry within half a frame, the lap's end within a frame, where they are held.
-  struct Within {
-    Host host;
-    bool entry, lap_end;
-  };
-  constexpr Within kWithin[] = {
-      {kFaster[0], true, false}, {kFaster[1], false, false}, {{1, 3}, true, true}, {{2, 9}, true, true}};
+  // The entry within half a frame, the lap's end within a frame.
+  constexpr Host kHosts[] = {kFaster[0], kFaster[1], {1, 3}, {2, 9}};
   const Turns real_time = fly(kRealTime);
   ASSERT_TRUE(real_time.entry && real_time.lap_end);
-  for (const auto& [host, entry, lap_end] : kWithin) {
+  for (const Host host : kHosts) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const Turns fast = fly(host);
     ASSERT_TRUE(fast.entry && fast.lap_end) << name;
     RecordProperty("entry_after_real_time_" + name, Format("%.3f", *fast.entry - *real_time.entry));
     RecordProperty("lap_end_after_real_time_" + name, Format("%.3f", *fast.lap_end - *real_time.lap_end));
-    if (entry) {
-      EXPECT_NEAR(*fast.entry, *real_time.entry, FrameSeconds(host) / 2) << name;
-    }
-    if (lap_end) {
-      EXPECT_NEAR(*fast.lap_end, *real_time.lap_end, FrameSeconds(host)) << name;
-    }
+    EXPECT_NEAR(*fast.entry, *real_time.entry, FrameSeconds(host) / 2) << name;
+    EXPECT_NEAR(*fast.lap_end, *real_time.lap_end, FrameSeconds(host)) << name;
   }
 }
 
@@ -3295,8 +3289,10 @@ TEST_F(SystemsAtRate, TheHoldsEntryTurnBeginsAtRealTimesMoment) {
 // the autopilot held the turn's full bank for that much longer and rolled out some 1.6 s after real time. Aimed from
 // where the aircraft was at the moment, on the straight way from the frame's start to its end, it comes within 0.46,
 // the rest being the few hundredths of a mile by which the flight at the rate stands off real time's after the
-// arrival's farther aim point: at the pattern's 1 NM aim a fiftieth of a mile is a degree. (4x on 6 frames and 2x on
-// 3 went from 2.0 degrees to 1.2.)
+// arrival's farther aim point: at the pattern's 1 NM aim a fiftieth of a mile is a degree. At 4x on 6 frames and 2x on
+// 3, whose entries began half a second early while the autopilot flew the entry's heading over the whole frame that
+// took it up, the headings stood 1.2 degrees ahead of real time's all the way round; flown from the copy's moment,
+// within 0.21.
 TEST_F(SystemsAtRate, TheHoldsHeadingForAMomentAimsFromWhereTheAircraftWasThen) {
   constexpr double kFromS = 110, kToS = 146;  // the turn onto the outbound side and its roll-out
   constexpr double kWithinDeg = 0.7;
@@ -3311,16 +3307,9 @@ TEST_F(SystemsAtRate, TheHoldsHeadingForAMomentAimsFromWhereTheAircraftWasThen) 
     }
     return sent;
   };
-  // Held at 16x, whose entry turn begins within half a frame of real time's; recorded on the slower hosts, whose
-  // entries begin up to 0.55 s early (TheHoldsEntryTurnBeginsAtRealTimesMoment) and whose turns, a degree ahead of real
-  // time's all the way round, hold their headings that far ahead too.
-  struct Held {
-    Host host;
-    bool within;
-  };
-  constexpr Held kHosts[] = {{{16, 18}, true}, {{4, 6}, false}, {{2, 3}, false}};
+  constexpr Host kHosts[] = {{16, 18}, {4, 6}, {2, 3}};
   const std::map<double, double> real_time = fly(kRealTime);
-  for (const auto& [host, within] : kHosts) {
+  for (const Host host : kHosts) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     double furthest = 0;
     for (const auto& [at, heading] : fly(host)) {
@@ -3329,9 +3318,7 @@ TEST_F(SystemsAtRate, TheHoldsHeadingForAMomentAimsFromWhereTheAircraftWasThen) 
         furthest = std::max(furthest, std::abs(std::remainder(heading - same->second, 360.0)));
     }
     RecordProperty("heading_from_real_time_deg_" + name, Format("%.2f", furthest));
-    if (within) {
-      EXPECT_LE(furthest, kWithinDeg) << name;
-    }
+    EXPECT_LE(furthest, kWithinDeg) << name;
   }
 }
 

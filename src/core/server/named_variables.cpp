@@ -244,6 +244,7 @@ constexpr std::string_view kNamedVariables[] = {
     kAtMode,
     "at_armed",
     kLnavHeading,
+    kLnavHeadingMoment,
     kVnavFpa,
     kVnavSpeed,
     kShownN1.left,

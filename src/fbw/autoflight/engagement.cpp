@@ -14,6 +14,7 @@
 #include "fbw/state/input_variables.h"
 #include "interface/autoflight.h"
 #include "interface/glareshield.h"
+#include "interface/own_aircraft.h"
 #include "support/start_values.h"
 
 namespace k40::fbw {
@@ -114,6 +115,39 @@ void ReadAutothrottleArmSwitches() {
 // 0.22 s early.
 bool IsLnavHeadingCopyDue() { return AtMomentHeldFor(kCopyGuidanceSteps); }
 
+// Real time's copy of a heading worked out for `sent`, a moment as the frame's are counted: the first copy step at or
+// after it, and at the latest the frame's own first.
+double RealTimesCopyAfter(double sent, double copied_at) {
+  for (double moment = std::ceil(sent - 1e-6); moment < copied_at; ++moment) {
+    if (kCopyGuidanceSteps.Has((static_cast<int>(moment) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle)) {
+      return moment;
+    }
+  }
+  return copied_at;
+}
+
+// A heading taken up at a moment some way into the time over which the frame's aileron is held is flown from that
+// moment: flown over the whole of it, at 4x on 6 frames the hold's entry turn began 0.56 s before real time's. The
+// moment is real time's copy after the one for which the main module worked the heading out, which it sends with it:
+// at 16x the heading worked out for 62.67 s of the hold's entry comes in the frame held from 63.11 s, past real time's
+// copy at 63.0 s, and flown from the frame's own copy step, 63.44 s, the roll began a third of a second late.
+// The route's heading, worked out as the frame left the aircraft, has no moment of its own and is flown over the whole
+// frame: flown from the frame's copy step, on every frame that brought a new one, the approach at 4x on 6 frames
+// captured the localizer later than real time, and departed in 77 lines against 49.
+void CopyLnavHeading() {
+  const double heading = ReadNamed(kLnavHeading);
+  if (heading != guidance.lnav_hdg_kept) {
+    const double sent_before_s = ReadSimTime().value - ReadNamed(kLnavHeadingMoment);
+    guidance.lnav_hdg_before = guidance.lnav_hdg_kept;
+    if (ReadNamed(kLnavHeadingMoment) != kNoHeadingMoment && sent_before_s >= 0 && sent_before_s <= 1) {
+      const double copied_at = FirstMomentAt(kCopyGuidanceSteps).value_or(schedule.moment);
+      const double sent = schedule.moment - sent_before_s * kTicksPerSecond;
+      guidance.lnav_hdg_taken_after_runs = std::max(RealTimesCopyAfter(sent, copied_at) - schedule.moment, 0.0);
+    }
+  }
+  guidance.lnav_hdg_kept = heading;
+}
+
 bool vnav_speed_copy_waits = false;  // for the frame after one that took the speed up before its copy
 [[maybe_unused]] const bool copy_wait_kept = start_values.Keep(vnav_speed_copy_waits);
 
@@ -157,7 +191,8 @@ void UpdateEngagement() {
     WatchForDisconnect();
     ReadAutothrottleArmSwitches();
   }
-  if (IsLnavHeadingCopyDue()) guidance.lnav_hdg_kept = ReadNamed(kLnavHeading);
+  guidance.lnav_hdg_taken_after_runs = 0;
+  if (IsLnavHeadingCopyDue()) CopyLnavHeading();
   if (TimeRunsFaster() ? AtMomentHeldFor(kCopyGuidanceSteps) : AtStep(kCopyGuidanceSteps)) CopyPath();
   if (IsVnavSpeedCopyDue()) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }

@@ -64,6 +64,8 @@ void ResetAutoflightState() {
   SetSpeedIntervention(false);
 
   guidance.lnav_hdg_kept = 0;
+  guidance.lnav_hdg_before = 0;
+  guidance.lnav_hdg_taken_after_runs = 0;
   guidance.vnav_vert_dev_kept = 0;
   guidance.vnav_fpa_kept = kNoGuidance;
   guidance.vnav_spd_kept = 250;

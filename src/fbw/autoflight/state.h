@@ -55,7 +55,11 @@ inline constexpr double kNoVnavSpeed = -999;  // vnav_spd
 
 // The flight management's outputs, as last copied from their named variables.
 struct Guidance {
-  double lnav_hdg_kept = 0;       // degrees
+  double lnav_hdg_kept = 0;  // degrees
+  // When the frame's copy took a new heading up at a moment some way into the time over which the frame's work is
+  // held: the heading before it, and the runs of real time from the frame's end to that moment (0 when none).
+  double lnav_hdg_before = 0;
+  double lnav_hdg_taken_after_runs = 0;
   double vnav_vert_dev_kept = 0;  // feet above the path
   double vnav_fpa_kept = 0;       // degrees, descending positive
   double vnav_spd_kept = 0;       // knots, or a Mach number below 1

@@ -16,6 +16,7 @@
 #include "displays/units/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/state.h"
+#include "interface/autoflight.h"
 #include "navdata/airports.h"
 #include "route/procedures/selection.h"
 #include "route/state.h"
@@ -121,6 +122,7 @@ TEST_F(PeriodicOutputs, GuidanceTargetsFollowTheRouteAndTheHold) {
   Set("ap_vert_mode", 6);
   RunSeconds(2);
   EXPECT_EQ(Get("lnav_hdg"), 120);
+  EXPECT_EQ(Get("lnav_hdg_moment"), kNoHeadingMoment);  // worked out as the frame left the aircraft
   EXPECT_EQ(Get("vnav_fpa"), 2.4);
   EXPECT_EQ(Get("vnav_spd"), 280);
   EXPECT_EQ(Get("vnav_vert_dev"), 9000);
@@ -129,6 +131,7 @@ TEST_F(PeriodicOutputs, GuidanceTargetsFollowTheRouteAndTheHold) {
   holding = {.hold_entered = true, .hold_leg = 2, .hold_heading_cmd = 300};
   RunSeconds(1);
   EXPECT_EQ(Get("lnav_hdg"), 300);
+  EXPECT_NE(Get("lnav_hdg_moment"), kNoHeadingMoment);  // the pattern's, for its moment
   EXPECT_EQ(Get("vnav_spd"), 210);
 }
 

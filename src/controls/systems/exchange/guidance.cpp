@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "cdu/performance_state.h"
 #include "common/config.h"
 #include "common/conversions.h"
+#include "common/flight_data.h"
 #include "controls/state.h"
 #include "controls/state/flight_management_variables.h"
 #include "controls/systems/exchange/exchange.h"
@@ -32,9 +34,16 @@ constexpr double kNoGuidance = 999;
 constexpr double kLargestDeviationFt = 9000;
 constexpr std::string_view kIntegratedApproachKinds[] = {"RNV", "GPS", "GLS", "VOR", "VDM", "TAC"};
 
-double LnavHeading(double share_to_end) {
-  if (!HasActiveRoute()) return kNoGuidance;
-  return holding.InPattern() ? HoldHeadingWithin(share_to_end) : lnav.fms_heading;
+struct HeadingForMoment {
+  double heading;
+  std::optional<double> share_to_end;  // of the frame, before its end: the moment for which it was worked out
+};
+
+// The pattern's heading is worked out for the moment itself; the route's, as the frame left the aircraft.
+HeadingForMoment LnavHeading(double share_to_end) {
+  if (!HasActiveRoute()) return {kNoGuidance, std::nullopt};
+  if (holding.InPattern()) return {HoldHeadingWithin(share_to_end), share_to_end};
+  return {lnav.fms_heading, std::nullopt};
 }
 
 double VnavPathAngle() {
@@ -114,9 +123,15 @@ void PublishCrossTrack() {
 }
 
 // The displays get what the variables held, since the second module writes them too.
+// With the pattern's heading goes the moment for which it was worked out, so that the second module takes it up at
+// real time's copy after that moment, whichever frame brings it.
 void PublishRouteHeading(double share_to_end) {
   autoflight.lnav_hdg = ReadNamed(kLnavHeading);
-  WriteNamed(kLnavHeading, LnavHeading(share_to_end));
+  const HeadingForMoment sent = LnavHeading(share_to_end);
+  WriteNamed(kLnavHeading, sent.heading);
+  const double moment_s =
+      sent.share_to_end ? (ReadSimTime() - sim_clock.frame.Simulated() * *sent.share_to_end).value : kNoHeadingMoment;
+  WriteNamed(kLnavHeadingMoment, moment_s);
 }
 
 // Likewise the speed.

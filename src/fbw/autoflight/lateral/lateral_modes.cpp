@@ -65,6 +65,10 @@ void CaptureLnav() {
 
 void FlyLnav(Span span) {
   if (guidance.lnav_hdg_kept == kNoGuidance) return SetLatMode(None);
+  const double after = guidance.lnav_hdg_taken_after_runs * span.runs / ThisFrame().runs;
+  if (after > 0 && after < span.runs && guidance.lnav_hdg_before != kNoGuidance) {
+    return void(TrackToRollCommand(guidance.lnav_hdg_kept, span, {{guidance.lnav_hdg_before, after}}));
+  }
   TrackToRollCommand(guidance.lnav_hdg_kept, span);
 }
 

@@ -70,14 +70,19 @@ double HeadingStep(Span span) {
   return step + (rate - rate_before) * run_eighteenths * lead;
 }
 
-double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
-  const double steer_error = Wrap180(present - target);
-  const double heading_step = HeadingStep(span);
-
+double BankLimit(const SteeringGains& gains) {
   const bool selected = autoflight.lat_mode == LatMode::HdgSel || autoflight.lat_mode == LatMode::TrkSel;
   double limit = selected ? mcp.bank_limit : gains.bank_limit;
   if (ReadIndicatedAirspeed() < kSlowBelowKt) limit = std::min(limit, gains.slow_bank_limit);
-  return lateral.bank_cmd = LimitMagnitude(2 * steer_error + gains.damping * heading_step, limit);
+  return limit;
+}
+
+double BankFor(double present, double target, const SteeringGains& gains, double heading_step) {
+  return LimitMagnitude(2 * Wrap180(present - target) + gains.damping * heading_step, BankLimit(gains));
+}
+
+double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
+  return lateral.bank_cmd = BankFor(present, target, gains, HeadingStep(span));
 }
 
 // A run of the roll servo: the simulated time since its last run, none when it has only now taken over, and the time
@@ -142,14 +147,39 @@ double BankOverTheHold(const ServoRun& run, Span span) {
 // aileron where they end. Held at their mean instead, the wheel in the takeoff's climb-out swung 7 % of its travel
 // wider than real time's at 16x and 10 % at 4x on 6 frames, against 5 % and 4 % held at the end; and fed real
 // time's bank command, the servo at both rates swings the wheel through the turn onto the next leg as real time does.
-double RollServo(double bank, double gain, double authority_at_100_kt, Span span) {
+// A frame that takes a new heading up some way into its hold holds the mean of its runs, those before the take-up
+// working towards the heading before: held where they end, at 4x on 6 frames the wheel stood at 114 over the whole
+// frame in which the hold's entry began, where real time's stays at 100 up to its copy, and the lap ended 2.2 s early.
+struct BankBefore {
+  double bank;
+  double runs;
+};
+
+double RollServo(double bank, double gain, double authority_at_100_kt, Span span,
+                 std::optional<BankBefore> before = std::nullopt) {
   constexpr double kNoLagKt = 40;
   const ServoRun run = RunTheServo();
   const double airspeed = std::max(ReadIndicatedAirspeed(), kNoLagKt);
   const double roll_servo_limit = authority_at_100_kt / (0.01 * airspeed);
-  const double roll_servo_raw =
-      LimitMagnitude(HeldAileronGain(gain, run.held) * (bank - 0.94 * BankOverTheHold(run, span)), roll_servo_limit);
-  const double gap = roll_servo_raw - autoflight.ap_roll_cmd;
+  const double held_gain = HeldAileronGain(gain, run.held);
+  const double bank_over_hold = BankOverTheHold(run, span);
+  const auto raw = [&](double commanded) {
+    return LimitMagnitude(held_gain * (commanded - 0.94 * bank_over_hold), roll_servo_limit);
+  };
+  if (before) {
+    // The runs in turn, lagging towards the bank before and then towards the new one, and the mean of them held.
+    const double share = std::min(1.0, kNoLagKt / airspeed);
+    double aileron = autoflight.ap_roll_cmd, sum = 0;
+    const auto lag = [&](double target, double runs) {
+      const double left = target - aileron, kept = std::pow(1 - share, runs);
+      sum += runs * target - left * (1 - share) * (1 - kept) / share;
+      aileron = target - left * kept;
+    };
+    lag(raw(before->bank), before->runs);
+    lag(raw(bank), span.runs - before->runs);
+    return autoflight.ap_roll_cmd = sum / span.runs;
+  }
+  const double gap = raw(bank) - autoflight.ap_roll_cmd;
   return autoflight.ap_roll_cmd += span.LagOverRuns(gap * kNoLagKt / airspeed, gap);
 }
 
@@ -165,11 +195,17 @@ double HeadingToRollCommand(double heading, Span span) {
                    span);
 }
 
-double TrackToRollCommand(double track, Span span) {
+double TrackToRollCommand(double track, Span span) { return TrackToRollCommand(track, span, std::nullopt); }
+
+double TrackToRollCommand(double track, Span span, std::optional<TrackBefore> before) {
   const double true_airspeed = ReadTrueAirspeed();
   const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
-  return RollServo(SteerBank(ReadMagneticTrack(), track, gains, span), true_airspeed > 400 ? 600 : 900, 12500 / 1.1,
-                   span);
+  const double present = ReadMagneticTrack();
+  const double heading_step = HeadingStep(span);
+  lateral.bank_cmd = BankFor(present, track, gains, heading_step);
+  std::optional<BankBefore> bank_before;
+  if (before) bank_before = {BankFor(present, before->track, gains, heading_step), before->runs};
+  return RollServo(lateral.bank_cmd, true_airspeed > 400 ? 600 : 900, 12500 / 1.1, span, bank_before);
 }
 
 double BankToRollCommand(double bank, Span span) { return RollServo(bank, 900, 15000, span); }

@@ -2,6 +2,8 @@
 // handed.
 #pragma once
 
+#include <optional>
+
 #include "fbw/schedule.h"
 
 namespace k40::fbw {
@@ -9,6 +11,12 @@ namespace k40::fbw {
 // The autopilot's laws move `ap_roll_cmd`, and return it.
 double HeadingToRollCommand(double heading, Span span);
 double TrackToRollCommand(double track, Span span);
+// The same for a track taken up some way into the span: `before` is flown over its first `runs`.
+struct TrackBefore {
+  double track;
+  double runs;
+};
+double TrackToRollCommand(double track, Span span, std::optional<TrackBefore> before);
 double BankToRollCommand(double bank, Span span);
 
 // The flight director's laws return a bank for the bar.
