@@ -91,6 +91,13 @@ constexpr const char* kRejoinsMoreGently =
 // off the route 300 s in, where 1x, holding its bank, is 13.9 NM off; 1x flown with the bank let go is 25.7 NM off,
 // 88.9 NM from the destination as 16x is (1x 74.2), and like 16x never reaches the top of descent that 1x reaches
 // 182 s in. Against that 1x, what is kept here departs no farther than it does from itself begun a few ticks later.
+// The height follows the bank as well, since the wings lift less in the steeper turn: the cabin's rate, which follows
+// the climb and the descent, departs at 16x by 11 % of its range for 98 s from 42.7 s, and from 1x flown with the bank
+// let go by 3 %, as 1x does from itself begun 8 ticks later; the HUD's V/S as the thrust keys lift the aircraft from
+// 164 s, and the EICAS's total air temperature about 0 degrees from 171 s, agree with that 1x. The hand pitch law after
+// the roll-in departs from that 1x as well, and is not kept here: the elevator by 20 % for 4 s from 45 s (28 % for 30
+// s against 1x), the angle of attack by 9 % for 14 s (17 % for 44 s), the pitch bar by 4 % (7 %) and the cabin's
+// valves by 3 % (10 %).
 constexpr const char* kBankLetGo =
     "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
     "wheel: the path, the route's distances and texts, and VNAV's top of descent, which 1x reaches and 16x does not, "
@@ -285,23 +292,24 @@ const Kept kKept[] = {
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at the rate"},
     // What follows the bank let go at 16x, from the wheel's release on.
-    {"^(fms_cross_at_elev|vnav_fpa|vnav_spd|vnav_vert_dev|xtk_err_dist|zx_dest_dist|zx_mach_status)$", kBankLetGo, true,
-     "^hands off$", "^16x,", 0, 35},
+    {"^(fms_cross_at_elev|vnav_fpa|vnav_spd|vnav_vert_dev|xtk_err_dist|zx_cabin_rate|zx_dest_dist|zx_mach_status)$",
+     kBankLetGo, true, "^hands off$", "^16x,", 0, 35},
     {"^("
      "(du1|du4) \\| ##L \\| dee6e9"
      "|(du2|du3) \\| (##|###) \\| 00fa00"
      "|(du2|du3) \\| ( ####|\\(INTC\\)|HOCKN|RIDGE) \\| dee6e9"
+     "|du2 \\|  #c \\| dee6e9"
      "|du3 \\| #\\.# \\| dee6e9"
-     "|hud \\| ####VS \\| 1dfc7d"
+     "|hud \\| (####VS|###VS) \\| 1dfc7d"
      ")$",
      kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at real time"},
     {"^("
      "(du1|du2|du3|du4) \\| T/D \\| 00fa00"
      "|(du1|du4) \\| \\.### \\| c908e9"
      "|(du1|du4) \\| ##L \\| dee6e9"
-     "|du2 \\| R \\| dee6e9"
+     "|du2 \\| (R|\\+ #c) \\| dee6e9"
      "|(du2|du3) \\| (##\\.#|ALDER) \\| dee6e9"
-     "|hud \\| -## \\| 1dfc7d"
+     "|hud \\| (-##|#VS|##VS|-##VS) \\| 1dfc7d"
      ")$",
      kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
     {"^lnav_hdg$", kAimsFartherOffTheRoute, true, "^hands off$", "^(4|16)x,", 0, 35},
