@@ -256,12 +256,17 @@ const Kept kKept[] = {
     // the climb and descent, by 13 and 10 % from 268 s. Against 1x flown with the rate's aim point none departs
     // before V/S is engaged 274 s in, but for the cabin's rate by its step of 10 ft/min at moments, and the thrust
     // none before ALT HOLD is pressed 450 s in: the V/S climb's from 278 s on, and the FLCH climb's after it, follow
-    // the path too.
+    // the path too. After ALT HOLD the rates sink back to the held altitude more gently (kHeldAwayFromSelected), and
+    // the levers that SPD moves as the speed builds follow: against 1x flown with 16x's aim point, N1 departs by 13 %
+    // of its range for 20 s from 463 s and the levers by 11 %; against 1x flown with 16x's aim point and its hold
+    // divisor nothing of the thrust departs to the run's end, nor at 4x on 6 frames against 1x flown with 4x's;
+    // kept up to 500 s, past the 481 s where the last of it comes back, so that what the Mach climb does stays open.
     {"^(ZX_Eng[12]_N1_calc|ZX_Throttle_[12]|zx_eng[12]_fuel_flow)$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV rolls out of the rejoin's turn at "
      "another moment: the thrust that the autothrottle adds as the wings' lift comes back, and in the climbs after, "
-     "follows",
-     true, "^mcp modes$", "^(4|16)x,", 450, 120},
+     "follows; after ALT HOLD, held far from the selected altitude, the rates sink back more gently and SPD's levers "
+     "follow",
+     true, "^mcp modes$", "^(4|16)x,", 500, 120},
     {"^zx_cabin_(aft_ofv|fwd_ofv|rate)$",
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
      "cabin's rate and valves, which follow the aircraft's climb and descent, follow",
