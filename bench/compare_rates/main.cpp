@@ -249,6 +249,13 @@ const Kept kKept[] = {
     {"^(ZX_FD_Bank|ZX_Yoke_Y|ZX_elevator_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|ap_vert_mode|"
      "elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
      kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120},
+    // The swing onto the track goes on through the ALT capture of 15,000 ft and the level flight after, and the pitch
+    // bar and the cabin follow the lift of the wings in the bank: at 4x on 6 frames the bar departs by 5 % of its range
+    // for 43 s from 255 s, the valves by 7 % for 51 to 55 s from 256 s, and the cabin's rate, a step of 10 ft/min on
+    // the climb's rate, by 10 % for 67 s from 181 s. 1x flown with 4x's aim point from the run's start agrees with
+    // the bar and the valves up to ALT HOLD 450 s in, and with 4x's hold divisor as well (kHeldAwayFromSelected) the
+    // cabin's rate departs by 3 % for 8 s from 181 s, as 1x does from itself begun 11 ticks later.
+    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 450, 120},
     // In ALT, capturing 15,000 ft from 195 s with the autothrottle on SPD, the levers add thrust as the rejoin's turn
     // rolls out and the wings' lift comes back: at 16x the roll-out comes 1.8 s before real time's, at 4x on 6 frames
     // it swings out of step after, so N1 departs by 24 % of its range from 217 s at 16x and by 25 % from 227 s at 4x,
@@ -318,7 +325,17 @@ const Kept kKept[] = {
      ")$",
      kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
     {"^lnav_hdg$", kAimsFartherOffTheRoute, true, "^hands off$", "^(4|16)x,", 0, 35},
-    // What follows ALT HOLD pressed far below the selected altitude, from the press on.
+    // What follows ALT HOLD pressed far below the selected altitude, from the press on. The pitch bar, the trim and the
+    // cabin's valves follow the gentler return to the held altitude too, and at 2x on 3 frames the thrust as well (at
+    // 4x it is kept to 500 s with the rejoin's): at 4x on 6 frames the bar departs by 5 % of its range for 16 s from
+    // 463 s and the valves by 5 % for 16 to 17 s from 464 s against 1x flown with 4x's aim point, and not at all
+    // against 1x flown with its hold divisor as well. At 2x on 3 frames N1 and the levers depart by 8 % for 16 s from
+    // 464 s, the bar by 3 % for 11 s from 464 s, the trim by 6 % for 6 s from 463 s, the valves by 4 % for 12 to 14 s
+    // from 465 s and the fuel flow by 4 % for 13 s from 466 s; against 1x flown with 2x's divisor, none of them.
+    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kHeldAwayFromSelected, true, "^mcp modes$", "^4x,", 0, 450},
+    {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|elev_trim_ind|zx_cabin_(aft_ofv|fwd_ofv|rate)|"
+     "zx_eng[12]_fuel_flow)$",
+     kHeldAwayFromSelected, true, "^mcp modes$", "^2x,", 0, 450},
     {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, true,
      "^mcp modes$", "^(16|4|2)x,", 0, 450},
 };
