@@ -2997,6 +2997,11 @@ TEST_F(SystemsAtRate, TheMapLettersTheCrossTrackSideThatTheAircraftIsOn) {
 // follows, so that at a faster rate the frame whose work takes it up stands for real time's moment. Copied and taken
 // up in any frame, at 4x on 6 frames it came 0.72 s of the descent early, and the aircraft flew up to 15 ft above real
 // time's height to the level-off; at 16x it came a frame late, for the path is flown at every other step.
+// At real time on 3 frames a second the frame that passed the take-up's step and then a copy's took the speed sent at
+// its end up, 0.72 s before real time, and the flight management sent the path in the frame that passed its
+// once-a-second moment as the frame's end left it: the hold's path, 700 ft deeper, came a tick after real time's
+// moment and went out a second before real time's. The aircraft flew up to 13 ft above real
+// time's height in the 45 s, and 27 ft on down to the level-off.
 // The climb on LNAV and VNAV from Seattle, flown at real time to 17,500 ft, some 1,500 ft below the level-off at FL190.
 constexpr const char* kToTheLevelOff =
     "include parts/seattle-portland-preparation.flight\ninclude parts/takeoff-roll.flight\n"
@@ -3068,13 +3073,19 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
   };
   const HoldSpeedTakeUp real_time = fly(kRealTime);
   ASSERT_TRUE(real_time.at);
-  for (const Host host : kFaster) {
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{1, 3}}) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const HoldSpeedTakeUp fast = fly(host);
     ASSERT_TRUE(fast.at) << name;
     RecordProperty("taken_up_before_real_time_" + name, Format("%.3f", *real_time.at - *fast.at));
-    EXPECT_LE(*fast.at, *real_time.at + 1e-3) << name;
-    EXPECT_GT(*fast.at, *real_time.at - FrameSeconds(host) + 1e-3) << name;
+    if (host.rate == 1) {
+      // At real time its work stands for the steps that it passed: the frame that holds real time's moment.
+      EXPECT_GE(*fast.at, *real_time.at - 1e-3) << name;
+      EXPECT_LT(*fast.at, *real_time.at + FrameSeconds(host) - 1e-3) << name;
+    } else {
+      EXPECT_LE(*fast.at, *real_time.at + 1e-3) << name;
+      EXPECT_GT(*fast.at, *real_time.at - FrameSeconds(host) + 1e-3) << name;
+    }
     if (host.rate == 16) continue;  // its path flown at every other frame departs from real time's of its own
     double furthest = 0;            // at the frames' ends, from the take-up on
     for (const auto& [at, ft] : fast.ft) {

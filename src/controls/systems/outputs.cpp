@@ -198,10 +198,10 @@ class CycleMoments {
 // simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
-// The VNAV path goes out at real time's moments of the flight pass when time runs faster, in the frame that holds one,
-// as the heading does (the next waypoint's angle, a step at the waypoint, goes on every frame as of its end): sent on
-// every frame, the path re-planned at the hold went out with the hold's speed in the frame that changed it, and the
-// second module took the deeper path up before real time's speed take-up and dived.
+// The VNAV path goes out at real time's moments of the flight pass when time runs faster or frames are long, in the
+// frame that holds one, as the heading does (the next waypoint's angle, a step at the waypoint, goes on every frame as
+// of its end): sent on every frame, the path re-planned at the hold went out with the hold's speed in the frame that
+// changed it, and the second module took the deeper path up before real time's speed take-up and dived.
 SimulatedPace path_values_pace{.longest_gap = kPathValuesLongestGap};
 CycleMoments path_values_moments{kFlightPassSlot, kFrameSlots};
 CycleMoments cockpit_look_moments{kCockpitPassSlot, kFrameSlots};
@@ -312,20 +312,23 @@ constexpr std::pair<int, int> kGuidanceStepsBeforeFlightPass = [] {
   return back;
 }();
 
-// When time runs faster, the path to send in this frame, if it holds one of real time's moments of the flight pass: at
-// a moment inside the frame, as the frame before left the aircraft, for the flight management's work at the frame's
-// end may stand for a later moment than real time's. The hold's speed re-plans the path: worked out at the end of the
-// frame of 4x on 6 that held the moment before it, the deeper path went out 0.6 s of the descent before real time's
-// and came to the second module with the speed, which it took up a frame before real time and dived. A waypoint passed
-// in the frame before the moment goes out with its new leg, for the aircraft where it stood at the moment: as the frame
-// before left it, the approach's new crossing altitude went out up to 1.6 s of flight after real time's, and the
-// autopilot flew the old path's deviation meanwhile. The waypoint is passed as real time sequences it, at the step
-// after the one that found it within the change distance: taken as passed where its distance crossed it, the hold's
-// fix went out a moment before real time's, and the hold's path, 700 ft deeper, with it.
+// When time runs faster or frames are long, the path to send in this frame, if it holds one of real time's moments of
+// the flight pass: at a moment inside the frame, as the frame before left the aircraft, for the flight management's
+// work at the frame's end may stand for a later moment than real time's. The hold's speed re-plans the path: worked
+// out at the end of the frame of 4x on 6 that held the moment before it, the deeper path went out 0.6 s of the descent
+// before real time's and came to the second module with the speed, which it took up a frame before real time and
+// dived. A waypoint passed in the frame before the moment goes out with its new leg, for the aircraft where it stood at
+// the moment: as the frame before left it, the approach's new crossing altitude went out up to 1.6 s of flight after
+// real time's, and the autopilot flew the old path's deviation meanwhile. The waypoint is passed as real time
+// sequences it, at the step after the one that found it within the change distance: taken as passed where its
+// distance crossed it, the hold's fix went out a moment before real time's, and the hold's path, 700 ft deeper, with
+// it. At real time on 3 frames a second, sent as the frame's end left it, the hold's path came a tick after the moment
+// and went out a second before real time's, and the second module flew the descent to the hold up to 27 ft above real
+// time's height.
 std::optional<PathValues> PathValuesAtMoment() {
   const std::optional<double> moment =
       path_values_moments.Passed(sim_clock.frame, frames.display_frame_slot, SlotPassed(kFlightPassSlot));
-  if (sim_clock.frame.rate == 1) {
+  if (sim_clock.frame.rate == 1 && frames.slots_in_frame <= 1) {
     path_at_frame_start.reset();
     return std::nullopt;
   }
