@@ -176,7 +176,8 @@ bool IsVnavSpeedCopyDue() {
 // second the frame that passed the take-up's step, then the copy's, and then the main module's slot took the hold's
 // speed up in the frame in which it came, 0.72 s of the descent before real time, and the aircraft flew the path down
 // to the hold up to 27 ft above real time's. A frame that takes the speed up and copies it takes up the speed copied
-// before, and keeps its copy from the next frame on.
+// before, and keeps its copy from the next frame on. Out of VNAV PTH it is copied at the steps that the frame passed:
+// copied so in the climb too, the climb at real time on 3 frames a second parted from real time's thrust for a frame.
 void CopyVnavSpeed() {
   if (const std::optional<double> copied = std::exchange(vnav_speed_copied_next, std::nullopt))
     guidance.vnav_spd_kept = *copied;
@@ -185,8 +186,12 @@ void CopyVnavSpeed() {
     return;
   }
   const bool waited = std::exchange(vnav_speed_copy_waits, false);  // from a frame when time ran faster
+  if (autoflight.vert_mode != VertMode::VnavPth) {
+    if (waited || AtStep(kCopyGuidanceSteps)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
+    return;
+  }
   if (!waited && !AtMomentHeldFor(kCopyGuidanceSteps)) return;
-  if (autoflight.vert_mode == VertMode::VnavPth && AtStep(kSelectVnavPthSpeedStep)) {
+  if (AtStep(kSelectVnavPthSpeedStep)) {
     vnav_speed_copied_next = ReadNamed(kVnavSpeed);
   } else {
     guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
