@@ -127,6 +127,7 @@ struct Vnav {
   bool init_tod = false;         // ... and the cruise altitude was still the initial one
   bool tod_passed_hint = false;  // the aircraft has turned back at a waypoint in cruise
   int tod_stpos = 0;             // the active leg when the descent began
+  SimSeconds tod_passed_at;      // of the host's simulation time: where, within its frame, the top was reached
 
   // The crossing point: where the present climb or descent segment ends, at the route's bod_pos.
   int prev_bod_pos = 0;

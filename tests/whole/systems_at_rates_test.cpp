@@ -2755,6 +2755,47 @@ TEST_F(SystemsAtRate, VnavPathPushesOverAtTheTopOfDescentAsSoonAsAtRealTime) {
   }
 }
 
+// At the top of descent VNAV's path angle and its descent speed go out to the second module, and the autothrottle
+// goes from the cruise's MACH to SPD. Each comes at real time's moment, within a frame of the host.
+TEST_F(SystemsAtRate, VnavsPathAngleSpeedAndThrustModeChangeAtTheTopOfDescentAsAtRealTime) {
+  constexpr double kFlownSeconds = 145;  // the top of descent is some 135 s ahead
+  struct Changes {
+    std::optional<double> fpa_at, spd_at, at_mode_at;  // simulated seconds since the rate was set
+  };
+  const auto fly = [&](Host host) {
+    FlyThenAtRate(kToTheCruise, host);
+    const double start = Get("sim.seconds");
+    const double cruise_spd = Get("vnav_spd"), cruise_at_mode = Get("at_mode");
+    Changes seen;
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      const double now = Get("sim.seconds") - start;
+      if (!seen.fpa_at && Get("vnav_fpa") != 0) seen.fpa_at = now;
+      if (!seen.spd_at && Get("vnav_spd") != cruise_spd) seen.spd_at = now;
+      if (!seen.at_mode_at && Get("at_mode") != cruise_at_mode) seen.at_mode_at = now;
+    }
+    return seen;
+  };
+  const Changes real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.fpa_at && real_time.spd_at && real_time.at_mode_at);
+  RecordProperty("path_angle_1x", Format("%.3f", *real_time.fpa_at));
+  RecordProperty("descent_speed_1x", Format("%.3f", *real_time.spd_at));
+  RecordProperty("thrust_mode_1x", Format("%.3f", *real_time.at_mode_at));
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const Changes fast = fly(host);
+    ASSERT_TRUE(fast.fpa_at && fast.spd_at && fast.at_mode_at);
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    RecordProperty("path_angle_" + name, Format("%.3f", *fast.fpa_at));
+    RecordProperty("descent_speed_" + name, Format("%.3f", *fast.spd_at));
+    RecordProperty("thrust_mode_" + name, Format("%.3f", *fast.at_mode_at));
+    const double frame = FrameSeconds(host) + 1e-3;
+    EXPECT_NEAR(*fast.fpa_at, *real_time.fpa_at, frame) << "path angle";
+    EXPECT_NEAR(*fast.spd_at, *real_time.spd_at, frame) << "descent speed";
+    EXPECT_NEAR(*fast.at_mode_at, *real_time.at_mode_at, frame) << "thrust mode";
+  }
+}
+
 // Level at the cruise in V/S, a climb of 1,500 ft a minute dialled in: the window's new rate goes to the host and comes
 // back on its next frame, and the yoke pulls up on the frame that brings it, where real time pulls 0.22 s after the
 // dial (four of its frames). Flown after the laws, the rate waited a frame for them and at 16x another for the modes'

@@ -91,14 +91,14 @@ void UpdatePowerAndDisplayContents() {
   ShowPoweredUpContents();
 }
 
-void RunPowerAndAutoflightPass(SimSeconds covered, std::optional<double> route_heading_due) {
+void RunPowerAndAutoflightPass(SimSeconds covered, std::optional<double> route_heading_due, SimSeconds targets_moment) {
   CountDownSecondTimers();
   TimeStepClimb(covered);
   PressRequestedAutopilotKey();
   UpdatePowerAndDisplayContents();
   CopyAutoflightModes();
   if (route_heading_due) PublishRouteHeading(*route_heading_due);
-  PublishGuidanceTargets();
+  PublishGuidanceTargets(targets_moment);
   ExchangeThrustRating();
   ExchangeSystemValues();
   UpdateSynopticStatus();
@@ -198,6 +198,7 @@ class CycleMoments {
 // simulated second, and the rejected takeoff's roll and the landing's rollout read headings that real time never sent).
 SimulatedPace guidance_targets_pace{.longest_gap = kGuidanceTargetsLongestGap};
 CycleMoments route_heading_moments{kPowerAndAutoflightSlot, kFrameSlots};
+SimSeconds targets_moment;  // real time's last moment of the targets going out, at or before the frame's end
 // The VNAV path goes out at real time's moments of the flight pass when time runs faster or frames are long, in the
 // frame that holds one, as the heading does (the next waypoint's angle, a step at the waypoint, goes on every frame as
 // of its end): sent on every frame, the path re-planned at the hold went out with the hold's speed in the frame that
@@ -218,7 +219,7 @@ SimulatedPace electrical_power_pace{.longest_gap = kElectricalPowerLongestGap};
 SimulatedPace thrust_limit_pace{.longest_gap = kThrustLimitLongestGap};
 SimulatedPace thrust_settings_pace{.longest_gap = kThrustSettingsLongestGap};
 [[maybe_unused]] const bool paces_kept =
-    start_values.Keep(guidance_targets_pace, route_heading_moments) &&
+    start_values.Keep(guidance_targets_pace, route_heading_moments, targets_moment) &&
     start_values.Keep(path_values_pace, path_values_moments, path_at_frame_start) &&
     start_values.Keep(vor_choice_pace) && start_values.Keep(electrical_power_pace) &&
     start_values.Keep(thrust_limit_pace) && start_values.Keep(thrust_settings_pace);
@@ -417,18 +418,20 @@ void UpdateAircraftSystems() {
   // At real time, on a host of any frame rate, the heading goes out with the targets: at the moment inside the frame
   // when one fell there, and else as of the frame's end.
   if (sim_clock.frame.rate == 1) route_heading_due = targets_due ? heading_moment.value_or(0) : std::optional<double>{};
+  if (heading_moment) targets_moment = ReadSimTime() - sim_clock.frame.Simulated() * *heading_moment;
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {
-    RunPowerAndAutoflightPass(since_power_pass.Elapsed(), route_heading_due);
+    RunPowerAndAutoflightPass(since_power_pass.Elapsed(), route_heading_due, targets_moment);
     since_power_pass.Reset();
   } else {
     if (targets_due) CopyAutoflightModes();
     if (route_heading_due) PublishRouteHeading(*route_heading_due);
-    if (targets_due) PublishGuidanceTargets();
+    if (targets_due) PublishGuidanceTargets(targets_moment);
     if (power_due) UpdatePowerAndDisplayContents();
     if (thrust_limit_due) ExchangeThrustRating();
     if (system_values_due) ExchangeSystemValues();
   }
+  PublishOwedTopOfDescentValues(targets_moment);
   RunCockpitAndFlightPasses();
   NoteCrossedReadings();
 }

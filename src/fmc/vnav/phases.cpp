@@ -6,7 +6,9 @@
 
 #include "cdu/state.h"
 #include "common/config.h"
+#include "common/cycle.h"
 #include "common/messages.h"
+#include "common/sim_readers.h"
 #include "controls/state/flight_phase.h"
 #include "fmc/headings.h"
 #include "fmc/lnav/leg_geometry.h"
@@ -19,6 +21,7 @@
 #include "navdata/geodesy.h"
 #include "route/state.h"
 #include "route/walk.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -66,9 +69,37 @@ bool IsTodBehindOnActiveLeg() {
          DistanceNm(flight.plane_pos, waypoint) < DistanceNm(predictions.tod_pos, waypoint);
 }
 
+// The distance to the top of descent as the guidance's last run found it, and when.
+struct TodDistance {
+  double nm = -1;
+  SimSeconds at;
+};
+TodDistance tod_distance_before;
+[[maybe_unused]] const bool tod_distance_kept = start_values.Keep(tod_distance_before);
+
+bool FramesCoverMoreThanATick() { return sim_clock.frame.Eighteenths() > 1 + 1e-6; }
+
+// Where the aircraft came within `reach` of the top of descent, on a frame that covers more of the flight than a tick:
+// the frame stands for the whole of it, and the top lies back along the way flown since the guidance's run before, by
+// the distance closed. On a host that keeps up at real time the guidance runs a few ticks apart and the run is the
+// moment, and nothing waits for it.
+SimSeconds MomentWithinReach(double nm, double reach) {
+  const SimSeconds now = ReadSimTime();
+  const TodDistance before = tod_distance_before;
+  const bool run_before_in_reach = now - before.at <= sim_clock.frame.Simulated() + kGuidanceLongestGap;
+  if (!run_before_in_reach || before.nm <= reach || nm >= before.nm) return now;
+  const double share_after = (before.nm - reach) / (before.nm - nm);
+  return before.at + (now - before.at) * share_after;
+}
+
 bool HasReachedTod() {
   const double reach = std::exchange(vnav.tod_passed_hint, false) ? kTodCutOffNm : kTodReachedNm;
-  return DistanceNm(flight.plane_pos, predictions.tod_pos) <= reach || IsTodBehindOnActiveLeg();
+  const double nm = DistanceNm(flight.plane_pos, predictions.tod_pos);
+  if (FramesCoverMoreThanATick()) {
+    vnav.tod_passed_at = nm <= reach ? MomentWithinReach(nm, reach) : ReadSimTime();
+    tod_distance_before = {nm, ReadSimTime()};
+  }
+  return nm <= reach || IsTodBehindOnActiveLeg();
 }
 
 // Off the route, or on a short cut, the aircraft can come nearer to the destination than the top of descent is.
@@ -100,6 +131,7 @@ void WatchTopOfDescent() {
     lnav.prev_wpt_alt = perf.cruise_alt;
     PassTopOfDescent();
   } else if (HasBypassedTod()) {
+    if (FramesCoverMoreThanATick()) vnav.tod_passed_at = ReadSimTime();
     PassTopOfDescent();
   }
 }

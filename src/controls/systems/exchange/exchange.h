@@ -1,6 +1,7 @@
 // What passes, as named variables, between this module and the second module or the cockpit model.
 #pragma once
 
+#include "support/clocks.h"
 #include "support/lat_lon.h"
 
 namespace k40::deck {
@@ -19,7 +20,8 @@ void MatchHostFlightDirector();
 void PublishCrossTrack();
 // For the moment that the frame stood for, `share_to_end` of it before its end.
 void PublishRouteHeading(double share_to_end);
-void PublishGuidanceTargets();
+void PublishGuidanceTargets(SimSeconds real_times_moment);
+void PublishOwedTopOfDescentValues(SimSeconds real_times_moment);
 // The VNAV path as the flight management works it out now.
 struct PathValues {
   int vert_dev = 0;

@@ -26,6 +26,7 @@
 #include "route/procedures/selection.h"
 #include "route/state.h"
 #include "support/numbers.h"
+#include "support/start_values.h"
 
 namespace k40::deck {
 namespace {
@@ -134,12 +135,40 @@ void PublishRouteHeading(double share_to_end) {
   WriteNamed(kLnavHeadingMoment, moment_s);
 }
 
-// Likewise the speed.
-void PublishGuidanceTargets() {
-  autoflight.vnav_spd = ReadNamed(kVnavSpeed);
+// Likewise the speed. The top of descent gives the path its angle and VNAV its descent speed: real time sends the
+// cruise's values at its last moment before the top and the descent's at the first after, and the second module reads
+// them a tick later. A frame that covers more of the flight than a tick finds the top passed at its end; sent as the
+// frame left them, they went out 0.83 s of the flight early, at 4x on 6 and 2x on 3 frames two frames before the one
+// that holds real time's moment, and at real time on 3 frames the autothrottle took SPD up 0.94 s before real time.
+// The second module's work in a frame stands for the moments up to the end of the frame after it, so they go out in
+// the frame before the one that holds real time's moment: sent in that frame itself, at 4x on 6 and 2x on 3 frames SPD
+// came 0.72 s after real time's.
+bool top_of_descent_values_owed = false;
+[[maybe_unused]] const bool owed_kept = start_values.Keep(top_of_descent_values_owed);
+
+bool WaitsForTopOfDescentsMoment(SimSeconds real_times_moment) {
+  constexpr SimSeconds kBetweenMoments{1};
+  if (sim_clock.frame.Eighteenths() <= 1 + 1e-6 || !vnav.tod || vnav.tod_passed_at <= real_times_moment) return false;
+  const SimSeconds next_frame_end = ReadSimTime() + sim_clock.frame.Simulated();
+  return real_times_moment + kBetweenMoments > next_frame_end + SimSeconds{1e-6};
+}
+
+void WriteVnavTargets() {
   WriteNamed(kVnavFpa, VnavPathAngle());
   WriteNamed(kVnavSpeed, VnavSpeed());
+}
+
+void PublishGuidanceTargets(SimSeconds real_times_moment) {
+  autoflight.vnav_spd = ReadNamed(kVnavSpeed);
+  top_of_descent_values_owed = WaitsForTopOfDescentsMoment(real_times_moment);
+  if (!top_of_descent_values_owed) WriteVnavTargets();
   PressOwedRouteModes();
+}
+
+void PublishOwedTopOfDescentValues(SimSeconds real_times_moment) {
+  if (!top_of_descent_values_owed || WaitsForTopOfDescentsMoment(real_times_moment)) return;
+  top_of_descent_values_owed = false;
+  WriteVnavTargets();
 }
 
 PathValues WorkOutPathValues() { return {VnavDeviation(), VnavCrossingAltitude()}; }
