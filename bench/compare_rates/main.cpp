@@ -210,6 +210,12 @@ const Kept kKept[] = {
      true, "^mcp modes$", "^(4|16)x,"},
     // What follows LNAV's rejoining at 16x, then at 4x on 6 frames, from LNAV's engagement on: the values, the texts
     // drawn only at real time and those drawn only at the rate.
+    // The HUD's V/S readout, in steps of 50 ft/min, follows the level flight at 15,000 ft after the capture, which
+    // swings otherwise after the rejoin: at 16x the aircraft settles at 14,975 ft and reads 0 ft/min from 273 to 281 s
+    // where 1x climbs back through 15,000 ft at 100 ft/min and more, and the readout's 50 and 0 ft/min are drawn only
+    // at the rate for 2.7 s from 242.7 s and 31 s from 257.8 s; at 4x on 6 frames it reads 0 for 18 s from 238 s where
+    // 1x reads 50. Against 1x flown with the rate's aim point, none of them from those moments; at 4x on 6 frames the
+    // two still part for one frame at 266 s, 0.7 s, which keeping them here hides.
     {"^(ZX_FD_Bank|ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|"
      "ap_vert_mode|elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
      kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120},
@@ -236,7 +242,7 @@ const Kept kKept[] = {
      "|du2 \\| (  #\\.#| #c|-#c) \\| dee6e9"
      "|(du2|du3) \\| (      #\\.#|     ##\\.#) \\| dee6e9"
      "|du5 \\| BTG   \\| ff13d5"
-     "|hud \\| (-###VS|-##VS|V/S) \\| 1dfc7d"
+     "|hud \\| (#VS|##VS|-###VS|-##VS|V/S) \\| 1dfc7d"
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
     // At 4x on 6 frames the rejoin's 29 degree turn rolls out 214 to 222 s in as real time's does; with the aim point
@@ -274,10 +280,15 @@ const Kept kKept[] = {
      "follows; after ALT HOLD, held far from the selected altitude, the rates sink back more gently and SPD's levers "
      "follow",
      true, "^mcp modes$", "^(4|16)x,", 500, 120},
+    // The V/S climb from 278 s and its capture of 17,000 ft follow the rejoin too: at 16x the cabin's rate departs by
+    // 7 % of its range, two of its steps of 10 ft/min, for 14 s from 310 s. Against 1x flown with 16x's aim point it
+    // departs nowhere from 274 s until 438 s, in the FLCH climb after the hold at 17,000 ft, whose reference divisor
+    // works from the altitude dialled at 420 s (kHeldAwayFromSelected); flown with 16x's divisor as well, by no more
+    // than 1x departs from itself begun 8 ticks later (3 %).
     {"^zx_cabin_(aft_ofv|fwd_ofv|rate)$",
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
-     "cabin's rate and valves, which follow the aircraft's climb and descent, follow",
-     true, "^mcp modes$", "^16x,", 274, 120},
+     "cabin's rate and valves, which follow the aircraft's climb and descent, follow, in the V/S climb after as well",
+     true, "^mcp modes$", "^16x,", 420, 120},
     {"^("
      "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
@@ -287,7 +298,7 @@ const Kept kKept[] = {
      "|du2 \\|  #c \\| dee6e9"
      "|(du2|du3) \\| (      #\\.#|     ##\\.#|##L|L) \\| dee6e9"
      "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
-     "|hud \\| (####VS|###VS|-##VS|ALT) \\| 1dfc7d"
+     "|hud \\| (####VS|###VS|##VS|-##VS|ALT) \\| 1dfc7d"
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at real time"},
     {"^("
@@ -300,7 +311,7 @@ const Kept kKept[] = {
      "|du2 \\| (  #\\.#|-#c) \\| dee6e9"
      "|(du2|du3) \\| (      #\\.#|     ##\\.#) \\| dee6e9"
      "|du5 \\| BTG   \\| ff13d5"
-     "|hud \\| (###VS|##VS|V/S) \\| 1dfc7d"
+     "|hud \\| (###VS|##VS|#VS|V/S) \\| 1dfc7d"
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at the rate"},
     // What follows the bank let go at 16x, from the wheel's release on.
@@ -333,6 +344,10 @@ const Kept kKept[] = {
     // 464 s, the bar by 3 % for 11 s from 464 s, the trim by 6 % for 6 s from 463 s, the valves by 4 % for 12 to 14 s
     // from 465 s and the fuel flow by 4 % for 13 s from 466 s; against 1x flown with 2x's divisor, none of them.
     {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kHeldAwayFromSelected, true, "^mcp modes$", "^4x,", 0, 450},
+    // At 16x the cabin's rate from the altitude dialled at 420 s, whose reference the hold keeps until FLCH at 424 s:
+    // against 1x flown with 16x's aim point it departs by 7 % of its range for 21 s from 438 s, and with 16x's divisor
+    // as well by no more than 1x departs from itself begun 8 ticks later.
+    {"^zx_cabin_rate$", kHeldAwayFromSelected, true, "^mcp modes$", "^16x,", 0, 420},
     {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|elev_trim_ind|zx_cabin_(aft_ofv|fwd_ofv|rate)|"
      "zx_eng[12]_fuel_flow)$",
      kHeldAwayFromSelected, true, "^mcp modes$", "^2x,", 0, 450},
