@@ -53,6 +53,9 @@ constexpr double kLeastShare = 0.02;
 // Nor one smaller than this share of the value itself, as where a value barely moves over the run.
 constexpr double kLeastOfValue = 0.005;
 constexpr double kNumberRounding = 1e-9;
+// A value that follows the aircraft itself, as a cold brake follows the outside air and so the height, departs by the
+// aircraft's own share up to the last bits of a double, above it or below by turns: that is no departure either.
+constexpr double kSameShare = 1e-9;
 
 // What keeps the crew's real second and may differ from real time, each with its reason; and what the aircraft is
 // ordered to do otherwise at some rates of time. A variable's name or a text's key ("GAUGE | TEXT | COLOUR", digits
@@ -507,7 +510,8 @@ std::optional<Departure> CompareValue(const std::string& name, const Flown& flow
     }
     if (!std::isfinite(off)) continue;
     const double range = over_run.Empty() ? 0 : over_run.Width();
-    const double allowed = std::max({least_share * range, kLeastOfValue * std::abs(v), kNumberRounding});
+    const double allowed =
+        std::max({least_share * (1 + kSameShare) * range, kLeastOfValue * std::abs(v), kNumberRounding});
     if (off <= allowed) continue;
     const double frame = i > 0 ? s.seconds - flown.samples[i - 1].seconds : 0;
     if (!departed) departure.first_at = s.seconds;
