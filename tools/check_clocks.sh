@@ -178,6 +178,7 @@ src/support/host_pace.h:kKeptUpTicks  the host's ticks over which it is judged t
 src/fbw/cycle.h:kTicksOfTheRingingFrame  the host's ticks a frame at which the pitch loop rings: which frames, not how long
 src/support/host_pace.h:ticks_  the ticks of the newest frames, from which the host's pace is judged
 src/fbw/schedule.h:ticks_flown  the steps passed since the start, by which the laws find the time since their run
+src/fmc/step.cpp:steps_owed  the guidance steps of real time still to come before a waypoint passes: when, not how long
 src/fbw/schedule.h:samples_  a ring's samples, which it weighs by the time that each step covered
 src/common/flight_data.h:frame_counter_36  the slot of the two-second cycle, moved on by the ticks: when, not how long
 src/displays/instruments/flight/instrument.cpp:kFlashOnSlots  the slots of the cycle of 18 ticks in which a flash is on

@@ -75,6 +75,51 @@ void WatchRoute() {
 SimulatedPace guidance_pace{.longest_gap = kGuidanceLongestGap};
 [[maybe_unused]] const bool pace_kept = start_values.Keep(guidance_pace);
 
+// At real time the guidance passes a waypoint at its step after the one that found it within the change distance, 8, 4
+// or 6 ticks later. A frame that covers more than a tick measures the leg at its end and passes the waypoint at the
+// second of real time's steps, counted on a cycle of the flight's own time, after the distance crossed the change
+// distance: judged on the distance that the frame before left, the waypoint passed a whole frame late, at 4x on 6 at
+// 102.67 s for real time's 101.94 s, and the new heading went out a second after real time's; judged on the distance at
+// the frame's end alone, the hold's fix passed a frame early.
+struct PassageSteps {
+  int leg = kNoLeg;
+  double flown_to = 0;  // the eighteenth of the flight's cycle at which the last frame ended
+  int steps_owed = 0;   // of real time's guidance before the waypoint passes
+};
+PassageSteps passage;
+[[maybe_unused]] const bool passage_kept = start_values.Keep(passage);
+
+// Real time's guidance steps that the frame's flight crosses after `from` eighteenths of it.
+int GuidanceStepsAfter(double from, double eighteenths) {
+  constexpr double kTolerance = 1e-6;
+  int steps = 0;
+  const auto last = static_cast<long>(std::floor(passage.flown_to + eighteenths + kTolerance));
+  for (auto tick = static_cast<long>(std::floor(passage.flown_to + from + kTolerance)) + 1; tick <= last; ++tick) {
+    for (const int slot : kGuidanceSlots) steps += tick % kFrameSlots == slot ? 1 : 0;
+  }
+  return steps;
+}
+
+void MeasurePassage(const FrameTime& frame) {
+  const double eighteenths = frame.Eighteenths();
+  if (eighteenths <= 1 + 1e-6) {
+    passage = {.leg = route.stpos, .flown_to = static_cast<double>(frames.display_frame_slot)};
+    return;
+  }
+  const double before = lnav.dist_to_active_wpt;
+  const double change = lnav.wpt_change_dist;
+  MeasureActiveLeg();
+  if (passage.leg != route.stpos) passage.steps_owed = 0;
+  passage.leg = route.stpos;
+  const double after = lnav.dist_to_active_wpt;
+  if (passage.steps_owed > 0) {
+    passage.steps_owed -= GuidanceStepsAfter(0, eighteenths);
+  } else if (before >= change && after < change && before > after) {
+    passage.steps_owed = 2 - GuidanceStepsAfter(eighteenths * (before - change) / (before - after), eighteenths);
+  }
+  passage.flown_to = std::fmod(passage.flown_to + eighteenths, kFrameSlots);
+}
+
 bool IsGuidanceDue() {
   return guidance_pace.IsDue(AnySlotPassed(kGuidanceSlots) || CountPassed(frames.frame_counter_36, 0, 36));
 }
@@ -88,7 +133,7 @@ bool cross_track_hold_owed = false;
 [[maybe_unused]] const bool held_cross_track_kept = start_values.Keep(held_cross_track_pace, cross_track_hold_owed);
 
 void RunGuidance() {
-  SequenceWaypointIfDue();
+  if (passage.steps_owed <= 0 || lnav.sequence_request) SequenceWaypointIfDue();
   SteerAlongActiveLeg(std::exchange(cross_track_hold_owed, false));
   KeepTopOfClimbAhead();
   ComputeDistancesAlongRoute();
@@ -108,7 +153,10 @@ bool UpdateFlightManagement() {
   NoteHoldSideAtFrameStart();
   SampleAircraft();
 
-  if (HasActiveLeg()) WatchRoute();
+  if (HasActiveLeg()) {
+    MeasurePassage(frame);
+    WatchRoute();
+  }
   if (lnav.sequence_request) frames.display_frame_slot = kRequestedGuidanceSlot;
   cross_track_hold_owed = (held_cross_track_pace.IsDue(SlotPassed(0)) || cross_track_hold_owed) && HasActiveLeg();
   if (HasActiveLeg() && IsGuidanceDue()) {

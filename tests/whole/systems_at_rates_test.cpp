@@ -82,7 +82,8 @@ void PrintTo(const Host& host, std::ostream* out) {
 constexpr Host kRealTime{1, 18};
 constexpr Color kGreen{0x00, 0xfa, 0x00};  // the EICAS's
 constexpr Host kFaster[] = {{16, 18}, {4, 6}};
-constexpr Color kAmber{0xe9, 0xb7, 0x3e};  // the EICAS's cautions
+constexpr Color kAmber{0xe9, 0xb7, 0x3e};         // the EICAS's cautions
+constexpr Color kRouteMagenta{0xff, 0x13, 0xd5};  // the map's active route
 constexpr Host kEveryHost[] = {kRealTime, {16, 18}, {4, 6}};
 
 // A frame's length in flight time.
@@ -3269,6 +3270,50 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
       if (test.path_within_ft) {
         EXPECT_NEAR(sent_path_ft, path_ft, *test.path_within_ft) << test.name << " " << name;
       }
+    }
+  }
+}
+
+// Down the arrival, some 104 s below 7,000 ft, the route passes a waypoint and the map's corner names the next, WASHO.
+// Real time passes a waypoint at the guidance's step after the one that found it within the change distance. A frame
+// that covers many ticks passed it by the distance that the frame before had left, or by the distance at its own end:
+// whether that came in the frame that holds real time's moment hung on where the frames fell. Begun at the rate nine
+// ticks on, at 16x it passed 0.94 s after real time, in the frame after; three ticks on, at 4x on 6 and 2x on 3, 0.06 s
+// before it, in the frame before; and at real time on 3 frames a second, begun at once, 0.22 s before it. It now
+// passes in the frame that holds real time's moment wherever the frames fall.
+TEST_F(SystemsAtRate, TheMapNamesTheNextWaypointInTheFrameThatHoldsRealTimesPassage) {
+  constexpr double kFlownSeconds = 120;
+  constexpr int kLaterTicks[] = {0, 3, 9};  // flown at real time before the rate
+  // The active waypoint's ident, the uppermost magenta text of the captain's map.
+  const auto named = [this] {
+    const sim::DrawnText* top = nullptr;
+    for (const sim::DrawnText& drawn : pilot().Texts("du3"))
+      if (drawn.color == kRouteMagenta && (!top || drawn.at.y < top->at.y)) top = &drawn;
+    return top ? top->text : std::string();
+  };
+  // The end of the first frame to name another waypoint, since the start, and that waypoint.
+  const auto fly = [&](Host host, int later_ticks) {
+    StartAfresh(true);
+    Run(kToTheApproach);
+    const double start = Get("sim.seconds");
+    const std::string first = named();
+    pilot().Frames(later_ticks);
+    AtRate(host);
+    while (named() == first && Get("sim.seconds") - start < kFlownSeconds) pilot().Frames(1);
+    return std::pair{Get("sim.seconds") - start, named()};
+  };
+  const auto [real_time_s, next] = fly(kRealTime, 0);
+  ASSERT_LT(real_time_s, kFlownSeconds);
+  ASSERT_EQ(next, "WASHO");
+  RecordProperty("passed_s_1x", Format("%.3f", real_time_s));
+  for (const int later : kLaterTicks) {
+    for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+      const std::string name = Format("%gx_%d_fps_%d_ticks_on", host.rate, host.frames_per_second, later);
+      const auto [passed_s, named_next] = fly(host, later);
+      RecordProperty("passed_s_" + name, Format("%.3f", passed_s));
+      EXPECT_EQ(named_next, next) << name;
+      EXPECT_GE(passed_s, real_time_s - 1e-6) << name;
+      EXPECT_LT(passed_s, real_time_s + FrameSeconds(host) - 1e-6) << name;
     }
   }
 }

@@ -187,10 +187,9 @@ PathAtFrameEnd WorkOutPathAtFrameEnd() {
 PathValues PathValuesWithin(const PathAtFrameEnd& start, const PathAtFrameEnd& end, double share_to_end,
                             double guidance_share_to_end, double measured_share_to_end) {
   if (start.waypoint == end.waypoint || start.waypoint == kNoLeg || end.waypoint == kNoLeg) return start.path;
-  // The frame sequences a waypoint by the distance that the frame before left: a passage had it within the change
-  // distance by the frame's start, or marked reached.
+  // The frame sequences a waypoint by its distance at the frame's end: the passage had it cross the change distance
+  // within the frame, or before it, or marked reached.
   const bool marked_reached = start.dist_to_waypoint < 0;
-  if (!marked_reached && start.dist_to_waypoint >= start.change_dist) return start.path;
   const double closing = start.dist_to_waypoint - DistanceNm(end.plane_pos, start.waypoint_pos);
   // Where it crossed the change distance, as a share of the frame from its start: at or before it.
   const double crossed = marked_reached || closing <= 0 ? std::numeric_limits<double>::lowest()
