@@ -34,7 +34,6 @@ constexpr int kLargestTurnWithoutIntercept = 10;  // degrees
 constexpr double kInterceptSeconds = 25;
 constexpr double kSlowInterceptKt = 150;
 constexpr double kSlowInterceptNm = 1.25;
-constexpr double kDistanceUnknownNm = 999;  // has the guidance look at the active leg afresh
 
 void StartNewFlight() {
   ForgetEnteredSpeeds();
@@ -114,7 +113,7 @@ void StartActiveSegment() {
   const DistanceCourse way = GreatCircleDistanceCourse(segment.from, segment.to);
   lnav.active_leg_course = Wrap360(way.course - flight.mgvar);
   lnav.active_leg_length = way.distance;
-  lnav.dist_to_active_wpt = kDistanceUnknownNm;
+  lnav.dist_to_active_wpt = kLegLookedAtAfreshNm;
   if (std::exchange(route.route_built, false)) route.route_built_ack = true;
   route.dir_intercept = false;
 }

@@ -38,7 +38,7 @@ struct Lnav {
   double prev_wpt_alt = 0;    // ft
   PassedWaypoint passed_waypoint;
 
-  double dist_to_active_wpt = 0;     // -1 has the waypoint sequenced
+  double dist_to_active_wpt = 0;     // -1 has the waypoint sequenced, kLegLookedAtAfreshNm measured afresh
   double bearing_to_active_wpt = 0;  // from the aircraft, 0.5 to 360.5
   double active_leg_course = 0;      // from the From point, 0.5 to 360.5
   double active_leg_length = 0;
@@ -88,7 +88,8 @@ struct HoldGuidance {
 inline HoldGuidance holding;
 
 inline constexpr double kNoSpeedTarget = -999;
-inline constexpr double kNeverReachedNm = 999;  // descent_distance_needed while not descending
+inline constexpr double kNeverReachedNm = 999;       // descent_distance_needed while not descending
+inline constexpr double kLegLookedAtAfreshNm = 999;  // dist_to_active_wpt until the guidance next measures the leg
 
 enum class VnavSpeedMode { Knots = 1, Mach = 2 };
 

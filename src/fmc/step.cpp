@@ -61,10 +61,12 @@ void CountDownCalloutHoldoffs() {
   callouts.altitude_callout_holdoff.Run(sim_clock.frame.Simulated());
 }
 
+bool IsPassageTwoStepsAway();
+
 void WatchRoute() {
   WatchActiveWaypoint();
   if (config.LogWptTurnData && flight.indicated_airspeed > kTurnLogMinSpeedKt && IsAboveLnavFloor()) LogWaypointTurn();
-  if (IsAtActiveWaypoint()) {
+  if (IsAtActiveWaypoint() && !IsPassageTwoStepsAway()) {
     FindNextCrossingPoint();
     NotePassageTime();
   }
@@ -82,7 +84,9 @@ SimulatedPace guidance_pace{.longest_gap = kGuidanceLongestGap};
 // 102.67 s for real time's 101.94 s, and the new heading went out a second after real time's; judged on the distance at
 // the frame's end alone, the hold's fix passed a frame early.
 struct PassageSteps {
-  int leg = kNoLeg;
+  int leg = kNoLeg;     // the active leg when the last frame ended
+  LatLon waypoint;      // and its waypoint, whose distance the frame left
+  int slot_left = 0;    // the slot of the guidance's cycle that the last frame left
   double flown_to = 0;  // the eighteenth of the flight's cycle at which the last frame ended
   int steps_owed = 0;   // of real time's guidance before the waypoint passes
 };
@@ -100,24 +104,59 @@ int GuidanceStepsAfter(double from, double eighteenths) {
   return steps;
 }
 
+// A key moves the guidance's cycle to its slot between two frames, and real time's steps follow it from there: the
+// flight's cycle follows it at that moment, the end of the frame before.
+void FollowJumpedSlot() {
+  if (frames.display_frame_slot == passage.slot_left) return;
+  passage.flown_to = frames.display_frame_slot + (passage.flown_to - std::floor(passage.flown_to));
+}
+
+// The distance that the frame before left measures the waypoint now active only if the leg and its waypoint are the
+// ones it ended on and nothing since has had the guidance look at the leg afresh. A direct-to or a reposition onto a
+// waypoint already within the change distance is found there by real time's first guidance step after it and passed
+// at the second, as a crossing at the frame's start: counted from the distance of the waypoint flown before, or from
+// the unknown distance that a direct-to leaves, it came a frame late at 4x on 6.
+bool FrameBeforeMeasuredTheWaypoint(double before) {
+  return passage.leg == route.stpos && passage.waypoint.lat == lnav.active_wpt.lat &&
+         passage.waypoint.lon == lnav.active_wpt.lon && before < kLegLookedAtAfreshNm;
+}
+
 void MeasurePassage(const FrameTime& frame) {
   const double eighteenths = frame.Eighteenths();
   if (eighteenths <= 1 + 1e-6) {
-    passage = {.leg = route.stpos, .flown_to = static_cast<double>(frames.display_frame_slot)};
+    passage.steps_owed = 0;
     return;
   }
   const double before = lnav.dist_to_active_wpt;
   const double change = lnav.wpt_change_dist;
+  const bool measured = FrameBeforeMeasuredTheWaypoint(before);
   MeasureActiveLeg();
-  if (passage.leg != route.stpos) passage.steps_owed = 0;
-  passage.leg = route.stpos;
   const double after = lnav.dist_to_active_wpt;
-  if (passage.steps_owed > 0) {
+  if (!measured) {
+    passage.steps_owed = after < change ? 2 - GuidanceStepsAfter(0, eighteenths) : 0;
+  } else if (passage.steps_owed > 0) {
     passage.steps_owed -= GuidanceStepsAfter(0, eighteenths);
   } else if (before >= change && after < change && before > after) {
     passage.steps_owed = 2 - GuidanceStepsAfter(eighteenths * (before - change) / (before - after), eighteenths);
   }
-  passage.flown_to = std::fmod(passage.flown_to + eighteenths, kFrameSlots);
+}
+
+// At real time the route's next crossing point is found once the guidance has found the waypoint within the change
+// distance, a step before it passes: moved on the frame's own measure, at 1x on 3 the 4,000 ft crossing went out at
+// 103.0 s for real time's 103.72 s, and the autopilot read it 0.83 s early.
+bool IsPassageTwoStepsAway() {
+  return passage.steps_owed >= 2 && lnav.dist_to_active_wpt >= 0 && !lnav.sequence_request;
+}
+
+// The flight's cycle moves on by the frame's flight, and a frame of a tick keeps it on the guidance's own; the leg and
+// waypoint that the distance the frame leaves belongs to are noted after the guidance has passed any.
+void NotePassageAtFrameEnd(const FrameTime& frame) {
+  const double eighteenths = frame.Eighteenths();
+  passage.flown_to = eighteenths <= 1 + 1e-6 ? static_cast<double>(frames.display_frame_slot)
+                                             : std::fmod(passage.flown_to + eighteenths, kFrameSlots);
+  passage.leg = route.stpos;
+  passage.waypoint = lnav.active_wpt;
+  passage.slot_left = frames.display_frame_slot;
 }
 
 bool IsGuidanceDue() {
@@ -148,6 +187,7 @@ bool UpdateFlightManagement() {
   SampleFrameLength(frame);
   // The speeds are smoothed over the time that this frame covers.
   SampleAttitudeAndSpeeds();
+  FollowJumpedSlot();
   AdvanceFrameCounters(frame);
   if (frame.Paused()) return false;
   NoteHoldSideAtFrameStart();
@@ -170,6 +210,7 @@ bool UpdateFlightManagement() {
   CountDownCalloutHoldoffs();
   SendHostCommands();
   if (flight_log.fplog_mode < LogPhase::EndFlight) WriteFlightLog();
+  NotePassageAtFrameEnd(frame);
   lnav.sequence_request = false;
   return true;
 }

@@ -62,7 +62,11 @@
 #include "displays/nd/state.h"
 #include "fbw/laws/state.h"
 #include "fixture/flight_deck.h"
+#include "fmc/execution.h"
+#include "fmc/guidance_state.h"
 #include "fmc/performance/tables.h"
+#include "route/editing/legs.h"
+#include "route/state.h"
 #include "support/text.h"
 
 namespace k40 {
@@ -3281,9 +3285,13 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
 // ticks on, at 16x it passed 0.94 s after real time, in the frame after; three ticks on, at 4x on 6 and 2x on 3, 0.06 s
 // before it, in the frame before; and at real time on 3 frames a second, begun at once, 0.22 s before it. It now
 // passes in the frame that holds real time's moment wherever the frames fall.
+// A direct-to onto the waypoint once the guidance has found it within the change distance has the guidance look at the
+// leg afresh: real time finds it there at its next step and passes it at the one after. Taken for a crossing at the end
+// of the frame that followed the direct-to, it passed 0.67 to 1.39 s late at 4x on 6 and 2x on 3, 1.11 to 1.28 s late
+// at 16x, and 0.50 s late at real time on 3 frames a second begun three ticks on; it now passes in the frame that holds
+// real time's moment.
 TEST_F(SystemsAtRate, TheMapNamesTheNextWaypointInTheFrameThatHoldsRealTimesPassage) {
   constexpr double kFlownSeconds = 120;
-  constexpr int kLaterTicks[] = {0, 3, 9};  // flown at real time before the rate
   // The active waypoint's ident, the uppermost magenta text of the captain's map.
   const auto named = [this] {
     const sim::DrawnText* top = nullptr;
@@ -3291,29 +3299,52 @@ TEST_F(SystemsAtRate, TheMapNamesTheNextWaypointInTheFrameThatHoldsRealTimesPass
       if (drawn.color == kRouteMagenta && (!top || drawn.at.y < top->at.y)) top = &drawn;
     return top ? top->text : std::string();
   };
+  const auto within_the_change_distance = [this] {
+    while (deck::lnav.dist_to_active_wpt >= deck::lnav.wpt_change_dist) pilot().Frames(1);
+  };
+  const auto direct_to_the_active_waypoint = [] {
+    deck::InsertDirectTo(deck::route.stpos, deck::route.stpos, Side::Capt);
+    deck::ProcessRouteChange();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> find_the_moment;  // flown at real time after the approach
+    std::vector<int> later_ticks;           // then flown at real time
+    std::function<void()> before_the_rate;  // done at real time once the ticks are flown
+  };
+  const Case cases[] = {
+      {"on the arrival", nullptr, {0, 3, 9}, nullptr},
+      // Real time passes the waypoint four or more ticks after finding it within the change distance.
+      {"a direct-to within the change distance", within_the_change_distance, {0, 1, 3}, direct_to_the_active_waypoint},
+  };
   // The end of the first frame to name another waypoint, since the start, and that waypoint.
-  const auto fly = [&](Host host, int later_ticks) {
+  const auto fly = [&](const Case& test, Host host, int later_ticks) {
     StartAfresh(true);
     Run(kToTheApproach);
     const double start = Get("sim.seconds");
     const std::string first = named();
+    if (test.find_the_moment) test.find_the_moment();
     pilot().Frames(later_ticks);
+    if (test.before_the_rate) test.before_the_rate();
     AtRate(host);
     while (named() == first && Get("sim.seconds") - start < kFlownSeconds) pilot().Frames(1);
     return std::pair{Get("sim.seconds") - start, named()};
   };
-  const auto [real_time_s, next] = fly(kRealTime, 0);
-  ASSERT_LT(real_time_s, kFlownSeconds);
-  ASSERT_EQ(next, "WASHO");
-  RecordProperty("passed_s_1x", Format("%.3f", real_time_s));
-  for (const int later : kLaterTicks) {
-    for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
-      const std::string name = Format("%gx_%d_fps_%d_ticks_on", host.rate, host.frames_per_second, later);
-      const auto [passed_s, named_next] = fly(host, later);
-      RecordProperty("passed_s_" + name, Format("%.3f", passed_s));
-      EXPECT_EQ(named_next, next) << name;
-      EXPECT_GE(passed_s, real_time_s - 1e-6) << name;
-      EXPECT_LT(passed_s, real_time_s + FrameSeconds(host) - 1e-6) << name;
+  for (const Case& test : cases) {
+    for (const int later : test.later_ticks) {
+      const auto [real_time_s, next] = fly(test, kRealTime, later);
+      ASSERT_LT(real_time_s, kFlownSeconds) << test.name;
+      ASSERT_EQ(next, "WASHO") << test.name;
+      RecordProperty(Format("passed_s_1x_%s_%d_ticks_on", test.name, later), Format("%.3f", real_time_s));
+      for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+        const std::string name =
+            Format("%s %gx_%d_fps_%d_ticks_on", test.name, host.rate, host.frames_per_second, later);
+        const auto [passed_s, named_next] = fly(test, host, later);
+        RecordProperty("passed_s_" + name, Format("%.3f", passed_s));
+        EXPECT_EQ(named_next, next) << name;
+        EXPECT_GE(passed_s, real_time_s - 1e-6) << name;
+        EXPECT_LT(passed_s, real_time_s + FrameSeconds(host) - 1e-6) << name;
+      }
     }
   }
 }
