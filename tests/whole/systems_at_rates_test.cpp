@@ -1327,6 +1327,49 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
   pilot().after_tick = nullptr;
 }
 
+// Level at FL190 on J1 the route turns at BTG, and the autopilot rolls into the turn one tick after the heading for
+// the next leg goes out, as the second module takes it up at its copy. On a host at real time on 3 frames a second a
+// frame may stand for no copy step: the heading sent in the frame before then waited for the copy of the frame after,
+// and the roll began up to 0.83 s after real time's. The slow host is flown at each phase of its frames on the steps.
+TEST_F(SystemsAtRate, TheClimbsTurnAtAWaypointRollsAsSoonAsAtRealTime) {
+  constexpr const char* kToTheClimb =
+      "include parts/seattle-portland-preparation.flight\n"
+      "include parts/takeoff-roll.flight\nexpect sim.altitude > 7000 within 300";
+  constexpr double kLevelForS = 30;  // the wings level on J1 before the turn
+  const auto roll_begins = [this](Host host, int phase_ticks) {
+    FlyThenAtRate(kToTheClimb, Host{1, 18});
+    pilot().Frames(phase_ticks);
+    AtRate(host);
+    std::optional<double> level_from, rolled_at;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds"), bank = std::abs(Get("sim.bank"));
+      if (rolled_at || Get("sim.altitude") < 18900) return;
+      if (bank > 1) {
+        if (level_from && now - *level_from > kLevelForS) rolled_at = now;
+        level_from.reset();
+      } else if (!level_from) {
+        level_from = now;
+      }
+    };
+    Run("expect sim.altitude > 18950 within 800\nexpect sim.heading < 150 within 700\n"
+        "expect sim.heading < 100 within 120");
+    pilot().after_tick = nullptr;
+    return rolled_at;
+  };
+  const std::optional<double> real_time = roll_begins(kRealTime, 0);
+  ASSERT_TRUE(real_time);
+  const std::pair<Host, int> kCases[] = {{{16, 18}, 0}, {{4, 6}, 0}, {{2, 3}, 0}, {{1, 3}, 0}, {{1, 3}, 1},
+                                         {{1, 3}, 2},   {{1, 3}, 3}, {{1, 3}, 4}, {{1, 3}, 5}};
+  for (const auto& [host, phase] : kCases) {
+    SCOPED_TRACE(testing::PrintToString(host) + Format(" phase %d", phase));
+    const std::optional<double> at = roll_begins(host, phase);
+    ASSERT_TRUE(at);
+    RecordProperty(Format("roll_%gx_%d_fps_phase_%d", host.rate, host.frames_per_second, phase),
+                   Format("%.3f s against %.3f", *at, *real_time));
+    EXPECT_LE(*at, *real_time + FrameSeconds(host) + 1e-3);
+  }
+}
+
 // On the autopilot the stabiliser trims once the elevator has stood out of its dead band on one side for 5 simulated
 // seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
 // real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is

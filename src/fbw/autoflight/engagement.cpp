@@ -126,6 +126,19 @@ double RealTimesCopyAfter(double sent, double copied_at) {
   return copied_at;
 }
 
+// On a host at real time whose frames pass several steps, a heading sent for a moment whose copy at real time came
+// before this frame's steps is taken up now, and not at the next copy step: at real time on 3 frames a second the
+// climb's turn at a waypoint waited for it, and rolled up to 0.56 s after real time.
+bool IsLnavHeadingCopyPassed() {
+  const double moment_s = ReadNamed(kLnavHeadingMoment);
+  if (TimeRunsFaster() || schedule.frame.ticks <= 1 || moment_s == kNoHeadingMoment) return false;
+  if (ReadNamed(kLnavHeading) == guidance.lnav_hdg_kept) return false;
+  const double sent_before_s = ReadSimTime().value - moment_s;
+  if (sent_before_s < 0 || sent_before_s > 1) return false;
+  const double sent = schedule.moment - sent_before_s * kTicksPerSecond;
+  return RealTimesCopyAfter(sent, schedule.moment) < schedule.moment;
+}
+
 // A heading taken up at a moment some way into the time over which the frame's aileron is held is flown from that
 // moment: flown over the whole of it, at 4x on 6 frames the hold's entry turn began 0.56 s before real time's. The
 // moment is real time's copy after the one for which the main module worked the heading out, which it sends with it:
@@ -223,7 +236,7 @@ void UpdateEngagement() {
     ReadAutothrottleArmSwitches();
   }
   guidance.lnav_hdg_taken_after_runs = 0;
-  if (IsLnavHeadingCopyDue()) CopyLnavHeading();
+  if (IsLnavHeadingCopyDue() || IsLnavHeadingCopyPassed()) CopyLnavHeading();
   if (TimeRunsFaster() ? AtMomentHeldFor(kCopyGuidanceSteps) : AtStep(kCopyGuidanceSteps)) CopyPath();
   CopyVnavSpeed();
 }

@@ -122,7 +122,7 @@ TEST_F(PeriodicOutputs, GuidanceTargetsFollowTheRouteAndTheHold) {
   Set("ap_vert_mode", 6);
   RunSeconds(2);
   EXPECT_EQ(Get("lnav_hdg"), 120);
-  EXPECT_EQ(Get("lnav_hdg_moment"), kNoHeadingMoment);  // worked out as the frame left the aircraft
+  EXPECT_NE(Get("lnav_hdg_moment"), kNoHeadingMoment);  // the moment at which real time sends it
   EXPECT_EQ(Get("vnav_fpa"), 2.4);
   EXPECT_EQ(Get("vnav_spd"), 280);
   EXPECT_EQ(Get("vnav_vert_dev"), 9000);

@@ -40,11 +40,12 @@ struct HeadingForMoment {
   std::optional<double> share_to_end;  // of the frame, before its end: the moment for which it was worked out
 };
 
-// The pattern's heading is worked out for the moment itself; the route's, as the frame left the aircraft.
+// The pattern's heading is worked out for the moment itself; the route's, as the frame left the aircraft, goes for the
+// moment too, the one at which real time sends it.
 HeadingForMoment LnavHeading(double share_to_end) {
   if (!HasActiveRoute()) return {kNoGuidance, std::nullopt};
   if (holding.InPattern()) return {HoldHeadingWithin(share_to_end), share_to_end};
-  return {lnav.fms_heading, std::nullopt};
+  return {lnav.fms_heading, share_to_end};
 }
 
 double VnavPathAngle() {
@@ -124,8 +125,8 @@ void PublishCrossTrack() {
 }
 
 // The displays get what the variables held, since the second module writes them too.
-// With the pattern's heading goes the moment for which it was worked out, so that the second module takes it up at
-// real time's copy after that moment, whichever frame brings it.
+// With the heading goes the moment for which it was worked out, or for the route's the moment that it stands for, so
+// that the second module takes it up at real time's copy after that moment, whichever frame brings it.
 void PublishRouteHeading(double share_to_end) {
   autoflight.lnav_hdg = ReadNamed(kLnavHeading);
   const HeadingForMoment sent = LnavHeading(share_to_end);
