@@ -153,6 +153,16 @@ const Kept kKept[] = {
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls onto the next leg and out of the turn at "
      "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
      true, "^climb and cruise$", "^16x,", 0, 270},
+    // At 4x on 6 frames the route's heading after BTG stands 2 to 2.6 degrees lower with the aim point 1 NM farther
+    // ahead, and LNAV rolls out of the turn from 866.0 s where real time does from 863.5 s: the ailerons and flaperons
+    // depart by 5 % of their range for 1.3 s from 869.3 s. 1x flown with 4x's aim point rolls out from 867.7 s, and
+    // against it they depart nowhere. The wheel is not kept: against that 1x it still departs by 3 % for 2.7 s from
+    // 867.3 s, since the rate comes to BTG 0.033 NM farther along the route than real time after the climb's speed at
+    // 10,000 ft, passes it at real time's guidance step before real time's, and rolls into the turn 0.7 s sooner.
+    {"^ZX_(aileron|flaperon)_(left|right)$",
+     "the route's aim point lies 1 NM farther ahead at 4x, so LNAV rolls out of the turn at BTG later: the ailerons "
+     "follow",
+     true, "^climb and cruise$", "^4x,", 873, 863},
     // The climb's run comes onto J1 from the left, and the side of the route is the sign of the cross-track, worked out
     // with it: it turns to the right where the aircraft crosses the track. Real time crosses at 318 to 319 s, where
     // 16x is still 0.012 NM to the left and 4x on 6 frames 0.006, closing more gently on the aim point 3 and 1 NM
