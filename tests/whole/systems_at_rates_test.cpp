@@ -3139,14 +3139,24 @@ TEST_F(SystemsAtRate, VnavLevelsOffFromTheClimbAsFarIntoTheCaptureBandAsAtRealTi
 }
 
 struct HoldSpeedTakeUp {
-  std::optional<double> at;     // since the start, the first frame that selects the hold's speed
-  std::map<double, double> ft;  // the height at each frame's end
+  std::optional<double> at;        // since the start, the first frame that selects the hold's speed
+  std::map<double, double> ft;     // the height at each frame's end
+  std::map<double, double> wheel;  // and the wheel
 };
 
+// Down the arrival to the hold at HOCKN, VNAV PTH takes the hold's 210 kt up some 25 s after the start, at its step of
+// real time's cycle, and the wheel pulls as the path shallows for the slower speed. When frames are long the frame
+// whose work is held over real time's moment selects it, and the laws fly the speed before up to that moment, some way
+// into the frame's time, and the new one after it. Flown at the new speed over the whole of it, at 16x the wheel pulled
+// nine ticks before real time's and stood 8.0 units above it at the frame's end; taken up in the frame that passed the
+// step, at 1x on 3 frames a second it pulled up to five ticks after real time's and stood 8.5 units below it (2.3 at
+// 4x on 6 and 2x on 3). The wheel is compared with real time's where the host's frames end, from a second before
+// real time's take-up, and the height from the take-up on.
 TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
   constexpr double kHoldKt = 210;
   constexpr double kFlownSeconds = 45;  // to some 20 s after the take-up, the descent shallowed to 400 ft a minute
   constexpr double kHeightWithinFt = 6;
+  constexpr double kWheelWithin = 4;  // units, 3 % of its travel
   const auto fly = [this, kHoldKt](Host host) {
     FlyThenAtRate(kToTheHold, host);
     HoldSpeedTakeUp seen;
@@ -3157,33 +3167,37 @@ TEST_F(SystemsAtRate, VnavPathTakesTheHoldsSpeedUpAtRealTimesMoment) {
       const double now = Get("sim.seconds") - start;
       if (!seen.at && Get("sim.mcp_speed") == kHoldKt) seen.at = now;
       seen.ft[now] = Get("sim.altitude");
+      seen.wheel[now] = Get("ZX_Yoke_Y");
     }
     return seen;
   };
+  // The most that `fast` departs from `real_time` at its frames' ends from `from` on.
+  const auto furthest = [](const std::map<double, double>& fast, const std::map<double, double>& real_time,
+                           double from) {
+    double most = 0;
+    for (const auto& [at, value] : fast) {
+      const auto same = real_time.lower_bound(at - 1e-3);
+      if (at >= from && same != real_time.end() && std::abs(same->first - at) < 1e-3)
+        most = std::max(most, std::abs(value - same->second));
+    }
+    return most;
+  };
   const HoldSpeedTakeUp real_time = fly(kRealTime);
   ASSERT_TRUE(real_time.at);
-  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{1, 3}}) {
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const HoldSpeedTakeUp fast = fly(host);
     ASSERT_TRUE(fast.at) << name;
     RecordProperty("taken_up_before_real_time_" + name, Format("%.3f", *real_time.at - *fast.at));
-    if (host.rate == 1) {
-      // At real time its work stands for the steps that it passed: the frame that holds real time's moment.
-      EXPECT_GE(*fast.at, *real_time.at - 1e-3) << name;
-      EXPECT_LT(*fast.at, *real_time.at + FrameSeconds(host) - 1e-3) << name;
-    } else {
-      EXPECT_LE(*fast.at, *real_time.at + 1e-3) << name;
-      EXPECT_GT(*fast.at, *real_time.at - FrameSeconds(host) + 1e-3) << name;
-    }
+    EXPECT_LE(*fast.at, *real_time.at + 1e-3) << name;
+    EXPECT_GT(*fast.at, *real_time.at - FrameSeconds(host) + 1e-3) << name;
+    const double wheel = furthest(fast.wheel, real_time.wheel, *real_time.at - 1);
+    RecordProperty("wheel_from_real_time_" + name, Format("%.2f", wheel));
+    EXPECT_LE(wheel, kWheelWithin) << name;
     if (host.rate == 16) continue;  // its path flown at every other frame departs from real time's of its own
-    double furthest = 0;            // at the frames' ends, from the take-up on
-    for (const auto& [at, ft] : fast.ft) {
-      const auto same = real_time.ft.lower_bound(at - 1e-3);
-      if (at >= *real_time.at && same != real_time.ft.end() && std::abs(same->first - at) < 1e-3)
-        furthest = std::max(furthest, std::abs(ft - same->second));
-    }
-    RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", furthest));
-    EXPECT_LE(furthest, kHeightWithinFt) << name;
+    const double ft = furthest(fast.ft, real_time.ft, *real_time.at);
+    RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", ft));
+    EXPECT_LE(ft, kHeightWithinFt) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "fbw/autoflight/autothrottle_modes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/state.h"
@@ -133,8 +134,9 @@ void SelectVnavSpdSpeed() {
   if (mcp.mach_select != in_mach) SwitchWindowAutomatically(in_mach);
 }
 
-void SelectVnavPthSpeed() {
-  if (!AtRealTimesMoment(kSelectVnavPthSpeedStep) || mcp.spd_intv) return;
+namespace {
+
+void SelectVnavPthSpeedNow() {
   const bool holds_mach = autoflight.at_mode_int == AtMode::Mach;
   if (IsMachNumber(guidance.vnav_spd_kept)) {
     SelectVnavMach();
@@ -147,6 +149,32 @@ void SelectVnavPthSpeed() {
   if (!holds_mach && !mcp.mach_select) return;
   SwitchWindowAutomatically(false);
   if (!autoflight.at_disc_int) SetAtMode(AtMode::Spd);
+}
+
+}  // namespace
+
+// When frames pass several steps the frame whose work stands for real time's moment of the selection selects the
+// speed, and its work is held over the time from its end, in which that moment lies some way in: the laws fly the speed
+// before it up to the moment and the new one after it. Flown over the whole of the held time, at 16x the hold's speed
+// was taken up nine ticks before real time's, and the elevator parted from real time's by 6 % of its range for almost
+// three seconds; taken up at the steps that the frame passed, at real time on 3 frames a second it came up to five
+// ticks after real time's.
+void SelectVnavPthSpeed() {
+  const bool held = TimeRunsFaster() || schedule.frame.ticks > 1;
+  if (!(held ? AtMomentHeldFor(kSelectVnavPthSpeedStep) : AtStep(kSelectVnavPthSpeedStep)) || mcp.spd_intv) return;
+  const double before = ReadAutopilotAirspeedLock();
+  SelectVnavPthSpeedNow();
+  const std::optional<double> moment = FirstMomentAt(kSelectVnavPthSpeedStep);
+  if (!held || !moment || ReadAutopilotAirspeedLock() == before) return;
+  guidance.vnav_spd_selected_before = before;
+  guidance.vnav_spd_taken_after_runs = std::max(*moment - schedule.moment, 0.0);
+}
+
+SelectedSpeeds SelectedSpeedsOverFrame() {
+  const double selected = ReadAutopilotAirspeedLock();
+  const double after = guidance.vnav_spd_taken_after_runs;
+  if (after <= 0 || !ClockMoved()) return {selected, selected, 0};
+  return {guidance.vnav_spd_selected_before, selected, std::min(after / ThisFrame().runs, 1.0)};
 }
 
 void UpdateMachChangeover() {

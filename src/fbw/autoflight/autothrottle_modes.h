@@ -1,6 +1,8 @@
 // The autothrottle modes that go with the vertical modes, and the speed window.
 #pragma once
 
+#include <concepts>
+
 #include "fbw/thrust/state.h"
 #include "interface/autoflight_modes.h"
 
@@ -35,6 +37,24 @@ void SelectThrustLimit(ThrustLimit limit);
 // The flight management's speed goes into the window, unless the crew intervenes. Each picks its own steps.
 void SelectVnavSpdSpeed();
 void SelectVnavPthSpeed();
+
+// The selected speed as the laws fly it over this frame's time: the speed in the window, or, in a frame whose work
+// VNAV PTH's new speed takes over some way in, the speed before it up to that moment and the new one after.
+struct SelectedSpeeds {
+  double before;
+  double now;
+  double share_before;  // of the frame's time: 0 but in such a frame
+};
+SelectedSpeeds SelectedSpeedsOverFrame();
+
+// The mean over the frame's time of what `law` works out from the selected speed.
+template <std::invocable<double> Law>
+double MeanOverSelectedSpeeds(Law&& law) {
+  const SelectedSpeeds speeds = SelectedSpeedsOverFrame();
+  const double now = law(speeds.now);
+  if (speeds.share_before <= 0) return now;
+  return now + (law(speeds.before) - now) * speeds.share_before;
+}
 
 inline bool IsMachNumber(double vnav_speed) { return vnav_speed > 0 && vnav_speed < 1; }
 

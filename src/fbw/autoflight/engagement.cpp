@@ -163,10 +163,6 @@ void CopyLnavHeading() {
 
 bool vnav_speed_copy_waits = false;  // for the frame after one that took the speed up before its copy
 [[maybe_unused]] const bool copy_wait_kept = start_values.Keep(vnav_speed_copy_waits);
-// On a slow host at real time or slower, the speed copied for a moment after the frame's end, where the frame took the
-// speed up at a step before it: it is kept from the next frame on.
-std::optional<double> vnav_speed_copied_next;
-[[maybe_unused]] const bool copied_next_kept = start_values.Keep(vnav_speed_copied_next);
 
 // The speed changes at 10,000 ft, at the changeover and at a hold: taken on the copy steps alone, at 16x it would wait
 // up to 8 s of the climb. When time runs faster it is copied at real time's moments of the flight, in the frame that
@@ -183,32 +179,24 @@ bool IsVnavSpeedCopyDue() {
   return due;
 }
 
-// At real time and slower the speed is copied, as the route's heading is, for the steps that the frame's work is held
-// over, and taken up at the steps that the frame passed, before them: the main module sends it at the frame's end, and
-// a copy at the steps that the frame passed read a speed sent at a later slot than its own. At real time on 3 frames a
-// second the frame that passed the take-up's step, then the copy's, and then the main module's slot took the hold's
-// speed up in the frame in which it came, 0.72 s of the descent before real time, and the aircraft flew the path down
-// to the hold up to 27 ft above real time's. A frame that takes the speed up and copies it takes up the speed copied
-// before, and keeps its copy from the next frame on. Out of VNAV PTH it is copied at the steps that the frame passed:
-// copied so in the climb too, the climb at real time on 3 frames a second parted from real time's thrust for a frame.
+// On a host at real time that keeps up the speed is copied at the copy's steps. On a slower host in VNAV PTH it is
+// copied, as when time runs faster, at real time's moments of the steps that the frame's work is held over, and VNAV
+// PTH takes it up at its own within the same time (SelectVnavPthSpeed): the main module sends it at the frame's end,
+// and a copy at the steps that the frame passed read a speed sent at a later slot than its own. At real time on 3
+// frames a second the frame that passed the take-up's step, then the copy's, and then the main module's slot took the
+// hold's speed up in the frame in which it came, 0.72 s of the descent before real time, and the aircraft flew the
+// path down to the hold up to 27 ft above real time's; taken up at the steps that the frame passed, it came up to five
+// ticks after real time's, and the approach's path at 1x on 3 frames arrived 11 ft high at its level-off. Out of VNAV
+// PTH it is copied at the steps that the frame passed: copied so in the climb too, the climb at real time on 3 frames
+// a second parted from real time's thrust for a frame.
 void CopyVnavSpeed() {
-  if (const std::optional<double> copied = std::exchange(vnav_speed_copied_next, std::nullopt))
-    guidance.vnav_spd_kept = *copied;
-  if (TimeRunsFaster()) {
+  const bool held = TimeRunsFaster() || (autoflight.vert_mode == VertMode::VnavPth && schedule.frame.ticks > 1);
+  if (held) {
     if (IsVnavSpeedCopyDue()) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
     return;
   }
-  const bool waited = std::exchange(vnav_speed_copy_waits, false);  // from a frame when time ran faster
-  if (autoflight.vert_mode != VertMode::VnavPth) {
-    if (waited || AtStep(kCopyGuidanceSteps)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
-    return;
-  }
-  if (!waited && !AtMomentHeldFor(kCopyGuidanceSteps)) return;
-  if (AtStep(kSelectVnavPthSpeedStep)) {
-    vnav_speed_copied_next = ReadNamed(kVnavSpeed);
-  } else {
-    guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
-  }
+  const bool waited = std::exchange(vnav_speed_copy_waits, false);  // from a frame whose copy waited
+  if (waited || AtStep(kCopyGuidanceSteps)) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
 }
 
 void CopyPath() {
@@ -236,6 +224,7 @@ void UpdateEngagement() {
     ReadAutothrottleArmSwitches();
   }
   guidance.lnav_hdg_taken_after_runs = 0;
+  guidance.vnav_spd_taken_after_runs = 0;
   if (IsLnavHeadingCopyDue() || IsLnavHeadingCopyPassed()) CopyLnavHeading();
   if (TimeRunsFaster() ? AtMomentHeldFor(kCopyGuidanceSteps) : AtStep(kCopyGuidanceSteps)) CopyPath();
   CopyVnavSpeed();

@@ -69,6 +69,8 @@ void ResetAutoflightState() {
   guidance.vnav_vert_dev_kept = 0;
   guidance.vnav_fpa_kept = kNoGuidance;
   guidance.vnav_spd_kept = 250;
+  guidance.vnav_spd_selected_before = 0;
+  guidance.vnav_spd_taken_after_runs = 0;
 
   for (const NamedVariable* name :
        {&kMcpVsFpaButton, &kHeadingTrkButton, &kApDisengageBar, &kApDisconnect, &kAltIntvKnob, &kSpdIntvKnob}) {

@@ -144,7 +144,7 @@ double RetardRunsPassedInFrame(double height_before, Span frame) {
 void HoldSpeed(Span span) {
   if (mcp.mach_select) return SetAtMode(AtMode::Mach);
   if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
-  throttles.at_spd_tgt = std::min(envelope.v_max - 2, ReadAutopilotAirspeedLock());
+  throttles.at_spd_tgt = MeanOverSelectedSpeeds([](double selected) { return std::min(envelope.v_max - 2, selected); });
   if (!host_state.host_paused) SendThrottle(AtSpeedServo(span));
 }
 

@@ -123,26 +123,37 @@ void HoldLevel(Span span) {
   if (AtRealTimesMoment(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();  // as ALT's, in the flight's seconds
 }
 
-// Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
-// the allowance over it. Beyond that it turns round, and the descent shallows until the speed is back.
-double PathCorrection(const PathGains& gains, Span span) {
-  constexpr double kAllowanceOverSelectedKt = 7;
+// The deviation from the path, its sum and its change over the run.
+struct PathDeviation {
+  double deviation;
+  double integral;
+  double rate;
+};
+
+PathDeviation FollowDeviation(const PathGains& gains, Span span) {
   const double deviation = guidance.vnav_vert_dev_kept;
   // The sum and the change are taken over the run's simulated length: at 16x a run covers sixteen times the time, and
   // the deviation moves sixteen times as far between two copies of it.
   vpath_dev_integ = LimitMagnitude(vpath_dev_integ + span.OverRuns(deviation), gains.integral_limit);
   const double vpath_dev_rate = span.PerRun(deviation - std::exchange(vpath_dev_prev, deviation));
-  const double limit = std::min(envelope.v_max, ReadAutopilotAirspeedLock() + kAllowanceOverSelectedKt);
+  return {deviation, vpath_dev_integ, vpath_dev_rate};
+}
+
+// Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
+// the allowance over it. Beyond that it turns round, and the descent shallows until the speed is back.
+double PathCorrection(const PathGains& gains, const PathDeviation& path, double selected_kt) {
+  constexpr double kAllowanceOverSelectedKt = 7;
+  const double limit = std::min(envelope.v_max, selected_kt + kAllowanceOverSelectedKt);
   const double speed_margin = limit - ReadIndicatedAirspeed();
-  if (deviation > 0 && speed_margin < 13) {
-    return (vpath_dev_integ * 0.3 + deviation + vpath_dev_rate * gains.rate_near_limit) * 0.18 * (speed_margin - 3);
+  if (path.deviation > 0 && speed_margin < 13) {
+    return (path.integral * 0.3 + path.deviation + path.rate * gains.rate_near_limit) * 0.18 * (speed_margin - 3);
   }
-  return (vpath_dev_integ * gains.integral + deviation + vpath_dev_rate * gains.rate) * gains.overall;
+  return (path.integral * gains.integral + path.deviation + path.rate * gains.rate) * gains.overall;
 }
 
 // Around 10000 ft the descent shallows to shed excess speed, as far as the thrust levers cannot. Above it, the
 // shallowing starts early enough for an aircraft on the path at idle to be slow by the limit altitude.
-double SpeedLimitTerm() {
+double SpeedLimitTerm(double selected_kt) {
   struct Layer {
     double above_ft;
     double fpm_per_knot;
@@ -152,7 +163,7 @@ double SpeedLimitTerm() {
   constexpr double kSheddingStartsFt = 14000;
   constexpr double kSheddingFpmPerKnot = 20;
   const double altitude = ReadIndicatedAltitude();
-  const double excess_kt = ReadIndicatedAirspeed() - ReadAutopilotAirspeedLock();
+  const double excess_kt = ReadIndicatedAirspeed() - selected_kt;
   const double thrust = ReadThrustLever(Side::Left) * ReadThrustLever(Side::Right) / (kFullAxis * kFullAxis);
   if (altitude >= kLimitBandTopFt) {
     return altitude < kSheddingStartsFt ? std::max(excess_kt, 0.0) * kSheddingFpmPerKnot * (1 - thrust) : 0;
@@ -165,11 +176,15 @@ double SpeedLimitTerm() {
 void DescendOnPath(Span span) {
   if (ProtectSpeed({5, 0, 8}, span)) return;
   const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
-  double rate = 0;
+  vertical.vs_tgt = std::clamp(0.0, kSteepestDescentFpm, gains.highest_fpm);
   if (guidance.vnav_fpa_kept != kNoGuidance) {
-    rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains, span) + SpeedLimitTerm();
+    const PathDeviation path = FollowDeviation(gains, span);
+    vertical.vs_tgt = MeanOverSelectedSpeeds([&](double selected_kt) {
+      const double rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains, path, selected_kt) +
+                          SpeedLimitTerm(selected_kt);
+      return std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
+    });
   }
-  vertical.vs_tgt = std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
   if (ReadIndicatedAirspeed() >= envelope.v_max - 2) {
     CommandSpeed(envelope.v_max - 2, span);
   } else {
