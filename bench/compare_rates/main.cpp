@@ -302,6 +302,11 @@ const Kept kKept[] = {
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
      "cabin's rate and valves, which follow the aircraft's climb and descent, follow, in the V/S climb after as well",
      true, "^mcp modes$", "^16x,", 420, 120},
+    // The passage of PUYAL asks for the VORs to be chosen afresh, and TCM, tuned until then, leaves the maps: at 4x on
+    // 6 frames the rejoin reaches PUYAL at 273.3 s, 7.4 s before 1x (280.8 s), and TCM goes with it, drawn only at real
+    // time for 6.7 s. Against 1x flown with 4x's aim point, for one frame, 0.7 s from 273.3 s, which keeping it here
+    // hides: real time chooses on the choice's slot, once a second, and TCM leaves its maps 0.6 s after the passage,
+    // where the frame at 4x that passes the waypoint chooses at its end.
     {"^("
      "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
@@ -310,6 +315,7 @@ const Kept kKept[] = {
      "|(du1|du4) \\| (    #\\.#|   ##\\.#|BTG) \\| dee6e9"
      "|du2 \\|  #c \\| dee6e9"
      "|(du2|du3) \\| (      #\\.#|     ##\\.#|##L|L) \\| dee6e9"
+     "|(du2|du3) \\| TCM \\| 00fa00"
      "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
      "|hud \\| (####VS|###VS|##VS|-##VS|ALT) \\| 1dfc7d"
      ")$",
