@@ -35,6 +35,7 @@ inline constexpr Steps kClearKnobCountSteps            = Steps::Drawn("x........
 inline constexpr Steps kReadAccelerationHeightStep     = Steps::Drawn("..x...............");
 inline constexpr Steps kReadEngageSwitchesSteps        = Steps::Drawn("....x...x...x...x.");
 inline constexpr Steps kCopyGuidanceSteps              = Steps::Drawn("......x.......x...");
+inline constexpr Steps kCopySentGuidanceStep           = Steps::Drawn("..............x...");  // sent in its tick
 inline constexpr Steps kRestWithoutGuidanceStep        = Steps::Drawn(".........x........");
 inline constexpr Steps kRaiseLeastSelectedSpeedStep    = Steps::Drawn(".........x........");
 inline constexpr Steps kDrawMcpSteps                   = Steps::Drawn(".....x.....x......");
@@ -347,5 +348,7 @@ inline constexpr double kMostBankErrorAHeldRun = 0.6;
 static_assert(kReadVariantStep.Within(kMoveFlapsSteps));
 static_assert(kUpdateRatingsStep.Within(kShowThrustLimitsSteps));
 static_assert(kReadApproachRunwayStep.Within(kMoveApproachNeedlesSteps));
+// At real time the main module sends its guidance once a cycle, in the tick of this copy: a new speed comes in it.
+static_assert(kCopySentGuidanceStep.Within(kCopyGuidanceSteps));
 
 }  // namespace k40::fbw

@@ -1273,6 +1273,63 @@ TEST_F(SystemsAtRate, TheClimbInFlchSettlesOnTheElevatorAsAtRealTime) {
   }
 }
 
+// VNAV SPD climbs through 10,000 ft some 65 s after 7,000 ft, and its speed steps from 250 to 316 kt: at real time the
+// new speed is copied in the tick that the guidance goes out, taken into the window in the next, 65.83 s, and the
+// command goes to its limit there; the yoke leaves 100 at 65.94 s and comes down to 81 by 66.7 s. When time runs
+// faster the frame whose work is held over that moment flies the speed before it up to there and the new one after:
+// flown at the new speed over all of its held time, at 4x on 6 frames and 2x on 3 the frame held from 65.33 s took it
+// up 0.5 s early, the yoke stood at 81.6 at 66.0 s against real time's 97.5, and the climb flew 24 ft lower to 100 s;
+// at 16x a tick early, 78.2 at 66.67 s against 81.7. The yoke is compared where the host's frames end, and the height
+// over the 30 s after.
+TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
+  constexpr double kYokeFromS = 65, kYokeToS = 68;
+  constexpr double kHeightFromS = 70, kHeightToS = 100;
+  constexpr double kYokeWithin = 3;       // units, the yoke's travel in two ticks of real time's push
+  constexpr double kHeightWithinFt = 12;  // half the height that the early push lost
+  struct Climb {
+    std::map<double, double> yoke;  // at each frame's end, since 7,000 ft
+    std::map<double, double> ft;
+  };
+  const auto fly = [this](Host host) {
+    FlyThenAtRate(
+        "include parts/seattle-portland-preparation.flight\ninclude parts/takeoff-roll.flight\n"
+        "expect sim.altitude > 7000 within 300",
+        host);
+    const double start = Get("sim.seconds");
+    Climb seen;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start;
+      seen.yoke[now] = Get("ZX_Yoke_Y");
+      seen.ft[now] = Get("sim.altitude");
+    };
+    Run(Format("wait %g", kHeightToS + 1));
+    pilot().after_tick = nullptr;
+    return seen;
+  };
+  // The most that `fast` departs from `real_time` at its frames' ends between `from` and `to`.
+  const auto furthest = [](const std::map<double, double>& fast, const std::map<double, double>& real_time, double from,
+                           double to) {
+    double most = 0;
+    for (const auto& [at, value] : fast) {
+      const auto same = real_time.lower_bound(at - 1e-3);
+      if (at >= from && at <= to && same != real_time.end() && std::abs(same->first - at) < 1e-3)
+        most = std::max(most, std::abs(value - same->second));
+    }
+    return most;
+  };
+  const Climb real_time = fly(kRealTime);
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const Climb fast = fly(host);
+    const double yoke = furthest(fast.yoke, real_time.yoke, kYokeFromS, kYokeToS);
+    const double ft = furthest(fast.ft, real_time.ft, kHeightFromS, kHeightToS);
+    RecordProperty("yoke_from_real_time_" + name, Format("%.2f", yoke));
+    RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", ft));
+    EXPECT_LE(yoke, kYokeWithin) << name;
+    EXPECT_LE(ft, kHeightWithinFt) << name;
+  }
+}
+
 // Once the autopilot has taken the climb-out from the pilot, the pitch law settles it on the elevator, which from 8 to
 // 18 s after the engagement swings about as much as at real time. While the law's measure of the pitch rate closed no
 // more than three quarters of its way in a frame, and its sum took a frame's error for the whole frame, at 4x on 6

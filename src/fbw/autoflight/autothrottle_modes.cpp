@@ -119,6 +119,27 @@ void SelectThrustLimit(ThrustLimit limit) {
   WriteNamed(kThrustLimit, static_cast<int>(limit));
 }
 
+namespace {
+
+// When time runs faster the climb's new speed, at 10,000 ft or a constraint, comes in the frame whose work is held over
+// real time's copy of it, and is selected on every frame: the laws fly the speed before it up to real time's selection
+// after that copy, some way into the held time, and the new one after it. At real time the speed is sent once a cycle
+// and a new one first copied in that tick; flown over the whole of the held time, at 4x on 6 frames the speed at
+// 10,000 ft was taken up 0.5 s of the climb before real time's, the elevator pushed over that much sooner, and the
+// climb flew 24 ft lower for the next half minute.
+void NoteNewClimbSpeedsTakeUp(double before) {
+  if (!TimeRunsFaster() || !guidance.vnav_spd_copied_anew || ReadAutopilotAirspeedLock() == before) return;
+  const std::optional<double> sent = FirstMomentAt(kCopySentGuidanceStep);
+  if (!sent) return;
+  double selected = *sent + 1;
+  while (!kSelectVnavSpdSpeedSteps.Has((static_cast<int>(selected) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle))
+    ++selected;
+  guidance.vnav_spd_selected_before = before;
+  guidance.vnav_spd_taken_after_runs = std::max(selected - schedule.moment, 0.0);
+}
+
+}  // namespace
+
 void SelectVnavSpdSpeed() {
   if (!IsDue(kSelectVnavSpdSpeed) || mcp.spd_intv || guidance.vnav_spd_kept == kNoVnavSpeed) return;
   if (guidance.accel_ht == 0) guidance.accel_ht = kDefaultAccelerationFt;
@@ -129,7 +150,9 @@ void SelectVnavSpdSpeed() {
   if (in_mach) {
     SelectVnavMach();
   } else if (HasVnavSpeed()) {
+    const double before = ReadAutopilotAirspeedLock();
     SelectVnavSpdKnots(guidance.vnav_spd_kept);
+    NoteNewClimbSpeedsTakeUp(before);
   }
   if (mcp.mach_select != in_mach) SwitchWindowAutomatically(in_mach);
 }

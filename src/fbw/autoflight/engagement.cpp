@@ -192,7 +192,10 @@ bool IsVnavSpeedCopyDue() {
 void CopyVnavSpeed() {
   const bool held = TimeRunsFaster() || (autoflight.vert_mode == VertMode::VnavPth && schedule.frame.ticks > 1);
   if (held) {
-    if (IsVnavSpeedCopyDue()) guidance.vnav_spd_kept = ReadNamed(kVnavSpeed);
+    if (!IsVnavSpeedCopyDue()) return;
+    const double speed = ReadNamed(kVnavSpeed);
+    guidance.vnav_spd_copied_anew = speed != guidance.vnav_spd_kept;
+    guidance.vnav_spd_kept = speed;
     return;
   }
   const bool waited = std::exchange(vnav_speed_copy_waits, false);  // from a frame whose copy waited
@@ -225,6 +228,7 @@ void UpdateEngagement() {
   }
   guidance.lnav_hdg_taken_after_runs = 0;
   guidance.vnav_spd_taken_after_runs = 0;
+  guidance.vnav_spd_copied_anew = false;
   if (IsLnavHeadingCopyDue() || IsLnavHeadingCopyPassed()) CopyLnavHeading();
   if (TimeRunsFaster() ? AtMomentHeldFor(kCopyGuidanceSteps) : AtStep(kCopyGuidanceSteps)) CopyPath();
   CopyVnavSpeed();

@@ -71,6 +71,7 @@ void ResetAutoflightState() {
   guidance.vnav_spd_kept = 250;
   guidance.vnav_spd_selected_before = 0;
   guidance.vnav_spd_taken_after_runs = 0;
+  guidance.vnav_spd_copied_anew = false;
 
   for (const NamedVariable* name :
        {&kMcpVsFpaButton, &kHeadingTrkButton, &kApDisengageBar, &kApDisconnect, &kAltIntvKnob, &kSpdIntvKnob}) {

@@ -63,12 +63,14 @@ struct Guidance {
   double vnav_vert_dev_kept = 0;  // feet above the path
   double vnav_fpa_kept = 0;       // degrees, descending positive
   double vnav_spd_kept = 0;       // knots, or a Mach number below 1
-  // When VNAV PTH selected a new speed at real time's moment some way into the time over which the frame's work is
-  // held: the speed selected before it, and the runs of real time from the frame's end to that moment (0 when none).
+  // When VNAV PTH, or VNAV SPD in the climb, selected a new speed at real time's moment some way into the time over
+  // which the frame's work is held: the speed selected before it, and the runs of real time from the frame's end to
+  // that moment (0 when none).
   double vnav_spd_selected_before = 0;
   double vnav_spd_taken_after_runs = 0;
-  double cross_at_elev_kept = 0;  // feet
-  double accel_ht = 0;            // feet above the ground
+  bool vnav_spd_copied_anew = false;  // when time runs faster: a new speed came in this frame's copy
+  double cross_at_elev_kept = 0;      // feet
+  double accel_ht = 0;                // feet above the ground
 };
 inline Guidance guidance;
 

@@ -51,7 +51,10 @@ void WatchSpeedEnvelope() {
 }
 
 double SelectedSpeedLimited(double within_limits) {
-  const double selected = ReadAutopilotAirspeedLock();
+  return SelectedSpeedLimited(ReadAutopilotAirspeedLock(), within_limits);
+}
+
+double SelectedSpeedLimited(double selected, double within_limits) {
   if (selected > envelope.v_max - 5) return envelope.v_max - 5;
   return selected < envelope.v_min ? envelope.v_min : within_limits;
 }

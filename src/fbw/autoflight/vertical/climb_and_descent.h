@@ -9,6 +9,8 @@ void ProtectIfSettled();
 
 // The selected speed, or the limit that it is beyond. `within_limits` is flown when it is beyond neither.
 double SelectedSpeedLimited(double within_limits);
+// The same for a speed `selected` in the window at another moment of the frame.
+double SelectedSpeedLimited(double selected, double within_limits);
 
 // V2 + 20, or the minimum speed + 20 if that is more.
 double TogaSpeed();

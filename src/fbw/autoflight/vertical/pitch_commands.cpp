@@ -103,6 +103,22 @@ double KeepTowardsSelectedAltitude(double command) {
   return command;
 }
 
+double SpeedError(double knots, double airspeed) { return std::clamp(knots - airspeed, -20.0, 25.0); }
+
+double SpeedCommand(double spd_err) {
+  const double trend = SpeedTrendToDamp();
+  const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * trend) * -0.18
+                                          : (SpeedErrorTerms(spd_err) - 5.5 * trend) * -0.13;
+  if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
+  return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
+}
+
+void NoteSpeedFlown(double knots, Span span) {
+  if (!span.Moved()) return;
+  speed_flown_to = knots;
+  speed_flown_at_tick = schedule.ticks_flown;
+}
+
 // Never steeper than the aircraft was flying when the capture began.
 double CaptureRate(double alt_err) {
   double& start = vertical.capture_start_vs;
@@ -170,19 +186,23 @@ double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
 
 double AirspeedToPitchCommand(double knots, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
-  const double spd_err = std::clamp(knots - airspeed, -20.0, 25.0);
+  const double spd_err = SpeedError(knots, airspeed);
   const double runs_before = RunsFlownToTheSpeedBefore(knots, span);
-  if (runs_before > 0) AddToSpeedIntegral(std::clamp(speed_flown_to - airspeed, -20.0, 25.0), runs_before);
+  if (runs_before > 0) AddToSpeedIntegral(SpeedError(speed_flown_to, airspeed), runs_before);
   AddToSpeedIntegral(spd_err, span.runs - runs_before);
-  if (span.Moved()) {
-    speed_flown_to = knots;
-    speed_flown_at_tick = schedule.ticks_flown;
-  }
-  const double trend = SpeedTrendToDamp();
-  const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * trend) * -0.18
-                                          : (SpeedErrorTerms(spd_err) - 5.5 * trend) * -0.13;
-  if (autoflight.env_prot) return LimitMagnitude(command, 0.8);
-  return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
+  NoteSpeedFlown(knots, span);
+  return SpeedCommand(spd_err);
+}
+
+double AirspeedToPitchCommand(double before, double knots, double share_before, Span span) {
+  const double airspeed = ReadIndicatedAirspeed();
+  const double runs_before = span.runs * share_before;
+  AddToSpeedIntegral(SpeedError(before, airspeed), runs_before);
+  const double command_before = SpeedCommand(SpeedError(before, airspeed));
+  AddToSpeedIntegral(SpeedError(knots, airspeed), span.runs - runs_before);
+  NoteSpeedFlown(knots, span);
+  const double command = SpeedCommand(SpeedError(knots, airspeed));
+  return command + (command_before - command) * share_before;
 }
 
 void NoteSpeedSelectedInThisStep() { speed_selected_at_tick = schedule.ticks_flown; }

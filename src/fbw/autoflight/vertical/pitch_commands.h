@@ -8,6 +8,9 @@ namespace k40::fbw {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
 double AirspeedToPitchCommand(double knots, Span span);
+// The same over a frame whose time is flown to `before` for its first `share_before` and to `knots` after: the sum
+// takes each speed's error over its runs, and the command is the mean of the two speeds' commands over the frame.
+double AirspeedToPitchCommand(double before, double knots, double share_before, Span span);
 
 // The modules put a speed into the window in this frame's step. Over a long frame the aircraft flew to the speed before
 // it, and only the frame's last run counts to the new one, as at real time.

@@ -55,10 +55,18 @@ void ReadConstraint() { guidance.cross_at_elev_kept = ReadNamed(kFmsCrossAtElev)
 double LowerTarget() { return std::min(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 double HigherTarget() { return std::max(ReadAutopilotAltitudeLock(), guidance.cross_at_elev_kept); }
 
+// A new speed that real time takes up some way into the frame's time is flown from there (SelectedSpeedsOverFrame).
 void Climb(Span span) {
   RequestAtMode(AtMode::ThrRef);
   const bool initial_climb = autoflight.ap_engaged && ReadHeightOverGroundFeet() < guidance.accel_ht;
-  CommandSpeed(SelectedSpeedLimited(ReadAutopilotAirspeedLock() + (initial_climb ? 5 : 0)), span);
+  const double added = initial_climb ? 5 : 0;
+  const SelectedSpeeds speeds = SelectedSpeedsOverFrame();
+  if (speeds.share_before > 0) {
+    Command(AirspeedToPitchCommand(SelectedSpeedLimited(speeds.before, speeds.before + added),
+                                   SelectedSpeedLimited(speeds.now + added), speeds.share_before, span));
+  } else {
+    CommandSpeed(SelectedSpeedLimited(ReadAutopilotAirspeedLock() + added), span);
+  }
   if (autoflight.ap_engaged && ReadVerticalSpeedFpm() < 10) autoflight.pitch_cmd = std::max(autoflight.pitch_cmd, 0.0);
 }
 
