@@ -141,7 +141,6 @@ inline constexpr Paced kSteerRoll                      = {kSteerRollSteps, TimeR
 inline constexpr Paced kHoldRoll                       = {kHoldRollSteps, TimeRunsFaster};
 inline constexpr Paced kTakeoffSafetySpeed             = {kTakeoffSafetySpeedStep, TimeRunsFaster};  // below 400 ft
 inline constexpr Paced kFollowSpeedLimits              = {kFollowSpeedLimitsSteps, TimeRunsFaster};
-inline constexpr Paced kCaptureLnav                    = {kCaptureLnavStep, TimeRunsFaster};
 inline constexpr Paced kCaptureVnav                    = {kCaptureVnavStep, TimeRunsFaster};
 inline constexpr Paced kMeasureCaptureBand             = {kMeasureCaptureBandStep, TimeRunsFaster};
 inline constexpr Paced kWatchCaptureBand               = {kFlyPitchModesSteps, TimeRunsFaster};  // on V/S and FPA

@@ -1427,6 +1427,57 @@ TEST_F(SystemsAtRate, TheClimbsTurnAtAWaypointRollsAsSoonAsAtRealTime) {
   }
 }
 
+// Climbing through 7,000 ft on the route, turned off it on HDG SEL and then LNAV pressed, 2.8 to 2.9 NM from the route:
+// the armed LNAV is captured at the cycle's first step, once a real second, and rolls the wings back towards the route
+// from there, compared with real time given the keys on the ticks on which the host's step sees them. When time runs
+// faster the frame that captures LNAV holds its aileron over time that reaches real time's capture some way in: flown
+// as LNAV over the whole of it, the wings rolled 5 degrees onto the route 0.57 s before real time at 4x on 6 frames and
+// at 2x on 3 (0.19 s now); at 16x 0.03 s after it (0.14 s now).
+TEST_F(SystemsAtRate, LnavCapturedOffTheRouteRollsAsSoonAsAtRealTime) {
+  constexpr const char* kToTheClimb =
+      "include parts/seattle-portland-preparation.flight\n"
+      "include parts/takeoff-roll.flight\nexpect sim.altitude > 7000 within 300";
+  constexpr double kMomentSeconds = 8.0 / 3;  // where every host's frame ends
+  constexpr double kLnavAtS = 24 * kMomentSeconds;
+  constexpr double kRolledDeg = 5;  // from the bank at the key
+  const auto rolled_after = [this](Host host, int late) {
+    FlyThenAtRate(kToTheClimb, host);
+    const double start = Get("sim.seconds");
+    const auto fly_until = [&](double at) {
+      while (Get("sim.seconds") - start < at - 1e-6) pilot().Frames(1);
+    };
+    fly_until(kMomentSeconds + late / 18.0);
+    Run("event DialHeading 240\nevent HeadingSelectKey");
+    fly_until(kLnavAtS + late / 18.0);
+    const double level_bank = Get("sim.bank");
+    Run("event LnavKey");
+    std::optional<double> rolled_at;
+    double before_s = Get("sim.seconds") - start, before_off = 0;
+    pilot().after_tick = [&] {
+      const double now = Get("sim.seconds") - start, off = std::abs(Get("sim.bank") - level_bank);
+      if (!rolled_at && off >= kRolledDeg) {
+        rolled_at = before_s + (kRolledDeg - before_off) / (off - before_off) * (now - before_s) - kLnavAtS;
+      }
+      before_s = now;
+      before_off = off;
+    };
+    fly_until(kLnavAtS + 15);
+    pilot().after_tick = nullptr;
+    EXPECT_EQ(Get("ap_lat_mode"), 6);
+    return rolled_at;
+  };
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    const std::optional<double> real_time = rolled_after(kRealTime, frame_ticks - 1);
+    const std::optional<double> at = rolled_after(host, 0);
+    ASSERT_TRUE(real_time && at);
+    RecordProperty(Format("rolled_%gx_%d_fps", host.rate, host.frames_per_second),
+                   Format("%.3f s against %.3f", *at, *real_time));
+    EXPECT_NEAR(*at, *real_time, 0.2);
+  }
+}
+
 // On the autopilot the stabiliser trims once the elevator has stood out of its dead band on one side for 5 simulated
 // seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
 // real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is

@@ -1,6 +1,7 @@
 #include "fbw/autoflight/lateral/lateral_modes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "fbw/autoflight/lateral/final_course.h"
 #include "fbw/autoflight/lateral/steering.h"
@@ -55,7 +56,10 @@ void FlyTrackSelect(Span span) {
 }
 
 // Looked for at the cycle's first step, once a real second, which at a rate of time r is r seconds of flight: after a
-// go-around LNAV would take the roll from TO/GA up to that late. When time runs faster it is looked for on every frame.
+// go-around LNAV would take the roll from TO/GA up to that late. When time runs faster it is looked for at real time's
+// moments of the flight, in the frame whose work stands for one.
+bool IsLnavCaptureDue() { return AtRealTimesMoment(kCaptureLnavStep); }
+
 void CaptureLnav() {
   const double lowest_ft = autoflight.ap_engaged ? 200 : 50;
   if (ReadHeightOverGroundFeet() <= lowest_ft || guidance.lnav_hdg_kept == kNoGuidance) return;
@@ -63,8 +67,26 @@ void CaptureLnav() {
   SetLatArmed(None);
 }
 
-void FlyLnav(Span span) {
+// When time runs faster, the frame that captures LNAV at its end holds its aileron over time that reaches real time's
+// capture some way in: the runs before it steer to the bank of the selected heading or track, which real time flies up
+// to its capture. Flown as LNAV over the whole hold, at 2x on 3 frames the roll onto the route 120 s into the MCP's run
+// went out a third of a second before real time's capture, at the aileron that real time's reaches two thirds of a
+// second after it; the wings rolled onto the route up to 0.57 s before real time's, and 88 s later the cross-track
+// stood 0.17 NM short of real time's (0.02 NM now). The runs are counted in the frame's eighteenths, none where the
+// frame captures at its own moment.
+std::optional<BankBefore> SelectedBankBeforeCapture(LatMode left) {
+  if (!TimeRunsFaster() || (left != HdgSel && left != TrkSel)) return std::nullopt;
+  const std::optional<double> capture = FirstMomentAt(kCaptureLnavStep);
+  if (!capture || *capture <= schedule.moment) return std::nullopt;
+  return BankBefore{lateral.bank_cmd, *capture - schedule.moment};
+}
+
+void FlyLnav(Span span, std::optional<BankBefore> selected_before) {
   if (guidance.lnav_hdg_kept == kNoGuidance) return SetLatMode(None);
+  if (selected_before) {
+    const double runs = selected_before->runs * span.runs / ThisFrame().runs;
+    if (runs < span.runs) return void(TrackToRollCommand(guidance.lnav_hdg_kept, span, {selected_before->bank, runs}));
+  }
   const double after = guidance.lnav_hdg_taken_after_runs * span.runs / ThisFrame().runs;
   if (after > 0 && after < span.runs && guidance.lnav_hdg_before != kNoGuidance) {
     return void(TrackToRollCommand(guidance.lnav_hdg_kept, span, {{guidance.lnav_hdg_before, after}}));
@@ -129,8 +151,13 @@ void UpdateLateralModes() {
   if (Flies(HdgSel)) RunPaced(kSteerRoll, FlyHeadingSelect);
   if (Flies(TrkHold)) RunPaced(kHoldRoll, FlyTrackHold);
   if (Flies(TrkSel)) RunPaced(kSteerRoll, FlyTrackSelect);
-  if (autoflight.lat_armed == Lnav && IsDue(kCaptureLnav)) CaptureLnav();
-  if (Flies(Lnav)) RunPaced(kSteerRoll, FlyLnav);
+  std::optional<BankBefore> selected_before;
+  if (autoflight.lat_armed == Lnav && IsLnavCaptureDue()) {
+    const LatMode left = autoflight.lat_mode;
+    CaptureLnav();
+    if (autoflight.lat_mode == Lnav) selected_before = SelectedBankBeforeCapture(left);
+  }
+  if (Flies(Lnav)) RunPaced(kSteerRoll, [&selected_before](Span span) { FlyLnav(span, selected_before); });
   if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer(frame);
   if (Flies(Rollout)) FlyRollout();

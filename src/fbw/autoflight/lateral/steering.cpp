@@ -150,10 +150,6 @@ double BankOverTheHold(const ServoRun& run, Span span) {
 // A frame that takes a new heading up some way into its hold holds the mean of its runs, those before the take-up
 // working towards the heading before: held where they end, at 4x on 6 frames the wheel stood at 114 over the whole
 // frame in which the hold's entry began, where real time's stays at 100 up to its copy, and the lap ended 2.2 s early.
-struct BankBefore {
-  double bank;
-  double runs;
-};
 
 double RollServo(double bank, double gain, double authority_at_100_kt, Span span,
                  std::optional<BankBefore> before = std::nullopt) {
@@ -187,6 +183,18 @@ double LimitNearGround(double bank_limit) {
   return ReadHeightOverGroundFeet() < kNearGroundFt ? kNearGroundBank : bank_limit;
 }
 
+// The track law's roll, the runs before a take-up steering to the bank that `bank_before` gives.
+template <typename BankBeforeOf>
+double SteerTrack(double track, Span span, BankBeforeOf bank_before) {
+  const double true_airspeed = ReadTrueAirspeed();
+  const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
+  const double present = ReadMagneticTrack();
+  const double heading_step = HeadingStep(span);
+  lateral.bank_cmd = BankFor(present, track, gains, heading_step);
+  const std::optional<BankBefore> before = bank_before(present, gains, heading_step);
+  return RollServo(lateral.bank_cmd, true_airspeed > 400 ? 600 : 900, 12500 / 1.1, span, before);
+}
+
 }  // namespace
 
 double HeadingToRollCommand(double heading, Span span) {
@@ -198,14 +206,14 @@ double HeadingToRollCommand(double heading, Span span) {
 double TrackToRollCommand(double track, Span span) { return TrackToRollCommand(track, span, std::nullopt); }
 
 double TrackToRollCommand(double track, Span span, std::optional<TrackBefore> before) {
-  const double true_airspeed = ReadTrueAirspeed();
-  const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
-  const double present = ReadMagneticTrack();
-  const double heading_step = HeadingStep(span);
-  lateral.bank_cmd = BankFor(present, track, gains, heading_step);
-  std::optional<BankBefore> bank_before;
-  if (before) bank_before = {BankFor(present, before->track, gains, heading_step), before->runs};
-  return RollServo(lateral.bank_cmd, true_airspeed > 400 ? 600 : 900, 12500 / 1.1, span, bank_before);
+  return SteerTrack(track, span, [&](double present, const SteeringGains& gains, double heading_step) {
+    return before ? std::optional<BankBefore>({BankFor(present, before->track, gains, heading_step), before->runs})
+                  : std::nullopt;
+  });
+}
+
+double TrackToRollCommand(double track, Span span, BankBefore before) {
+  return SteerTrack(track, span, [&](double, const SteeringGains&, double) { return std::optional(before); });
 }
 
 double BankToRollCommand(double bank, Span span) { return RollServo(bank, 900, 15000, span); }

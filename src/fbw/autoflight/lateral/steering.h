@@ -17,6 +17,12 @@ struct TrackBefore {
   double runs;
 };
 double TrackToRollCommand(double track, Span span, std::optional<TrackBefore> before);
+// The same for a mode taken over some way into the span from one that steered to `bank`, flown over its first `runs`.
+struct BankBefore {
+  double bank;
+  double runs;
+};
+double TrackToRollCommand(double track, Span span, BankBefore before);
 double BankToRollCommand(double bank, Span span);
 
 // The flight director's laws return a bank for the bar.
