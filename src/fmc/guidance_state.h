@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "support/clocks.h"
@@ -65,6 +66,14 @@ struct Lnav {
   LatLon lnav_join_trk_pos;  // lnav_join_trk_lat, lnav_join_trk_lon: where it meets the route
 };
 inline Lnav lnav;
+
+// A waypoint that a long frame passed at real time's guidance step within it, and not at its end: how far before the
+// end, as a share of the frame, and the heading that the leg before it had, worked out before the passage.
+struct FramesPassage {
+  std::optional<double> share_to_end;
+  double heading_before = 0;
+};
+inline FramesPassage frames_passage;
 
 enum class HoldExit { None = 0, ExitNow = 3, Deleted = 4 };
 

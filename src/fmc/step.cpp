@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "common/config.h"
@@ -89,19 +91,37 @@ struct PassageSteps {
   int slot_left = 0;    // the slot of the guidance's cycle that the last frame left
   double flown_to = 0;  // the eighteenth of the flight's cycle at which the last frame ended
   int steps_owed = 0;   // of real time's guidance before the waypoint passes
+  // Where in this frame, as a share of it before its end, real time's step passes the waypoint.
+  std::optional<double> share_to_end;
 };
 PassageSteps passage;
-[[maybe_unused]] const bool passage_kept = start_values.Keep(passage);
+[[maybe_unused]] const bool passage_kept = start_values.Keep(passage, frames_passage);
 
-// Real time's guidance steps that the frame's flight crosses after `from` eighteenths of it.
-int GuidanceStepsAfter(double from, double eighteenths) {
+// Real time's guidance steps that the frame's flight crosses after `from` eighteenths of it, up to the `nth` of them;
+// with it, the point of the frame at which the last counted falls, in eighteenths from its start.
+struct StepsCrossed {
+  int found = 0;
+  double last_at = 0;
+};
+StepsCrossed GuidanceStepsAfter(double from, double eighteenths, int nth = std::numeric_limits<int>::max()) {
   constexpr double kTolerance = 1e-6;
-  int steps = 0;
+  StepsCrossed crossed;
   const auto last = static_cast<long>(std::floor(passage.flown_to + eighteenths + kTolerance));
   for (auto tick = static_cast<long>(std::floor(passage.flown_to + from + kTolerance)) + 1; tick <= last; ++tick) {
-    for (const int slot : kGuidanceSlots) steps += tick % kFrameSlots == slot ? 1 : 0;
+    for (const int slot : kGuidanceSlots) {
+      if (tick % kFrameSlots != slot || crossed.found >= nth) continue;
+      ++crossed.found;
+      crossed.last_at = static_cast<double>(tick) - passage.flown_to;
+    }
   }
-  return steps;
+  return crossed;
+}
+
+// The waypoint passes at the `owed`th of real time's steps after `from`, if the frame crosses that many.
+void OweSteps(int owed, double from, double eighteenths) {
+  const StepsCrossed crossed = GuidanceStepsAfter(from, eighteenths, owed);
+  passage.steps_owed = owed - crossed.found;
+  if (owed > 0 && passage.steps_owed <= 0) passage.share_to_end = (eighteenths - crossed.last_at) / eighteenths;
 }
 
 // A key moves the guidance's cycle to its slot between two frames, and real time's steps follow it from there: the
@@ -122,6 +142,7 @@ bool FrameBeforeMeasuredTheWaypoint(double before) {
 }
 
 void MeasurePassage(const FrameTime& frame) {
+  passage.share_to_end.reset();
   const double eighteenths = frame.Eighteenths();
   if (eighteenths <= 1 + 1e-6) {
     passage.steps_owed = 0;
@@ -133,11 +154,11 @@ void MeasurePassage(const FrameTime& frame) {
   MeasureActiveLeg();
   const double after = lnav.dist_to_active_wpt;
   if (!measured) {
-    passage.steps_owed = after < change ? 2 - GuidanceStepsAfter(0, eighteenths) : 0;
+    OweSteps(after < change ? 2 : 0, 0, eighteenths);
   } else if (passage.steps_owed > 0) {
-    passage.steps_owed -= GuidanceStepsAfter(0, eighteenths);
+    OweSteps(passage.steps_owed, 0, eighteenths);
   } else if (before >= change && after < change && before > after) {
-    passage.steps_owed = 2 - GuidanceStepsAfter(eighteenths * (before - change) / (before - after), eighteenths);
+    OweSteps(2, eighteenths * (before - change) / (before - after), eighteenths);
   }
 }
 
@@ -189,6 +210,7 @@ bool UpdateFlightManagement() {
   SampleAttitudeAndSpeeds();
   FollowJumpedSlot();
   AdvanceFrameCounters(frame);
+  frames_passage = {};
   if (frame.Paused()) return false;
   NoteHoldSideAtFrameStart();
   SampleAircraft();
@@ -201,7 +223,13 @@ bool UpdateFlightManagement() {
   cross_track_hold_owed = (held_cross_track_pace.IsDue(SlotPassed(0)) || cross_track_hold_owed) && HasActiveLeg();
   if (HasActiveLeg() && IsGuidanceDue()) {
     const int leg_before = route.stpos;
+    const double heading_before = lnav.fms_heading;
+    const bool steered_before = !holding.InPattern();
     RunGuidance();
+    // The heading that real time sent before its step passed the waypoint is the leg's before it.
+    if (route.stpos != leg_before && passage.share_to_end && steered_before) {
+      frames_passage = {passage.share_to_end, heading_before};
+    }
     // A hold whose leg the guidance has just made active takes over the steering on this step. The hold's leg begins
     // and ends at its fix, so the route has no course along it and would steer off the bearing to the fix (at HOCKN by
     // 10 degrees) for the rest of the frame, which on a busy host or at a rate lasts up to a simulated second.

@@ -1478,6 +1478,55 @@ TEST_F(SystemsAtRate, LnavCapturedOffTheRouteRollsAsSoonAsAtRealTime) {
   }
 }
 
+// Real time passes BTG at a guidance step between two of the route heading's publications, and sends the leg's heading
+// before it for the first and the new leg's for the second. A long frame that holds both the first moment and the
+// passage sends, for that moment, what real time had then; the second module takes the heading up at real time's copy
+// after the moment it comes for, and a new leg's heading sent for a moment before the passage turned the wings early.
+TEST_F(SystemsAtRate, TheRouteHeadingSentBeforeAWaypointsPassageIsTheLegsBefore) {
+  constexpr const char* kToTheLevel =
+      "include parts/seattle-portland-preparation.flight\n"
+      "include parts/takeoff-roll.flight\nexpect sim.altitude > 18900 within 1100";
+  constexpr double kPassageJumpDeg = 20;  // the turn at BTG, 36 degrees
+  constexpr double kWithinS = 3;          // of the passage, the moments compared
+  constexpr double kSameLegsDeg = 1;      // on the leg before the passage
+  // The new leg's heading, with the aim point farther ahead, is 4 degrees off real time's at 4x and 10 at 16x.
+  constexpr double kNewLegsDeg = 15;
+  using Sent = std::map<double, double>;  // the route's heading by the moment it was sent for
+  const auto headings_sent = [this](Host host, int phase_ticks) {
+    FlyThenAtRate(kToTheLevel, kRealTime);
+    pilot().Frames(phase_ticks);
+    AtRate(host);
+    Sent sent;
+    pilot().after_tick = [&] {
+      const double moment = Get("lnav_hdg_moment");
+      if (moment >= 0) sent.emplace(moment, Get("lnav_hdg"));
+    };
+    Run("expect sim.heading < 150 within 700\nwait 5");
+    pilot().after_tick = nullptr;
+    return sent;
+  };
+  const Sent real_time = headings_sent(kRealTime, 0);
+  std::optional<double> passed_after;  // real time's last moment before the passage
+  for (auto it = real_time.begin(); std::next(it) != real_time.end() && !passed_after; ++it) {
+    if (std::abs(std::next(it)->second - it->second) > kPassageJumpDeg) passed_after = it->first;
+  }
+  ASSERT_TRUE(passed_after);
+  const std::pair<Host, int> kCases[] = {{{16, 18}, 0}, {{16, 18}, 4}, {{16, 18}, 8}, {{16, 18}, 12}, {{4, 6}, 0},
+                                         {{4, 6}, 4},   {{4, 6}, 8},   {{2, 3}, 0},   {{2, 3}, 4},    {{2, 3}, 8}};
+  for (const auto& [host, phase] : kCases) {
+    SCOPED_TRACE(testing::PrintToString(host) + Format(" phase %d", phase));
+    for (const auto& [moment, heading] : headings_sent(host, phase)) {
+      if (std::abs(moment - *passed_after) > kWithinS) continue;
+      const auto real = real_time.lower_bound(moment - 0.03);
+      if (real == real_time.end() || real->first > moment + 0.03) continue;
+      RecordProperty(Format("hdg_%gx_%d_fps_phase_%d_at_%.3f", host.rate, host.frames_per_second, phase, moment),
+                     Format("%.2f against %.2f", heading, real->second));
+      EXPECT_NEAR(heading, real->second, moment <= *passed_after + 0.03 ? kSameLegsDeg : kNewLegsDeg)
+          << Format("sent for %.3f s", moment);
+    }
+  }
+}
+
 // On the autopilot the stabiliser trims once the elevator has stood out of its dead band on one side for 5 simulated
 // seconds. After the engagement the autopilot's first corrections swing the elevator either side of neutral, and at
 // real time the trim starts some 22 s after the engagement, once they have died down. At long frames the elevator is

@@ -41,9 +41,16 @@ struct HeadingForMoment {
 };
 
 // The pattern's heading is worked out for the moment itself; the route's, as the frame left the aircraft, goes for the
-// moment too, the one at which real time sends it.
+// moment too, the one at which real time sends it. A frame that passed a waypoint after that moment sends the leg's
+// before it, as real time had it then, and the new leg's goes out for the next moment: sent as the frame left it, at
+// 16x the new leg's heading at BTG, 124.3 degrees, went out for 1195.78 s where real time sent the leg's before, 166.3,
+// and the second module took the turn up a second early.
 HeadingForMoment LnavHeading(double share_to_end) {
   if (!HasActiveRoute()) return {kNoGuidance, std::nullopt};
+  constexpr double kTolerance = 1e-9;
+  if (frames_passage.share_to_end && *frames_passage.share_to_end < share_to_end - kTolerance) {
+    return {frames_passage.heading_before, share_to_end};
+  }
   if (holding.InPattern()) return {HoldHeadingWithin(share_to_end), share_to_end};
   return {lnav.fms_heading, share_to_end};
 }
