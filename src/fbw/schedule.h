@@ -442,6 +442,22 @@ inline int MomentsAt(Steps steps) {
   }
   return moments;
 }
+// The share of the time that the host flew in this frame at which the last of real time's moments at `steps` within it
+// came: 1 at the frame's end; none when the frame flew over none of them. These are the moments that the frame itself
+// covers, and not those that its work is held over (FirstMomentAt): what real time reads of the aircraft at one of
+// them lies between the end of the frame before and this one's. The frame is as long as the moments that it covers,
+// one a tick of real time.
+inline double FrameLengthInMoments() { return TimeRunsFaster() ? schedule.step_length : schedule.frame.ticks; }
+inline std::optional<double> ShareOfFrameAtMoment(Steps steps) {
+  const double length = FrameLengthInMoments();
+  if (length <= 0) return std::nullopt;
+  const double end = schedule.moment;
+  for (double moment = std::floor(end); moment > end - length; --moment) {
+    const int slot = (static_cast<int>(moment) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle;
+    if (steps.Has(slot)) return (moment - (end - length)) / length;
+  }
+  return std::nullopt;
+}
 // Whether the frame's work stands for one of real time's moments at `steps`: when time runs faster, the work that real
 // time does at them comes at the same moments of the flight, within a frame; at real time or slower, at the steps.
 inline bool AtRealTimesMoment(Steps steps) {

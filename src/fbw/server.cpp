@@ -10,6 +10,7 @@
 #include "fbw/autoflight/autoflight.h"
 #include "fbw/autoflight/key_events.h"
 #include "fbw/autoflight/smoothing.h"
+#include "fbw/autoflight/vertical/altitude_capture.h"
 #include "fbw/autoflight/vertical/pitch_commands.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
 #include "fbw/cockpit_glue.h"
@@ -88,6 +89,7 @@ constexpr void (*kFrame[])() = {
     // captures it, and before FLCH and V/S, so that their level-off is flown in the next frame, as at real time in the
     // next step
     RecordSpeedTrend,
+    MeasureCaptureBandOverTheFrame,
     FlyVnavSpeedBeforeLaws,
     FlyVnavPathBeforeLaws,
     FlyTogaBeforeLaws,

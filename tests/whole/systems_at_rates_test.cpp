@@ -60,6 +60,7 @@
 #include "datalink/reminders.h"
 #include "datalink/state.h"
 #include "displays/nd/state.h"
+#include "fbw/autoflight/state.h"
 #include "fbw/laws/state.h"
 #include "fixture/flight_deck.h"
 #include "fmc/execution.h"
@@ -3408,6 +3409,58 @@ TEST_F(SystemsAtRate, VnavPathSelectsTheFlapsManoeuvreSpeedAsAtRealTime) {
     }
     RecordProperty("selected_apart_from_real_time_s_" + name, Format("%.2f", departing));
     EXPECT_EQ(departing, 0) << name;
+  }
+}
+
+// Some 99 s below 7,000 ft on the approach VNAV PTH comes within the capture band of the 5,000 ft crossing altitude
+// and begins its capture, which flies no steeper than the descent it began from. A new crossing altitude cuts the
+// capture off before it holds, and that start is kept for the next capture, from 3,800 ft down to 2,000 ft, whose
+// descent it sets. Real time measures the band once a second, from the vertical speed of that moment, 307 ft here,
+// and begins the capture at the vertical speed of its first tick within it, 942 ft a minute down, while the descent
+// shallows by some 25 ft a minute a second. Flown at the rate from 30 ft above the band, so that the descent is real
+// time's up to it: measured at each frame's end, the band was 300 ft at 4x on 6 frames, 2x on 3 and 1x on 3, and
+// 302 at 16x; the capture began at the vertical speed of the frame's end, 938 ft a minute at 4x on 6 and 2x on 3, and
+// at 1x on 3 frames, whose band narrowed in the frame after real time's capture, a frame later at 930.
+TEST_F(SystemsAtRate, TheAltitudeCaptureBeginsAtRealTimesVerticalSpeed) {
+  constexpr double kFlownSeconds = 10;
+  constexpr double kStartWithinFpm = 5;  // two ticks of the descent's shallowing
+  constexpr double kBandWithinFt = 1;
+  struct Entry {
+    std::optional<double> at;  // since the start, the first frame that captures
+    double start_fpm = 0;
+    double band_ft = 0;
+  };
+  const auto fly = [this](Host host) {
+    StartAfresh(true);
+    Run(kToTheApproach);
+    Run("expect sim.altitude < 5337 within 200");
+    AtRate(host);
+    EXPECT_EQ(fbw::vertical.capture_start_vs, 0);
+    Entry seen;
+    const double start = Get("sim.seconds");
+    while (!seen.at && Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      if (fbw::vertical.capture_start_vs != 0) {
+        seen = {Get("sim.seconds") - start, fbw::vertical.capture_start_vs, fbw::vertical.alt_capture_band};
+      }
+    }
+    return seen;
+  };
+  const Entry real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time.at);
+  RecordProperty("real_time_start_fpm", Format("%.1f", real_time.start_fpm));
+  RecordProperty("real_time_band_ft", Format("%.1f", real_time.band_ft));
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+    const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
+    const Entry fast = fly(host);
+    ASSERT_TRUE(fast.at) << name;
+    RecordProperty("start_fpm_" + name, Format("%.1f", fast.start_fpm));
+    RecordProperty("band_ft_" + name, Format("%.1f", fast.band_ft));
+    RecordProperty("after_real_time_s_" + name, Format("%.3f", *fast.at - *real_time.at));
+    EXPECT_NEAR(fast.start_fpm, real_time.start_fpm, kStartWithinFpm) << name;
+    EXPECT_NEAR(fast.band_ft, real_time.band_ft, kBandWithinFt) << name;
+    EXPECT_GT(*fast.at, *real_time.at - 1e-3) << name;
+    EXPECT_LT(*fast.at, *real_time.at + FrameSeconds(host) - 1e-3) << name;
   }
 }
 

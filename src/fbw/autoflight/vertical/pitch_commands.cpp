@@ -119,10 +119,11 @@ void NoteSpeedFlown(double knots, Span span) {
   speed_flown_at_tick = schedule.ticks_flown;
 }
 
-// Never steeper than the aircraft was flying when the capture began.
+// Never steeper than the aircraft was flying when the capture began: when frames are long, at real time's first tick
+// within the band, and not at the frame's end, by which a descent into the band may have shallowed.
 double CaptureRate(double alt_err) {
   double& start = vertical.capture_start_vs;
-  start = LimitMagnitude(start == 0 ? ReadVerticalSpeedFpm() : start, 1200);
+  start = LimitMagnitude(start == 0 ? VerticalSpeedAtCaptureEntry(alt_err) : start, 1200);
   const double rate = 1.9 * alt_err + std::copysign(300, alt_err);
   if (alt_err > 0) return start > 50 ? std::min(rate, start) : rate;
   return start < -50 ? std::max(rate, start) : rate;
