@@ -258,6 +258,14 @@ const Kept kKept[] = {
      "|hud \\| (#VS|##VS|-###VS|-##VS|V/S) \\| 1dfc7d"
      ")$",
      kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
+    // At 16x the rejoin also leaves the HUD's V/S readout of 50 ft/min undrawn for one frame, 0.9 s from 237.3 s,
+    // where real time draws it, and draws du3's "R" for two frames, 1.8 s from 289.8 s, where real time does not.
+    // Against 1x flown with 16x's aim point neither departs there: du3's "R" nowhere (that 1x's "R" departs from
+    // itself begun a few ticks later for 0.7 s), and the readout only from 241.8 s, where the rate reads 100 ft/min
+    // and that 1x 50; the rate's 100 ft/min there stands still open against 1x. Both are kept for the moment alone.
+    {"^hud \\| ##VS \\| 1dfc7d$", kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 238, 237,
+     "drawn only at real time"},
+    {"^du3 \\| R \\| dee6e9$", kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 290, 289, "drawn only at the rate"},
     // At 4x on 6 frames the rejoin's 29 degree turn rolls out 214 to 222 s in as real time's does; with the aim point
     // 1 NM farther ahead the bank bar then rolls the other way first, to -21 degrees by 247 s where 1x stands near
     // level to 250 s, and the two swing out of step onto the track and past the next leg, 1x overshooting it by 2.8
