@@ -340,6 +340,50 @@ TEST_F(ControlLaws, StabiliserTrimsUntilTheElevatorComesBackIntoItsDeadBand) {
   }
 }
 
+// A frame that touches down trims at the flare's elevator over the runs that real time still flew in the air: those
+// that end before the height at the end of the frame before, sinking at its rate, comes down to the height on the
+// wheels at which the frame ends. The last run ends on the wheels, where the laws hand the elevator back to the column.
+// Before, that frame trimmed none of itself, and at 16x the automatic landing's rollout took the trim on from 12 units
+// short.
+TEST_F(ControlLaws, StabiliserTrimsUpToTheRunInWhichTheWheelsTouch) {
+  constexpr double kSinkFpm = 180;  // 3 ft a second, a sixth of a foot a run
+  struct Touchdown {
+    double rate;
+    int ticks;               // a frame's
+    double above_wheels_ft;  // at the end of the frame before
+    double elevator;         // the flare's, held through the frame before
+    double held_s;           // out of the band by the end of the frame before
+    double travel;           // of the trim in the frame that touches down, by hand: 2 a run in the air, 10 beyond 8000
+  };
+  constexpr double kRunS = 1.0 / kTicksPerSecond;
+  for (const Touchdown frame : {
+           Touchdown{16, 1, 1.9, -1800, 8, -22},          // 11.4 runs to the wheels: 11 end in the air
+           Touchdown{4, 3, 1.9, -1800, 8, -22},           // the same in a frame of 12 runs
+           Touchdown{4, 3, 2.5, -1800, 8, -22},           // 15 runs' height, but the 12th ends on the wheels
+           Touchdown{1, 6, 0.55, -1800, 8, -6},           // 3.3 runs of a frame of 6
+           Touchdown{16, 1, 1.1, 9000, 8, 60},            // 6.6 runs, fast
+           Touchdown{16, 1, 1.1, -1800, 86 * kRunS, -4},  // 6 runs, of which the last 2 past the wait
+           Touchdown{1, 1, 0.1, -1800, 8, 0},             // at real time the run ends on the wheels
+       }) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.ticks << " ticks, " << frame.above_wheels_ft
+                                    << " ft above the wheels, elevator " << frame.elevator);
+    TrimFromTheBand(frame.elevator);
+    SetHeight(kOnWheelsFt + frame.above_wheels_ft);
+    Set(Token::ClimbRateScaled, -kSinkFpm * 1.30048);
+    for (long run = 0; run < std::lround(frame.held_s / kRunS); ++run) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    ASSERT_NEAR(pitch_channel.trim_hold_secs.value, frame.held_s, 1e-9);
+    const double trim_before = pitch_channel.trim_cmd;
+    SetHeight(kOnWheelsFt);
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = 0;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-6);
+  }
+}
+
 // The trim holds off beyond 15 degrees of bank. A frame in which the bank passes the limit trims until the run in which
 // the bank's straight way between the two frames' ends reaches it, as real time does run by run, and the hold after
 // the bank comes back within the limit counts from the run in which it did. Judged by the bank at the frame's end

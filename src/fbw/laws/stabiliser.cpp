@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "fbw/cycle.h"
@@ -43,7 +44,24 @@ Span PastTheDelay(SimSeconds held, Span span) {
 double elevator_seen = 0;
 double elevator_last = 0;
 double bank_last = 0;  // the bank, either way, at the end of the last frame
-[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last, bank_last);
+// Where the last frame left the aircraft when it ended in the air: its height over the ground, and how fast it climbed.
+struct Airborne {
+  double height_ft = 0;
+  double climb_fpm = 0;
+};
+std::optional<Airborne> airborne_last;
+[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last, bank_last, airborne_last);
+
+// The runs of a frame that ends on the wheels which real time still flew in the air: those that end before the height
+// at which the last frame ended, sinking at its rate, comes down to the height on the wheels at which this frame ends.
+// The last run ends on the wheels, and a frame that began on the ground flew none.
+double RunsBeforeTouchdown(Span span) {
+  const double last_run = std::max(std::ceil(span.runs) - 1, 0.0);
+  if (!airborne_last || airborne_last->climb_fpm >= 0) return 0;
+  const double sink_per_run = -airborne_last->climb_fpm / 60 / kTicksPerSecond;  // feet
+  const double runs = std::floor((airborne_last->height_ft - ReadHeightOverGroundFeet()) / sink_per_run);
+  return std::clamp(runs, 0.0, last_run);
+}
 
 // The first runs of this frame, which end with the bank still within the trim's limit on the straight way between the
 // two frames' ends: all of them while it stays within, and none of a frame that began beyond it.
@@ -125,19 +143,24 @@ void TrimOver(double direction, double past, double fast) {
 // its run that came within the band, from the hold that the elevator stood at by the end of the last frame, and fast
 // while it was still far out. Trimmed over none of it, each run of the trim ended up to a frame's travel short, 32
 // units at 16x: after the glide slope's second run at 4x on 6 frames the trim stood 0.008 below real time's.
+// On the ground the laws hand the elevator back to the column at once, not on a way through the frame: real time trims
+// at the flare's elevator up to the run in which the wheels touch, wherever in the frame that was. Trimmed over none of
+// the frame that touched down, at 16x the automatic landing's trim stopped 13 runs before the wheels touched, 12 units
+// short of real time's, and the rollout took it on from there to 32 units off real time's at the stop (6 now).
 void TrimOnTheWayIntoTheBand(double elevator, Span span) {
   PitchChannel& law = pitch_channel;
-  // On the ground the laws hand the elevator back to the column at once, not on a way through the frame, and real time
-  // trims up to the run in which the wheels touch, wherever in the frame that was.
-  if (elevator_seen == 0 || law.bank_abs >= kMaxTrimBank || IsOnGround()) return;
-  const double out = RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
+  if (elevator_seen == 0 || law.bank_abs >= kMaxTrimBank) return;
+  const bool on_ground = IsOnGround();
+  const double out =
+      on_ground ? RunsBeforeTouchdown(span) : RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
   if (out == 0) return;
   const SimSeconds held = law.trim_hold_secs + SimSeconds(out / kTicksPerSecond);
   if (held <= kTrimDelay) return;
   // The runs past the delay are the last of those out of the band, and the fast ones the first.
   const double past = PastTheDelay(held, {out}).runs;
-  const double fast = std::max(RunsBeyond(kFastTrimElevator, elevator_last, elevator, span) - (out - past), 0.0);
-  TrimOver(std::copysign(1.0, elevator_last), past, fast);
+  const double beyond_fast = on_ground ? (std::abs(elevator_last) > kFastTrimElevator ? out : 0)
+                                       : RunsBeyond(kFastTrimElevator, elevator_last, elevator, span);
+  TrimOver(std::copysign(1.0, elevator_last), past, std::max(beyond_fast - (out - past), 0.0));
 }
 
 // A frame that ends with the bank beyond the trim's limit trimmed at real time until its run in which the bank passed
@@ -160,11 +183,7 @@ void TrimUntilTheBankPassesItsLimit(double elevator, Span span) {
   TrimOver(side, past, fast);
 }
 
-}  // namespace
-
-void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
-
-void UpdateAutoTrim(Span span) {
+void TrimForTheElevator(Span span) {
   PitchChannel& law = pitch_channel;
   if (flight_computers.law_authority != 1) {
     if (AtRealTimesMoment(kFollowStabiliserStep)) FollowStabiliser();  // as the laws' references, in the flight's time
@@ -194,6 +213,16 @@ void UpdateAutoTrim(Span span) {
   const double beyond = RunsEndingBeyond(kFastTrimElevator, last, law.elev_out, span);
   const double fast = load >= last * direction ? std::min(beyond, past) : std::max(beyond - (span.runs - past), 0.0);
   TrimOver(direction, past, fast);
+}
+
+}  // namespace
+
+void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTrimRadians * -kFullAxis; }
+
+void UpdateAutoTrim(Span span) {
+  TrimForTheElevator(span);
+  airborne_last =
+      IsOnGround() ? std::nullopt : std::optional(Airborne{ReadHeightOverGroundFeet(), ReadVerticalSpeedFpm()});
 }
 
 void PublishStabiliserTrim() {
