@@ -1,7 +1,8 @@
 // Flies each run at real time and at other rates and hosts, samples every named variable and every drawn text at the
 // same simulated moments, and lists each that departs from real time by more than the aircraft itself does, with the
 // figure. What keeps the crew's real second stands on a short list below, each with its reason, beside what the
-// aircraft is ordered to do otherwise at some rates; all else must agree.
+// aircraft is ordered to do otherwise at some rates, and what it does of its own that 1x begun a few ticks later
+// cannot show; all else must agree.
 //
 //   k40_compare_rates [--runs REGEX|short] [--hosts REGEX] [--jobs N] [--known FILE] [--write-known FILE]
 //                     [--fail-on-departure]
@@ -57,13 +58,22 @@ constexpr double kNumberRounding = 1e-9;
 // aircraft's own share up to the last bits of a double, above it or below by turns: that is no departure either.
 constexpr double kSameShare = 1e-9;
 
-// What keeps the crew's real second and may differ from real time, each with its reason; and what the aircraft is
-// ordered to do otherwise at some rates of time. A variable's name or a text's key ("GAUGE | TEXT | COLOUR", digits
-// as #) that matches, in a run and on a host that match, is listed apart and fails nothing.
+// What keeps the crew's real second and may differ from real time, each with its reason; what the aircraft is ordered
+// to do otherwise at some rates of time; and what it does of its own where a frame's end or a threshold falls another
+// way. 1x begun a few ticks later flies the same flight with the modules' moments moved along with it, so it cannot
+// show how far a flight parts when the aircraft comes to such a moment a tick sooner or later. A variable's name or a
+// text's key ("GAUGE | TEXT | COLOUR", digits as #) that matches, in a run and on a host that match, is listed apart
+// and fails nothing.
+enum class Why {
+  kRealSecond,    // it serves only the crew's eye or ear
+  kOrdered,       // a behaviour ordered for the rate
+  kAircraftsOwn,  // the aircraft's own, where 1x begun later cannot show it: a frame's end or a threshold
+};
+
 struct Kept {
   const char* pattern;
   const char* reason;
-  bool ordered = false;    // a behaviour ordered for the rate, rather than the crew's real second
+  Why why = Why::kRealSecond;
   const char* runs = "";   // the runs it is kept in, all when empty
   const char* hosts = "";  // the hosts, by their names, all when empty
   // Kept only from `from_s` to `until_s` simulated seconds into the run (to its end where `until_s` is 0): a value
@@ -139,11 +149,11 @@ const Kept kKept[] = {
     {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank)$",
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
-     true, "^(takeoff|rejected takeoff|climb and cruise|descent)", "^(4|8|16)x,"},
+     Why::kOrdered, "^(takeoff|rejected takeoff|climb and cruise|descent)", "^(4|8|16)x,"},
     {"^lnav_hdg$",
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, so LNAV closes on the track more "
      "gently",
-     true, "^landing", "^(4|8|16)x,"},
+     Why::kOrdered, "^landing", "^(4|8|16)x,"},
     // In the climb's run at 16x the aim point also moves where LNAV rolls onto the next leg 271 s in, and how soon it
     // rolls out of the turn at BTG. At the leg's change the wheel comes to 81.6 at 273.8 s, where real time's comes to
     // 83.9 at 273.2 s; in the turn real time rolls out from 864 s, where 16x holds its bank bar at 20.3 degrees to
@@ -152,7 +162,7 @@ const Kept kKept[] = {
     {"^(ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right)|aoa_smooth)$",
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls onto the next leg and out of the turn at "
      "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
-     true, "^climb and cruise$", "^16x,", 0, 270},
+     Why::kOrdered, "^climb and cruise$", "^16x,", 0, 270},
     // At 4x on 6 frames the route's heading after BTG stands 2 to 2.6 degrees lower with the aim point 1 NM farther
     // ahead, and LNAV rolls out of the turn from 866.0 s where real time does from 863.5 s: the ailerons and flaperons
     // depart by 5 % of their range for 1.3 s from 869.3 s. 1x flown with 4x's aim point rolls out from 867.7 s, and
@@ -162,7 +172,7 @@ const Kept kKept[] = {
     {"^ZX_(aileron|flaperon)_(left|right)$",
      "the route's aim point lies 1 NM farther ahead at 4x, so LNAV rolls out of the turn at BTG later: the ailerons "
      "follow",
-     true, "^climb and cruise$", "^4x,", 873, 863},
+     Why::kOrdered, "^climb and cruise$", "^4x,", 873, 863},
     // The climb's run comes onto J1 from the left, and the side of the route is the sign of the cross-track, worked out
     // with it: it turns to the right where the aircraft crosses the track. Real time crosses at 318 to 319 s, where
     // 16x is still 0.012 NM to the left and 4x on 6 frames 0.006, closing more gently on the aim point 3 and 1 NM
@@ -172,7 +182,7 @@ const Kept kKept[] = {
     {"^xtk_err_dir$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV closes on J1 more gently and the "
      "aircraft crosses to the route's right side later",
-     true, "^climb and cruise$", "^(4|16)x,", 500, 300},
+     Why::kOrdered, "^climb and cruise$", "^(4|16)x,", 500, 300},
     // The hold's run sets the rate off the arrival's track: the route's heading steps with the aim point on the first
     // frame at the rate, and the autopilot rolls after it as real time does after the same step (1x flown with the
     // 16x aim point swings the wheel within 1.5 and the bank within 0.6 degrees of 16x). The pattern, entered 62 s
@@ -180,7 +190,7 @@ const Kept kKept[] = {
     {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank|ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right))$",
      "the route's aim point lies 1, 2 and 3 NM farther ahead at 4x, 8x and 16x, and the rate is set off the track: "
      "the heading steps and the autopilot rolls after it on the leg to the hold's fix",
-     true, "^hold", "^(4|8|16)x,", 62},
+     Why::kOrdered, "^hold", "^(4|8|16)x,", 62},
     // At 16x the autopilot rolls after the heading's step to a 5.3 degree bank by 3.6 s in, where real time holds 2,
     // and the elevator's pull for the turn puts the wheel back by up to a unit (101.4 against 100.5). 1x flown with the
     // 16x aim point from the run's start banks to 5.2 and puts the wheel back to 101.3, and the wheel then departs
@@ -188,7 +198,7 @@ const Kept kKept[] = {
     {"^ZX_Yoke_Y$",
      "the route's aim point lies 3 NM farther ahead at 16x, and the rate is set off the track: the autopilot banks "
      "further on the leg to the hold's fix, and the elevator pulls for the turn",
-     true, "^hold", "^16x,", 20},
+     Why::kOrdered, "^hold", "^16x,", 20},
     // The approach's arrival passes a waypoint 171 s in, 1 NM off the next leg, which turns 52 degrees right. With the
     // aim point 3 NM farther ahead the route's heading steps to 199.4 degrees at 16x where 1x's is 192.3 (194.4 at 4x
     // on 6 frames), and by 191 s it stands 4.1 degrees farther round (2.1 at 4x): the wheel rolls out of the 29 degree
@@ -202,12 +212,12 @@ const Kept kKept[] = {
     {"^(lnav_hdg|xtk_err_dist|ZX_FD_Bank)$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, so LNAV closes on the approach's legs more "
      "gently",
-     true, "^approach$", "^(4|16)x,"},
+     Why::kOrdered, "^approach$", "^(4|16)x,"},
     {"^(ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|ZX_Eng[12]_N1_calc|ZX_Throttle_[12]|"
      "zx_eng[12]_fuel_flow)$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, and the turn at the arrival's waypoint rolls "
      "out later: the wheel, and the levers that the autothrottle adds for the bank, follow",
-     true, "^approach$", "^(4|16)x,", 250, 170},
+     Why::kOrdered, "^approach$", "^(4|16)x,", 250, 170},
     // At the level-off after a go-around with the landing flaps, the limit logic goes to CRZ once the aircraft holds
     // ALT well above the reduction height, and the flap rule puts GA back on its next run: zx_thrust_limit reads CRZ
     // for a run at real time too. The EICAS takes the limit once a simulated second and passes over that run at real
@@ -215,12 +225,12 @@ const Kept kKept[] = {
     {"^du2 \\| (CRZ|GA) \\| 00fa00$",
      "the limit logic puts CRZ in for one run at the level-off with the landing flaps, at real time too, and the "
      "EICAS shows it where a frame ends in that run",
-     true, "^go-around"},
+     Why::kOrdered, "^go-around"},
     // The route's heading takes the aim point from the run's start.
     {"^lnav_hdg$",
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, which moves the route's heading from the "
      "run's start",
-     true, "^mcp modes$", "^(4|16)x,"},
+     Why::kOrdered, "^mcp modes$", "^(4|16)x,"},
     // What follows LNAV's rejoining at 16x, then at 4x on 6 frames, from LNAV's engagement on: the values, the texts
     // drawn only at real time and those drawn only at the rate.
     // The HUD's V/S readout, in steps of 50 ft/min, follows the level flight at 15,000 ft after the capture, which
@@ -231,7 +241,7 @@ const Kept kKept[] = {
     // two still part for one frame at 266 s, 0.7 s, which keeping them here hides.
     {"^(ZX_FD_Bank|ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|"
      "ap_vert_mode|elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 0, 120},
     {"^("
      "(du1|du2|du3|du4) \\| (DASHP|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
@@ -244,7 +254,7 @@ const Kept kKept[] = {
      "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
      "|hud \\| (###VS|#VS|-##VS|ALT) \\| 1dfc7d"
      ")$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at real time"},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 0, 120, "drawn only at real time"},
     {"^("
      "(du1|du2|du3|du4) \\| (ALDER|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4) \\| BTG \\| ff13d5"
@@ -257,15 +267,16 @@ const Kept kKept[] = {
      "|du5 \\| BTG   \\| ff13d5"
      "|hud \\| (#VS|##VS|-###VS|-##VS|V/S) \\| 1dfc7d"
      ")$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 0, 120, "drawn only at the rate"},
     // At 16x the rejoin also leaves the HUD's V/S readout of 50 ft/min undrawn for one frame, 0.9 s from 237.3 s,
     // where real time draws it, and draws du3's "R" for two frames, 1.8 s from 289.8 s, where real time does not.
     // Against 1x flown with 16x's aim point neither departs there: du3's "R" nowhere (that 1x's "R" departs from
     // itself begun a few ticks later for 0.7 s), and the readout only from 241.8 s, where the rate reads 100 ft/min
     // and that 1x 50; the rate's 100 ft/min there stands still open against 1x. Both are kept for the moment alone.
-    {"^hud \\| ##VS \\| 1dfc7d$", kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 238, 237,
+    {"^hud \\| ##VS \\| 1dfc7d$", kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 238, 237,
      "drawn only at real time"},
-    {"^du3 \\| R \\| dee6e9$", kRejoinsMoreGently, true, "^mcp modes$", "^16x,", 290, 289, "drawn only at the rate"},
+    {"^du3 \\| R \\| dee6e9$", kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 290, 289,
+     "drawn only at the rate"},
     // At 4x on 6 frames the rejoin's 29 degree turn rolls out 214 to 222 s in as real time's does; with the aim point
     // 1 NM farther ahead the bank bar then rolls the other way first, to -21 degrees by 247 s where 1x stands near
     // level to 250 s, and the two swing out of step onto the track and past the next leg, 1x overshooting it by 2.8
@@ -275,14 +286,15 @@ const Kept kKept[] = {
     // and 4 %.
     {"^(ZX_FD_Bank|ZX_Yoke_Y|ZX_elevator_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|ap_vert_mode|"
      "elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^4x,", 0, 120},
     // The swing onto the track goes on through the ALT capture of 15,000 ft and the level flight after, and the pitch
     // bar and the cabin follow the lift of the wings in the bank: at 4x on 6 frames the bar departs by 5 % of its range
     // for 43 s from 255 s, the valves by 7 % for 51 to 55 s from 256 s, and the cabin's rate, a step of 10 ft/min on
     // the climb's rate, by 10 % for 67 s from 181 s. 1x flown with 4x's aim point from the run's start agrees with
     // the bar and the valves up to ALT HOLD 450 s in, and with 4x's hold divisor as well (kHeldAwayFromSelected) the
     // cabin's rate departs by 3 % for 8 s from 181 s, as 1x does from itself begun 11 ticks later.
-    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 450, 120},
+    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^4x,", 450,
+     120},
     // In ALT, capturing 15,000 ft from 195 s with the autothrottle on SPD, the levers add thrust as the rejoin's turn
     // rolls out and the wings' lift comes back: at 16x the roll-out comes 1.8 s before real time's, at 4x on 6 frames
     // it swings out of step after, so N1 departs by 24 % of its range from 217 s at 16x and by 25 % from 227 s at 4x,
@@ -300,7 +312,7 @@ const Kept kKept[] = {
      "another moment: the thrust that the autothrottle adds as the wings' lift comes back, and in the climbs after, "
      "follows; after ALT HOLD, held far from the selected altitude, the rates sink back more gently and SPD's levers "
      "follow",
-     true, "^mcp modes$", "^(4|16)x,", 500, 120},
+     Why::kOrdered, "^mcp modes$", "^(4|16)x,", 500, 120},
     // The V/S climb from 278 s and its capture of 17,000 ft follow the rejoin too: at 16x the cabin's rate departs by
     // 7 % of its range, two of its steps of 10 ft/min, for 14 s from 310 s. Against 1x flown with 16x's aim point it
     // departs nowhere from 274 s until 438 s, in the FLCH climb after the hold at 17,000 ft, whose reference divisor
@@ -309,7 +321,7 @@ const Kept kKept[] = {
     {"^zx_cabin_(aft_ofv|fwd_ofv|rate)$",
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the rejoin's turn earlier: the "
      "cabin's rate and valves, which follow the aircraft's climb and descent, follow, in the V/S climb after as well",
-     true, "^mcp modes$", "^16x,", 420, 120},
+     Why::kOrdered, "^mcp modes$", "^16x,", 420, 120},
     // The passage of PUYAL asks for the VORs to be chosen afresh, and TCM, tuned until then, leaves the maps: at 4x on
     // 6 frames the rejoin reaches PUYAL at 273.3 s, 7.4 s before 1x (280.8 s), and TCM goes with it, drawn only at real
     // time for 6.7 s. Against 1x flown with 4x's aim point, for one frame, 0.7 s from 273.3 s, which keeping it here
@@ -327,7 +339,7 @@ const Kept kKept[] = {
      "|du5 \\| (A|BTG  |FL###) \\| dee6e9"
      "|hud \\| (####VS|###VS|##VS|-##VS|ALT) \\| 1dfc7d"
      ")$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at real time"},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^4x,", 0, 120, "drawn only at real time"},
     {"^("
      "(du1|du2|du3|du4) \\| (ALDER|PUYAL) \\| dee6e9"
      "|(du1|du2|du3|du4) \\| BTG \\| ff13d5"
@@ -340,10 +352,10 @@ const Kept kKept[] = {
      "|du5 \\| BTG   \\| ff13d5"
      "|hud \\| (###VS|##VS|#VS|V/S) \\| 1dfc7d"
      ")$",
-     kRejoinsMoreGently, true, "^mcp modes$", "^4x,", 0, 120, "drawn only at the rate"},
+     kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^4x,", 0, 120, "drawn only at the rate"},
     // What follows the bank let go at 16x, from the wheel's release on.
     {"^(fms_cross_at_elev|vnav_fpa|vnav_spd|vnav_vert_dev|xtk_err_dist|zx_cabin_rate|zx_dest_dist|zx_mach_status)$",
-     kBankLetGo, true, "^hands off$", "^16x,", 0, 35},
+     kBankLetGo, Why::kOrdered, "^hands off$", "^16x,", 0, 35},
     {"^("
      "(du1|du4) \\| ##L \\| dee6e9"
      "|(du2|du3) \\| (##|###) \\| 00fa00"
@@ -352,7 +364,7 @@ const Kept kKept[] = {
      "|du3 \\| #\\.# \\| dee6e9"
      "|hud \\| (####VS|###VS) \\| 1dfc7d"
      ")$",
-     kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at real time"},
+     kBankLetGo, Why::kOrdered, "^hands off$", "^16x,", 0, 35, "drawn only at real time"},
     {"^("
      "(du1|du2|du3|du4) \\| T/D \\| 00fa00"
      "|(du1|du4) \\| \\.### \\| c908e9"
@@ -361,8 +373,8 @@ const Kept kKept[] = {
      "|(du2|du3) \\| (##\\.#|ALDER) \\| dee6e9"
      "|hud \\| (-##|#VS|##VS|-##VS) \\| 1dfc7d"
      ")$",
-     kBankLetGo, true, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
-    {"^lnav_hdg$", kAimsFartherOffTheRoute, true, "^hands off$", "^(4|16)x,", 0, 35},
+     kBankLetGo, Why::kOrdered, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
+    {"^lnav_hdg$", kAimsFartherOffTheRoute, Why::kOrdered, "^hands off$", "^(4|16)x,", 0, 35},
     // What follows ALT HOLD pressed far below the selected altitude, from the press on. The pitch bar, the trim and the
     // cabin's valves follow the gentler return to the held altitude too, and at 2x on 3 frames the thrust as well (at
     // 4x it is kept to 500 s with the rejoin's): at 4x on 6 frames the bar departs by 5 % of its range for 16 s from
@@ -370,16 +382,29 @@ const Kept kKept[] = {
     // against 1x flown with its hold divisor as well. At 2x on 3 frames N1 and the levers depart by 8 % for 16 s from
     // 464 s, the bar by 3 % for 11 s from 464 s, the trim by 6 % for 6 s from 463 s, the valves by 4 % for 12 to 14 s
     // from 465 s and the fuel flow by 4 % for 13 s from 466 s; against 1x flown with 2x's divisor, none of them.
-    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kHeldAwayFromSelected, true, "^mcp modes$", "^4x,", 0, 450},
+    {"^(ZX_FD_Pitch|zx_cabin_(aft_ofv|fwd_ofv|rate))$", kHeldAwayFromSelected, Why::kOrdered, "^mcp modes$", "^4x,", 0,
+     450},
     // At 16x the cabin's rate from the altitude dialled at 420 s, whose reference the hold keeps until FLCH at 424 s:
     // against 1x flown with 16x's aim point it departs by 7 % of its range for 21 s from 438 s, and with 16x's divisor
     // as well by no more than 1x departs from itself begun 8 ticks later.
-    {"^zx_cabin_rate$", kHeldAwayFromSelected, true, "^mcp modes$", "^16x,", 0, 420},
+    {"^zx_cabin_rate$", kHeldAwayFromSelected, Why::kOrdered, "^mcp modes$", "^16x,", 0, 420},
     {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|elev_trim_ind|zx_cabin_(aft_ofv|fwd_ofv|rate)|"
      "zx_eng[12]_fuel_flow)$",
-     kHeldAwayFromSelected, true, "^mcp modes$", "^2x,", 0, 450},
-    {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, true,
+     kHeldAwayFromSelected, Why::kOrdered, "^mcp modes$", "^2x,", 0, 450},
+    {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, Why::kOrdered,
      "^mcp modes$", "^(16|4|2)x,", 0, 450},
+    // The hold's pattern turns a corner on the tick the aircraft comes within 1.3125 NM of it, and its next side's
+    // heading goes out at the next of the heading's moments. At 1x on 3 frames the aircraft comes to the corner 231.7 s
+    // in 17 ft farther along the side than real time's (1.31218 NM from it at the moment's frame end, where real time
+    // is 1.31510 and comes within the limit a tick later): over the first turn the two part by up to 74 ft along the
+    // pattern, while the route's heading stays within 0.67 degrees of real time's and the bank bar within 0.45. It
+    // turns a second sooner, and the wheel, the cabin's rate and the HUD's V/S follow; the corner at 299 s falls the
+    // other way by the same margin. Both flights flown with the limit 17 ft nearer depart in nothing, and with it 17 ft
+    // farther out only from that second corner.
+    {"^(ZX_FD_Bank|ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right)|zx_cabin_rate|hud \\| (##|#|-##)VS \\| 1dfc7d)$",
+     "the hold's corner is turned on the tick the aircraft comes within its limit: at 1x on 3 frames it comes 17 ft "
+     "farther along, within what agrees, and turns a second sooner",
+     Why::kAircraftsOwn, "^hold$", "^1x, 3 fps", 0, 230},
 };
 
 struct Departure {
@@ -669,11 +694,21 @@ std::string Figures(const Departure& d, bool in_full) {
 
 int KeptNumber(const Kept& kept) { return static_cast<int>(&kept - kKept) + 1; }
 
+const char* KeptFor(Why why) {
+  switch (why) {
+    case Why::kOrdered: return "ordered";
+    case Why::kAircraftsOwn: return "the aircraft's own";
+    case Why::kRealSecond: break;
+  }
+  return "the crew's real second";
+}
+
+std::string KeptAs(Why why) { return std::string(why == Why::kRealSecond ? "kept to " : "kept as ") + KeptFor(why); }
+
 // What a departure is listed as: new, still open, within real time's own or kept, and why.
 std::string Status(const Departure& d) {
   if (d.kept) {
-    return Format("%s (%d)", d.kept->ordered ? "kept as ordered" : "kept to the crew's real second",
-                  KeptNumber(*d.kept));
+    return Format("%s (%d)", KeptAs(d.kept->why).c_str(), KeptNumber(*d.kept));
   }
   if (!d.own.empty()) return Format("within 1x's own (%s)", d.own.c_str());
   return d.known ? "still open" : "NEW";
@@ -694,8 +729,7 @@ void PrintKept() {
       where += Format("; over the run's first %g s", kept.until_s);
     }
     if (*kept.drawn) where += Format("; %s", kept.drawn);
-    std::printf("%d. %s: %s (`%s`%s)\n", KeptNumber(kept), kept.ordered ? "ordered" : "the crew's real second",
-                kept.reason, kept.pattern, where.c_str());
+    std::printf("%d. %s: %s (`%s`%s)\n", KeptNumber(kept), KeptFor(kept.why), kept.reason, kept.pattern, where.c_str());
   }
   std::printf("\n");
 }
