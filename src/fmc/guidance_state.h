@@ -30,6 +30,14 @@ struct PassedWaypoint {
 
 inline constexpr double kNoCrossTrack = -99;
 
+// The end of the turn that the navigation display shows at the active waypoint, onto the leg after it: where that leg
+// starts once the waypoint is passed. None where the map shows no turn there.
+struct TurnEndAhead {
+  LatLon waypoint;  // the active waypoint
+  LatLon next;      // and the one after it, between which the turn was drawn
+  std::optional<LatLon> end;
+};
+
 // Lateral guidance. Courses and headings are magnetic degrees, distances NM.
 struct Lnav {
   bool lnav_engaged = false;  // engaged or armed
@@ -49,6 +57,8 @@ struct Lnav {
   double turn_radius = 0;
   double next_wpt_angle = 0;  // course change at the waypoint; -1 while far from it, -2 for a fly-over
   int next_wpt_angle_int = 0;
+
+  TurnEndAhead turn_end_ahead;  // kept by the map on every pass
 
   double fms_heading = 0;  // the commanded heading
   LatLon lnav_aim;         // lnav_aim_lat, lnav_aim_lon

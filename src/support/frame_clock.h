@@ -35,6 +35,8 @@ struct FrameTime {
   // crew raised the rate beyond what the host's frames allow, is flown as a second, so that no sum, lag or rate term
   // is carried over more time than the laws are steady for; time is brought back at once after it.
   double FlownEighteenths() const { return std::min(Eighteenths(), kLongestFlownEighteenths); }
+  // Whether the frame covers more of the flight than real time's tick, as on a slow host or while time runs faster.
+  bool CoversMoreThanATick() const { return Eighteenths() > 1 + 1e-6; }
 };
 
 // The slots of a cycle of one real second, one a tick, that a frame passed: `passed` of them, up to and including

@@ -1479,25 +1479,19 @@ TEST_F(SystemsAtRate, LnavCapturedOffTheRouteRollsAsSoonAsAtRealTime) {
   }
 }
 
-// Real time passes BTG at a guidance step between two of the route heading's publications, and sends the leg's heading
-// before it for the first and the new leg's for the second. A long frame that holds both the first moment and the
-// passage sends, for that moment, what real time had then; the second module takes the heading up at real time's copy
-// after the moment it comes for, and a new leg's heading sent for a moment before the passage turned the wings early.
-TEST_F(SystemsAtRate, TheRouteHeadingSentBeforeAWaypointsPassageIsTheLegsBefore) {
-  constexpr const char* kToTheLevel =
-      "include parts/seattle-portland-preparation.flight\n"
-      "include parts/takeoff-roll.flight\nexpect sim.altitude > 18900 within 1100";
-  constexpr double kPassageJumpDeg = 20;  // the turn at BTG, 36 degrees
-  constexpr double kWithinS = 3;          // of the passage, the moments compared
-  constexpr double kSameLegsDeg = 1;      // on the leg before the passage
-  // The new leg's heading, with the aim point farther ahead, is 4 degrees off real time's at 4x and 10 at 16x.
-  constexpr double kNewLegsDeg = 15;
-  using Sent = std::map<double, double>;  // the route's heading by the moment it was sent for
-  const auto headings_sent = [this](Host host, int phase_ticks) {
-    FlyThenAtRate(kToTheLevel, kRealTime);
+// The route's heading by the moment it was sent for, from the climb's level-off at FL190 through the turn at BTG
+// (36 degrees) onto J1, the rate set `phase_ticks` after the level-off; and real time's last moment before the turn.
+using HeadingsSent = std::map<double, double>;
+class RouteHeadingAtBtg : public SystemsAtRate {
+ protected:
+  HeadingsSent HeadingsSentThroughBtg(Host host, int phase_ticks) {
+    FlyThenAtRate(
+        "include parts/seattle-portland-preparation.flight\n"
+        "include parts/takeoff-roll.flight\nexpect sim.altitude > 18900 within 1100",
+        kRealTime);
     pilot().Frames(phase_ticks);
     AtRate(host);
-    Sent sent;
+    HeadingsSent sent;
     pilot().after_tick = [&] {
       const double moment = Get("lnav_hdg_moment");
       if (moment >= 0) sent.emplace(moment, Get("lnav_hdg"));
@@ -1505,25 +1499,68 @@ TEST_F(SystemsAtRate, TheRouteHeadingSentBeforeAWaypointsPassageIsTheLegsBefore)
     Run("expect sim.heading < 150 within 700\nwait 5");
     pilot().after_tick = nullptr;
     return sent;
-  };
-  const Sent real_time = headings_sent(kRealTime, 0);
-  std::optional<double> passed_after;  // real time's last moment before the passage
-  for (auto it = real_time.begin(); std::next(it) != real_time.end() && !passed_after; ++it) {
-    if (std::abs(std::next(it)->second - it->second) > kPassageJumpDeg) passed_after = it->first;
   }
-  ASSERT_TRUE(passed_after);
-  const std::pair<Host, int> kCases[] = {{{16, 18}, 0}, {{16, 18}, 4}, {{16, 18}, 8}, {{16, 18}, 12}, {{4, 6}, 0},
-                                         {{4, 6}, 4},   {{4, 6}, 8},   {{2, 3}, 0},   {{2, 3}, 4},    {{2, 3}, 8}};
-  for (const auto& [host, phase] : kCases) {
-    SCOPED_TRACE(testing::PrintToString(host) + Format(" phase %d", phase));
-    for (const auto& [moment, heading] : headings_sent(host, phase)) {
+
+  static std::optional<double> LastMomentBeforeTheTurn(const HeadingsSent& sent) {
+    constexpr double kPassageJumpDeg = 20;
+    for (auto it = sent.begin(); std::next(it) != sent.end(); ++it) {
+      if (std::abs(std::next(it)->second - it->second) > kPassageJumpDeg) return it->first;
+    }
+    return std::nullopt;
+  }
+
+  // Each heading that the host sent within a few seconds of the passage, flown from the phase, beside real time's for
+  // the same moment: `check` is given both and whether the moment came before the passage.
+  template <typename Check>
+  void CompareNearThePassage(const HeadingsSent& real_time, Host host, int phase_ticks, Check check) {
+    constexpr double kWithinS = 3;
+    SCOPED_TRACE(testing::PrintToString(host) + Format(" phase %d", phase_ticks));
+    const std::optional<double> passed_after = LastMomentBeforeTheTurn(real_time);
+    ASSERT_TRUE(passed_after);
+    for (const auto& [moment, heading] : HeadingsSentThroughBtg(host, phase_ticks)) {
       if (std::abs(moment - *passed_after) > kWithinS) continue;
       const auto real = real_time.lower_bound(moment - 0.03);
       if (real == real_time.end() || real->first > moment + 0.03) continue;
-      RecordProperty(Format("hdg_%gx_%d_fps_phase_%d_at_%.3f", host.rate, host.frames_per_second, phase, moment),
+      RecordProperty(Format("hdg_%gx_%d_fps_phase_%d_at_%.3f", host.rate, host.frames_per_second, phase_ticks, moment),
                      Format("%.2f against %.2f", heading, real->second));
-      EXPECT_NEAR(heading, real->second, moment <= *passed_after + 0.03 ? kSameLegsDeg : kNewLegsDeg)
-          << Format("sent for %.3f s", moment);
+      check(heading, real->second, moment <= *passed_after + 0.03, Format("sent for %.3f s", moment));
+    }
+  }
+};
+
+// Real time passes BTG at a guidance step between two of the route heading's publications, and sends the leg's heading
+// before it for the first and the new leg's for the second. A long frame that holds both the first moment and the
+// passage sends, for that moment, what real time had then; the second module takes the heading up at real time's copy
+// after the moment it comes for, and a new leg's heading sent for a moment before the passage turned the wings early.
+TEST_F(RouteHeadingAtBtg, TheRouteHeadingSentBeforeAWaypointsPassageIsTheLegsBefore) {
+  constexpr double kSameLegsDeg = 1;  // on the leg before the passage
+  // The new leg's heading, with the aim point farther ahead, is 4 degrees off real time's at 4x and 10 at 16x.
+  constexpr double kNewLegsDeg = 15;
+  const HeadingsSent real_time = HeadingsSentThroughBtg(kRealTime, 0);
+  const std::pair<Host, int> kCases[] = {{{16, 18}, 0}, {{16, 18}, 4}, {{16, 18}, 8}, {{16, 18}, 12}, {{4, 6}, 0},
+                                         {{4, 6}, 4},   {{4, 6}, 8},   {{2, 3}, 0},   {{2, 3}, 4},    {{2, 3}, 8}};
+  for (const auto& [host, phase] : kCases) {
+    CompareNearThePassage(real_time, host, phase, [&](double heading, double real, bool before, const std::string& at) {
+      EXPECT_NEAR(heading, real, before ? kSameLegsDeg : kNewLegsDeg) << at;
+    });
+  }
+}
+
+// Real time measures the new leg from the waypoint at its step that passes it, and from the end of the turn that the
+// map shows at the waypoint from its next step on, a few ticks later and before the heading's next publication. A long
+// frame that passes the waypoint and holds that publication steps the guidance once: measured from the waypoint, the
+// new leg's first heading at 2x on 3 frames stood 1.4 degrees below real time's on the approach's turn at 259 s, and
+// the wings rolled less far into the turn. Without the aim point farther ahead, every phase of the frame sends the new
+// leg's headings that real time sends, to what the aircraft's own few feet elsewhere make of them (0.3 degrees).
+TEST_F(RouteHeadingAtBtg, ALongFrameMeasuresTheNewLegFromTheTurnsEnd) {
+  constexpr double kSameDeg = 0.5;
+  const HeadingsSent real_time = HeadingsSentThroughBtg(kRealTime, 0);
+  for (const Host host : {Host{2, 3}, Host{1, 3}}) {
+    const int frame_ticks = static_cast<int>(std::lround(FrameSeconds(host) * 18));
+    for (int phase = 0; phase < frame_ticks; phase += 2) {
+      CompareNearThePassage(real_time, host, phase, [&](double heading, double real, bool, const std::string& at) {
+        EXPECT_NEAR(heading, real, kSameDeg) << at;
+      });
     }
   }
 }

@@ -66,11 +66,24 @@ void SpendConstraint(RouteLeg& passed) {
   passed.restr_type = AltitudeRule::At;
 }
 
+// Real time measures the new leg from the waypoint at the step that passes it, and from the end of the turn that the
+// map shows there from its next step on, after the map's next pass and a few ticks before the heading goes out. A frame
+// that covers more than a tick steps the guidance once, and its heading stands for real time's after those steps: it
+// starts the leg where the turn that the map showed before the passage ends.
+void StartFromTheTurnsEnd(const RouteLeg& passed, const RouteLeg& next) {
+  const TurnEndAhead& ahead = lnav.turn_end_ahead;
+  if (!sim_clock.frame.CoversMoreThanATick() || !ahead.end) return;
+  if (ahead.waypoint != passed.pos || ahead.next != next.pos) return;
+  lnav.segment.from = *ahead.end;
+  lnav.segment.from_moved = true;
+}
+
 void StartLeg(int index, const RouteLeg& passed) {
   route.stpos = index;
   if (route.fms_fpln_active == RouteState::Active) route.modified_stpos = index;
   const RouteLeg& waypoint = ActiveLeg(index);
   lnav.segment = {.from_id = passed.id, .from = passed.pos, .to_id = waypoint.id, .to = waypoint.pos};
+  StartFromTheTurnsEnd(passed, waypoint);
   if (route.pending_stpos == 0) route.modified_lnav_segment = lnav.segment;
   lnav.active_wpt = waypoint.pos;
   lnav.lnav_init_mode = false;

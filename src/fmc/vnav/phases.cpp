@@ -77,8 +77,6 @@ struct TodDistance {
 TodDistance tod_distance_before;
 [[maybe_unused]] const bool tod_distance_kept = start_values.Keep(tod_distance_before);
 
-bool FramesCoverMoreThanATick() { return sim_clock.frame.Eighteenths() > 1 + 1e-6; }
-
 // Where the aircraft came within `reach` of the top of descent, on a frame that covers more of the flight than a tick:
 // the frame stands for the whole of it, and the top lies back along the way flown since the guidance's run before, by
 // the distance closed. On a host that keeps up at real time the guidance runs a few ticks apart and the run is the
@@ -95,7 +93,7 @@ SimSeconds MomentWithinReach(double nm, double reach) {
 bool HasReachedTod() {
   const double reach = std::exchange(vnav.tod_passed_hint, false) ? kTodCutOffNm : kTodReachedNm;
   const double nm = DistanceNm(flight.plane_pos, predictions.tod_pos);
-  if (FramesCoverMoreThanATick()) {
+  if (sim_clock.frame.CoversMoreThanATick()) {
     vnav.tod_passed_at = nm <= reach ? MomentWithinReach(nm, reach) : ReadSimTime();
     tod_distance_before = {nm, ReadSimTime()};
   }
@@ -131,7 +129,7 @@ void WatchTopOfDescent() {
     lnav.prev_wpt_alt = perf.cruise_alt;
     PassTopOfDescent();
   } else if (HasBypassedTod()) {
-    if (FramesCoverMoreThanATick()) vnav.tod_passed_at = ReadSimTime();
+    if (sim_clock.frame.CoversMoreThanATick()) vnav.tod_passed_at = ReadSimTime();
     PassTopOfDescent();
   }
 }

@@ -347,6 +347,13 @@ void StartActiveLeg(RouteLine& line) {
   lnav.segment.from = *line.turn_end();
 }
 
+// Where the turn at the active waypoint ends, for the guidance to start the next leg from if it passes the waypoint
+// before the map's next pass.
+void KeepTurnEndAhead(const RouteLine& line, const RouteCorner* corner) {
+  const std::optional<LatLon> end = corner ? line.turn_end() : std::nullopt;
+  lnav.turn_end_ahead = {ActiveLeg(route.stpos).pos, ActiveLeg(route.stpos + 1).pos, end};
+}
+
 // `pens` are the active route's own.
 RoutePens PensOfActiveLeg(const RoutePens& pens, int index) {
   if (IsMissedApproachAhead(index)) return {{Cyan(), 2}};
@@ -398,6 +405,7 @@ void DrawActiveLegs(Canvas& canvas, const NdMapView& view, WaypointPlaces& place
     if (!hidden) {
       const auto corner = line.CornerAtLeg(index, PredictedTurnRadius(ActiveLeg(index)), true, ActiveReachNm(view));
       line.DrawLeg(index, corner, PensOfActiveLeg(pens, index));
+      if (index == route.stpos) KeepTurnEndAhead(line, corner);
     }
     if (auto placed = line.PlacedAt(ActiveLeg(index).pos)) {
       placed->line_reaches = !hidden;
