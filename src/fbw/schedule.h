@@ -290,6 +290,24 @@ class SlotRingAverage {
     return MeanOverASecond(sample);
   }
 
+  // What the means of the coming runs have yet to take of the samples stored, each step's sample standing for each
+  // eighteenth that the step covered. Each run's mean over the last second takes an eighteenth's sample an eighteenth
+  // of the way, in the eighteen runs from that eighteenth's own on: one that ended j eighteenths before this frame's
+  // end is owed 17 - j eighteenths of itself. The means of a stretch of runs so sum to the samples stored over it, less
+  // what this grew by. Read in the frame that stored last, after it stored.
+  double StillToCount() const {
+    double owed = 0;
+    double age = 0;
+    for (int back = 0; back < kStepsPerCycle && age < kStepsPerCycle; ++back) {
+      const int slot = SlotBack(back);
+      if (spans_[slot] <= 0) break;
+      const double taken = std::min(spans_[slot], kStepsPerCycle - age);
+      owed += samples_[slot] * taken * (kStepsPerCycle - 1 - age - (taken - 1) / 2) / kStepsPerCycle;
+      age += taken;
+    }
+    return owed;
+  }
+
   // The same over a reading of the aircraft, which a frame takes once, at its end. Each eighteenth of a simulated
   // second that a longer frame covered holds what a tick at its end would have read, on the straight way from the
   // reading before to this one; at real time on a host that keeps up that is the reading alone. So the mean over the

@@ -529,6 +529,61 @@ TEST_F(ControlLaws, HandElevatorThroughARollIsRealTimesMeanOverTheFrame) {
   }
 }
 
+// Hands off, the bank hold sums the roll rate of each run of a long frame as real time's runs measure it: through the
+// roll that the wheel began and the swing after it was let go, the sum comes to rest where real time's does, and so
+// does the bank that it holds.
+TEST_F(ControlLaws, HandsOffBankHoldSumsALongFrameAsRealTimeRuns) {
+  constexpr int kLetGoRun = 48;
+  constexpr int kLastRun = 432;
+  const auto bank_at = [](int run) {
+    constexpr double kRollPerRun = 3.9 / 18;
+    constexpr double kEasingRuns = 3;
+    if (run <= kLetGoRun) return 2 + run * kRollPerRun;
+    const double after = run - kLetGoRun;
+    return 2 + kLetGoRun * kRollPerRun + kRollPerRun * kEasingRuns * (1 - std::exp(-after / kEasingRuns)) -
+           2.5 * std::sin(after / 10) * std::exp(-after / 40);
+  };
+  const auto roll_in = [this, &bank_at] {
+    FlyInTrim(200);
+    roll_channel = {};
+    Set(Token::BankLeft, bank_at(0));
+    Input(AxisAileronsSet, -4500);
+    PassFrame();
+    UpdateControlLaws();
+  };
+  roll_in();
+  std::vector<double> real_time;  // the sum at the end of each run
+  for (int run = 1; run <= kLastRun; ++run) {
+    if (run == kLetGoRun) Input(AxisAileronsSet, 0);
+    PassFrame();
+    Set(Token::BankLeft, bank_at(run));
+    UpdateControlLaws();
+    real_time.push_back(roll_channel.roll_integ);
+  }
+  ASSERT_LT(std::ranges::min(real_time), -1000);
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    roll_in();
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    double most_apart = 0;
+    for (int run = runs; run <= kLastRun; run += runs) {
+      if (run == kLetGoRun) Input(AxisAileronsSet, 0);
+      PassFrame(host.rate, host.ticks);
+      Set(Token::BankLeft, bank_at(run));
+      UpdateControlLaws();
+      most_apart = std::max(most_apart, std::abs(roll_channel.roll_integ - real_time[run - 1]));
+    }
+    // Taken on the straight way between the frames' rates, 4x on 3 ticks and 2x on 6 ended 121 from real time's and
+    // stood up to 233 from it on the way.
+    EXPECT_NEAR(roll_channel.roll_integ, real_time.back(), 2);
+    EXPECT_LT(most_apart, 100);
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

@@ -21,6 +21,7 @@ constexpr double kProtectedBank = 31;
 constexpr double kLeastSentAileronChange = 10;  // from the position that the surface holds
 constexpr double kLeastSentRudderChange = 2;
 constexpr double kFullYawDampingFt = 400;
+constexpr double kLeastSummedRate = 0.005;  // degrees a second, in a run: the bank hold sums no slower roll
 
 struct Hydraulics {
   bool left;
@@ -41,9 +42,13 @@ double AileronEffectiveness(const Hydraulics& healthy) {
 }
 
 // Holds a moderate bank while the wheel is centred, on the sum of the roll rate over the time flown hands off. A long
-// frame sums its runs as real time's would, each at its own rate on the straight way from the frame before's to this
-// one's. The frame in which the wheel is let go was flown to the aileron that the laws last sent, the wheel's: it
-// sums one run, as real time's first run hands off does. Summed over the whole frame at its rate, at 4x on 6 frames
+// frame sums its runs as real time's would, each at its own measure (RateFilter::over_frame), and a roll too slow to
+// sum is one whose runs come to less than the least rate in each. Taken on the straight way from the frame before's
+// rate to this one's, the runs' rates missed how the measure bends within the frame as it closes on the mean: through
+// the roll-in's swing at 4x on 6 frames the sum came 113 past real time's, about a fifth of a degree of bank, and the
+// wings were held 0.19 degrees shallower through the turn (within 0.03 now); the path reached the top of descent a
+// frame early. The frame in which the wheel is let go was flown to the aileron that the laws last sent, the wheel's:
+// it sums one run, as real time's first run hands off does. Summed over the whole frame at its rate, at 4x on 6 frames
 // that frame alone took twelve runs of the roll into the turn, sent the aileron 2,096 against real time's 175, and the
 // wings came to rest 1.4 degrees shallower, which turned the aircraft onto another path.
 void UpdateSpiralStability(double bank, Span span) {
@@ -55,18 +60,15 @@ void UpdateSpiralStability(double bank, Span span) {
       hands_off && moderate_bank && airspeed > 100 && ReadIndicatedAltitude() < 20000 && !time_compressed;
   RollChannel& law = roll_channel;
   const double rate = law.roll_rate.rate;
-  if (holds && std::abs(rate) > 0.005) {
-    const bool long_frame = span.runs > 1;
-    const double way = rate - law.rate_before;
-    const double mean_of_runs =
-        long_frame && law.held_before ? law.rate_before + way * (span.runs + 1) / (2 * span.runs) : rate;
+  if (holds) {
     const Span hands_off_span = law.held_before ? span : Span{std::min(span.runs, 1.0)};
-    law.roll_integ = LimitMagnitude(law.roll_integ + hands_off_span.OverRuns(mean_of_runs * 30), 2000);
+    const double summed = law.held_before ? law.roll_rate.over_frame : hands_off_span.OverRuns(rate);
+    if (std::abs(summed) > hands_off_span.OverRuns(kLeastSummedRate))
+      law.roll_integ = LimitMagnitude(law.roll_integ + summed * 30, 2000);
   } else if (!holds && (airspeed > 95 || time_compressed)) {
     law.roll_integ = 0;
   }
   law.held_before = holds;
-  law.rate_before = rate;
 }
 
 double BankProtection(double bank) {

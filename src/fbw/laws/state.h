@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "fbw/cycle.h"
 #include "fbw/schedule.h"
@@ -51,20 +52,33 @@ struct RateFilter {
   // real time, and does not reach the frame's mean in full.
   bool closes_as_the_runs = true;
   double mean_before = 0;
+  // The measures of the frame's runs summed, each as it stood at its run's end: what a sum of the measure taken run by
+  // run at real time takes over the frame. Over a long frame that closes as its runs would, the sum is what their
+  // measures come to whatever way they took between the frame's ends, and so a sum of it over many frames stands where
+  // real time's does once the attitude stands still; otherwise it is the frame's measure for each of its runs.
+  double over_frame = 0;
+  double owed = 0;  // what the means over the coming runs still owe the samples stored (SlotRingAverage::StillToCount)
 
   // A run over no time leaves the measure as it was. The change is taken over the time in which the host flew it.
   double Update(double attitude, Span span) {
     if (!span.Moved()) return rate;
-    const double mean = history.AddOverASecond(AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle);
+    const double sample = AsHostFlew(span).PerRun(previous - attitude) * kStepsPerCycle;
+    const double mean = history.AddOverASecond(sample);
+    const double owed_before = std::exchange(owed, history.StillToCount());
     if (closes_as_the_runs && span.runs > 1) {
       // The run k runs before the frame's end closes half its way to the mean as it stood then, k runs' way behind
       // this frame's: the halves sum to 1 - kept, and what they lag to 1 - (runs + 1) kept of a run's way.
       const double kept = std::pow(0.5, span.runs);
       const double way_a_run = (mean - mean_before) / span.runs;
+      const double rate_before = rate;
       rate = mean * (1 - kept) + rate * kept - way_a_run * (1 - (span.runs + 1) * kept);
+      // Each run closes half its way from the measure before it to its mean, so the runs' measures sum to their means
+      // less what the measure moved over them; and the means to the samples less what they still owe grew by.
+      over_frame = span.OverRuns(sample) - (owed - owed_before) - (rate - rate_before);
     } else {
       const double kept = std::max(std::pow(0.5, span.runs), 1 - most_closes);
       rate = mean * (1 - kept) + rate * kept;
+      over_frame = span.OverRuns(rate);
     }
     mean_before = mean;
     previous = attitude;
@@ -108,7 +122,6 @@ struct RollChannel {
   RateFilter roll_rate;
   double roll_integ = 0;
   bool held_before = false;  // whether the hands-off hold held the bank in the frame before
-  double rate_before = 0;    // the roll rate measured in the frame before
   double roll_cmd = 0;
   SentPosition aileron;  // the pilot's or the autopilot's, after the hydraulics' share
 };
