@@ -165,6 +165,7 @@ src/fbw/thrust/throttles.cpp:integral  a law's gain on its sum, in a table of ga
 src/fbw/laws/state.h:pitch_integ  a law's sum, taken over the Span that the law is handed (Span::OverRuns)
 src/fbw/laws/state.h:roll_integ  as pitch_integ
 src/fbw/laws/state.h:yaw_integ  as pitch_integ
+src/fbw/laws/pitch_law.cpp:sum  pitch_integ as a run of the law leaves it, for the command of that run
 src/fbw/autoflight/state.h:loc_dev_integral  as pitch_integ
 src/fbw/autoflight/state.h:vs_integ  as pitch_integ
 src/fbw/autoflight/state.h:spd_integ  as pitch_integ

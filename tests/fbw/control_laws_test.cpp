@@ -584,6 +584,56 @@ TEST_F(ControlLaws, HandsOffBankHoldSumsALongFrameAsRealTimeRuns) {
   }
 }
 
+// Flown by hand, a long frame walks the law over its runs, each at its own error on the way from the frame before's:
+// as the speed runs up, the pitch target takes the error out of the fine band and, as it comes back, into it again,
+// and the elevator's command at each frame's end is real time's after the same runs.
+TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
+  // Slow enough for the law's full gain throughout, which real time's runs would otherwise take at their own speeds.
+  constexpr double kTrimKt = 160;
+  // Knots at the ends of the two frames: the speed's term in the target is 0.02 degrees a second a knot.
+  constexpr double kSpeedAt[] = {kTrimKt, kTrimKt + 15, kTrimKt + 5};
+  const auto fly_in_trim = [this] {
+    Fly(kTrimKt, 5000);
+    pitch_channel = {};
+    flight_computers.trim_ref_spd = kTrimKt;
+    flight_computers.law_authority = 1;
+    Set(Token::PitchDown, -2);
+    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
+  };
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    fly_in_trim();
+    std::vector<double> real_time;  // the command at the end of each frame's runs
+    std::vector<bool> fine;         // whether a run ended with the error in the fine band
+    for (int frame = 1; frame < std::ssize(kSpeedAt); ++frame) {
+      for (int run = 1; run <= runs; ++run) {
+        PassFrame();
+        const double share = 1.0 * run / runs;
+        SetAirspeed(kSpeedAt[frame - 1] + (kSpeedAt[frame] - kSpeedAt[frame - 1]) * share);
+        UpdatePitchLaw(ThisFrame());
+        fine.push_back(std::abs(pitch_channel.pitch_err) < 0.15);
+      }
+      real_time.push_back(pitch_channel.elev_cmd);
+    }
+    ASSERT_NE(std::ranges::count(fine, true), 0);
+    ASSERT_NE(std::ranges::count(fine, false), 0);
+    fly_in_trim();
+    for (int frame = 1; frame < std::ssize(kSpeedAt); ++frame) {
+      PassFrame(host.rate, host.ticks);
+      SetAirspeed(kSpeedAt[frame]);
+      UpdatePitchLaw(ThisFrame());
+      // Moved toward each band's command built from the frame end's error, sum and change, the command stood 360 and
+      // 720 from real time's.
+      EXPECT_NEAR(pitch_channel.elev_cmd, real_time[frame - 1], 1) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

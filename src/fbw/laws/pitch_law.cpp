@@ -32,6 +32,15 @@ struct AirData {
   double altitude_ft;  // indicated
 };
 
+// The authority by which the runs of a frame weigh the law's error, each by the one that the run before left: the one
+// that the frame found, moved on by a share of the frame's rise a run (UpdateLawAuthority).
+struct AuthorityOverFrame {
+  double found;
+  double rise;  // over the frame; none where the authority went at once, at some run that no frame knows
+  double OfRun(double run, Span span) const { return found + rise * (run - 1) / span.runs; }
+  double Mean(Span span) const { return span.runs <= 1 ? found : found + rise * (span.runs - 1) / (2 * span.runs); }
+};
+
 void UpdateSpeedStability(double airspeed) {
   constexpr double kFollowsAboveKt = 150;
   constexpr double kMaxMistrimKt = 50;
@@ -87,11 +96,17 @@ double PitchGain(const AirData& air) {
 // Flown by hand, the law is finer while the error stays within this band, and coarser beyond it.
 constexpr double kFineErrorBand = 0.15;
 
-double CombinePitchErrors(bool fine) {
-  const PitchChannel& law = pitch_channel;
-  if (AutopilotFliesPitch()) return 0.5 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
-  if (fine) return 0.75 * law.pitch_err + 0.04 * law.pitch_integ + 0.5 * law.pitch_derr;
-  return 0.05 * law.pitch_err + 0.02 * law.pitch_integ + 0.25 * law.pitch_derr;
+// The law's error, its sum and its change a run, as a run ends.
+struct PitchErrors {
+  double error;
+  double sum;
+  double change;
+};
+
+double CombinePitchErrors(const PitchErrors& at, bool fine) {
+  if (AutopilotFliesPitch()) return 0.5 * at.error + 0.04 * at.sum + 0.5 * at.change;
+  if (fine) return 0.75 * at.error + 0.04 * at.sum + 0.5 * at.change;
+  return 0.05 * at.error + 0.02 * at.sum + 0.25 * at.change;
 }
 
 // The runs of a frame, in their order, that end with the error within the fine band or beyond it, on the straight way
@@ -123,9 +138,51 @@ ErrorStretches StretchesOfTheFrame(double error_before, double error, Span span)
   return stretches;
 }
 
-void FlyPitchTarget(const AirData& air, double authority, Span span) {
+// The most runs of a frame over which the hand law is walked run by run. A frame of 12 runs is 4x on 6 frames a second
+// and 2x on 3; at 16x on a host that keeps up, frames of 16 runs, the command that the walk leaves, real time's at the
+// frame's end, is held over the next frame, 0.9 simulated seconds, and the loop answered worse than with the frame
+// end's: walked, the hands-off turn's trim stood 64 % of its range from real time's for 124 s, against 16 % for 122 s.
+constexpr double kMostRunsWalked = 12;
+
+// The hand law over the runs of a long frame, each run at its own error on the straight way from the frame before's to
+// this one's, weighed by the run's authority: its sum, its change, its band and its move toward its command, as real
+// time's runs take them. Moved toward each band's command built from the frame end's error, sum and change, by the
+// frame end's move limit, the command went astray near the band's edge, where the two bands' commands differ by some
+// 700 a tenth of a degree a second: in the hands-off turn at 4x on 6 frames the flight director's pitch stood 6 % of
+// its range from real time's for 14 s, and the trim 14 % for 105 s (6 % for 3 s and 7 % for 67 s now).
+void WalkTheHandLaw(double rate_error, const AuthorityOverFrame& authority, double gain, Span span) {
   PitchChannel& law = pitch_channel;
-  const double error = (law.pitch_target - law.pitch_rate.rate) * authority;
+  const double rate_error_before = law.rate_err;
+  double command = law.elev_cmd;
+  const double last = std::ceil(span.runs);
+  for (double run = 1; run <= last; ++run) {
+    const Span this_run{std::min(run, span.runs) - (run - 1)};
+    const double rate_error_then =
+        run >= span.runs ? rate_error : rate_error_before + (rate_error - rate_error_before) * run / span.runs;
+    const double kept = authority.OfRun(run, span);
+    const double error = rate_error_then * kept;
+    law.pitch_integ = LimitMagnitude(this_run.KeptSumOverRuns(law.pitch_integ, error, kept), 50);
+    law.pitch_derr = LimitMagnitude(this_run.PerRun(error - law.pitch_err), 0.04);
+    law.pitch_err = error;
+    const PitchErrors errors = {.error = error, .sum = law.pitch_integ, .change = law.pitch_derr};
+    const double target = CombinePitchErrors(errors, std::abs(error) < kFineErrorBand) * gain;
+    command = MoveToward(command, target, this_run.OverRuns(std::abs(error) * 400));
+  }
+  law.elev_cmd = LimitMagnitude(command, kFullAxis);
+}
+
+void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, Span span) {
+  PitchChannel& law = pitch_channel;
+  const double rate_error = law.pitch_target - law.pitch_rate.rate;
+  const double gain = PitchGain(air);
+  if (!AutopilotFliesPitch() && span.runs > 1 && span.runs <= kMostRunsWalked) {
+    WalkTheHandLaw(rate_error, authority_over_frame, gain, span);
+    law.rate_err = rate_error;
+    return;
+  }
+  law.rate_err = rate_error;
+  const double authority = authority_over_frame.Mean(span);
+  const double error = rate_error * authority;
   // The sum takes the error of a long frame as going straight from the frame before's to this one's, as the runs of
   // real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
   // early, and at 16x the flare touched down at 183 ft/min and 4.3 degrees nose up, against real time's 153 and 4.6
@@ -148,14 +205,14 @@ void FlyPitchTarget(const AirData& air, double authority, Span span) {
   // command, came for the whole frame: in the turn held hands off the command jumped by some 850 as the error passed
   // the band's edge, and the elevator rang with a frame's error over the edge for 15 s at 4x on 6 frames and for over
   // a minute at 16x, where real time settles within a few seconds.
-  const double gain = PitchGain(air);
   const double most_per_run = std::abs(error) * 400;
+  const PitchErrors errors = {.error = law.pitch_err, .sum = law.pitch_integ, .change = law.pitch_derr};
   double command = law.elev_cmd;
   if (AutopilotFliesPitch()) {
-    command = MoveToward(command, CombinePitchErrors(false) * gain, span.OverRuns(most_per_run));
+    command = MoveToward(command, CombinePitchErrors(errors, false) * gain, span.OverRuns(most_per_run));
   } else {
     for (const ErrorStretch& stretch : StretchesOfTheFrame(error_before, error, span))
-      command = MoveToward(command, CombinePitchErrors(stretch.fine) * gain, stretch.runs * most_per_run);
+      command = MoveToward(command, CombinePitchErrors(errors, stretch.fine) * gain, stretch.runs * most_per_run);
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
@@ -200,7 +257,7 @@ void UpdateGroundTerms(double height, const AirData& air, Span span) {
 // elevator's command came down from the rotation's up to 450 behind real time's at 4x on 6 frames and 510 at 16x
 // (within 60 and 100 now), and the climb's auto-trim departed by 0.17 and 0.21 for about a minute (0.04 for 5 and 10 s
 // now).
-double UpdateLawAuthority(double height, Span span) {
+AuthorityOverFrame UpdateLawAuthority(double height, Span span) {
   double& target = flight_computers.law_authority_target;
   if (autoflight.ap_engaged) {
     target = 1;
@@ -213,8 +270,7 @@ double UpdateLawAuthority(double height, Span span) {
   const double after = std::min(before + span.OverRuns(kAuthorityPerEighteenth), target);
   flight_computers.law_authority = after;
   // What goes at once went at some run of the frame, which no frame knows: the law flies the frame as it found it.
-  if (span.runs <= 1 || after <= before) return before;
-  return before + (after - before) * (span.runs - 1) / (2 * span.runs);
+  return {.found = before, .rise = span.runs <= 1 || after <= before ? 0 : after - before};
 }
 
 // The pull that a vertical bank would get, by altitude, at the bank that the frame found.
@@ -283,7 +339,7 @@ void UpdatePitchLaw(Span span) {
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
   law.pitch_target = MoveToward(law.pitch_target, target, span.OverRuns(0.39));
   const double height = ReadHeightOverGroundFeet();
-  const double authority_over_frame = UpdateLawAuthority(height, span);
+  const AuthorityOverFrame authority_over_frame = UpdateLawAuthority(height, span);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {

@@ -104,6 +104,7 @@ struct PitchChannel {
   double bank_abs = 0;  // of the previous step
   double pitch_target = 0;
   double pitch_err = 0;
+  double rate_err = 0;      // of the pitch rate from its target, before the authority weighs it
   double pitch_integ = -2;  // from load and after a reset alike
   double pitch_derr = 0;
   double elev_cmd = 0;
