@@ -405,6 +405,22 @@ const Kept kKept[] = {
      "the hold's corner is turned on the tick the aircraft comes within its limit: at 1x on 3 frames it comes 17 ft "
      "farther along, within what agrees, and turns a second sooner",
      Why::kAircraftsOwn, "^hold$", "^1x, 3 fps", 0, 230},
+    // The takeoff's end, which takes the PFDs' V2 mark away, is looked for every 3 s of the flight, at 112.22 s in
+    // this run. On 3 frames the flap lever goes up at 112.0 s, before that look; 1x, given the pilot's inputs 5 ticks
+    // late to meet the rate's ticks, moves it at 112.28 s, just after, and takes the mark away at the next look. 1x
+    // given the lever 0 to 2 ticks late takes it away at 112.44 s, as 1x on 3 does; 3 to 5 ticks late, at 115.44 s.
+    {"^(du1|du4) \\| V# \\| 00fa00$",
+     "the takeoff's end is looked for every 3 s: on 3 frames the flap lever goes up just before the look, and at 1x, "
+     "given it on the rate's tick, just after",
+     Why::kAircraftsOwn, "^takeoff", "^1x, 3 fps", 116, 112, "drawn only at real time"},
+    // At the start of the rejected takeoff's roll the route's aim point lies a few metres ahead of an aircraft that
+    // barely moves, and the route's heading swings by degrees from tick to tick: real time sends 149.64 degrees, and
+    // begun 11 ticks later 147.48, departing from itself by 47 % of the heading's range in the run. 2x on 3 frames
+    // works it out where its frame left the aircraft and sends 144.89 until 4.0 s, 48 %, and agrees from there on.
+    {"^lnav_hdg$",
+     "at the start of the roll the route's aim point lies a few metres ahead, and the heading swings from tick to tick "
+     "as the aircraft begins to move",
+     Why::kAircraftsOwn, "^rejected takeoff$", "^2x, 3 fps", 6, 3},
 };
 
 struct Departure {
