@@ -171,6 +171,38 @@ struct Span {
   }
 };
 
+// A rate measured as a change over a span of several runs is its mean over them, which stands for the span's middle,
+// where a run at real time measures it over its last run: half a long frame behind. `Lead` carries it on over that
+// difference, at its change from the measure before; at real time on a host that keeps up the span is a run, and
+// nothing is added.
+struct RateOverRuns {
+  static constexpr double kMostLead = 0.5;  // of the rate's change since the measure before, as over an even frame
+
+  double rate = 0;  // a change a run, as last measured
+  double runs = 0;  // that it was measured over; none when the measure before it was not the frame's before
+  std::int64_t tick = kNeverFlown;  // the step at which it was measured, as ticks_flown counts
+
+  // Whether the last measure was taken in the frame before: a law that did not fly that frame measures its first
+  // change from a reading left by another flight, or by none.
+  bool FollowsOn() const { return tick != kNeverFlown && schedule.ticks_flown - tick <= StepsInFrame(); }
+  // The runs that the measure before this one covered, when it follows on.
+  double RunsBefore() const { return FollowsOn() ? runs : 0; }
+
+  // What to add to `measured`, this span's rate, and keeps it as the measure before the next.
+  double Lead(double measured, Span span) {
+    if (!span.Moved()) return 0;
+    const bool follows = FollowsOn();
+    const double rate_before = rate;
+    const double runs_before = follows ? runs : 0;
+    rate = measured;
+    runs = follows ? span.runs : 0;
+    tick = schedule.ticks_flown;
+    const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
+    if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
+    return (measured - rate_before) * lead;
+  }
+};
+
 // The whole of this frame's time, for what runs on every frame. Work that runs at its steps takes the span that RunAt
 // or RunPaced hands it instead.
 inline Span ThisFrame() { return {schedule.step_length}; }

@@ -113,6 +113,41 @@ TEST_P(ApproachLawAtRate, DampsTheNeedleByItsChangeOverAStep) {
   EXPECT_NEAR(rate_term, 1.5 * kNeedlePerSecond / 6, 0.1);
 }
 
+// Descending onto the path after the capture, the needle coming in ever more slowly: the command answers the needle and
+// its change over the law's last step before the frame's end, a sixth of a simulated second, as at real time, on
+// every host. Taken over the whole of a long frame, the change was the needle's mean rate half the frame before: here
+// the command stood 0.02 degrees a second more nose down than real time's at 4x on 6 frames, and after the landing's
+// capture the aircraft settled 1.5 ft below real time's path there and 2.5 ft at 16x.
+TEST_P(ApproachLawAtRate, DampsASlowingNeedleByItsChangeOverTheLastStep) {
+  constexpr double kAboveShortFinalFt = 1600;
+  constexpr double kNeedleAtStart = -30;
+  constexpr double kNeedlePerSecond = 3.6;  // coming in, simulated
+  constexpr double kNeedleSlowing = 0.6;    // of that rate lost each simulated second
+  constexpr double kSettledSeconds = 1;     // of the law's own measures before the first that is looked at
+  const Host host = GetParam();
+  const auto needle_at = [&](double seconds) {
+    return kNeedleAtStart + kNeedlePerSecond * seconds - kNeedleSlowing * seconds * seconds / 2;
+  };
+  SetHeight(kAboveShortFinalFt);
+  SetVerticalSpeed(-700);
+  double simulated = 0;
+  SetNeedle(needle_at(simulated));
+  Frame(host);
+  double worst = 0;
+  while (simulated < kWatchedSeconds) {
+    simulated += FrameSeconds(host);
+    SetNeedle(needle_at(simulated));
+    Frame(host);
+    if (simulated < kSettledSeconds || (!AtStep(kFlyApproachPathSteps) && !TimeRunsFaster())) continue;
+    // By hand: the change over the step that ends with the frame, and the command of the needle law.
+    const double change = needle_at(simulated) - needle_at(simulated - 1.0 / 6);
+    const double expected = needle_at(simulated) * -0.008 - change * 0.8;
+    worst = std::max(worst, std::abs(autoflight.pitch_cmd - expected));
+    EXPECT_NEAR(autoflight.pitch_cmd, expected, 0.002) << "at " << simulated << " s";
+  }
+  RecordProperty(Format("slowing_needle_off_%gx_%dfps", host.rate, host.frames_per_second), Format("%.4f", worst));
+}
+
 // Level below the path with the needle coming in, and descending above it with the needle coming down: the first
 // command of the mode answers the needle and its rate since the capture. Taken from the needle that the laws kept from
 // before the mode, none after a reset, the first change was the whole needle: the level capture's nose-down command

@@ -113,11 +113,7 @@ struct LateralLaws {
   SlotRingMost frame_lengths;                  // eighteenths of a simulated second
   double loc_dev_integral = 0;
   double loc_dev_prev = 0;
-  // The rate of the localizer's mean that the last run measured, a change a run, the runs it was measured over (none
-  // when the run before it was not the frame's before), and the step that it ran at.
-  double loc_dev_rate_prev = 0;
-  double loc_dev_rate_runs = 0;
-  std::int64_t loc_dev_rate_tick = kNeverFlown;
+  RateOverRuns loc_dev_rate;      // of the localizer's mean, as the last run measured it
   double loc_dev_runs_flown = 0;  // the runs flown since the law took over, counted at real time
 };
 inline LateralLaws lateral;
@@ -133,6 +129,7 @@ struct VerticalLaws {
   double capture_start_vs = 0;
   double alt_capture_band = 0;
   double gs_dev_prev = 0;
+  RateOverRuns gs_dev_rate;  // of the approach path's needle, as the law's last run measured it
 };
 inline VerticalLaws vertical;
 

@@ -33,30 +33,19 @@ constexpr TrackingGains kDirector = {kNeedleStop, 300, 0.001, 70};
 SlotRingAverage loc_dev_history;
 [[maybe_unused]] const bool kept = start_values.Keep(loc_dev_history);
 
-// The change of the mean over a span of several runs is its mean rate over them, which stands for the span's middle,
-// where a run at real time measures it over its last run: at 16x half a second behind, so that the law damped the
-// swing on the beam later than real time does. The rate is carried on over that difference, at its change from the
-// measure before; at real time on a host that keeps up the span is a run, and nothing is added.
+// The mean's rate over a long span is carried on to where real time's stands (RateOverRuns): at 16x half a second
+// behind, the law damped the swing on the beam later than real time does.
 double RateLead(double rate, Span span) {
-  constexpr double kMostLead = 0.5;  // of the rate's change since the measure before, as over an even frame
   if (!span.Moved()) return 0;
-  // A law that did not fly the frame before measures its first change from a mean left by another flight, or by none.
-  const std::int64_t last = lateral.loc_dev_rate_tick;
-  const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= StepsInFrame();
-  const double rate_before = lateral.loc_dev_rate_prev;
-  const double runs_before = flying ? lateral.loc_dev_rate_runs : 0;
-  const double flown_before = flying ? lateral.loc_dev_runs_flown : 0;
-  lateral.loc_dev_rate_prev = rate;
-  lateral.loc_dev_rate_runs = flying ? span.runs : 0;
-  lateral.loc_dev_rate_tick = schedule.ticks_flown;
+  const double runs_before = lateral.loc_dev_rate.RunsBefore();
+  const double flown_before = lateral.loc_dev_rate.FollowsOn() ? lateral.loc_dev_runs_flown : 0;
   lateral.loc_dev_runs_flown = flown_before + span.runs;
-  const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
-  if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
+  const double lead = lateral.loc_dev_rate.Lead(rate, span);
   // Nor is a change from a mean that still held the second before the law took over: it moved as the law's readings
   // took the place of the older ones, not with the needle. Carried on, the mean's filling after the capture put a long
   // frame's bank command at its limit, and the wheel went to 53 % of its travel where real time's goes to 11 %.
   if (flown_before - runs_before < kTicksPerSecond) return 0;
-  return (rate - rate_before) * lead;
+  return lead;
 }
 
 double BankForNeedle(double needle, const TrackingGains& gains, Span span) {

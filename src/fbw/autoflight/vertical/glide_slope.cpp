@@ -21,8 +21,13 @@ constexpr double kShortFinalFt = 350;
 constexpr double kFlareFt = 80;
 constexpr double kGlidePathEndsFt = 50;
 
+// The needle's change over a run. Over a long frame its change is its mean rate over the frame, which stands half the
+// frame behind the run at real time that ends there, and is carried on to it (RateOverRuns): the mean rate of a needle
+// that slows as it comes in to the path stood above real time's, the nose went down past real time's, and after the
+// capture the aircraft settled 1.5 ft below real time's path at 4x on 6 frames and 2.5 ft at 16x.
 double NeedleRate(double needle, Span span) {
-  return span.PerRun(needle - std::exchange(vertical.gs_dev_prev, needle));
+  const double rate = span.PerRun(needle - std::exchange(vertical.gs_dev_prev, needle));
+  return rate + vertical.gs_dev_rate.Lead(rate, span);
 }
 
 // It neither climbs to the path nor dives for it.
@@ -69,6 +74,7 @@ void ArmFlare(double height) {
 // time and for the whole of a long frame.
 void CaptureAt(VertMode mode, double needle) {
   vertical.gs_dev_prev = needle;
+  vertical.gs_dev_rate = {};
   Activate(mode);
 }
 
@@ -98,7 +104,10 @@ void FlyGlideSlope(Span span) {
   }
   // Handed over to the glide path, this step still flew the glide slope's needle; the glide path's first step takes
   // its needle's change from here, not the gap between the two needles, which its unlimited command would fly.
-  if (autoflight.vert_mode == GlidePath) vertical.gs_dev_prev = ian.ian_gp_needle;
+  if (autoflight.vert_mode == GlidePath) {
+    vertical.gs_dev_prev = ian.ian_gp_needle;
+    vertical.gs_dev_rate = {};
+  }
 }
 
 // Between the steps on which the glide slope is flown, the flare still arms and begins at its heights; the law's
