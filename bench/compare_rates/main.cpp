@@ -421,6 +421,16 @@ const Kept kKept[] = {
      "at the start of the roll the route's aim point lies a few metres ahead, and the heading swings from tick to tick "
      "as the aircraft begins to move",
      Why::kAircraftsOwn, "^rejected takeoff$", "^2x, 3 fps", 6, 3},
+    // The landing's run begins at the rate 0.06 s after the glide slope's capture at real time, and the host's first
+    // frame at the rate holds the elevator of real time's last tick over all its ticks: 510 at 4x on 6 frames, where
+    // real time's rises past 1,200 within them. The pitch law's sum winds up behind it (-5.2 against -3.9 at 2 s) and
+    // the elevator overshoots to 2,026-2,097 against 1,725. No module can tell, in the frame before, that the next is
+    // long: real time flown with one first frame of 18 ticks overshoots the same way, and further (533 above its own at
+    // 1.7 s, then 228 below at 3.3 s).
+    {"^(ZX_Yoke_Y|ZX_elevator_(left|right))$",
+     "the run's first frame at the rate holds real time's last elevator over its ticks, just after the glide slope's "
+     "capture, and the elevator overshoots after it as real time's does after a first frame as long",
+     Why::kAircraftsOwn, "^landing$", "^(16|4|2)x,", 8},
 };
 
 struct Departure {
