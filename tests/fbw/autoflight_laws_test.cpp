@@ -86,6 +86,34 @@ TEST_F(AutoflightLaws, SpeedIntegralGrowsBySimulatedTime) {
   }
 }
 
+// A long frame's runs add to the speed's sum each under the limit that real time's run would set, by the airspeed that
+// it would read on the way from the frame before's. At 2x on 3 frames a second the speed law flies six runs a frame;
+// here the frame's speed comes within 9 kt of the selected one, where the limit widens from 800 to 2,500, and only its
+// runs past the band's edge add to the sum, as real time's: 800 + 5 x (8.95 + 8.85), where the frame's limit alone let
+// all six take it to 1,065.5.
+TEST_F(AutoflightLaws, LongFrameAddsEachRunToTheSpeedSumUnderItsOwnLimit) {
+  constexpr double kSelected = 280;
+  constexpr double kFrom = 270.55;  // 9.45 kt short
+  constexpr double kTo = 271.15;    // 8.85 kt short
+  constexpr int kRuns = 6;
+  vertical.spd_integ = 800;
+  for (int run = 1; run <= kRuns; ++run) {
+    Fly(kFrom + (kTo - kFrom) * run / kRuns, 10000);
+    PassFrame(1, 2);
+    AirspeedToPitchCommand(kSelected, kAnEighteenth);
+  }
+  const double real_time = vertical.spd_integ;
+  EXPECT_NEAR(real_time, 800 + 5 * (8.95 + 8.85), 1e-9);
+
+  vertical.spd_integ = 800;
+  for (const double knots : {kFrom, kTo}) {
+    Fly(knots, 10000);
+    PassFrame(2, 6);
+    AirspeedToPitchCommand(kSelected, Span{kRuns});
+  }
+  EXPECT_NEAR(vertical.spd_integ, real_time, 1);  // the frame's runs add at its own error, 8.85
+}
+
 TEST_F(AutoflightLaws, NothingDividesByZero) {
   host_state.frame_sim_speed = 0.5;
   EXPECT_TRUE(std::isfinite(AltitudeToVerticalSpeedCommand(0, kAnEighteenth)));

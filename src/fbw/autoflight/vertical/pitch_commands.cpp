@@ -48,11 +48,18 @@ double LimitForAutopilot(double command, double above_250_kt, double above_200_k
 
 bool IsSmall(double spd_err) { return std::abs(spd_err) < kSmallSpeedErrorKt; }
 
-// The speed flown to on the elevator in its last run, and the step in which the modules last selected a speed.
+double SpeedError(double knots, double airspeed) { return std::clamp(knots - airspeed, -20.0, 25.0); }
+
+// The speed flown to on the elevator in its last run and the airspeed that run read, and the step in which the modules
+// last selected a speed.
 double speed_flown_to = 0;
+double airspeed_flown_at = 0;
 std::int64_t speed_flown_at_tick = kNeverFlown;
 std::int64_t speed_selected_at_tick = kNeverFlown;
-[[maybe_unused]] const bool speed_kept = start_values.Keep(speed_flown_to, speed_flown_at_tick, speed_selected_at_tick);
+[[maybe_unused]] const bool speed_kept =
+    start_values.Keep(speed_flown_to, airspeed_flown_at, speed_flown_at_tick, speed_selected_at_tick);
+
+bool SpeedFlownInTheFrameBefore() { return speed_flown_at_tick == schedule.ticks_flown - schedule.frame.ticks; }
 
 // The runs of the span that were flown to the speed of the run before. A speed that the modules select goes into the
 // window at the end of the frame, in the step that flies the frame's runs, and only the last of them is flown to it, as
@@ -61,14 +68,33 @@ std::int64_t speed_selected_at_tick = kNeverFlown;
 // reached the window before the host flew the frame, and counts whole.
 double RunsFlownToTheSpeedBefore(double knots, Span span) {
   const bool selected_in_this_step = speed_selected_at_tick == schedule.ticks_flown;
-  const bool flown_in_the_frame_before = speed_flown_at_tick == schedule.ticks_flown - schedule.frame.ticks;
-  if (span.runs <= 1 || !selected_in_this_step || !flown_in_the_frame_before || speed_flown_to == knots) return 0;
+  if (span.runs <= 1 || !selected_in_this_step || !SpeedFlownInTheFrameBefore() || speed_flown_to == knots) return 0;
   return span.runs - 1;
 }
 
-void AddToSpeedIntegral(double spd_err, double runs) {
-  const double integral_limit = std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500;
-  vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err * runs, integral_limit);
+double SpeedIntegralLimit(double spd_err) { return std::abs(spd_err) > kSmallSpeedErrorKt ? 800 : 2500; }
+
+// Adds the runs of the span from `first` to `last` to the sum at the frame's error, each under the limit that real
+// time's run would set: by the error of the airspeed that it would read, on the straight way from the airspeed that
+// the run before read to this frame's. The runs under one limit are added together, so that a frame whose way stays on
+// one side of the band's edge adds as it always did. Under the frame's limit alone, a frame whose error came within the
+// small error's band added all its runs under the band's wider limit: at 2x on 3 frames a second, in FLCH's climb
+// towards 280 kt, the frame whose speed came within 9 kt took the sum from 800 to 1,066, where real time's runs before
+// the band's edge stood at 800 and the frame's last two took it to 889 (888.5 now).
+void AddToSpeedIntegral(double knots, double airspeed, double first, double last, Span span) {
+  const double spd_err = SpeedError(knots, airspeed);
+  const double before = SpeedFlownInTheFrameBefore() ? airspeed_flown_at : airspeed;
+  const auto limit_at = [&](double run) {
+    return SpeedIntegralLimit(SpeedError(knots, before + (airspeed - before) * run / span.runs));
+  };
+  double from = first;
+  while (from < last) {
+    const double limit = limit_at(std::min(std::floor(from) + 1, last));
+    double to = std::min(std::floor(from) + 1, last);
+    while (to < last && limit_at(std::min(to + 1, last)) == limit) to = std::min(to + 1, last);
+    vertical.spd_integ = LimitMagnitude(vertical.spd_integ + 5 * spd_err * (to - from), limit);
+    from = to;
+  }
 }
 
 // The speed's trend over the last simulated second, kept on every frame. Each frame's reading stands for the whole of
@@ -103,8 +129,6 @@ double KeepTowardsSelectedAltitude(double command) {
   return command;
 }
 
-double SpeedError(double knots, double airspeed) { return std::clamp(knots - airspeed, -20.0, 25.0); }
-
 double SpeedCommand(double spd_err) {
   const double trend = SpeedTrendToDamp();
   const double command = IsSmall(spd_err) ? (SpeedErrorTerms(spd_err) - 7.1 * trend) * -0.18
@@ -113,9 +137,10 @@ double SpeedCommand(double spd_err) {
   return LimitForAutopilot(KeepTowardsSelectedAltitude(command), 0.6, 0.65);
 }
 
-void NoteSpeedFlown(double knots, Span span) {
+void NoteSpeedFlown(double knots, double airspeed, Span span) {
   if (!span.Moved()) return;
   speed_flown_to = knots;
+  airspeed_flown_at = airspeed;
   speed_flown_at_tick = schedule.ticks_flown;
 }
 
@@ -189,19 +214,19 @@ double AirspeedToPitchCommand(double knots, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const double spd_err = SpeedError(knots, airspeed);
   const double runs_before = RunsFlownToTheSpeedBefore(knots, span);
-  if (runs_before > 0) AddToSpeedIntegral(SpeedError(speed_flown_to, airspeed), runs_before);
-  AddToSpeedIntegral(spd_err, span.runs - runs_before);
-  NoteSpeedFlown(knots, span);
+  AddToSpeedIntegral(speed_flown_to, airspeed, 0, runs_before, span);
+  AddToSpeedIntegral(knots, airspeed, runs_before, span.runs, span);
+  NoteSpeedFlown(knots, airspeed, span);
   return SpeedCommand(spd_err);
 }
 
 double AirspeedToPitchCommand(double before, double knots, double share_before, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const double runs_before = span.runs * share_before;
-  AddToSpeedIntegral(SpeedError(before, airspeed), runs_before);
+  AddToSpeedIntegral(before, airspeed, 0, runs_before, span);
   const double command_before = SpeedCommand(SpeedError(before, airspeed));
-  AddToSpeedIntegral(SpeedError(knots, airspeed), span.runs - runs_before);
-  NoteSpeedFlown(knots, span);
+  AddToSpeedIntegral(knots, airspeed, runs_before, span.runs, span);
+  NoteSpeedFlown(knots, airspeed, span);
   const double command = SpeedCommand(SpeedError(knots, airspeed));
   return command + (command_before - command) * share_before;
 }
