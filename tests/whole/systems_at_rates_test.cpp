@@ -2057,6 +2057,71 @@ TEST_F(SystemsAtRate, TheEnginesShutdownWorksTheEicasListOffAtRealTimesPace) {
   }
 }
 
+// As the engines start, each engine-driven hydraulic pump comes on as its engine passes 10 % N1, and its system's
+// pressure climbs 150 psi an eighteenth of a second: at every rate the pressures stand where real time's stood at the
+// same moment of each engine's start. Stepped over a long frame on the N1 that the host reports at the frame's end, at
+// 16x the left system stood at 2,400 psi where real time's had 900.
+TEST_F(SystemsAtRate, TheHydraulicSystemsComeUpAtRealTimesMomentsAsTheEnginesStart) {
+  struct Sample {
+    long tick;
+    PerSide<double> n1;
+    std::array<double, 3> pressures;  // the left, centre and right systems
+  };
+  static constexpr const char* kPressures[] = {"zx_hyd_press_l", "zx_hyd_press_c", "zx_hyd_press_r"};
+  constexpr double kLitN1 = 5;  // an engine on its way up, its pump still off
+  constexpr Host kHosts[] = {{16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  const auto fly = [this](Host host) {
+    PowerUp(kRealTime);
+    AtRate(host);
+    std::vector<Sample> samples;
+    pilot().after_tick = [&] {
+      Sample& sample = samples.emplace_back(
+          Sample{std::lround(Get("sim.seconds") * 18), {Get("sim.n1_left"), Get("sim.n1_right")}, {}});
+      for (int system = 0; system < 3; ++system) sample.pressures[system] = Get(kPressures[system]);
+    };
+    Run("include parts/engine-start.flight");
+    pilot().after_tick = nullptr;
+    return samples;
+  };
+  // The tick at which an engine first passes `n1`: the click that starts it lands on a frame's end, and at the rate it
+  // comes as much as a frame later than at real time.
+  const auto passes = [](const std::vector<Sample>& samples, Side engine, double n1) {
+    const auto found = std::ranges::find_if(samples, [&](const Sample& sample) { return sample.n1[engine] > n1; });
+    return found == samples.end() ? std::optional<Sample>{} : std::optional(*found);
+  };
+  const std::vector<Sample> real_time = fly(kRealTime);
+  std::map<long, Sample> real_time_at;
+  for (const Sample& sample : real_time) real_time_at[sample.tick] = sample;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    const std::vector<Sample> samples = fly(host);
+    // How many ticks later each engine starts than at real time: real time's tick at which it read the same N1.
+    PerSide<long> lit_at{};
+    PerSide<long> later{};
+    for (const Side engine : kSides) {
+      const std::optional<Sample> lit = passes(samples, engine, kLitN1);
+      ASSERT_TRUE(lit) << at;
+      const std::optional<Sample> same = passes(real_time, engine, lit->n1[engine] - 1e-9);
+      ASSERT_TRUE(same) << at;
+      ASSERT_NEAR(same->n1[engine], lit->n1[engine], 1e-6) << at << ": the host's engine spools up as at real time";
+      lit_at[engine] = lit->tick;
+      later[engine] = lit->tick - same->tick;
+    }
+    // The demand pumps come on with the first engine, the left; the right system's own pump follows the right.
+    double worst = 0;
+    for (const Sample& sample : samples) {
+      for (int system = 0; system < 3; ++system) {
+        const long system_later = system == 2 && sample.tick >= lit_at.right ? later.right : later.left;
+        const auto found = real_time_at.find(sample.tick - system_later);
+        if (found == real_time_at.end()) continue;
+        worst = std::max(worst, std::abs(sample.pressures[system] - found->second.pressures[system]));
+      }
+    }
+    RecordProperty(Format("hydraulics_start_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.0f", worst));
+    EXPECT_EQ(worst, 0) << at;
+  }
+}
+
 // With the engines shut down and the battery switched off at the gate, the parking brake, which holds only on the
 // power, lets go within a second of flight of the power's loss, as at real time. Looked at once a real second, at 16x
 // it held on unpowered for up to 16 s of flight.

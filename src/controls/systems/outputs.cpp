@@ -46,12 +46,13 @@ SimEighteenths aircraft_time;
 void RunSystemsOverFrame() {
   if (!sim_clock.TimeMoved()) return;
   RunStartSequences();
-  for (int steps = aircraft_time.Take(sim_clock.frame.Simulated()); steps > 0; --steps) {
+  const int steps = aircraft_time.Take(sim_clock.frame.Simulated());
+  for (int step = 0; step < steps; ++step) {
     ChargeBattery();
     AlignInertialReferences();
     RunFuelPumps();
     RunApu();
-    RunHydraulics();
+    RunHydraulics(step, steps);
   }
   DriftCompartmentTemperatures(sim_clock.frame.Simulated());
 }

@@ -33,7 +33,7 @@ void LatchReverseLevers(SimSeconds frame);  // on every frame
 void RunFuelPumps();
 
 // hydraulics.cpp
-void RunHydraulics();
+void RunHydraulics(int step, int steps);  // the frame's step of its steps, each an eighteenth
 void DeployRamAirTurbine();
 
 // cabin.cpp
