@@ -431,6 +431,16 @@ const Kept kKept[] = {
      "the run's first frame at the rate holds real time's last elevator over its ticks, just after the glide slope's "
      "capture, and the elevator overshoots after it as real time's does after a first frame as long",
      Why::kAircraftsOwn, "^landing$", "^(16|4|2)x,", 8},
+    // The ground spoilers come out on the module's key, which the aircraft takes from its next tick on: at real time
+    // from the next of the two watches a cycle, 9 ticks apart, and in a long frame from the frame's end. The stand-in
+    // commands them 4 ticks after real time's touchdown and 8 ticks after it at 4x on 6 and 2x on 3 frames, the most
+    // that real time waits when its wheels touch a tick past a watch. Until their drag comes the autobrake closes on
+    // the deceleration it misses and its pressure overshoots further, and the brakes stay hotter, by 2 % of their range
+    // at the stop. Real time flown with its spoilers 8 ticks after the touchdown departs from both hosts in nothing.
+    {"^ZX_Brake_Temp[1-8]$",
+     "the ground spoilers come out at the end of the touchdown's frame, 8 ticks after the wheels touch where real time "
+     "waits 4 for its watch, and the autobrake's pressure overshoots further before the spoilers' drag comes",
+     Why::kAircraftsOwn, "^landing$", "^(4|2)x,", 0, 150},
 };
 
 struct Departure {
