@@ -511,6 +511,40 @@ TEST_F(Vnav, FollowsTheDescentPath) {
   EXPECT_EQ(vertical.vs_tgt, -300);
 }
 
+// Down the path the copy of the deviation moves on once a second, and real time takes its change in the one run after
+// the copy: a rise of 30 ft asks 30 x 50 x 1.6 = 2400 ft/min more descent of that run, which the target's limit and the
+// V/S law's limit on its error (1500 ft/min) cut down to 1500; in the k-th run after it the deviation's sum has grown
+// to 30 k ft, and the error is (0.25 x 30 k + 30) x 1.6. A long frame copies the deviation once too, and flies the mean
+// of the runs that it stands for: at -1325 ft/min on a 2.5 degree path, over 6 runs -330 ft/min, over 8 -282 and over 3
+// -552. Spread evenly over the frame's runs the change was weighed unlimited in each, and the frame pushed over by
+// -495, -433 and -884. The frame takes the deviation's sum at its end, which leaves it up to 40 ft/min steeper.
+struct LongFrame {
+  double rate;
+  int ticks;
+  double real_times_error_fpm;  // the mean of real time's errors over the runs that the frame stands for
+};
+
+class VnavOverALongFrame : public Vnav, public testing::WithParamInterface<LongFrame> {};
+
+TEST_P(VnavOverALongFrame, FliesTheDeviationsChangeAsRealTimesRunsDo) {
+  constexpr double kRiseFt = 30;
+  constexpr double kWithinFpm = 40;
+  WriteNamed("vnav_fpa", 2.5);
+  EngageVnavAt(15000);
+  SetVerticalSpeed(-1325);
+  Seconds(2);
+  ASSERT_EQ(Modes()[1], 6);
+  ASSERT_NEAR(vertical.vs_err_prev, 0, 1);
+  WriteNamed("vnav_vert_dev", kRiseFt);
+  FrameAtRate(GetParam().rate, GetParam().ticks);
+  ASSERT_EQ(guidance.vnav_vert_dev_kept, kRiseFt);
+  EXPECT_NEAR(vertical.vs_err_prev, GetParam().real_times_error_fpm, kWithinFpm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, VnavOverALongFrame,
+                         testing::Values(LongFrame{16, 1, -282}, LongFrame{4, 3, -330}, LongFrame{2, 6, -330},
+                                         LongFrame{1, 6, -552}));
+
 // On a 2.5 degree path at 300 kt over the ground, -1325 ft/min; at 10100 ft, 15 kt above the VNAV speed with the
 // levers closed, the descent shallows by 30 ft/min a knot.
 TEST_F(Vnav, ShallowsThePathToSlowDownForTheSpeedLimit) {

@@ -47,9 +47,9 @@ class AutoflightRig : public ServerRig {
     }
   }
   void Seconds(int count) { Steps(count * kStepsPerCycle); }
-  // One frame of one tick with time at the rate: at 16x, nearly a second of flight.
-  void FrameAtRate(double rate) {
-    MoveOn(FrameTime{.ticks = 1, .rate = rate});
+  // One frame of `ticks` ticks with time at the rate: at 16x, one of a tick is nearly a second of flight.
+  void FrameAtRate(double rate, int ticks = 1) {
+    MoveOn(FrameTime{.ticks = ticks, .rate = rate});
     const std::size_t heard = bench.keys.size();
     Frame();
     for (std::size_t k = heard; k < bench.keys.size(); ++k) Dial(bench.keys[k].first, bench.keys[k].second);

@@ -21,6 +21,7 @@ namespace {
 constexpr double kCaptureWithinFt = 1800;
 constexpr double kHoldWithinFt = 70;
 constexpr double kSmallSpeedErrorKt = 9;
+constexpr double kVerticalSpeedErrorLimitFpm = 1500;  // in each run of the V/S law
 
 struct VerticalSpeedGains {
   double integral;
@@ -188,6 +189,11 @@ constexpr V2Line kV2Lines[] = {
     {17, 0.000382, 74.43}, {18, 0.00038, 74.43}, {20, 0.0004, 66.67},
 };
 
+// The V/S law's error in a run that is handed `feet_per_minute`.
+double VerticalSpeedError(double feet_per_minute) {
+  return LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), kVerticalSpeedErrorLimitFpm);
+}
+
 double V2Correction() {
   const double altitude = ReadIndicatedAltitude();
   const Breakpoint by_temperature[] = {
@@ -201,13 +207,20 @@ double V2Correction() {
 }  // namespace
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span) {
-  const double vs_err = LimitMagnitude(feet_per_minute - ReadVerticalSpeedFpm(), 1500);
+  const double vs_err = VerticalSpeedError(feet_per_minute);
   const double vs_err_change = span.PerRun(vs_err - vertical.vs_err_prev);
   vertical.vs_err_prev = vs_err;
   vertical.vs_integ = LimitMagnitude(vertical.vs_integ + span.OverRuns(vs_err), 8000);
   const VerticalSpeedGains gains = ScheduledVerticalSpeedGains();
   const double sum = gains.integral * vertical.vs_integ + 1.4 * vs_err + gains.change * vs_err_change;
   return LimitForAutopilot(sum / 4000 * gains.overall, 0.5, 0.6);
+}
+
+double VerticalSpeedTargetOverRuns(double one_run_fpm, double other_runs_fpm, Span span) {
+  if (span.runs <= 1 || one_run_fpm == other_runs_fpm) return one_run_fpm;
+  const double mean_error =
+      (VerticalSpeedError(one_run_fpm) + VerticalSpeedError(other_runs_fpm) * (span.runs - 1)) / span.runs;
+  return ReadVerticalSpeedFpm() + mean_error;
 }
 
 double AirspeedToPitchCommand(double knots, Span span) {

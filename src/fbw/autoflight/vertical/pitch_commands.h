@@ -7,6 +7,10 @@
 namespace k40::fbw {
 
 double VerticalSpeedToPitchCommand(double feet_per_minute, Span span);
+// The target that flies the V/S law over `span` as real time's runs fly it when one of them is handed `one_run_fpm` and
+// each of the others `other_runs_fpm`: the law limits each run's error, so a target far off for a single run counts by
+// its limited error in that run alone, and not over the whole span.
+double VerticalSpeedTargetOverRuns(double one_run_fpm, double other_runs_fpm, Span span);
 double AirspeedToPitchCommand(double knots, Span span);
 // The same over a frame whose time is flown to `before` for its first `share_before` and to `knots` after: the sum
 // takes each speed's error over its runs, and the command is the mean of the two speeds' commands over the frame.

@@ -138,13 +138,26 @@ struct PathDeviation {
   double rate;
 };
 
-PathDeviation FollowDeviation(const PathGains& gains, Span span) {
+// The deviation as the span's runs follow it: the one that takes its new copy, and each of the others.
+struct DeviationOverRuns {
+  PathDeviation copy_run;
+  PathDeviation other_runs;
+};
+
+// The copy of the deviation stands still between copies, so at real time its whole change since the copy before comes
+// in the one run after the copy, and the others see none. A long frame takes one copy too, for as long a time of
+// flight: its change goes in one of the frame's runs, and not spread over them all, which would weigh it unlimited on
+// every run where real time's single run has it limited.
+DeviationOverRuns FollowDeviation(const PathGains& gains, Span span) {
   const double deviation = guidance.vnav_vert_dev_kept;
-  // The sum and the change are taken over the run's simulated length: at 16x a run covers sixteen times the time, and
-  // the deviation moves sixteen times as far between two copies of it.
+  // The sum is taken over the span's simulated length: at 16x a run covers sixteen times the time.
   vpath_dev_integ = LimitMagnitude(vpath_dev_integ + span.OverRuns(deviation), gains.integral_limit);
-  const double vpath_dev_rate = span.PerRun(deviation - std::exchange(vpath_dev_prev, deviation));
-  return {deviation, vpath_dev_integ, vpath_dev_rate};
+  const double change = deviation - std::exchange(vpath_dev_prev, deviation);
+  if (span.runs <= 1) {
+    const PathDeviation run = {deviation, vpath_dev_integ, span.PerRun(change)};
+    return {.copy_run = run, .other_runs = run};
+  }
+  return {.copy_run = {deviation, vpath_dev_integ, change}, .other_runs = {deviation, vpath_dev_integ, 0}};
 }
 
 // Above the path, the correction fades as the speed nears its limit: the greatest speed, or the selected speed and
@@ -185,18 +198,25 @@ void DescendOnPath(Span span) {
   if (ProtectSpeed({5, 0, 8}, span)) return;
   const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
   vertical.vs_tgt = std::clamp(0.0, kSteepestDescentFpm, gains.highest_fpm);
+  double flown_fpm = vertical.vs_tgt;
   if (guidance.vnav_fpa_kept != kNoGuidance) {
-    const PathDeviation path = FollowDeviation(gains, span);
-    vertical.vs_tgt = MeanOverSelectedSpeeds([&](double selected_kt) {
-      const double rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains, path, selected_kt) +
+    const DeviationOverRuns path = FollowDeviation(gains, span);
+    const auto target = [&](const PathDeviation& runs, double selected_kt) {
+      const double rate = VerticalSpeedOnPath(-guidance.vnav_fpa_kept) - PathCorrection(gains, runs, selected_kt) +
                           SpeedLimitTerm(selected_kt);
       return std::clamp(rate, kSteepestDescentFpm, gains.highest_fpm);
+    };
+    // The target shown is the one that real time holds on all the runs but the copy's.
+    vertical.vs_tgt = MeanOverSelectedSpeeds([&](double selected_kt) { return target(path.other_runs, selected_kt); });
+    flown_fpm = MeanOverSelectedSpeeds([&](double selected_kt) {
+      return VerticalSpeedTargetOverRuns(target(path.copy_run, selected_kt), target(path.other_runs, selected_kt),
+                                         span);
     });
   }
   if (ReadIndicatedAirspeed() >= envelope.v_max - 2) {
     CommandSpeed(envelope.v_max - 2, span);
   } else {
-    Command(VerticalSpeedToPitchCommand(vertical.vs_tgt, span));
+    Command(VerticalSpeedToPitchCommand(flown_fpm, span));
   }
   if (AtRealTimesMoment(kShowVnavRateTargetStep)) ShowVerticalSpeedTarget();  // as ALT's, in the flight's seconds
 }
