@@ -189,18 +189,22 @@ struct RateOverRuns {
   double RunsBefore() const { return FollowsOn() ? runs : 0; }
 
   // What to add to `measured`, this span's rate, and keeps it as the measure before the next.
-  double Lead(double measured, Span span) {
-    if (!span.Moved()) return 0;
-    const bool follows = FollowsOn();
+  double Lead(double measured, Span span) { return span.Moved() ? LeadOver(measured, span.runs, 1, FollowsOn()) : 0; }
+  // The same for a rate measured over `over`, of which a run at real time of the law that measured it is `run`, and
+  // carried on from the measure before if `follows`: a rate that laws at other steps measure in turn is kept by the
+  // simulated time, and follows on over the longest gap between their runs.
+  double LeadOver(double measured, double over, double run, bool follows) {
     const double rate_before = rate;
-    const double runs_before = follows ? runs : 0;
+    const double over_before = follows ? runs : 0;
     rate = measured;
-    runs = follows ? span.runs : 0;
+    runs = follows ? over : 0;
     tick = schedule.ticks_flown;
-    const double lead = std::min((span.runs - 1) / (span.runs + runs_before), kMostLead);
-    if (runs_before <= 1 || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
+    const double lead = std::min((over - run) / (over + over_before), kMostLead);
+    if (over_before <= run || lead <= 0) return 0;  // a run's own change, at real time, is no mean to carry on
     return (measured - rate_before) * lead;
   }
+  // Starts over from a measure of nothing: the next measure is the first.
+  void Restart() { *this = {.tick = schedule.ticks_flown}; }
 };
 
 // The whole of this frame's time, for what runs on every frame. Work that runs at its steps takes the span that RunAt

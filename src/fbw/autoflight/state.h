@@ -104,10 +104,8 @@ struct LateralLaws {
   double prev_heading = 0;
   // The step at which a direction law last read the heading, as ticks_flown counts.
   std::int64_t prev_heading_tick = kNeverFlown;
-  // The heading's rate that the last read measured, in degrees an eighteenth of a simulated second, and the eighteenths
-  // that it was measured over; none when the read before it was left by another mode.
-  double prev_heading_rate = 0;
-  double prev_heading_eighteenths = 0;
+  // The heading's rate as the last read measured it, in degrees an eighteenth of a simulated second over eighteenths.
+  RateOverRuns heading_rate;
   std::int64_t roll_servo_tick = kNeverFlown;  // the step at which the roll servo last ran, as ticks_flown counts
   double roll_servo_bank = 0;                  // the bank that it read then
   SlotRingMost frame_lengths;                  // eighteenths of a simulated second

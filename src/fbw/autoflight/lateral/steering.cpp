@@ -44,7 +44,6 @@ double Damping(double speed, double fast_damping) { return speed > kFastAboveKt 
 // from the read before; at real time on a host that keeps up the span is a run, and the step is the change alone.
 double HeadingStep(Span span) {
   constexpr int kLongestDirectionGap = 3;  // steps
-  constexpr double kMostLead = 0.5;        // of the rate's change since the read before, as over an even frame
   const std::int64_t last = lateral.prev_heading_tick;
   const int longest_gap = TimeRunsFaster() ? StepsInFrame() : std::max(kLongestDirectionGap, StepsInFrame());
   const bool flying = last != kNeverFlown && schedule.ticks_flown - last <= longest_gap;
@@ -52,7 +51,7 @@ double HeadingStep(Span span) {
   lateral.prev_heading = ReadPlaneHeading();
   lateral.prev_heading_tick = schedule.ticks_flown;
   if (!flying || !span.Moved()) {
-    lateral.prev_heading_eighteenths = 0;
+    lateral.heading_rate.Restart();
     return step;
   }
   // Kept by the simulated time, since the law before may have run at other steps: the flight director's on every
@@ -60,14 +59,7 @@ double HeadingStep(Span span) {
   const double eighteenths = static_cast<double>(schedule.ticks_flown - last) * StepLengthEach();
   const double run_eighteenths = eighteenths / span.runs;
   const double rate = step / run_eighteenths;  // degrees an eighteenth of a second
-  const double rate_before = lateral.prev_heading_rate;
-  const double eighteenths_before = lateral.prev_heading_eighteenths;
-  lateral.prev_heading_rate = rate;
-  lateral.prev_heading_eighteenths = eighteenths;
-  // From the middle of the read before to the middle of this one, and from there to half a run before its end.
-  const double lead = std::min((eighteenths - run_eighteenths) / (eighteenths + eighteenths_before), kMostLead);
-  if (eighteenths_before <= 0 || lead <= 0) return step;
-  return step + (rate - rate_before) * run_eighteenths * lead;
+  return step + lateral.heading_rate.LeadOver(rate, eighteenths, run_eighteenths, true) * run_eighteenths;
 }
 
 double BankLimit(const SteeringGains& gains) {
