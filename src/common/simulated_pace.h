@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/flight_data.h"
@@ -34,21 +35,39 @@ struct SimulatedPace {
 // runs it as many times as whole gaps of simulated time have passed since its last run, the rest carried on, so that
 // its steps come as often in flight time as at real time. A slot that comes before a whole gap has passed runs it once
 // and starts the count afresh from there; at real time that is every one of its slots and no other frame.
+//
+// Each run stands for a moment of the frame: the one at which its gap was flown, or the slot's for a run that the slot
+// brought. A run that reads what the aircraft does by the eighteenth reads it as it stood there (EighteenthsBefore).
 struct SimulatedSteps {
   SimSeconds gap;
   SimSeconds owed{};
+  SimSeconds owed_before{};  // as the frame that RunsDue last counted found it
+  bool slot_run = false;     // whether that frame's one run is the slot's
 
   // Call once a frame; the runs due in it.
   int RunsDue(bool slot_due) {
     constexpr double kTolerance = 1e-6;
+    owed_before = owed;
     owed += sim_clock.frame.Simulated();
     int runs = static_cast<int>(std::floor(owed / gap + kTolerance));
     owed -= gap * runs;
-    if (slot_due && runs == 0) {
+    slot_run = slot_due && runs == 0;
+    if (slot_run) {
       runs = 1;
       owed = SimSeconds{};
     }
     return runs;
+  }
+
+  // The whole eighteenths of the frame flown before its run `run` (0 for the first), as real time's run at that moment
+  // reads them: those before the tick on which the run falls, the slot's `ticks_after_slot` before the frame's end for
+  // the slot's run. None on a frame of an eighteenth.
+  int EighteenthsBefore(int run, int ticks_after_slot) const {
+    constexpr double kTolerance = 1e-6;
+    const double frame = sim_clock.frame.Eighteenths();
+    const double into_frame =
+        slot_run ? frame - ticks_after_slot : ((gap * (run + 1) - owed_before) / SimEighteenths::kLength);
+    return std::clamp(static_cast<int>(std::ceil(into_frame - kTolerance)) - 1, 0, static_cast<int>(frame));
   }
 };
 

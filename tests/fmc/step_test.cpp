@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "common/config.h"
 #include "common/messages.h"
@@ -116,6 +117,37 @@ TEST_F(FlightManagementStep, StepsComeTwiceASecondOfFlightAtEveryRate) {
       runs += due;
     }
     EXPECT_NEAR(runs, 2 * flown_s, 1) << rate << "x on " << ticks[0] << " and " << ticks[1] << " ticks";
+  }
+}
+
+// Each run stands for real time's moment of it: counted from the frame's start, the runs fall on ticks of the flight
+// nine eighteenths apart, as real time's at its slots, on every host and at every rate.
+TEST_F(FlightManagementStep, StepsStandForRealTimesMomentsInTheFrame) {
+  constexpr struct {
+    double rate;
+    std::array<int, 3> ticks;  // of the host's frames, in turn
+  } kHosts[] = {{1, {1, 1, 1}}, {1, {6, 6, 6}}, {1, {2, 3, 2}}, {16, {1, 1, 1}}, {16, {1, 2, 1}}, {4, {3, 3, 3}}};
+  for (const auto& [rate, ticks] : kHosts) {
+    plane.Tick();
+    plane.tokens[Token::TimeScale] = rate * 256;
+    UpdateFlightManagement();
+    SimulatedSteps steps{.gap = SimSeconds(0.5)};
+    double flown = 0;  // eighteenths
+    std::vector<double> run_ticks;
+    for (int tick = 0, frame = 0; tick < 10 * kTicksPerSecond; ++frame) {
+      plane.tokens[Token::TickCount] += ticks.at(frame % ticks.size());
+      tick += ticks.at(frame % ticks.size());
+      UpdateFlightManagement();
+      const int due = steps.RunsDue(SlotPassedEvery(9));
+      for (int run = 0; run < due; ++run)
+        run_ticks.push_back(flown + steps.EighteenthsBefore(run, frames.display_frame_slot % 9) + 1);
+      flown += sim_clock.frame.Eighteenths();
+    }
+    ASSERT_GT(run_ticks.size(), 10U) << rate << "x on " << ticks[0] << " ticks";
+    // The first runs fall where the count began, until a slot takes the count over.
+    for (size_t run = 5; run < run_ticks.size(); ++run)
+      EXPECT_DOUBLE_EQ(run_ticks[run] - run_ticks[run - 1], 9)
+          << rate << "x on " << ticks[0] << " and " << ticks[1] << " ticks, run " << run;
   }
 }
 

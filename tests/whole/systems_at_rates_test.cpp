@@ -2122,6 +2122,39 @@ TEST_F(SystemsAtRate, TheHydraulicSystemsComeUpAtRealTimesMomentsAsTheEnginesSta
   }
 }
 
+// As the engines start, the fuel pumps come up together and the EICAS takes their messages off one a pass, the least
+// urgent first: at real time the three pumps' advisories, then FUEL PRESS ENG R, then the hydraulics' caution. A pass
+// in a longer frame reads the pumps as they stood at its moment: read as the frame before left them, at real time on 3
+// frames the pumps stood at the caution's end and short of the advisories', and FUEL PRESS ENG R went first, 1.5 s of
+// flight early; at 4x on 6 and 2x on 3 frames the right aft pump's advisory outlasted it.
+TEST_F(SystemsAtRate, TheEnginesStartWorksTheEicasListOffInRealTimesOrder) {
+  constexpr Host kHosts[] = {kRealTime, {16, 18}, {4, 6}, {2, 3}, {1, 3}};
+  std::vector<std::string> real_time_order;
+  for (const Host host : kHosts) {
+    const std::string at = testing::PrintToString(host);
+    PowerUp(kRealTime);
+    AtRate(host);
+    // Of the messages on the list as the start begins, in the order they go.
+    std::vector<std::string> order;
+    std::optional<std::set<std::string>> shown;
+    pilot().after_tick = [&] {
+      std::set<std::string> now;
+      for (const sim::DrawnText& drawn : pilot().Texts("du2"))
+        if (drawn.color == kAmber && (!shown || shown->contains(drawn.text))) now.insert(drawn.text);
+      for (const std::string& text : shown.value_or(now))
+        if (!now.contains(text)) order.push_back(text);
+      shown = now;
+    };
+    Run("include parts/engine-start.flight");
+    pilot().after_tick = nullptr;
+    if (host == kRealTime) {
+      real_time_order = order;
+      ASSERT_GE(real_time_order.size(), 4U);
+    }
+    EXPECT_EQ(order, real_time_order) << at;
+  }
+}
+
 // With the engines shut down and the battery switched off at the gate, the parking brake, which holds only on the
 // power, lets go within a second of flight of the power's loss, as at real time. Looked at once a real second, at 16x
 // it held on unpowered for up to 16 s of flight.

@@ -1,7 +1,9 @@
 #include "controls/systems/outputs.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/config.h"
 #include "common/cycle.h"
@@ -37,7 +39,21 @@ constexpr int kSlowOutputsFrame = 22;  // of them
 constexpr double kBytesPerShownGigabyte = 1024 * 1e6;
 
 SimEighteenths aircraft_time;
-[[maybe_unused]] const bool aircraft_time_kept = start_values.Keep(aircraft_time);
+// Work of this frame that stands for a moment inside it, run among the systems' steps after those before the moment.
+struct WorkAmongSteps {
+  int eighteenths;
+  void (*work)();
+};
+std::vector<WorkAmongSteps> work_among_steps;
+[[maybe_unused]] const bool aircraft_time_kept = start_values.Keep(aircraft_time, work_among_steps);
+
+void RunWorkAmongStepsTo(int eighteenths) {
+  while (!work_among_steps.empty() && work_among_steps.front().eighteenths <= eighteenths) {
+    const auto work = work_among_steps.front().work;
+    work_among_steps.erase(work_among_steps.begin());
+    work();
+  }
+}
 
 // The systems that run on the aircraft's time, a step for each eighteenth of a simulated second that the frame
 // covered: the APU starts in a simulated minute, and the battery drains in its simulated time, at every rate and on a
@@ -48,12 +64,14 @@ void RunSystemsOverFrame() {
   RunStartSequences();
   const int steps = aircraft_time.Take(sim_clock.frame.Simulated());
   for (int step = 0; step < steps; ++step) {
+    RunWorkAmongStepsTo(step);
     ChargeBattery();
     AlignInertialReferences();
     RunFuelPumps();
     RunApu();
     RunHydraulics(step, steps);
   }
+  RunWorkAmongSteps();
   DriftCompartmentTemperatures(sim_clock.frame.Simulated());
 }
 
@@ -484,6 +502,10 @@ std::optional<VerticalState> vertical_before;
 [[maybe_unused]] const bool phase_moments_kept = start_values.Keep(phase_flag_moments, vertical_before);
 
 }  // namespace
+
+void RunAmongSystemsSteps(int eighteenths, void (*work)()) { work_among_steps.push_back({eighteenths, work}); }
+
+void RunWorkAmongSteps() { RunWorkAmongStepsTo(std::numeric_limits<int>::max()); }
 
 // A step may move the frame slot, so each test reads it afresh.
 void UpdateSystemOutputs() {

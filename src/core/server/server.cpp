@@ -119,10 +119,26 @@ void KeepGearLeverDownOnGround() {
 SimulatedSteps crew_alerts_pace{.gap = kCrewAlertsGap};
 [[maybe_unused]] const bool crew_alerts_pace_kept = start_values.Keep(crew_alerts_pace);
 
+void EvaluateCrewAlerts() {
+  EvaluateEicasAlerts();
+  StopAlertSoundWhenRequested();
+}
+
+// A pass that stands for a moment after the frame's first eighteenth reads the aircraft's own systems as they stood
+// then, as real time's pass there does: run among their steps. Read as the frame before left them, at real time on 3
+// frames a pass took FUEL PRESS ENG off the list as the engine's feed came up, ahead of the pumps' messages that real
+// time takes off first.
 void EvaluateCrewAlertsWhenDue() {
   const int passes = crew_alerts_pace.RunsDue(SlotPassedEvery(kCrewAlertsEverySlots));
   if (passes == 0 || !HaveSystemsSettled()) return;
-  for (int pass = 0; pass < passes; ++pass) EvaluateEicasAlerts();
+  for (int pass = 0; pass < passes; ++pass) {
+    const int before = crew_alerts_pace.EighteenthsBefore(pass, frames.display_frame_slot % kCrewAlertsEverySlots);
+    if (before == 0) {
+      EvaluateEicasAlerts();
+    } else {
+      RunAmongSystemsSteps(before, EvaluateCrewAlerts);
+    }
+  }
   StopAlertSoundWhenRequested();
 }
 
@@ -153,6 +169,7 @@ void RunFrame(const Gauge& gauge) {
   if (main_panel_shown && host->windows->IsVisible(kWindowThatHidesMainPanel)) host->windows->Toggle(kMainPanelWindow);
   const bool stands_back = main_panel_shown && gauge.parameter == "VC";
   if (!stands_back && IsCockpitRunning()) RunCockpit();
+  RunWorkAmongSteps();
 }
 
 void OnServerGaugeEvent(Gauge& gauge, Service service) {
