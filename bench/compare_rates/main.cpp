@@ -421,6 +421,23 @@ const Kept kKept[] = {
      "at the start of the roll the route's aim point lies a few metres ahead, and the heading swings from tick to tick "
      "as the aircraft begins to move",
      Why::kAircraftsOwn, "^rejected takeoff$", "^2x, 3 fps", 6, 3},
+    // As the rejected takeoff comes to a stop, at 34.5 s, the aim point again lies a few metres ahead of an aircraft
+    // that barely moves: real time, at 3.8 kt on its step at 34.0 s, sends 149.45 degrees, and begun a tick later, at
+    // 4.2 kt on its step at 33.94 s, 144.81 until 34.94 s. 2x on 3 frames, at 4.2 kt at its frame's end at 34.0 s,
+    // sends 144.68 until 35.33 s, and 149.45 at the stop as all do.
+    {"^lnav_hdg$",
+     "as the aircraft comes to a stop the route's aim point lies a few metres ahead again, and the heading swings with "
+     "the speed at the tick that works it out",
+     Why::kAircraftsOwn, "^rejected takeoff$", "^2x, 3 fps", 37, 33},
+    // In the engines' start the right engine's start is clicked as the left's selector is seen back in its place: at
+    // real time at 32.33 s, and at the rate on the frame's end that shows it, 32.67 s (32.89 s at 16x). A start
+    // under way holds back the EICAS's next message; so at real time the pass at 32.5 s posts nothing, and at the
+    // rate it posts HYD PRESS SYS R, the right system still short of its pressure, until 34.0 s. Real time given the
+    // click 2 to 7 ticks later shows HYD PRESS SYS R from 32.5 s to 34.0 s as the rates do; 1 tick later, not.
+    {"^du2 \\| HYD PRESS SYS R \\| e9b73e$",
+     "the right engine's start, clicked as the left's selector is seen back, comes on the rate's frame end after the "
+     "EICAS's pass at 32.5 s, which real time's start holds back",
+     Why::kAircraftsOwn, "^engines start$", "^(16|4|2)x,", 36, 32, "drawn only at the rate"},
     // The landing's run begins at the rate 0.06 s after the glide slope's capture at real time, and the host's first
     // frame at the rate holds the elevator of real time's last tick over all its ticks: 510 at 4x on 6 frames, where
     // real time's rises past 1,200 within them. The pitch law's sum winds up behind it (-5.2 against -3.9 at 2 s) and
@@ -547,16 +564,20 @@ const Kept* KeptFor(const Departure& d, const Run& run, const Host& host) {
   return nullptr;
 }
 
-// The simulated seconds of the run over which a value is kept alone, where it is kept over a part of the run only.
-struct KeptPart {
-  double from_s = 0, until_s = INFINITY;
-};
-std::optional<KeptPart> KeptPartOf(const std::string& name, const Run& run, const Host& host) {
+// The moments of the run, in simulated seconds from its start, that part those over which a value is kept alone,
+// where it is kept over parts of the run only, from the run's start to its end.
+std::vector<double> KeptSplitsOf(const std::string& name, const Run& run, const Host& host) {
+  std::vector<double> splits = {0};
   for (const Kept& kept : kKept) {
-    if ((kept.from_s > 0 || kept.until_s > 0) && !*kept.drawn && Matches(kept, name, run, host))
-      return KeptPart{kept.from_s, kept.until_s > 0 ? kept.until_s : INFINITY};
+    if ((kept.from_s > 0 || kept.until_s > 0) && !*kept.drawn && Matches(kept, name, run, host)) {
+      if (kept.from_s > 0) splits.push_back(kept.from_s);
+      if (kept.until_s > 0) splits.push_back(kept.until_s);
+    }
   }
-  return std::nullopt;
+  splits.push_back(INFINITY);
+  std::ranges::sort(splits);
+  splits.erase(std::unique(splits.begin(), splits.end()), splits.end());
+  return splits;
 }
 
 struct Comparison {
@@ -698,13 +719,8 @@ Comparison Compare(const Flown& flown, const Flown& real_time, const Run& run, c
       comparison.departures.push_back({name, 0, 0, 0, 0, 0, 0, 0, 0, "published only at the rate"});
       continue;
     }
-    // A value kept over a part of the run alone is compared over that part and the rest apart.
-    std::vector<double> splits = {0};
-    if (const auto part = KeptPartOf(name, run, host)) {
-      if (part->from_s > 0) splits.push_back(part->from_s);
-      if (part->until_s < INFINITY) splits.push_back(part->until_s);
-    }
-    splits.push_back(INFINITY);
+    // A value kept over parts of the run alone is compared over each part and the rest apart.
+    const std::vector<double> splits = KeptSplitsOf(name, run, host);
     for (size_t part = 0; part + 1 < splits.size(); ++part) {
       const auto departure = CompareValue(name, flown, static_cast<int>(i), real_time, real->second, within,
                                           least_share, splits[part], splits[part + 1]);
