@@ -384,6 +384,50 @@ TEST_F(ControlLaws, StabiliserTrimsUpToTheRunInWhichTheWheelsTouch) {
   }
 }
 
+// On the autopilot the elevator of a long frame comes back into its band on the straight way to the frame end's, unless
+// the autopilot took up another law in the frame: that came at a run which no frame knows, and real time's elevator
+// stood as the frame found it until then. At the level-off of the go-around at 4x on 6 frames the altitude's hold took
+// over from its capture at 70 ft, and the elevator went from -247 to +615 in a frame whose straight way left the band
+// in its first run: the trim took none of the 12 runs, where real time trims on, and stopped 30 units short.
+TEST_F(ControlLaws, StabiliserTrimsAsTheFrameFoundTheElevatorWhenTheAutopilotChangesItsLaw) {
+  struct LawFrame {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame
+    VertMode mode_before, mode;
+    AltitudeLaw altitude_before, altitude;
+    double travel;  // of the trim in the frame, by hand: 2 a run before the last, 10 beyond 8000
+  };
+  using enum VertMode;
+  using enum AltitudeLaw;
+  for (const LawFrame frame : {
+           LawFrame{4, 3, -247, 615, Alt, Alt, Capture, Hold, -22},   // the go-around's level-off: 11 runs
+           LawFrame{4, 3, -247, 615, Alt, Alt, Capture, Capture, 0},  // the same law: out only in the first run
+           LawFrame{16, 1, 1000, 0, VerticalSpeed, Alt, Reference, Capture, 30},
+           LawFrame{16, 1, 9000, 0, Alt, Alt, Reference, Capture, 150},
+           LawFrame{1, 1, -247, 615, Alt, Alt, Capture, Hold, 0},  // at real time the run ends on the new law's
+       }) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.ticks << " ticks, " << frame.from << " to "
+                                    << frame.to << ", mode " << static_cast<int>(frame.mode) << ", altitude's law "
+                                    << static_cast<int>(frame.altitude));
+    autoflight.ap_engaged = true;
+    autoflight.vert_mode = frame.mode_before;
+    vertical.altitude_law = frame.altitude_before;
+    TrimFromTheBand(frame.from);
+    for (int run = 0; run < 8 * kTicksPerSecond; ++run) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+    const double trim_before = pitch_channel.trim_cmd;
+    autoflight.vert_mode = frame.mode;
+    vertical.altitude_law = frame.altitude;
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+  }
+}
+
 // The trim holds off beyond 15 degrees of bank. A frame in which the bank passes the limit trims until the run in which
 // the bank's straight way between the two frames' ends reaches it, as real time does run by run, and the hold after
 // the bank comes back within the limit counts from the run in which it did. Judged by the bank at the frame's end

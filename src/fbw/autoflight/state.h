@@ -116,6 +116,10 @@ struct LateralLaws {
 };
 inline LateralLaws lateral;
 
+// Which of its laws an altitude flies on: toward the hold's reference, from far off; the capture's, within the band;
+// or the hold's, within 70 ft.
+enum class AltitudeLaw { Reference, Capture, Hold };
+
 // The memory of the vertical laws; cleared by a reset. Feet, feet a minute and knots.
 struct VerticalLaws {
   double vs_tgt = 0;
@@ -128,6 +132,7 @@ struct VerticalLaws {
   double alt_capture_band = 0;
   double gs_dev_prev = 0;
   RateOverRuns gs_dev_rate;  // of the approach path's needle, as the law's last run measured it
+  AltitudeLaw altitude_law = AltitudeLaw::Reference;  // the one that flew last
 };
 inline VerticalLaws vertical;
 

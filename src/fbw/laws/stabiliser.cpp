@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
 #include "fbw/host_link.h"
 #include "fbw/laws/state.h"
@@ -50,13 +51,33 @@ struct Airborne {
   double climb_fpm = 0;
 };
 std::optional<Airborne> airborne_last;
-[[maybe_unused]] const bool kept = start_values.Keep(elevator_seen, elevator_last, bank_last, airborne_last);
+// The law that the autopilot flies pitch on: its mode, and in ALT which of the altitude's laws; no mode when it flies
+// none.
+struct PitchLaw {
+  VertMode mode = VertMode::None;
+  AltitudeLaw altitude = AltitudeLaw::Reference;
+
+  bool operator==(const PitchLaw&) const = default;
+};
+PitchLaw pitch_law_last;  // at the end of the last frame
+[[maybe_unused]] const bool kept =
+    start_values.Keep(elevator_seen, elevator_last, bank_last, airborne_last, pitch_law_last);
+
+PitchLaw PitchLawFlown() {
+  if (!AutopilotFliesPitch()) return {};
+  const VertMode mode = autoflight.vert_mode;
+  return {mode, mode == VertMode::Alt ? vertical.altitude_law : AltitudeLaw::Reference};
+}
+
+// The runs of a frame that end with the elevator still as the frame found it: all but the last, which ends on the
+// elevator that the laws work out at the frame's end.
+double RunsBeforeTheLast(Span span) { return std::max(std::ceil(span.runs) - 1, 0.0); }
 
 // The runs of a frame that ends on the wheels which real time still flew in the air: those that end before the height
 // at which the last frame ended, sinking at its rate, comes down to the height on the wheels at which this frame ends.
 // The last run ends on the wheels, and a frame that began on the ground flew none.
 double RunsBeforeTouchdown(Span span) {
-  const double last_run = std::max(std::ceil(span.runs) - 1, 0.0);
+  const double last_run = RunsBeforeTheLast(span);
   if (!airborne_last || airborne_last->climb_fpm >= 0) return 0;
   const double sink_per_run = -airborne_last->climb_fpm / 60 / kTicksPerSecond;  // feet
   const double runs = std::floor((airborne_last->height_ft - ReadHeightOverGroundFeet()) / sink_per_run);
@@ -150,16 +171,19 @@ void TrimOver(double direction, double past, double fast) {
 void TrimOnTheWayIntoTheBand(double elevator, Span span) {
   PitchChannel& law = pitch_channel;
   if (elevator_seen == 0 || law.bank_abs >= kMaxTrimBank) return;
-  const bool on_ground = IsOnGround();
-  const double out =
-      on_ground ? RunsBeforeTouchdown(span) : RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
+  // The wheels touched, or the autopilot took up another law, at a run that no frame knows: real time's elevator went
+  // on as the frame found it until then, and not on the straight way to the new law's at the frame's end.
+  const bool as_found = IsOnGround() || !(PitchLawFlown() == pitch_law_last);
+  const double out = IsOnGround() ? RunsBeforeTouchdown(span)
+                     : as_found   ? RunsBeforeTheLast(span)
+                                  : RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
   if (out == 0) return;
   const SimSeconds held = law.trim_hold_secs + SimSeconds(out / kTicksPerSecond);
   if (held <= kTrimDelay) return;
   // The runs past the delay are the last of those out of the band, and the fast ones the first.
   const double past = PastTheDelay(held, {out}).runs;
-  const double beyond_fast = on_ground ? (std::abs(elevator_last) > kFastTrimElevator ? out : 0)
-                                       : RunsBeyond(kFastTrimElevator, elevator_last, elevator, span);
+  const double beyond_fast = as_found ? (std::abs(elevator_last) > kFastTrimElevator ? out : 0)
+                                      : RunsBeyond(kFastTrimElevator, elevator_last, elevator, span);
   TrimOver(std::copysign(1.0, elevator_last), past, std::max(beyond_fast - (out - past), 0.0));
 }
 
@@ -221,6 +245,7 @@ void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTri
 
 void UpdateAutoTrim(Span span) {
   TrimForTheElevator(span);
+  pitch_law_last = PitchLawFlown();
   airborne_last =
       IsOnGround() ? std::nullopt : std::optional(Airborne{ReadHeightOverGroundFeet(), ReadVerticalSpeedFpm()});
 }

@@ -251,10 +251,13 @@ void RecordSpeedTrend() { speed_trend_over_a_second = speed_trend_history.AddOve
 double AltitudeToVerticalSpeedCommand(double feet, Span span) {
   const double alt_err = feet - ReadIndicatedAltitude();
   if (std::abs(alt_err) >= kCaptureWithinFt || !SelectedAltitudeHasRested()) {
+    vertical.altitude_law = AltitudeLaw::Reference;
     return vertical.vs_tgt = ReferenceHoldRate(alt_err);
   }
   vertical.alt_hold_ref = ReadIndicatedAltitude();
-  return vertical.vs_tgt = std::abs(alt_err) > kHoldWithinFt ? CaptureRate(alt_err) : HoldRate(alt_err, span);
+  vertical.altitude_law = std::abs(alt_err) > kHoldWithinFt ? AltitudeLaw::Capture : AltitudeLaw::Hold;
+  return vertical.vs_tgt =
+             vertical.altitude_law == AltitudeLaw::Capture ? CaptureRate(alt_err) : HoldRate(alt_err, span);
 }
 
 double TogaPitchTarget(double knots, Span span) {
