@@ -3609,18 +3609,24 @@ TEST_F(SystemsAtRate, TheAltitudeCaptureBeginsAtRealTimesVerticalSpeed) {
 // guidance step after the one that found it within the change distance, here 0.06 s after a moment; taken as passed
 // where its distance crossed the change distance, the deeper path went out a moment before real time's on every host
 // here, and the autopilot steepened the descent a second early.
+// A waypoint passed in the frame before the one that holds the moment goes out for the aircraft at the moment too. As
+// that frame's end left the aircraft, the new leg's deviation lagged it by as much as a frame: the path under it went
+// out 8 ft below real time's at the hold's fix at 16x and 13 ft at 4x on 6 and 2x on 3; on the approach 4 ft at 4x on
+// 6 and 2x on 3 where the aircraft flew 3 ft lower and passed the waypoint a step early, and 2 to 3 ft where the rate
+// began six or nine ticks on.
 TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
   constexpr double kFlownSeconds = 110;
   constexpr double kPathStepFt = 300;  // the hold's path steps the deviation by some 700 ft, the approach's by 75
+  constexpr double kPathWithinFt = 3;  // whole feet, and the path's altitude over the guidance's step
   struct Case {
     const char* name;
     const char* script;
-    double new_cross_at_ft;                // the new leg's, or 0 where the leg keeps it and the deviation steps
-    std::optional<double> path_within_ft;  // whole feet, and the path's altitude over the guidance's step
+    double new_cross_at_ft;        // the new leg's, or 0 where the leg keeps it and the deviation steps
+    std::vector<int> later_ticks;  // flown at real time before the rate
   };
   const Case cases[] = {
-      {"approach", kToTheApproach, 4000, 3},
-      {"hold_fix", kToTheHold, 0, std::nullopt},  // sequenced after the frame's start: as the frame before left it
+      {"approach", kToTheApproach, 4000, {0, 3, 6, 9}},
+      {"hold_fix", kToTheHold, 0, {0}},
   };
   struct Sent {
     double height_ft = 0;
@@ -3628,10 +3634,13 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
     double deviation_ft = 0;
   };
   // At each frame's end, since the start, until the path of the next leg has gone out.
-  const auto fly = [this](const Case& test, Host host) {
-    FlyThenAtRate(test.script, host);
-    std::map<double, Sent> sent;
+  const auto fly = [this](const Case& test, Host host, int later_ticks) {
+    StartAfresh(true);
+    Run(test.script);
     const double start = Get("sim.seconds");
+    pilot().Frames(later_ticks);
+    AtRate(host);
+    std::map<double, Sent> sent;
     const double first_cross_at = Get("fms_cross_at_elev");
     double deviation = Get("vnav_vert_dev");
     while (Get("sim.seconds") - start < kFlownSeconds) {
@@ -3653,7 +3662,7 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
     return before->second.height_ft + (after->second.height_ft - before->second.height_ft) * share;
   };
   for (const Case& test : cases) {
-    const std::map<double, Sent> real_time = fly(test, kRealTime);
+    const std::map<double, Sent> real_time = fly(test, kRealTime, 0);
     const auto& [moment, at_moment] = *real_time.rbegin();
     ASSERT_LT(moment, kFlownSeconds - 1) << test.name;
     if (test.new_cross_at_ft > 0) {
@@ -3662,19 +3671,19 @@ TEST_F(SystemsAtRate, VnavPathGoesOutWithTheNextLegAsTheWaypointIsPassed) {
     const double path_ft = at_moment.height_ft - at_moment.deviation_ft;
     RecordProperty(Format("%s_new_path_at_s_1x", test.name), Format("%.3f", moment));
     RecordProperty(Format("%s_new_path_ft_1x", test.name), Format("%.0f", path_ft));
-    for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
-      const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
-      const std::map<double, Sent> at_rate = fly(test, host);
-      const auto& [sent_at, sent] = *at_rate.rbegin();
-      const double sent_path_ft = height_at(at_rate, moment) - sent.deviation_ft;
-      RecordProperty(Format("%s_new_path_at_s_%s", test.name, name.c_str()), Format("%.3f", sent_at));
-      RecordProperty(Format("%s_new_path_ft_%s", test.name, name.c_str()), Format("%.0f", sent_path_ft));
-      EXPECT_EQ(sent.cross_at_ft, at_moment.cross_at_ft) << test.name << " " << name;
-      // In the frame that holds real time's moment: at it or after, by less than a frame.
-      EXPECT_GE(sent_at, moment - 1e-6) << test.name << " " << name;
-      EXPECT_LT(sent_at, moment + FrameSeconds(host) - 1e-6) << test.name << " " << name;
-      if (test.path_within_ft) {
-        EXPECT_NEAR(sent_path_ft, path_ft, *test.path_within_ft) << test.name << " " << name;
+    for (const int later : test.later_ticks) {
+      for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+        const std::string name = Format("%gx_%d_fps_%d_ticks_on", host.rate, host.frames_per_second, later);
+        const std::map<double, Sent> at_rate = fly(test, host, later);
+        const auto& [sent_at, sent] = *at_rate.rbegin();
+        const double sent_path_ft = height_at(at_rate, moment) - sent.deviation_ft;
+        RecordProperty(Format("%s_new_path_at_s_%s", test.name, name.c_str()), Format("%.3f", sent_at));
+        RecordProperty(Format("%s_new_path_ft_%s", test.name, name.c_str()), Format("%.0f", sent_path_ft));
+        EXPECT_EQ(sent.cross_at_ft, at_moment.cross_at_ft) << test.name << " " << name;
+        // In the frame that holds real time's moment: at it or after, by less than a frame.
+        EXPECT_GE(sent_at, moment - 1e-6) << test.name << " " << name;
+        EXPECT_LT(sent_at, moment + FrameSeconds(host) - 1e-6) << test.name << " " << name;
+        EXPECT_NEAR(sent_path_ft, path_ft, kPathWithinFt) << test.name << " " << name;
       }
     }
   }

@@ -352,8 +352,9 @@ std::optional<PathValues> PathValuesAtMoment() {
     path_at_frame_start.reset();
     return std::nullopt;
   }
-  const PathAtFrameEnd now = WorkOutPathAtFrameEnd();
+  PathAtFrameEnd now = WorkOutPathAtFrameEnd();
   const PathAtFrameEnd before = path_at_frame_start.value_or(now);
+  now.waypoint_changed = ChangesWaypoint(before, now);
   path_at_frame_start = now;
   if (!moment) return std::nullopt;
   // At real time the path sent at the moment is the one of the flight management's step before it, which sequenced

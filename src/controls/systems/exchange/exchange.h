@@ -37,14 +37,18 @@ struct PathAtFrameEnd {
   LatLon waypoint_pos;
   double dist_to_waypoint = 0;
   double change_dist = 0;
+  bool waypoint_changed = false;  // the frame ended flying to another waypoint than the frame before had
 };
 PathAtFrameEnd WorkOutPathAtFrameEnd();
+// Whether the aircraft flew to another waypoint at the end of the frame from `start` to `end` than at its start.
+bool ChangesWaypoint(const PathAtFrameEnd& start, const PathAtFrameEnd& end);
 // The path for the moment `share_to_end` of the frame before its end that `start` began, as the flight management's
 // step at `guidance_share_to_end` worked it out. That step sequences the waypoint only if the step before it, at
 // `measured_share_to_end`, had measured its distance within the change distance: a waypoint sequenced in the frame
 // is passed by the moment only if its distance, closing at the frame's pace, had crossed the change distance before
 // that measurement. A waypoint that changed without its distance crossing is no passage, and the path goes out as the
-// frame before left it. The path's altitude is the step's, measured against the aircraft's height at the moment.
+// frame before left it. The path's altitude is the step's, measured against the aircraft's height at the moment; so
+// too in the frame after one that changed the waypoint, which left the new leg's deviation as old as itself.
 PathValues PathValuesWithin(const PathAtFrameEnd& start, const PathAtFrameEnd& end, double share_to_end,
                             double guidance_share_to_end, double measured_share_to_end);
 void PublishPathValues(const PathValues& path);

@@ -192,18 +192,28 @@ PathAtFrameEnd WorkOutPathAtFrameEnd() {
           .change_dist = lnav.wpt_change_dist};
 }
 
+bool ChangesWaypoint(const PathAtFrameEnd& start, const PathAtFrameEnd& end) {
+  return start.waypoint != kNoLeg && end.waypoint != kNoLeg && start.waypoint != end.waypoint;
+}
+
 PathValues PathValuesWithin(const PathAtFrameEnd& start, const PathAtFrameEnd& end, double share_to_end,
                             double guidance_share_to_end, double measured_share_to_end) {
-  if (start.waypoint == end.waypoint || start.waypoint == kNoLeg || end.waypoint == kNoLeg) return start.path;
-  // The frame sequences a waypoint by its distance at the frame's end: the passage had it cross the change distance
-  // within the frame, or before it, or marked reached.
-  const bool marked_reached = start.dist_to_waypoint < 0;
-  const double closing = start.dist_to_waypoint - DistanceNm(end.plane_pos, start.waypoint_pos);
-  // Where it crossed the change distance, as a share of the frame from its start: at or before it.
-  const double crossed = marked_reached || closing <= 0 ? std::numeric_limits<double>::lowest()
-                                                        : (start.dist_to_waypoint - start.change_dist) / closing;
-  if (crossed >= 1 - measured_share_to_end) return start.path;
-  if (!OnPath()) return end.path;
+  if (!ChangesWaypoint(start, end)) {
+    // The new leg's deviation as its first frame left it lags the aircraft by as much as a frame: with the hold's fix
+    // passed in the frame before the moment, the hold's path went out 13 ft below real time's at 4x on 6, and the
+    // approach's 4 ft where the aircraft descended some 250 ft/min more steeply than the new leg's path.
+    if (!start.waypoint_changed || start.waypoint != end.waypoint || !OnPath()) return start.path;
+  } else {
+    // The frame sequences a waypoint by its distance at the frame's end: the passage had it cross the change distance
+    // within the frame, or before it, or marked reached.
+    const bool marked_reached = start.dist_to_waypoint < 0;
+    const double closing = start.dist_to_waypoint - DistanceNm(end.plane_pos, start.waypoint_pos);
+    // Where it crossed the change distance, as a share of the frame from its start: at or before it.
+    const double crossed = marked_reached || closing <= 0 ? std::numeric_limits<double>::lowest()
+                                                          : (start.dist_to_waypoint - start.change_dist) / closing;
+    if (crossed >= 1 - measured_share_to_end) return start.path;
+    if (!OnPath()) return end.path;
+  }
   // The step may lie before the frame's start: its position then lies back along the frame's track.
   const double guidance = 1 - guidance_share_to_end;
   const LatLon pos{.lat = start.plane_pos.lat + (end.plane_pos.lat - start.plane_pos.lat) * guidance,
