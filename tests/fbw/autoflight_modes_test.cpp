@@ -5,6 +5,7 @@
 
 #include "autoflight_rig.h"
 #include "fbw/autoflight/key_events.h"
+#include "fbw/autoflight/smoothing.h"
 #include "fbw/laws/control_laws.h"
 #include "interface/autoflight.h"
 
@@ -568,6 +569,52 @@ TEST_F(Vnav, HoldsItsLevelUntilTheAutothrottleCanClimb) {
   Press(AtKey::Disconnect);  // the second press puts out the caution
   EXPECT_EQ(Modes(), (Numbers{2, 5, 5}));
 }
+
+// Flown by hand, the pitch bar moves towards TO/GA's pitch at its 0.05 degrees a run, and at real time it goes on so up
+// to the run in which VNAV SPD takes over, at the first look past 400 ft. At 16x VNAV is looked for on every frame: the
+// frame that climbs through 400 ft, here three quarters of the way through its sixteen runs, goes on towards TO/GA's
+// pitch for its first twelve and towards VNAV's, above the bar, for the last four, 0.4 degrees on towards TO/GA's in
+// all. A frame still below 400 ft moves it as it always did, and so does real time's run that takes VNAV up, whose
+// mean over the last second still leans to TO/GA's pitch.
+struct BarOverTheTakeover {
+  double rate;
+  double climbs_to_ft;
+  double moved_runs;  // net runs of the bar's step towards TO/GA's pitch, nose up
+};
+class PitchBarOverTheTakeover : public AutoflightRig, public testing::WithParamInterface<BarOverTheTakeover> {};
+
+TEST_P(PitchBarOverTheTakeover, FollowsTogaUpToTheRunThatPassesVnavsHeight) {
+  constexpr double kBarStep = 0.05;  // degrees a run
+  const BarOverTheTakeover frame = GetParam();
+  Set(Token::DirectorOn, 1);
+  Set(Token::StallMargin, 23000);
+  Set(Token::PitchDown, -10);
+  ArmAutothrottle();
+  ASSERT_EQ(Modes()[1], 12);
+  // TO/GA flies 20 kt above the least of V2 and the manoeuvre speed, 160 kt, 10 below the aircraft's, and pulls the
+  // bar up; VNAV climbs to 12,000 ft at the window's 250 kt, and lowers it.
+  autoflight.v2_spd = 130;
+  SetVertArmed(VertMode::VnavSpd);
+  WriteNamed("fms_cross_at_elev", 12000);
+  director.fd_pitch_filtered = -9.8;  // between TO/GA's pitch and VNAV's
+  const auto bar_frame = [this](double rate) {
+    FrameAtRate(rate);
+    SmoothFlightDirector();
+  };
+  for (int run = 0; run < kStepsPerCycle; ++run) {
+    Fly(170, 376 - (kStepsPerCycle - 1 - run) * 0.1);
+    bar_frame(1);
+  }
+  ASSERT_EQ(Modes()[1], 12);
+  const double before = ReadNamed("ZX_FD_Pitch");
+  Fly(170, frame.climbs_to_ft);
+  bar_frame(frame.rate);
+  EXPECT_NEAR(ReadNamed("ZX_FD_Pitch") - before, -frame.moved_runs * kBarStep, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, PitchBarOverTheTakeover,
+                         testing::Values(BarOverTheTakeover{16, 408, 12 - 4}, BarOverTheTakeover{16, 398, 16},
+                                         BarOverTheTakeover{1, 408, 1}));
 
 TEST_F(Autopilot, FlightDirectorAloneGuidesWithoutTouchingTheControls) {
   Set(Token::DirectorOn, 1);

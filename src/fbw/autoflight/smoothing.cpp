@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fbw/autoflight/state.h"
 #include "fbw/cycle.h"
@@ -59,10 +60,13 @@ void SmoothFlightDirector() {
   const double kept = std::pow(0.5, frame.runs);
   double bank = bank_ring.AddReadingOverASecond(director.fd_bank_cmd);
   double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
+  const double followed_before = std::exchange(director.fd_pitch_followed, pitch);
   if (!autoflight.ap_engaged) {
     bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));
-    const Span moving = {std::max(frame.runs - director.fd_pitch_still_runs, 0.0)};
-    pitch = MoveToward(director.fd_pitch_filtered, pitch, moving.OverRuns(kPitchBarStep));
+    const double moving = std::max(frame.runs - director.fd_pitch_still_runs, 0.0);
+    const double before_mode = std::min(director.fd_pitch_runs_before_mode, moving);
+    const double on_the_way = MoveToward(director.fd_pitch_filtered, followed_before, before_mode * kPitchBarStep);
+    pitch = MoveToward(on_the_way, pitch, (moving - before_mode) * kPitchBarStep);
   }
   director.fd_bank_cmd = director.fd_bank_published = bank;
   director.fd_pitch_tgt = director.fd_pitch_filtered = pitch;

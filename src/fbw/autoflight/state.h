@@ -94,6 +94,10 @@ struct FlightDirector {
   double fd_pitch_filtered = 0;  // as published
   // Runs of this frame, counted at real time, before the pitch bar's command began: it moves over the rest alone.
   double fd_pitch_still_runs = 0;
+  // Runs of this frame, counted at real time, over which the pitch bar goes on towards the pitch it followed in the
+  // frame before, that of a mode that another took over from within the frame; it follows the new one's over the rest.
+  double fd_pitch_runs_before_mode = 0;
+  double fd_pitch_followed = 0;  // the pitch the bar last moved towards, degrees
 };
 inline FlightDirector director;
 

@@ -26,7 +26,8 @@ constexpr double kRotationPitch = -8;
 constexpr double kTogaBarFromFt = 20;
 
 double height_before_ft = 0;  // over the ground, where the bars were last worked out
-[[maybe_unused]] const bool kept = start_values.Keep(height_before_ft);
+VertMode mode_before = None;  // the mode that the bar last showed
+[[maybe_unused]] const bool kept = start_values.Keep(height_before_ft, mode_before);
 
 // The runs of the frame before the height passed the bar's, on the way between the frame before's and this one's: at
 // real time the bar starts for TO/GA's pitch in the run that passes 20 ft, and the run is counted whole. At 16x the
@@ -149,6 +150,15 @@ void ShowGlidePath(Span span) {
   ShowCommand(2.5);
 }
 
+// VNAV SPD takes over from TO/GA at real time at the first look after the aircraft passes its height, and the bar
+// goes on towards TO/GA's pitch up to that run. When time runs faster it is looked for on every frame, and the frame
+// that passed the height would move the bar towards VNAV's pitch over all of its runs: at 16x the takeoff's bar turned
+// 0.8 degrees a frame before real time's could, and stood 1.5 degrees above it.
+void FollowTogaUpToVnav(VertMode mode, Span frame) {
+  if (mode_before != Toga || mode != VnavSpd) return;
+  director.fd_pitch_runs_before_mode = RunsBelow(kVnavFromFt, ReadHeightOverGroundFeet(), frame);
+}
+
 }  // namespace
 
 // A mode that hands over to one further down is shown in the same step.
@@ -156,6 +166,7 @@ void UpdatePitchBar() {
   const VertMode& mode = autoflight.vert_mode;
   const Span frame = ThisFrame();  // the bar is shown on every frame
   director.fd_pitch_still_runs = 0;
+  director.fd_pitch_runs_before_mode = 0;
   if (mode == None) StartVerticalMode();
   if (mode == Alt) ShowAltitude(frame);
   if (mode == VerticalSpeed) ShowVerticalSpeed();
@@ -166,7 +177,10 @@ void UpdatePitchBar() {
   if (mode == Flare) ShowFlare(frame);
   if (mode == Toga) ShowToga(frame);
   if (mode == GlidePath) ShowGlidePath(frame);
-  if (ClockMoved()) height_before_ft = ReadHeightOverGroundFeet();
+  FollowTogaUpToVnav(mode, frame);
+  if (!ClockMoved()) return;
+  height_before_ft = ReadHeightOverGroundFeet();
+  mode_before = mode;
 }
 
 }  // namespace k40::fbw

@@ -243,7 +243,7 @@ void FollowPath(Span span) {
 }  // namespace
 
 void CaptureVnav() {
-  if (autoflight.vert_armed != VertMode::VnavSpd || ReadHeightOverGroundFeet() <= 400) return;
+  if (autoflight.vert_armed != VertMode::VnavSpd || ReadHeightOverGroundFeet() <= kVnavFromFt) return;
   SetVertMode(VertMode::VnavSpd);
   SetVertArmed(VertMode::None);
   autoflight.v2_spd = 0;

@@ -5,7 +5,10 @@
 
 namespace k40::fbw {
 
-// Engages an armed VNAV above 400 ft.
+// The height over the ground above which an armed VNAV engages.
+inline constexpr double kVnavFromFt = 400;
+
+// Engages an armed VNAV above kVnavFromFt.
 void CaptureVnav();
 
 // Whether VNAV SPD climbs on its speed, well below the altitude that it climbs to.
