@@ -246,5 +246,43 @@ TEST_F(Thrust, OneArmedSideHoldsTheSpeedAndLeavesTheOtherToThePilot) {
   EXPECT_EQ(ReadNamed("at_disc"), 1);
 }
 
+// On a long frame, VNAV PTH's new speed and SPD with it come in the frame whose work is held over real time's moment
+// of the selection. When that moment lies past the frame's end, real time flew all of the frame's runs before SPD
+// engaged, on the levers as they stood, and the lever that the frame sends stands where it found it: SPD's runs start
+// in the frame after. Here the selection lies two moments past the end, the speed before it 270 kt and the new 250 kt,
+// at 248 kt.
+TEST_F(Thrust, SpeedServoStartsWithTheFrameAfterVnavsSpeedIsTakenUp) {
+  constexpr double kFrom = 5000;
+  struct Host {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const Host host : {Host{16, 1}, Host{4, 3}, Host{1, 3}}) {
+    const std::string at = Format("%gx on %d ticks a frame", host.rate, host.ticks);
+    Fly(248, 5000);
+    Set(Token::DialledSpeed, 250);
+    ArmAutothrottle();
+    SetAtMode(AtMode::Off);
+    for (int frame = 0; frame < 6; ++frame) {
+      MoveOn(FrameTime{.ticks = host.ticks, .rate = host.rate});
+      UpdateThrottles();
+    }
+    SetLevers(kFrom);
+    vertical.spd_integ = 12000;
+    SetAtMode(AtMode::Spd);
+    guidance.vnav_spd_selected_before = 270;
+    guidance.vnav_spd_taken_after_runs = 2;
+    MoveOn(FrameTime{.ticks = host.ticks, .rate = host.rate});
+    UpdateThrottles();
+    EXPECT_EQ(throttles.at_cmd, kFrom) << at;
+    guidance.vnav_spd_taken_after_runs = 0;
+    MoveOn(FrameTime{.ticks = host.ticks, .rate = host.rate});
+    UpdateThrottles();
+    EXPECT_GT(throttles.at_cmd, kFrom) << at << ", the frame after";
+    SetAtMode(AtMode::Off);
+    UpdateThrottles();
+  }
+}
+
 }  // namespace
 }  // namespace k40::fbw

@@ -141,11 +141,24 @@ double RetardRunsPassedInFrame(double height_before, Span frame) {
   return frame.runs * (kRetardFt - height) / (height_before - height);
 }
 
+// The runs of the frame that SPD flew at real time. VNAV PTH's speed, and with it SPD, comes in the frame whose work
+// is held over real time's moment of the selection; when that moment lies past the frame's end, the frame's own runs
+// were all flown before it, on the mode and the levers that SPD takes over, and SPD's first runs come in the frame
+// after. At the top of descent at 16x, the frame that took SPD over from MACH moved the lever by 8 runs' worth on the
+// new speed, -523, where real time's stood through that frame: MACH stands aside from VNAV's knots until SPD engages,
+// three runs later and two ticks past the frame's end. The aircraft then flew 0.18 kt below real time's speed, and the
+// servo held the lever above real time's mean for the rest of the descent.
+Span RunsFlownOnSpd(Span span) {
+  const bool entered = throttles.levers_driven_by != AtMode::Spd;
+  return entered && SelectedSpeedsOverFrame().share_before > 0 ? Span{0} : span;
+}
+
 void HoldSpeed(Span span) {
   if (mcp.mach_select) return SetAtMode(AtMode::Mach);
   if (RetardsAtThisHeight()) return SetAtMode(AtMode::Idle);
   throttles.at_spd_tgt = MeanOverSelectedSpeeds([](double selected) { return std::min(envelope.v_max - 2, selected); });
-  if (!host_state.host_paused) SendThrottle(AtSpeedServo(span));
+  if (!host_state.host_paused) SendThrottle(AtSpeedServo(RunsFlownOnSpd(span)));
+  throttles.levers_driven_by = AtMode::Spd;
 }
 
 void HoldMach(Span span) {
