@@ -326,6 +326,19 @@ class SlotRingAverage {
     return MeanOverASecond(sample);
   }
 
+  // The same for a value worked out only at `worked`, which stands at `standing` between: each of the frame's steps
+  // holds what real time held over the eighteenths that it covered. A step of a frame that passed several holds the
+  // value or the standing one as real time held it at that step; a step worth several eighteenths holds them in the
+  // shares that real time's steps do.
+  double AddOverASecond(double sample, Steps worked, double standing) {
+    const double share = 1.0 * worked.Count() / kStepsPerCycle;
+    StoreEach([&](int slot) {
+      if (StepLengthEach() > 1) return sample * share + standing * (1 - share);
+      return worked.Has(slot) ? sample : standing;
+    });
+    return MeanOverASecond(sample);
+  }
+
   // What the means of the coming runs have yet to take of the samples stored, each step's sample standing for each
   // eighteenth that the step covered. Each run's mean over the last second takes an eighteenth's sample an eighteenth
   // of the way, in the eighteen runs from that eighteenth's own on: one that ended j eighteenths before this frame's
@@ -413,9 +426,14 @@ class SlotRingAverage {
 
   // A frame in which the host's clock stood still covers no time, and leaves the steps' spans as they were.
   void Store(double sample) {
+    StoreEach([sample](int) { return sample; });
+  }
+  template <std::invocable<int> SampleAt>
+  void StoreEach(SampleAt&& sample_at) {
     const std::uint32_t steps = StepsOfFrame();
     for (int slot = 0; slot < kStepsPerCycle; ++slot) {
       if ((steps >> slot & 1) == 0) continue;
+      const double sample = sample_at(slot);
       samples_[slot] = sample;
       ways_[slot] = {sample, sample};
       if (ClockMoved()) spans_[slot] = StepLengthEach();

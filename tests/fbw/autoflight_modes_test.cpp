@@ -616,6 +616,56 @@ INSTANTIATE_TEST_SUITE_P(Frames, PitchBarOverTheTakeover,
                          testing::Values(BarOverTheTakeover{16, 408, 12 - 4}, BarOverTheTakeover{16, 398, 16},
                                          BarOverTheTakeover{1, 408, 1}));
 
+// Flown by hand on the VNAV path, the pitch bar's command is worked out at the path's steps, every other one, and the
+// bar stands where it is between them: real time's mean over the last second holds the bar itself for half of its
+// steps. A long frame works the command out once, and it stands for the path's steps alone. Taken for all of the
+// frame's steps, a command half a degree above the bar moved it on by twice as far as real time's bar went over the
+// same time: at 1x on 3 frames the bar stood 0.15 degrees ahead of real time's as the climb in the turn rounded off.
+struct BarOnThePath {
+  double rate;
+  int ticks;
+};
+class PitchBarOnThePath : public AutoflightRig, public testing::WithParamInterface<BarOnThePath> {
+ protected:
+  static constexpr double kBar = -3;
+  static constexpr double kCommand = -3.5;
+
+  // The bar resting on the path's command, for two seconds less `ticks` ticks at real time.
+  static void Rest(int ticks = 0) {
+    for (int tick = ticks; tick < 2 * kStepsPerCycle; ++tick) {
+      director.fd_pitch_tgt = director.fd_pitch_filtered = kBar;
+      Frame(1, 1, kBar);
+    }
+  }
+  // One frame that works the path's command out at the path's steps, or on every frame while time runs faster.
+  static double Frame(double rate, int ticks, double command) {
+    MoveOn(FrameTime{.ticks = ticks, .rate = rate});
+    if (rate > 1 || kFollowVnavPathSteps.PassedInFrame() > 0) director.fd_pitch_tgt = command;
+    SmoothFlightDirector();
+    return ReadNamed("ZX_FD_Pitch");
+  }
+};
+
+TEST_P(PitchBarOnThePath, StandsBetweenThePathsCommandsAsAtRealTime) {
+  const BarOnThePath host = GetParam();
+  const int runs = static_cast<int>(host.rate) * host.ticks;
+  Set(Token::DirectorOn, 1);
+  autoflight.vert_mode = VertMode::VnavPth;
+  Rest();
+  double real_time = kBar;
+  for (int run = 0; run < runs; ++run) real_time = Frame(1, 1, kCommand);
+  Rest(runs % kStepsPerCycle);  // back to the same step of the cycle, the last second all at the bar
+  const double at_the_host = Frame(host.rate, host.ticks, kCommand);
+  // Where a step stands for several runs, the bar's share of it is the bar as the frame began, where real time's went
+  // on moving over those runs: a sixth of the way is left to it at 16x.
+  EXPECT_NEAR(at_the_host - kBar, real_time - kBar, std::abs(real_time - kBar) / 6)
+      << host.rate << "x on " << host.ticks << " ticks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, PitchBarOnThePath,
+                         testing::Values(BarOnThePath{1, 6}, BarOnThePath{2, 6}, BarOnThePath{4, 3},
+                                         BarOnThePath{16, 1}));
+
 TEST_F(Autopilot, FlightDirectorAloneGuidesWithoutTouchingTheControls) {
   Set(Token::DirectorOn, 1);
   Set(Token::StallMargin, 23000);

@@ -50,6 +50,17 @@ void FollowRelativeWind(Span frame) {
   windmill_speed = MoveToward(windmill_speed, wind, frame.runs * kStepPerSecond / kStepsPerCycle);
 }
 
+// The mean of the pitch bar's commands over the last simulated second. Hand flown on the VNAV path, the command is
+// worked out at the path's steps alone, and between them the bar stands where it is, so real time's mean holds the
+// bar for half of its steps: a long frame that took the frame's command for all of its steps led the bar on by twice
+// as much, and at 1x on 3 frames the bar stood 0.15 degrees ahead of real time's as the turn's climb rounded off.
+double PitchCommandsOverASecond() {
+  if (autoflight.vert_mode != VertMode::VnavPth || autoflight.ap_engaged) {
+    return pitch_ring.AddOverASecond(director.fd_pitch_tgt);
+  }
+  return pitch_ring.AddOverASecond(director.fd_pitch_tgt, kFollowVnavPathSteps, director.fd_pitch_filtered);
+}
+
 }  // namespace
 
 void SmoothFlightDirector() {
@@ -59,7 +70,7 @@ void SmoothFlightDirector() {
   const Span frame = ThisFrame();
   const double kept = std::pow(0.5, frame.runs);
   double bank = bank_ring.AddReadingOverASecond(director.fd_bank_cmd);
-  double pitch = pitch_ring.AddOverASecond(director.fd_pitch_tgt) * (1 - kept) + director.fd_pitch_filtered * kept;
+  double pitch = PitchCommandsOverASecond() * (1 - kept) + director.fd_pitch_filtered * kept;
   const double followed_before = std::exchange(director.fd_pitch_followed, pitch);
   if (!autoflight.ap_engaged) {
     bank = MoveToward(director.fd_bank_published, bank, frame.OverRuns(kBankBarStep));
