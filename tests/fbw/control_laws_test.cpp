@@ -47,6 +47,17 @@ class ControlLaws : public ServerRig {
     UpdateAutoTrim(ThisFrame());
     pitch_channel.elev_out = elevator;
   }
+  // The same in `mode` and ALT's `law`, then held there until the trim's hold has run out.
+  void TrimFromTheBandIn(VertMode mode, AltitudeLaw law, double elevator) {
+    autoflight.ap_engaged = true;
+    autoflight.vert_mode = mode;
+    vertical.altitude_law = law;
+    TrimFromTheBand(elevator);
+    for (int run = 0; run < 8 * kTicksPerSecond; ++run) {
+      PassFrame();
+      UpdateAutoTrim(ThisFrame());
+    }
+  }
 };
 
 TEST_F(ControlLaws, ColumnCommandsPitchRateAndTheLawAnswersInTheOtherEventForm) {
@@ -410,14 +421,7 @@ TEST_F(ControlLaws, StabiliserTrimsAsTheFrameFoundTheElevatorWhenTheAutopilotCha
     SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.ticks << " ticks, " << frame.from << " to "
                                     << frame.to << ", mode " << static_cast<int>(frame.mode) << ", altitude's law "
                                     << static_cast<int>(frame.altitude));
-    autoflight.ap_engaged = true;
-    autoflight.vert_mode = frame.mode_before;
-    vertical.altitude_law = frame.altitude_before;
-    TrimFromTheBand(frame.from);
-    for (int run = 0; run < 8 * kTicksPerSecond; ++run) {
-      PassFrame();
-      UpdateAutoTrim(ThisFrame());
-    }
+    TrimFromTheBandIn(frame.mode_before, frame.altitude_before, frame.from);
     const double trim_before = pitch_channel.trim_cmd;
     autoflight.vert_mode = frame.mode;
     vertical.altitude_law = frame.altitude;
@@ -425,6 +429,53 @@ TEST_F(ControlLaws, StabiliserTrimsAsTheFrameFoundTheElevatorWhenTheAutopilotCha
     pitch_channel.elev_out = frame.to;
     UpdateAutoTrim(ThisFrame());
     EXPECT_NEAR(pitch_channel.trim_cmd - trim_before, frame.travel, 1e-9);
+  }
+}
+
+// Out of the band the same holds of ALT's own laws, which a long frame works out before the laws on the height at its
+// end: a frame in which ALT took up another of them holds from its last run, which alone ends on the new law's
+// elevator, and not from where the straight way to it leaves the band, up to a frame early. A new mode is taken up
+// after the laws, and the next frame's laws fly it from their first run: that frame holds from where its way left.
+TEST_F(ControlLaws, StabiliserHoldsFromTheLastRunWhenAltitudeTakesUpAnotherLaw) {
+  struct LawFrame {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame
+    VertMode mode_before;
+    AltitudeLaw altitude_before, altitude;
+    double runs_held;  // of that frame, by hand: the last alone when ALT's law changed, else from where the way left
+  };
+  using enum VertMode;
+  using enum AltitudeLaw;
+  for (const LawFrame frame : {
+           LawFrame{16, 1, 100, 1000, Alt, Capture, Hold, 1},
+           LawFrame{16, 1, 100, 1000, Alt, Capture, Capture, 15},  // the same law: from 0.11 of the way, its 2nd run
+           LawFrame{16, 1, 100, 1000, VerticalSpeed, Reference, Capture, 15},  // ALT taken up before the frame
+           LawFrame{4, 3, -247, 615, Alt, Capture, Hold, 1},                   // the go-around's level-off
+           LawFrame{4, 3, -247, 615, Alt, Capture, Capture, 6},
+           LawFrame{1, 1, 100, 1000, Alt, Capture, Hold, 1},  // at real time the run ends on the new law's
+       }) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.ticks << " ticks, " << frame.from << " to "
+                                    << frame.to << ", mode " << static_cast<int>(frame.mode_before)
+                                    << ", altitude's law " << static_cast<int>(frame.altitude_before) << " to "
+                                    << static_cast<int>(frame.altitude));
+    TrimFromTheBandIn(frame.mode_before, frame.altitude_before, frame.from);
+    const double side = std::copysign(1.0, frame.to);
+    autoflight.vert_mode = Alt;
+    vertical.altitude_law = frame.altitude;
+    PassFrame(frame.rate, frame.ticks);
+    pitch_channel.elev_out = frame.to;
+    UpdateAutoTrim(ThisFrame());
+    double held_s = frame.runs_held / kTicksPerSecond;
+    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
+    const double trim_after = pitch_channel.trim_cmd;
+    while (held_s < 8) {
+      PassFrame(frame.rate, frame.ticks);
+      held_s += frame.rate * frame.ticks / kTicksPerSecond;
+      UpdateAutoTrim(ThisFrame());
+      EXPECT_NEAR(pitch_channel.trim_cmd - trim_after, side * std::max(0.0, held_s - 5) * 36, 1e-6)
+          << "held " << held_s << " s";
+    }
   }
 }
 

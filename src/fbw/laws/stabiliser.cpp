@@ -69,6 +69,16 @@ PitchLaw PitchLawFlown() {
   return {mode, mode == VertMode::Alt ? vertical.altitude_law : AltitudeLaw::Reference};
 }
 
+// Whether the autopilot flies pitch on another law at the end of this frame than at the end of the last.
+bool LawChangedInTheFrame() { return !(PitchLawFlown() == pitch_law_last); }
+
+// Whether ALT took up another of its laws in this frame. In a long frame ALT is flown before the laws, on the height at
+// the frame's end, and real time took the new law up at some run of the frame. A new mode is taken up after the laws:
+// this frame's laws flew it from their first run, as real time did from a run of the frame before.
+bool AltitudeLawChangedInTheFrame() {
+  return LawChangedInTheFrame() && PitchLawFlown().mode == VertMode::Alt && pitch_law_last.mode == VertMode::Alt;
+}
+
 // The runs of a frame that end with the elevator still as the frame found it: all but the last, which ends on the
 // elevator that the laws work out at the frame's end.
 double RunsBeforeTheLast(Span span) { return std::max(std::ceil(span.runs) - 1, 0.0); }
@@ -120,13 +130,18 @@ double FirstRunsBeyond(double level, double side, double first, double elevator,
 SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   const double before = std::exchange(elevator_seen, elevator);
   const double last = std::exchange(elevator_last, elevator);
+  // Real time's elevator went on as the frame found it until ALT took up its new law, at a run that no frame knows, and
+  // left for this side only in the last run, which ends on the new law's elevator.
+  const double last_run = span.runs - RunsBeforeTheLast(span);
   if (before == 0) {
     const double way = std::abs(elevator) - last * std::copysign(1.0, elevator);
     const double past_band = way > 0 ? std::min(1.0, (std::abs(elevator) - kElevatorDeadBand) / way) : 1;
-    const double out = std::min(span.runs, std::ceil(span.runs * past_band));
+    const double out =
+        AltitudeLawChangedInTheFrame() ? last_run : std::min(span.runs, std::ceil(span.runs * past_band));
     return held + SimSeconds(std::min(out, RunsBackWithinTrimBank(pitch_channel.bank_abs, span)) / kTicksPerSecond);
   }
   if (before * elevator >= 0) return held + span.Simulated();
+  if (AltitudeLawChangedInTheFrame()) return SimSeconds(last_run / kTicksPerSecond);
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
   return SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
 }
@@ -173,7 +188,7 @@ void TrimOnTheWayIntoTheBand(double elevator, Span span) {
   if (elevator_seen == 0 || law.bank_abs >= kMaxTrimBank) return;
   // The wheels touched, or the autopilot took up another law, at a run that no frame knows: real time's elevator went
   // on as the frame found it until then, and not on the straight way to the new law's at the frame's end.
-  const bool as_found = IsOnGround() || !(PitchLawFlown() == pitch_law_last);
+  const bool as_found = IsOnGround() || LawChangedInTheFrame();
   const double out = IsOnGround() ? RunsBeforeTouchdown(span)
                      : as_found   ? RunsBeforeTheLast(span)
                                   : RunsBeyond(kElevatorDeadBand, elevator_last, elevator, span);
