@@ -161,6 +161,51 @@ TEST_F(ControlLaws, CommandMovesAsFarInALongFrameAsRealTimeWhileTheAuthorityFade
   }
 }
 
+// A speed that the crew selects steps the autopilot's command, worked out from a long frame's end before the laws: no
+// run of the frame flew the step, so the sum takes it from the next frame on, and the frame's runs at the error that
+// they flew. Taken on the way from the frame before's error, a step of 0.6 degrees a second put half of it into the sum
+// over each run, 4.8 at 16x, where real time's sum stands as the crew's dial is taken.
+TEST_F(ControlLaws, AutopilotsStepComesIntoTheSumFromTheFrameAfterALongOne) {
+  FlyInTrim(250);
+  EngageAutopilot();
+  autoflight.pitch_cmd = 0;
+  RunSeconds(UpdateControlLaws, 2);  // the target and the sum settle on the level pitch that the rig holds
+  const PitchChannel settled = pitch_channel;
+  const FlightComputers computers = flight_computers;
+  const Schedule moving = schedule;
+  ASSERT_NEAR(settled.pitch_err, 0, 1e-9);
+  constexpr double kStep = -0.6;
+
+  struct HostFrames {
+    double rate;
+    int ticks;
+  };
+  for (const HostFrames host : {HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    const double runs = host.rate * host.ticks;
+    pitch_channel = settled;
+    flight_computers = computers;
+    schedule = moving;
+    autoflight.pitch_cmd = kStep;
+    PassFrame(host.rate, host.ticks);
+    autoflight.pitch_cmd_stepped_tick = schedule.ticks_flown;  // a speed that the crew selected, as FLCH notes it
+    UpdateControlLaws();
+    EXPECT_DOUBLE_EQ(pitch_channel.pitch_target, kStep) << runs << " runs";
+    EXPECT_NEAR(pitch_channel.pitch_integ, settled.pitch_integ, 1e-9) << runs << " runs, the frame of the step";
+    PassFrame(host.rate, host.ticks);
+    UpdateControlLaws();
+    EXPECT_NEAR(pitch_channel.pitch_integ, settled.pitch_integ + kStep * runs, 1e-9) << runs << " runs, the next frame";
+
+    // A command that moves on with the aircraft was flown on its way by the frame's runs.
+    pitch_channel = settled;
+    flight_computers = computers;
+    schedule = moving;
+    autoflight.pitch_cmd_stepped_tick = kNeverFlown;
+    PassFrame(host.rate, host.ticks);
+    UpdateControlLaws();
+    EXPECT_NEAR(pitch_channel.pitch_integ, settled.pitch_integ + kStep * runs / 2, 1e-9) << runs << " runs, on its way";
+  }
+}
+
 TEST_F(ControlLaws, TailStrikeProtectionEasesAFullPullNearTheRunway) {
   airframe.variant_code = 9;
   SetAirspeed(150);

@@ -29,6 +29,8 @@ struct Autoflight {
   double ap_roll_cmd = 0;  // aileron, axis units
   double v2_spd = 0;       // knots; 0 while there is none
   bool no_autoland_called = false;
+  // The step whose frame moved pitch_cmd at once to a speed that the crew newly selected, as ticks_flown counts.
+  std::int64_t pitch_cmd_stepped_tick = kNeverFlown;
 };
 inline Autoflight autoflight;
 

@@ -171,7 +171,9 @@ void WalkTheHandLaw(double rate_error, const AuthorityOverFrame& authority, doub
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
 }
 
-void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, Span span) {
+// `target_moved` is how far the pitch target moved in the frame.
+void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, double target_moved,
+                    Span span) {
   PitchChannel& law = pitch_channel;
   const double rate_error = law.pitch_target - law.pitch_rate.rate;
   const double gain = PitchGain(air);
@@ -187,7 +189,17 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   // real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
   // early, and at 16x the flare touched down at 183 ft/min and 4.3 degrees nose up, against real time's 153 and 4.6
   // (153 and 4.6 now).
-  const double error_over_frame = span.runs > 1 ? (law.pitch_err + error) / 2 : error;
+  // A speed that the crew selects moves the autopilot's command at once, worked out before the laws from the frame's
+  // end, and at real time the laws fly the command of the run before: no run of the frame flew that step of the
+  // target, which comes into the sum from the next frame on. Taken on the way, the crew's 280 kt dialled in FLCH's
+  // climb, which moves the target by 0.6 degrees a second, put 16 runs of half of it into the sum at 16x, a sum of
+  // -4.6 where real time's stands at 0.2 as it takes the dial: the elevator went 3,331 where real time's comes to
+  // 2,774 over the frame after, and the sum to -10.1 in the next frame, against real time's -8.2 at most (2,061 and
+  // -5.0 now). A command that moves on with the aircraft, as the runs of real time in the frame moved it, is taken on
+  // the way: taken from the next frame on, the takeoff's climb at 16x trimmed 30 % of the trim's range off real time's.
+  const bool stepped = AutopilotFliesPitch() && autoflight.pitch_cmd_stepped_tick == schedule.ticks_flown;
+  const double unflown = stepped ? target_moved * authority : 0;
+  const double error_over_frame = span.runs > 1 ? (law.pitch_err + error - unflown) / 2 : error;
   // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
   law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
   law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
@@ -337,13 +349,14 @@ void UpdatePitchLaw(Span span) {
   law.pitch_rate.Update(ReadPitchAttitude(), span);
   if (ClockMoved()) law.frame_lengths.Add(HostFlewEighteenths());
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
-  law.pitch_target = MoveToward(law.pitch_target, target, span.OverRuns(0.39));
+  const double target_before =
+      std::exchange(law.pitch_target, MoveToward(law.pitch_target, target, span.OverRuns(0.39)));
   const double height = ReadHeightOverGroundFeet();
   const AuthorityOverFrame authority_over_frame = UpdateLawAuthority(height, span);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
   } else {
-    FlyPitchTarget(air, authority_over_frame, span);
+    FlyPitchTarget(air, authority_over_frame, law.pitch_target - target_before, span);
   }
   UpdateGroundTerms(height, air, span);
   const double bank_before = std::exchange(law.bank_abs, std::abs(ReadBankAngle()));

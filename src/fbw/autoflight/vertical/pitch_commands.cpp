@@ -227,6 +227,11 @@ double AirspeedToPitchCommand(double knots, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const double spd_err = SpeedError(knots, airspeed);
   const double runs_before = RunsFlownToTheSpeedBefore(knots, span);
+  // FLCH flies the speed window, which only the crew moves while it flies.
+  const bool crew_selected =
+      autoflight.vert_mode == VertMode::FlchSpd && speed_selected_at_tick != schedule.ticks_flown;
+  if (span.runs > 1 && crew_selected && SpeedFlownInTheFrameBefore() && speed_flown_to != knots)
+    autoflight.pitch_cmd_stepped_tick = schedule.ticks_flown;
   AddToSpeedIntegral(speed_flown_to, airspeed, 0, runs_before, span);
   AddToSpeedIntegral(knots, airspeed, runs_before, span.runs, span);
   NoteSpeedFlown(knots, airspeed, span);
