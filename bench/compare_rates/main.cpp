@@ -239,6 +239,10 @@ const Kept kKept[] = {
     // at the rate for 2.7 s from 242.7 s and 31 s from 257.8 s; at 4x on 6 frames it reads 0 for 18 s from 238 s where
     // 1x reads 50. Against 1x flown with the rate's aim point, none of them from those moments; at 4x on 6 frames the
     // two still part for one frame at 266 s, 0.7 s, which keeping them here hides.
+    // At 16x the PFDs' V/S readout of 400 ft/min and more goes out in the level-off 2.2 s before real time's, 0.9 s
+    // from 227.6 s: from 214 s the level-off's V/S parts with the rate's aim point, 913 ft/min at 217.7 s where it is
+    // 835 with real time's, and then falls below 400 ft/min sooner. With real time's aim point the climb to the
+    // capture is the same to 0.1 ft, and the readout goes out 0.6 s before real time's.
     {"^(ZX_FD_Bank|ZX_Yoke_[XY]|ZX_(aileron|flaperon|elevator)_(left|right)|airspeed_(smooth|wingflex)|aoa_smooth|"
      "ap_vert_mode|elev_trim_ind|xtk_err_dist|zx_dest_dist)$",
      kRejoinsMoreGently, Why::kOrdered, "^mcp modes$", "^16x,", 0, 120},
@@ -247,7 +251,7 @@ const Kept kKept[] = {
      "|(du1|du2|du3|du4|du5) \\| ALDER \\| dee6e9"
      "|(du1|du2|du3|du4|du5) \\| (ALDER|PUYAL) \\| ff13d5"
      "|(du1|du4) \\| ALT \\| 00fa00"
-     "|(du1|du4) \\| (    #\\.#|   ##\\.#|BTG) \\| dee6e9"
+     "|(du1|du4) \\| (    #\\.#|   ##\\.#| ###|BTG) \\| dee6e9"
      "|du2 \\| ( #c|\\+ #c) \\| dee6e9"
      "|(du2|du3) \\| TCM \\| 00fa00"
      "|(du2|du3) \\| (      #\\.#|     ##\\.#|##L|L) \\| dee6e9"
