@@ -8,6 +8,7 @@
 #include "autoflight_rig.h"
 #include "fbw/autoflight/state.h"
 #include "fbw/autoflight/vertical/climb_and_descent.h"
+#include "fbw/autoflight/vertical/pitch_commands.h"
 #include "fbw/autoflight/vertical/vertical_modes.h"
 #include "fbw/cycle.h"
 #include "fbw/schedule.h"
@@ -321,6 +322,52 @@ TEST_P(ApproachLawAtRate, KeepsTheRunwaysBearingAsFreshByTheFlightAsAtRealTime) 
   }
   EXPECT_LE(worst_age, 1 + FrameSeconds(host) + 1e-6);
   RecordProperty(Format("worst_age_%gx_%dfps", host.rate, host.frames_per_second), Format("%.3f", worst_age));
+}
+
+// Within 70 ft of the selected altitude, the altitude hold's target over a long frame is the mean of the targets of the
+// runs that the frame stands for, each on the sum as its run left it, and its sum is theirs. Taken on the sum as the
+// last of them left it, the frame's target at 16x stood 1.2 ft/min off their mean 8 ft below the altitude with the sum
+// at 400. The hold is damped by the vertical speed the harder the faster time runs, so the runs are flown one at a time
+// at the host's rate from the same aircraft, and the frame's damping is theirs.
+class AltitudeHoldAtRate : public AutoflightRig {
+ protected:
+  static constexpr double kSelectedFt = 19000;
+
+  AltitudeHoldAtRate() {
+    autoflight.ap_engaged = true;
+    mcp.altsel_timer.Run(RealSeconds(3));
+    SelectAltitude(kSelectedFt);
+  }
+};
+
+TEST_F(AltitudeHoldAtRate, HoldsTheMeanOfItsRunsTargetsOverALongFrame) {
+  struct Frame {
+    double rate;
+    int ticks;    // of the host's counter
+    double runs;  // of the hold's, on every other step at real time
+  };
+  constexpr Frame kFrames[] = {{16, 1, 8}, {4, 3, 6}, {2, 6, 6}, {1, 6, 3}};
+  struct Aircraft {
+    double below_ft, climb_fpm, sum;
+  };
+  constexpr Aircraft kAircraft[] = {{8, 60, 400}, {30, 130, 1190}, {-6, -25, -300}};
+  for (const Frame& frame : kFrames) {
+    for (const Aircraft& aircraft : kAircraft) {
+      SCOPED_TRACE(Format("%gx over %d ticks, %g ft below at %g ft/min", frame.rate, frame.ticks, aircraft.below_ft,
+                          aircraft.climb_fpm));
+      Fly(300, kSelectedFt - aircraft.below_ft);
+      SetVerticalSpeed(aircraft.climb_fpm);
+      MoveOn(FrameTime{.ticks = 1, .rate = frame.rate});
+      vertical.alt_integ = aircraft.sum;
+      double targets = 0;
+      for (int run = 0; run < frame.runs; ++run) targets += AltitudeToVerticalSpeedCommand(kSelectedFt, Span{1});
+      const double runs_sum = vertical.alt_integ;
+      MoveOn(FrameTime{.ticks = frame.ticks, .rate = frame.rate});
+      vertical.alt_integ = aircraft.sum;
+      EXPECT_NEAR(AltitudeToVerticalSpeedCommand(kSelectedFt, Span{frame.runs}), targets / frame.runs, 1e-9);
+      EXPECT_NEAR(vertical.alt_integ, runs_sum, 1e-9);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ApproachLawAtRate,

@@ -155,11 +155,25 @@ double CaptureRate(double alt_err) {
   return start < -50 ? std::max(rate, start) : rate;
 }
 
+// Each run of the altitude hold adds its error to the sum, and takes its target from the sum as it then stands. A long
+// frame's run stands for all the runs of its span: its target is the mean of theirs, each on the sum as its run left
+// it, with the error and the vertical speed that the frame read, and the rate's damping. Taken on the sum as the last
+// of them left it, the frame's target at 16x stood 0.15 ft/min off their mean for each foot of error once the sum had
+// come off its limit.
 double HoldRate(double alt_err, Span span) {
   vertical.capture_start_vs = 0;
-  vertical.alt_integ = LimitMagnitude(vertical.alt_integ + span.OverRuns(2 * alt_err), 1200);
+  const double sum_before = vertical.alt_integ;
   const double damping = RowForRate(kAltitudeHoldDamping, LawsRate()).damping;
-  return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
+  const auto target_after = [&](double runs) {
+    vertical.alt_integ = LimitMagnitude(sum_before + 2 * alt_err * runs, 1200);
+    return LimitMagnitude(0.022 * vertical.alt_integ + alt_err - damping * ReadVerticalSpeedFpm(), 80);
+  };
+  if (span.runs <= 1) return target_after(span.runs);
+  const double whole_runs = std::floor(span.runs);
+  double targets = 0;
+  for (double run = 1; run <= whole_runs; ++run) targets += target_after(run);
+  targets += (span.runs - whole_runs) * target_after(span.runs);
+  return targets / span.runs;
 }
 
 double ReferenceHoldRate(double alt_err) {
