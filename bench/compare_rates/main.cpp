@@ -142,33 +142,37 @@ constexpr const char* kHeldAwayFromSelected =
 // cabin's rate and valves, the HUD's V/S in steps of 50 ft/min) part from 1x. 1x flown with the rate's damping is the
 // yardstick: begun 1 to 15 ticks later it departs from itself in nothing in the hold's run, and on the approach by no
 // more than 4 % of the column's range and 7 % of the trim's.
-// The hold's run, level at 7,000 ft: at 4x on 6 frames the column departs by 2 % of its range for 4.0 s from 269.3 s,
-// the cabin's rate by 7 % for 3.3 s from 218.0 s, and the HUD's 50 and 0 ft/min for 2.0 to 4.7 s from 217.3 s; at 16x
-// the HUD's 50 ft/min is undrawn for 2.7 s from 216.9 s and its 100 ft/min drawn for 0.9 s from 263.1 s. Against 1x
-// flown with the rate's damping, none of them. What stays open there departs from that 1x as well: the trim at 4x by
-// 4 % for 180 s from 67.3 s (15 % from 185.3 s against 1x), and at 16x the trim, the cabin's rate from 144 s and the
-// HUD's V/S from 155.6 s, the levers and the wheel at 256 to 260 s.
+// The hold's run, level at 7,000 ft: at 4x on 6 frames the cabin's rate departs by 7 % of its range for 2.7 s from
+// 218.7 s, and the HUD's 50 and 0 ft/min for 1.3 to 3.3 s from 218.0 s; at 16x the HUD's 50 ft/min is undrawn for 2.7 s
+// from 216.9 s. Against 1x flown with the rate's damping, none of them. What stays open there departs from that 1x as
+// well: the trim at 4x by 4 % for 180 s from 67.3 s (15 % from 185.3 s against 1x), and at 16x the trim, the cabin's
+// rate from 144 s and the HUD's V/S from 155.6 s, the levers and the wheel at 256 to 260 s.
 // On the approach the aircraft's own height departs from 1x by 2.1 % of its range at 4x on 6 frames and 2.3 % at 16x,
 // and from 1x flown with the rate's damping by 0.1 and 0.2 %. At 4x N1 and the levers depart by 17 % of their range for
 // 78 s from 255.3 s, the pitch bar by 30 % for 85 s, the column and the elevators by 16 % for 33 s from 260.7 s, the
-// angle of attack by 6 %, the fuel flow by 27 %, VNAV's deviation by 12 % for 93 s from 264.7 s, the speed tape's
-// V_A and V_S by 2 and 3 % from 397 to 418 s, the cabin's valves and rate by 5 to 50 % for 8 s from 431.3 s; at 16x
-// VNAV's deviation by 14 % for 118 s from 226.7 s, the cabin's altitude by 6 % for 0.9 s from 253.3 s, V_A and V_S by
-// 2 and 3 %, and the cabin by 15 to 51 % from 431.1 s. Against 1x flown with the rate's damping none departs; what
-// departs from it stays open: at 4x the wheel from 258.7 s, the trim, and the pitch bar by 2 % for 1.3 s at 190.7 s;
-// at 16x N1, the levers and the fuel flow by 5 % from 338.7 s (18 % against 1x), the pitch bar by 6 % from 419.6 s
-// (32 %), the column, the wheel, the angle of attack and the trim. The texts likewise: the EICAS's three-digit readouts
-// from 160 s, its temperatures, the PFDs' flap marks and the HUD's V/S where the rate's agree with that 1x, and the
-// PFDs' three-digit readout (either way at 4x, drawn only at the rate at 16x), du3's R and, at 16x, the flap marks,
-// which still part from it, stay open. In the climb's run at 16x the HUD's 0 ft/min is drawn for one frame, 0.9 s from
-// 348.4 s, where 1x does not draw it; 1x flown with 16x's damping draws it too.
-// At 2x on 3 frames the hold's trim departs by 4 % of its range for 181 s from 67.3 s, and the HUD's 0 and 50 ft/min
-// for 0.7 s at 246 s; on the approach N1 and the levers by 18 % for 80 s from 254 s, the pitch bar by 32 % for 87 s,
-// the column and the elevators by 17 % for 31 s from 261.3 s, the fuel flow by 29 %, VNAV's deviation by 13 % for 93 s
-// from 334.7 s, the cabin by 15 to 50 % from 431.3 s, the trim by 22 % for 85 s from 85.3 s (from 1x flown with 2x's
-// damping by 6 %, as that 1x departs from itself by 7 %), and the texts as at 4x. Against 1x flown with 2x's damping
-// none of these departs; the wheel from 268.7 s, and N1, the pitch bar and the column by 3 to 5 % for 1 to 4 s at 95
-// and 183 to 188 s, where that 1x parts from real time, stay open.
+// angle of attack by 6 %, the fuel flow by 27 %, VNAV's deviation by 12 % for 93 s from 264.7 s, the speed tape's V_A
+// and V_S by 2 and 3 % from 397 to 418 s, the cabin's valves and rate by 5 to 50 % for 8 s from 431.3 s; at 16x VNAV's
+// deviation by 14 % for 118 s from 226.7 s, the cabin's altitude by 6 % for 0.9 s from 253.3 s, V_A and V_S by 2 and 3
+// %, and the cabin by 15 to 51 % from 431.1 s. Against 1x flown with the rate's damping none departs; what departs from
+// it stays open: at 4x the wheel from 258.7 s, the trim, and the pitch bar by 2 % for 1.3 s at 190.7 s; at 16x N1, the
+// levers and the fuel flow by 5 % from 338.7 s (18 % against 1x), the pitch bar by 6 % from 419.6 s (32 %), the column,
+// the wheel, the angle of attack and the trim. The texts likewise: the EICAS's three-digit readouts from 160 s, its
+// temperatures, the PFDs' flap marks and the HUD's V/S where the rate's agree with that 1x, and the PFDs' three-digit
+// readout (either way at 4x, drawn only at the rate at 16x), du3's R and, at 16x, the flap marks, which still part from
+// it, stay open.
+// In the climb's run at 16x the HUD's 0 ft/min is drawn for one frame, 0.9 s from 348.4 s, where 1x does not draw it;
+// 1x flown with 16x's damping draws it too. Level on J1 the levers depart by 2 % for 0.9 s at 815.1 s, into the turn at
+// BTG, and not from that 1x; their 1.8 s from 872.9 s, and the HUD's 50 ft/min drawn for 1.8 s from 825.8 s, depart
+// from it as well and stay open.
+// On the approach at 4x the column and the elevators depart by 2 % for 0.7 s from 108.0 s, level at 7,000 ft, and not
+// from 1x flown with 4x's damping.
+// At 2x on 3 frames the hold's trim departs by 4 % of its range for 181 s from 67.3 s; on the approach N1 and the
+// levers by 18 % for 80 s from 254 s, the pitch bar by 32 % for 87 s, the column and the elevators by 17 % for 31 s
+// from 261.3 s, the fuel flow by 29 %, VNAV's deviation by 13 % for 93 s from 334.7 s, the cabin by 15 to 50 % from
+// 431.3 s, the trim by 22 % for 85 s from 85.3 s (from 1x flown with 2x's damping by 6 %, as that 1x departs from
+// itself by 7 %), and the texts as at 4x. Against 1x flown with 2x's damping none of these departs; the wheel from
+// 268.7 s, and N1, the pitch bar and the column by 3 to 5 % for 1 to 4 s at 95 and 183 to 188 s, where that 1x parts
+// from real time, stay open.
 constexpr const char* kHoldDampedByRate =
     "held level, the altitude hold takes 0.072, 0.09 and 0.12 of the V/S off its target at 2x, 4x and 8x and up, "
     "where real time takes 0.06, so the level swings back more slowly: the V/S, the column and what follows the climb "
@@ -436,12 +440,13 @@ const Kept kKept[] = {
     {"^((du1|du4) \\| (#|##) \\| 00fa00|hud \\| (UP|-###VS|-##VS) \\| 1dfc7d)$", kHeldAwayFromSelected, Why::kOrdered,
      "^mcp modes$", "^(16|4|2)x,", 0, 450},
     // What follows the altitude hold's damping by rate, as kHoldDampedByRate gives the figures.
-    {"^(ZX_Yoke_Y|zx_cabin_rate)$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^4x,", 0, 215},
+    {"^zx_cabin_rate$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^4x,", 0, 215},
     {"^hud \\| (##|#|-##)VS \\| 1dfc7d$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^4x,", 0, 215},
-    {"^hud \\| (###|##)VS \\| 1dfc7d$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^16x,", 0, 215},
+    {"^hud \\| ##VS \\| 1dfc7d$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^16x,", 0, 215},
     {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|ZX_V_[AS]|ZX_Yoke_Y|ZX_elevator_(left|right)|aoa_smooth|"
      "vnav_vert_dev|zx_cabin_(aft_ofv|fwd_ofv|rate)|zx_eng[12]_fuel_flow)$",
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^4x,", 0, 250},
+    {"^(ZX_Yoke_Y|ZX_elevator_(left|right))$", kHoldDampedByRate, Why::kOrdered, "^approach$", "^4x,", 109, 108},
     {"^(ZX_V_[AS]|vnav_vert_dev|zx_cabin_(aft_ofv|alt|fwd_ofv|rate))$", kHoldDampedByRate, Why::kOrdered, "^approach$",
      "^16x,", 0, 225},
     {"^((du2|du3) \\|   ### \\| dee6e9|du2 \\| \\+##C \\| dee6e9|hud \\| (#VS|UP) \\| 1dfc7d)$", kHoldDampedByRate,
@@ -453,7 +458,7 @@ const Kept kKept[] = {
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^16x,", 0, 155, "drawn only at real time"},
     {"^((du2|du3) \\|   ### \\| dee6e9|du2 \\| (#C|-#C) \\| dee6e9|hud \\| (-##|-###VS|-##VS) \\| 1dfc7d)$",
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^16x,", 0, 155, "drawn only at the rate"},
-    {"^(elev_trim_ind|hud \\| (#|-##)VS \\| 1dfc7d)$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^2x,", 0, 65},
+    {"^elev_trim_ind$", kHoldDampedByRate, Why::kOrdered, "^hold$", "^2x,", 0, 65},
     {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|ZX_V_[AS]|ZX_Yoke_Y|ZX_elevator_(left|right)|aoa_smooth|"
      "vnav_vert_dev|zx_cabin_(aft_ofv|fwd_ofv|rate)|zx_eng[12]_fuel_flow)$",
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 0, 250},
@@ -466,6 +471,7 @@ const Kept kKept[] = {
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 0, 155, "drawn only at the rate"},
     {"^hud \\| #VS \\| 1dfc7d$", kHoldDampedByRate, Why::kOrdered, "^climb and cruise$", "^16x,", 350, 348,
      "drawn only at the rate"},
+    {"^ZX_Throttle_[12]$", kHoldDampedByRate, Why::kOrdered, "^climb and cruise$", "^16x,", 816, 815},
     // The hold's pattern turns a corner on the tick the aircraft comes within 1.3125 NM of it, and its next side's
     // heading goes out at the next of the heading's moments. At 1x on 3 frames the aircraft comes to the corner 231.7 s
     // in 17 ft farther along the side than real time's (1.31218 NM from it at the moment's frame end, where real time
