@@ -162,8 +162,8 @@ constexpr const char* kHeldAwayFromSelected =
 // it, stay open.
 // In the climb's run at 16x the HUD's 0 ft/min is drawn for one frame, 0.9 s from 348.4 s, where 1x does not draw it;
 // 1x flown with 16x's damping draws it too. Level on J1 the levers depart by 2 % for 0.9 s at 815.1 s, into the turn at
-// BTG, and not from that 1x; their 1.8 s from 872.9 s, and the HUD's 50 ft/min drawn for 1.8 s from 825.8 s, depart
-// from it as well and stay open.
+// BTG, and not from that 1x; their 1.8 s from 872.9 s departs from it as well and stays open. The HUD's 50 ft/min
+// drawn for 1.8 s from 825.8 s departs from it too, and follows the turn's lesser pull with the damping (below).
 // On the approach at 4x the column and the elevators depart by 2 % for 0.7 s from 108.0 s, level at 7,000 ft, and not
 // from 1x flown with 4x's damping.
 // At 2x on 3 frames the hold's trim departs by 4 % of its range for 181 s from 67.3 s; on the approach N1 and the
@@ -177,6 +177,22 @@ constexpr const char* kHoldDampedByRate =
     "held level, the altitude hold takes 0.072, 0.09 and 0.12 of the V/S off its target at 2x, 4x and 8x and up, "
     "where real time takes 0.06, so the level swings back more slowly: the V/S, the column and what follows the climb "
     "and the descent follow";
+
+// The climb's run turns left at BTG, level at FL190 on the altitude hold, 805 s in. At 2x and faster the autopilot's
+// elevator takes 2000 of pull for a vertical bank below 19,800 ft where real time takes 2600, so the roll-in sinks
+// further: at 16x the V/S stands 70 to 82 ft/min below real time's from 810.7 to 812.4 s, and the aircraft 8.6 ft below
+// at 819 s. The HUD's V/S texts part from 811.3 to 812 s at all three hosts, N1 by 3 % of its range for 2.0 to 2.7 s
+// from 811.3 s at 4x and 2x, and the levers at 16x by 2 % for 0.9 s from 815.1 s. The hold then climbs back from the
+// lower level, damped by the rate: at 16x its V/S stands 16.8 ft/min above real time's at 825 s, 50 where real time's
+// is 34, so 16x draws the HUD's 50 for 1.8 s from 825.8 s and 4x for 3.3 s from 826.0 s, where real time does not. 1x
+// flown with the rate's pull and the rate's damping departs from itself begun 1 to 15 ticks later in nothing; against
+// it none of these lines departs, and with the pull alone at 16x the 50 ft/min from 825.8 s still does, as it does with
+// the damping alone. What stays open departs from that 1x as well: at 16x the levers from 872 s, at 4x the wheel from
+// 869.3 s, and at 2x the wheel, the ailerons and the bank bar from 861.3 s.
+constexpr const char* kTurnPulledLessByRate =
+    "in a turn the autopilot's elevator takes 1000, 1500 and 2000 of pull for a vertical bank at 2x and faster, where "
+    "real time takes 1400, 1800 and 2600, so the roll-in sinks further and the hold, damped by the rate, climbs back "
+    "later: the V/S, N1 and the levers follow";
 
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
@@ -472,6 +488,11 @@ const Kept kKept[] = {
     {"^hud \\| #VS \\| 1dfc7d$", kHoldDampedByRate, Why::kOrdered, "^climb and cruise$", "^16x,", 350, 348,
      "drawn only at the rate"},
     {"^ZX_Throttle_[12]$", kHoldDampedByRate, Why::kOrdered, "^climb and cruise$", "^16x,", 816, 815},
+    // What follows the autopilot's lesser pull in the turn at BTG, as kTurnPulledLessByRate gives the figures.
+    {"^(ZX_Eng[12]_N1_calc|ZX_Throttle_[12])$", kTurnPulledLessByRate, Why::kOrdered, "^climb and cruise$",
+     "^(16|4|2)x,", 830, 810},
+    {"^hud \\| (##|#|-##)VS \\| 1dfc7d$", kTurnPulledLessByRate, Why::kOrdered, "^climb and cruise$", "^(16|4|2)x,",
+     830, 810},
     // The hold's pattern turns a corner on the tick the aircraft comes within 1.3125 NM of it, and its next side's
     // heading goes out at the next of the heading's moments. At 1x on 3 frames the aircraft comes to the corner 231.7 s
     // in 17 ft farther along the side than real time's (1.31218 NM from it at the moment's frame end, where real time
