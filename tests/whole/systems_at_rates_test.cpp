@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -1280,16 +1281,26 @@ TEST_F(SystemsAtRate, TheClimbInFlchSettlesOnTheElevatorAsAtRealTime) {
 // faster the frame whose work is held over that moment flies the speed before it up to there and the new one after:
 // flown at the new speed over all of its held time, at 4x on 6 frames and 2x on 3 the frame held from 65.33 s took it
 // up 0.5 s early, the yoke stood at 81.6 at 66.0 s against real time's 97.5, and the climb flew 24 ft lower to 100 s;
-// at 16x a tick early, 78.2 at 66.67 s against 81.7. The yoke is compared where the host's frames end, and the height
-// over the 30 s after.
+// at 16x a tick early, 78.2 at 66.67 s against 81.7. On 3 frames a second at 1x, where each frame's reading of the
+// speed's trend damps the law as real time's readings do, the speed must follow real time's through the acceleration
+// and the capture of 316 kt: damped by the trend's mean over the last second, half a second behind, it ran on to
+// 0.17 kt fast of real time's, the capture pitched up early for it and the climb stood 8 ft higher from 115 s, and the
+// cabin's rate, a tenth of the climb's, showed a step of 10 ft/min apart. The yoke and the speed are compared where the
+// host's frames end, and the height over the 30 s after the step.
 TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
   constexpr double kYokeFromS = 65, kYokeToS = 68;
   constexpr double kHeightFromS = 70, kHeightToS = 100;
+  constexpr double kSpeedFromS = 70, kSpeedToS = 125;
   constexpr double kYokeWithin = 3;       // units, the yoke's travel in two ticks of real time's push
   constexpr double kHeightWithinFt = 12;  // half the height that the early push lost
+  // Half of what the lagging trend let the speed run on at 1x on 3. Frames longer than half a second still damp by the
+  // second's mean, and their speed departs by up to 0.7 kt: there only the yoke and the height are held.
+  constexpr double kSpeedWithinKt = 0.08;
+  constexpr double kSpeedNotHeld = std::numeric_limits<double>::infinity();
   struct Climb {
     std::map<double, double> yoke;  // at each frame's end, since 7,000 ft
     std::map<double, double> ft;
+    std::map<double, double> knots;
   };
   const auto fly = [this](Host host) {
     FlyThenAtRate(
@@ -1302,8 +1313,9 @@ TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
       const double now = Get("sim.seconds") - start;
       seen.yoke[now] = Get("ZX_Yoke_Y");
       seen.ft[now] = Get("sim.altitude");
+      seen.knots[now] = Get("sim.airspeed");
     };
-    Run(Format("wait %g", kHeightToS + 1));
+    Run(Format("wait %g", kSpeedToS + 1));
     pilot().after_tick = nullptr;
     return seen;
   };
@@ -1319,15 +1331,23 @@ TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
     return most;
   };
   const Climb real_time = fly(kRealTime);
-  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}}) {
+  struct Case {
+    Host host;
+    double speed_within_kt;
+  };
+  for (const auto& [host, speed_within_kt] : {Case{{16, 18}, kSpeedNotHeld}, Case{{4, 6}, kSpeedNotHeld},
+                                              Case{{2, 3}, kSpeedNotHeld}, Case{{1, 3}, kSpeedWithinKt}}) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const Climb fast = fly(host);
     const double yoke = furthest(fast.yoke, real_time.yoke, kYokeFromS, kYokeToS);
     const double ft = furthest(fast.ft, real_time.ft, kHeightFromS, kHeightToS);
+    const double kt = furthest(fast.knots, real_time.knots, kSpeedFromS, kSpeedToS);
     RecordProperty("yoke_from_real_time_" + name, Format("%.2f", yoke));
     RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", ft));
+    RecordProperty("speed_from_real_time_kt_" + name, Format("%.3f", kt));
     EXPECT_LE(yoke, kYokeWithin) << name;
     EXPECT_LE(ft, kHeightWithinFt) << name;
+    EXPECT_LE(kt, speed_within_kt) << name;
   }
 }
 

@@ -111,9 +111,14 @@ double speed_trend_over_a_second = 0;  // ft/s2
 // frame that read the speed, and held over the next (fbw/cycle.h): the trend of the frame's last instant carried the
 // elevator's own pull into that command, and the loop rang from one frame to the next, at 2x on 3 frames a second the
 // pitch swinging by 2 to 5 degrees every other frame at 250 kt. There it takes the trend over the last simulated
-// second, as the laws take the pitch rate.
+// second, as the laws take the pitch rate. That mean stands some half a second behind the frame's end, so a frame no
+// longer than that is damped by its own reading, as real time is: at 1x on 3 frames a second the mean let the climb's
+// speed run on through the acceleration at 10,000 ft, 0.17 kt fast of real time's, and the capture of 316 kt pitched
+// up early for it.
+constexpr SimSeconds kSpeedTrendMeanLag = 0.5_sim_s;
 double SpeedTrendToDamp() {
-  if (FramesAreLong() && autoflight.ap_engaged && VnavSpeedClimbs()) return speed_trend_over_a_second;
+  if (ThisFrame().Simulated() > kSpeedTrendMeanLag && autoflight.ap_engaged && VnavSpeedClimbs())
+    return speed_trend_over_a_second;
   return ReadSpeedTrend();
 }
 
