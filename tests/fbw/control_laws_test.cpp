@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
+#include <ranges>
 #include <vector>
 
 #include "fbw/autoflight/key_events.h"
@@ -721,6 +723,56 @@ TEST_F(ControlLaws, HandsOffBankHoldSumsALongFrameAsRealTimeRuns) {
     // stood up to 233 from it on the way.
     EXPECT_NEAR(roll_channel.roll_integ, real_time.back(), 2);
     EXPECT_LT(most_apart, 100);
+  }
+}
+
+// Hands off, the host flies a long frame's runs on the one aileron that the bank hold sent at the frame before's end,
+// where real time's runs fly the sum as it grows: the aileron sent is real time's mean over them. Rolling on at a
+// steady rate after the wheel is let go, each run adds the same to the sum, and the mean is the sum at the frame's
+// middle.
+TEST_F(ControlLaws, HandsOffBankHoldSendsRealTimesMeanAileronOverTheNextFrame) {
+  constexpr int kLetGoRun = 48;
+  constexpr int kLastRun = 96;
+  constexpr double kRollPerRun = 1.0 / 18;
+  const auto roll_in = [this] {
+    FlyInTrim(200);
+    roll_channel = {};
+    Set(Token::BankLeft, 6);
+    Input(AxisAileronsSet, -4500);
+    PassFrame();
+    UpdateControlLaws();
+  };
+  roll_in();
+  std::vector<double> real_time;  // the wheel's command at the end of each run, flown over the run after
+  for (int run = 1; run <= kLastRun; ++run) {
+    if (run == kLetGoRun) Input(AxisAileronsSet, 0);
+    PassFrame();
+    Set(Token::BankLeft, 6 + run * kRollPerRun);
+    UpdateControlLaws();
+    real_time.push_back(roll_channel.roll_cmd);
+  }
+  ASSERT_LT(real_time.back(), -1000);
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    roll_in();
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    for (int run = runs; run + runs <= kLastRun; run += runs) {
+      if (run == kLetGoRun) Input(AxisAileronsSet, 0);
+      PassFrame(host.rate, host.ticks);
+      Set(Token::BankLeft, 6 + run * kRollPerRun);
+      UpdateControlLaws();
+      // From the second frame hands off, once the roll's measure has settled.
+      if (run < kLetGoRun + 2 * runs) continue;
+      const auto next_frame = real_time | std::views::drop(run - 1) | std::views::take(runs);
+      const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
+      // Sent at the sum of the frame's end, the aileron stood 1.5 times 30 a degree a second for each of the frame's
+      // runs but one, halved, short of real time's: 247 at 4x on 3 ticks.
+      EXPECT_NEAR(roll_channel.roll_cmd, mean, 5) << "run " << run;
+    }
   }
 }
 

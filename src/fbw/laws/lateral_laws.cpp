@@ -22,6 +22,8 @@ constexpr double kLeastSentAileronChange = 10;  // from the position that the su
 constexpr double kLeastSentRudderChange = 2;
 constexpr double kFullYawDampingFt = 400;
 constexpr double kLeastSummedRate = 0.005;  // degrees a second, in a run: the bank hold sums no slower roll
+constexpr double kSumPerRollRate = 30;      // for a degree a second in a run: 540 for a degree of bank
+constexpr double kBankHoldLimit = 2000;
 
 struct Hydraulics {
   bool left;
@@ -64,7 +66,7 @@ void UpdateSpiralStability(double bank, Span span) {
     const Span hands_off_span = law.held_before ? span : Span{std::min(span.runs, 1.0)};
     const double summed = law.held_before ? law.roll_rate.over_frame : hands_off_span.OverRuns(rate);
     if (std::abs(summed) > hands_off_span.OverRuns(kLeastSummedRate))
-      law.roll_integ = LimitMagnitude(law.roll_integ + summed * 30, 2000);
+      law.roll_integ = LimitMagnitude(law.roll_integ + summed * kSumPerRollRate, kBankHoldLimit);
   } else if (!holds && (airspeed > 95 || time_compressed)) {
     law.roll_integ = 0;
   }
@@ -77,8 +79,23 @@ double BankProtection(double bank) {
   return LimitMagnitude(excess * 1000, 10000);
 }
 
+// The bank hold's sum over the runs that the host flies on the aileron sent now. Real time's runs fly the sum as it
+// grows by the roll rate a run, and a long frame's share of the aileron is their mean, the sum at the next frame's
+// middle at the rate that this one ends with. Sent at the sum of the frame's end, as the bank stopped after the
+// hands-off turn's roll-in at 4x on 6 frames the aileron stood a frame behind real time's: 175 where real time's rose
+// to 1,786 over the same runs, and 2,285 at its peak against their mean of 1,854. The wings overshot 0.58 degrees
+// past real time's, and the elevator's pull for the turn followed (0.09 degrees now).
+double BankHoldSumOverTheNextFrame(Span span) {
+  const RollChannel& law = roll_channel;
+  if (!law.held_before || span.runs <= 1) return law.roll_integ;
+  const double rolled = law.roll_rate.rate * (span.runs - 1) / 2;
+  return LimitMagnitude(law.roll_integ + rolled * kSumPerRollRate, kBankHoldLimit);
+}
+
 // The wheel's command, with the hold of the bank and its protection.
-double WheelCommand(double bank) { return 1.5 * roll_channel.roll_integ + pilot.pilot_aileron - BankProtection(bank); }
+double WheelCommand(double bank, Span span) {
+  return 1.5 * BankHoldSumOverTheNextFrame(span) + pilot.pilot_aileron - BankProtection(bank);
+}
 
 void SendAileron(double position) {
   const bool pilot_sends_axis = pilot.aileron_event_kind == EventKind::Axis;
@@ -115,7 +132,7 @@ void UpdateRollLaw(const Hydraulics& healthy, Span span) {
   const double bank = ReadBankAngle();
   roll_channel.roll_rate.Update(bank, span);
   UpdateSpiralStability(bank, span);
-  const double command = WheelCommand(bank);
+  const double command = WheelCommand(bank, span);
   const double position = command * AileronEffectiveness(healthy);
   if (!AutopilotFliesRoll() && roll_channel.aileron.StandsApart(position, kLeastSentAileronChange)) {
     SendAileron(position);
@@ -146,7 +163,8 @@ void SendAutopilotRoll() {
 }
 
 void HandBackAileron() {
-  if (!AutopilotFliesRoll()) SendAileron(WheelCommand(ReadBankAngle()) * AileronEffectiveness(ReadHealthyHydraulics()));
+  if (!AutopilotFliesRoll())
+    SendAileron(WheelCommand(ReadBankAngle(), Span{1}) * AileronEffectiveness(ReadHealthyHydraulics()));
 }
 
 // The pressures do not change within the frame, so that both laws see one reading.
