@@ -826,6 +826,50 @@ TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
   }
 }
 
+// Flown by hand, the host flies a long frame's runs on the elevator sent at the frame before's end, where real time's
+// runs move the command on, each from the one before: held at a steady error, the sum grows a run at a time, and the
+// elevator sent is real time's mean over the next frame's runs.
+TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanOverTheNextOne) {
+  constexpr double kTrimKt = 160;
+  constexpr double kFrames = 4;
+  constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
+  const auto fly_in_trim = [this] {
+    Fly(kTrimKt, 5000);
+    pitch_channel = {};
+    flight_computers.trim_ref_spd = kTrimKt;
+    flight_computers.law_authority = 1;
+    Set(Token::PitchDown, -2);
+    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
+  };
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    fly_in_trim();
+    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
+    for (int run = 1; run <= (kFrames + 1) * runs; ++run) {
+      PassFrame();
+      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * std::min(1.0 * run / runs, 1.0));
+      UpdatePitchLaw(ThisFrame());
+      real_time.push_back(pitch_channel.elev_out);
+    }
+    ASSERT_GT(real_time.back() - real_time[runs], 100);
+    fly_in_trim();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      PassFrame(host.rate, host.ticks);
+      SetAirspeed(kFastKt);
+      UpdatePitchLaw(ThisFrame());
+      const auto next_frame = real_time | std::views::drop(frame * runs - 1) | std::views::take(runs);
+      const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
+      // Sent at the frame end's command, the elevator stood 220 short of real time's mean at 4x on 3 ticks.
+      EXPECT_NEAR(pitch_channel.elev_out, mean, 1) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

@@ -138,6 +138,28 @@ ErrorStretches StretchesOfTheFrame(double error_before, double error, Span span)
   return stretches;
 }
 
+// The host flies the next frame's runs on the elevator sent at this one's end, where real time's runs move the command
+// on toward the law's, each from the one before: sent is their mean, at the error that this frame ends with, all that
+// the law knows of them. Sent at the frame end's command, the elevator stood half a frame behind real time's where the
+// command moves: as the bank stopped after the hands-off turn's roll-in at 4x on 6 frames by up to 145 nose up and
+// then 256 nose down, the pitch and the vertical speed departed from 40.7 s, and the angle of attack 4 % of its range;
+// after the column was let go, by 98 and 178, and the trim stood 7 % of its range from real time's for 67 s.
+double CommandOverTheNextFrame(double error, double kept, double gain, Span span) {
+  const PitchChannel& law = pitch_channel;
+  double command = law.elev_cmd;
+  double sum = law.pitch_integ;
+  double flown = command;
+  const double runs = std::ceil(span.runs);
+  for (double run = 1; run < runs; ++run) {
+    sum = LimitMagnitude(Span{1}.KeptSumOverRuns(sum, error, kept), 50);
+    const PitchErrors errors = {.error = error, .sum = sum, .change = 0};
+    command =
+        MoveToward(command, CombinePitchErrors(errors, std::abs(error) < kFineErrorBand) * gain, std::abs(error) * 400);
+    flown += command;
+  }
+  return LimitMagnitude(flown / runs, kFullAxis);
+}
+
 // The most runs of a frame over which the hand law is walked run by run. A frame of 12 runs is 4x on 6 frames a second
 // and 2x on 3; at 16x on a host that keeps up, frames of 16 runs, the command that the walk leaves, real time's at the
 // frame's end, is held over the next frame, 0.9 simulated seconds, and the loop answered worse than with the frame
@@ -169,6 +191,8 @@ void WalkTheHandLaw(double rate_error, const AuthorityOverFrame& authority, doub
     command = MoveToward(command, target, this_run.OverRuns(std::abs(error) * 400));
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
+  law.elev_cmd_sent = CommandOverTheNextFrame(rate_error * authority.OfRun(span.runs + 1, span),
+                                              authority.OfRun(span.runs + 1, span), gain, span);
 }
 
 // `target_moved` is how far the pitch target moved in the frame.
@@ -177,6 +201,7 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   PitchChannel& law = pitch_channel;
   const double rate_error = law.pitch_target - law.pitch_rate.rate;
   const double gain = PitchGain(air);
+  law.elev_cmd_sent.reset();
   if (!AutopilotFliesPitch() && span.runs > 1 && span.runs <= kMostRunsWalked) {
     WalkTheHandLaw(rate_error, authority_over_frame, gain, span);
     law.rate_err = rate_error;
@@ -302,7 +327,8 @@ double ElevatorPosition(double height, double altitude) {
     return law.elev_cmd - TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
   }
   const double authority = flight_computers.law_authority;
-  const double blend = (1 - 0.8 * authority) * pilot.pilot_elevator + authority * law.elev_cmd;
+  const double blend =
+      (1 - 0.8 * authority) * pilot.pilot_elevator + authority * law.elev_cmd_sent.value_or(law.elev_cmd);
   return blend - TurnPull(1800, 4500, 7500, altitude) + (near_ground ? law.tailstrike_term + law.flare_term : 0);
 }
 
@@ -355,6 +381,7 @@ void UpdatePitchLaw(Span span) {
   const AuthorityOverFrame authority_over_frame = UpdateLawAuthority(height, span);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
+    law.elev_cmd_sent.reset();
   } else {
     FlyPitchTarget(air, authority_over_frame, law.pitch_target - target_before, span);
   }
