@@ -870,6 +870,46 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanOverTheNextOne) {
   }
 }
 
+// The pilot's stick comes with a frame's end, and real time takes it in the last run: the walk over a long frame's runs
+// takes the error without it until then, and the command at the frame's end is real time's.
+TEST_F(ControlLaws, HandElevatorTakesTheStickInTheFramesLastRun) {
+  constexpr double kTrimKt = 160;
+  constexpr double kStick = 0.3;  // degrees a second: beyond the fine band
+  const auto fly_in_trim = [this] {
+    Fly(kTrimKt, 5000);
+    pitch_channel = {};
+    pilot.stick_pitch_command = 0;
+    flight_computers.trim_ref_spd = kTrimKt;
+    flight_computers.law_authority = 1;
+    Set(Token::PitchDown, -2);
+    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
+  };
+  struct HostFrames {
+    double rate;
+    int ticks;  // a frame's
+  };
+  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    fly_in_trim();
+    const double trimmed = pitch_channel.elev_cmd;
+    for (int run = 1; run <= runs; ++run) {
+      PassFrame();
+      if (run == runs) pilot.stick_pitch_command = kStick;
+      UpdatePitchLaw(ThisFrame());
+    }
+    const double real_time = pitch_channel.elev_cmd;
+    ASSERT_GT(std::abs(real_time - trimmed), 50);
+    fly_in_trim();
+    PassFrame(host.rate, host.ticks);
+    pilot.stick_pitch_command = kStick;
+    UpdatePitchLaw(ThisFrame());
+    // Taken along the frame's runs, the stick moved the command by a run's move for each of them: 240 past real time's
+    // at 4x on 3 ticks.
+    EXPECT_NEAR(pitch_channel.elev_cmd, real_time, 1);
+  }
+}
+
 TEST_F(ControlLaws, BankProtectionAndHydraulicsShapeTheAilerons) {
   FlyInTrim(200);
   Set(Token::BankLeft, 35);

@@ -26,6 +26,7 @@ constexpr double kAuthorityFromFt = 50;
 constexpr double kAuthorityPerEighteenth = 0.01;  // of a simulated second: full authority from none in 5.5 s
 constexpr double kFlareTermBelowFt = 18;
 constexpr double kLeastSentChange = 10;  // from the position that the elevator holds
+constexpr double kTargetPerRun = 0.39;   // degrees a second: the pitch target's most move
 
 struct AirData {
   double airspeed_kt;
@@ -103,6 +104,12 @@ struct PitchErrors {
   double change;
 };
 
+// The pitch rate's error from its target as a frame ends, and the part of it that the pilot's stick moved in the frame.
+struct RateErrors {
+  double at_end;
+  double from_stick;
+};
+
 double CombinePitchErrors(const PitchErrors& at, bool fine) {
   if (AutopilotFliesPitch()) return 0.5 * at.error + 0.04 * at.sum + 0.5 * at.change;
   if (fine) return 0.75 * at.error + 0.04 * at.sum + 0.5 * at.change;
@@ -172,15 +179,21 @@ constexpr double kMostRunsWalked = 12;
 // frame end's move limit, the command went astray near the band's edge, where the two bands' commands differ by some
 // 700 a tenth of a degree a second: in the hands-off turn at 4x on 6 frames the flight director's pitch stood 6 % of
 // its range from real time's for 14 s, and the trim 14 % for 105 s (6 % for 3 s and 7 % for 67 s now).
-void WalkTheHandLaw(double rate_error, const AuthorityOverFrame& authority, double gain, Span span) {
+// The pilot's stick comes with the frame's end, where real time's last run takes it: the runs before it take the error
+// on the straight way to the one that the frame would end with without the stick's step, since the pitch rate and the
+// speed's part of the target move along the frame. Spread over the frame's runs, the column let go in the hands-off
+// turn at 4x on 6 frames moved the command by eleven runs' moves more than real time's, which took one: 221 against
+// real time's 555.
+void WalkTheHandLaw(const RateErrors& rate_errors, const AuthorityOverFrame& authority, double gain, Span span) {
   PitchChannel& law = pitch_channel;
   const double rate_error_before = law.rate_err;
+  const double along = rate_errors.at_end - rate_errors.from_stick;
   double command = law.elev_cmd;
   const double last = std::ceil(span.runs);
   for (double run = 1; run <= last; ++run) {
     const Span this_run{std::min(run, span.runs) - (run - 1)};
     const double rate_error_then =
-        run >= span.runs ? rate_error : rate_error_before + (rate_error - rate_error_before) * run / span.runs;
+        run >= span.runs ? rate_errors.at_end : rate_error_before + (along - rate_error_before) * run / span.runs;
     const double kept = authority.OfRun(run, span);
     const double error = rate_error_then * kept;
     law.pitch_integ = LimitMagnitude(this_run.KeptSumOverRuns(law.pitch_integ, error, kept), 50);
@@ -191,19 +204,20 @@ void WalkTheHandLaw(double rate_error, const AuthorityOverFrame& authority, doub
     command = MoveToward(command, target, this_run.OverRuns(std::abs(error) * 400));
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
-  law.elev_cmd_sent = CommandOverTheNextFrame(rate_error * authority.OfRun(span.runs + 1, span),
+  law.elev_cmd_sent = CommandOverTheNextFrame(rate_errors.at_end * authority.OfRun(span.runs + 1, span),
                                               authority.OfRun(span.runs + 1, span), gain, span);
 }
 
-// `target_moved` is how far the pitch target moved in the frame.
+// `target_moved` is how far the pitch target moved in the frame, and `from_stick` the part of the rate error that the
+// pilot's stick moved in it.
 void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, double target_moved,
-                    Span span) {
+                    double from_stick, Span span) {
   PitchChannel& law = pitch_channel;
   const double rate_error = law.pitch_target - law.pitch_rate.rate;
   const double gain = PitchGain(air);
   law.elev_cmd_sent.reset();
   if (!AutopilotFliesPitch() && span.runs > 1 && span.runs <= kMostRunsWalked) {
-    WalkTheHandLaw(rate_error, authority_over_frame, gain, span);
+    WalkTheHandLaw({.at_end = rate_error, .from_stick = from_stick}, authority_over_frame, gain, span);
     law.rate_err = rate_error;
     return;
   }
@@ -375,15 +389,18 @@ void UpdatePitchLaw(Span span) {
   law.pitch_rate.Update(ReadPitchAttitude(), span);
   if (ClockMoved()) law.frame_lengths.Add(HostFlewEighteenths());
   const double target = AutopilotFliesPitch() ? autoflight.pitch_cmd : ManualPitchTarget(air.airspeed_kt, span);
+  // Where the target would have moved without the pilot's new stick.
+  const double stick_step = pilot.stick_pitch_command - std::exchange(law.stick_before, pilot.stick_pitch_command);
+  const double without_stick = MoveToward(law.pitch_target, target - stick_step, span.OverRuns(kTargetPerRun));
   const double target_before =
-      std::exchange(law.pitch_target, MoveToward(law.pitch_target, target, span.OverRuns(0.39)));
+      std::exchange(law.pitch_target, MoveToward(law.pitch_target, target, span.OverRuns(kTargetPerRun)));
   const double height = ReadHeightOverGroundFeet();
   const AuthorityOverFrame authority_over_frame = UpdateLawAuthority(height, span);
   if (IsOnGround()) {
     law.elev_cmd = pilot.pilot_elevator;
     law.elev_cmd_sent.reset();
   } else {
-    FlyPitchTarget(air, authority_over_frame, law.pitch_target - target_before, span);
+    FlyPitchTarget(air, authority_over_frame, law.pitch_target - target_before, law.pitch_target - without_stick, span);
   }
   UpdateGroundTerms(height, air, span);
   const double bank_before = std::exchange(law.bank_abs, std::abs(ReadBankAngle()));

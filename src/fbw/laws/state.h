@@ -109,6 +109,7 @@ struct PitchChannel {
   double pitch_derr = 0;
   double elev_cmd = 0;
   std::optional<double> elev_cmd_sent;  // flown by hand over a long frame: real time's mean over the next one's runs
+  double stick_before = 0;              // the pilot's stick command, as the frame before ended
   double tailstrike_term = 0;
   double flare_term = 0;
   double elev_out = 0;                      // worked out at each run, whether sent or not
