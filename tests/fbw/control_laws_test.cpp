@@ -827,12 +827,12 @@ TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
 }
 
 // Flown by hand, the host flies a long frame's runs on the elevator sent at the frame before's end, where real time's
-// runs move the command on, each from the one before: held at a steady error, the sum grows a run at a time, and the
-// elevator sent is real time's mean over the next frame's runs.
-TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanOverTheNextOne) {
+// runs move the command on, each from the one before, while the aircraft's answer closes the error: closing on the
+// straight way to none in 12 runs, the elevator sent is real time's mean over the next frame's runs.
+TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
   constexpr double kTrimKt = 160;
-  constexpr double kFrames = 4;
   constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
+  constexpr double kClosingRuns = 12;
   const auto fly_in_trim = [this] {
     Fly(kTrimKt, 5000);
     pitch_channel = {};
@@ -850,23 +850,25 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanOverTheNextOne) {
     const int runs = static_cast<int>(host.rate * host.ticks);
     fly_in_trim();
     std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
-    for (int run = 1; run <= (kFrames + 1) * runs; ++run) {
+    for (int run = 1; run <= 2 * runs; ++run) {
       PassFrame();
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * std::min(1.0 * run / runs, 1.0));
+      // The error opens over a frame, and closes after it.
+      const double away = run <= runs ? 1.0 * run / runs : 1 - (run - runs) / kClosingRuns;
+      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away);
       UpdatePitchLaw(ThisFrame());
       real_time.push_back(pitch_channel.elev_out);
     }
-    ASSERT_GT(real_time.back() - real_time[runs], 100);
+    const auto next_frame = real_time | std::views::drop(runs - 1) | std::views::take(runs);
+    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
+    ASSERT_GT(std::abs(mean - real_time[runs - 1]), 50);
     fly_in_trim();
-    for (int frame = 1; frame <= kFrames; ++frame) {
-      PassFrame(host.rate, host.ticks);
-      SetAirspeed(kFastKt);
-      UpdatePitchLaw(ThisFrame());
-      const auto next_frame = real_time | std::views::drop(frame * runs - 1) | std::views::take(runs);
-      const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
-      // Sent at the frame end's command, the elevator stood 220 short of real time's mean at 4x on 3 ticks.
-      EXPECT_NEAR(pitch_channel.elev_out, mean, 1) << "frame " << frame;
-    }
+    PassFrame(host.rate, host.ticks);
+    SetAirspeed(kFastKt);
+    UpdatePitchLaw(ThisFrame());
+    // Sent at the frame end's command, the elevator stood 141 short of real time's mean at 4x on 3 ticks; worked out
+    // at the frame end's error held over the next frame, 79 past it; closed within the frame at 1x on 6 ticks, 19 off
+    // it.
+    EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
   }
 }
 

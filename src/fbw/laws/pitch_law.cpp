@@ -145,23 +145,36 @@ ErrorStretches StretchesOfTheFrame(double error_before, double error, Span span)
   return stretches;
 }
 
+// Real time's runs closed the pitch rate's error of 0.28 degrees a second, as the column was let go in the hands-off
+// turn, to none in 14 runs, nearly on a straight way. Taken as closed by the next frame's end whatever its length, the
+// error closed too soon on frames of 6 runs, and the angle of attack in the turn departed 8 % of its range at 1x on 3
+// frames (none now).
+constexpr double kRunsTheErrorClosesIn = 12;
+
 // The host flies the next frame's runs on the elevator sent at this one's end, where real time's runs move the command
-// on toward the law's, each from the one before: sent is their mean, at the error that this frame ends with, all that
-// the law knows of them. Sent at the frame end's command, the elevator stood half a frame behind real time's where the
-// command moves: as the bank stopped after the hands-off turn's roll-in at 4x on 6 frames by up to 145 nose up and
-// then 256 nose down, the pitch and the vertical speed departed from 40.7 s, and the angle of attack 4 % of its range;
-// after the column was let go, by 98 and 178, and the trim stood 7 % of its range from real time's for 67 s.
+// on toward the law's, each from the one before, while the aircraft answers it: sent is their mean, with the error
+// closing on the straight way from the one that this frame ends with to none in 12 runs. Sent at the frame end's
+// command, the elevator stood half a frame behind real time's where the command moves: as the bank stopped after the
+// hands-off turn's roll-in at 4x on 6 frames by up to 145 nose up and then 256 nose down, and the trim stood 7 % of its
+// range from real time's for 67 s after the column was let go. Held at the frame end's error over the whole next
+// frame, as if the aircraft did not answer, the mean ran on too far, and in the band of the frame's end where real
+// time's runs had closed into the other: after the roll-out by the wheel the elevator swung from 225 below real time's
+// mean to 364 above and 250 below, frame by frame. The law holds the pitch rate, and keeps the attitude that such a
+// swing leaves: the vertical speed stood 90 ft/min below real time's 10 s later, and 110 above after the column was let
+// go (35 and 45 now).
 double CommandOverTheNextFrame(double error, double kept, double gain, Span span) {
   const PitchChannel& law = pitch_channel;
   double command = law.elev_cmd;
   double sum = law.pitch_integ;
   double flown = command;
   const double runs = std::ceil(span.runs);
+  const double change = LimitMagnitude(-error / kRunsTheErrorClosesIn, 0.04);
   for (double run = 1; run < runs; ++run) {
-    sum = LimitMagnitude(Span{1}.KeptSumOverRuns(sum, error, kept), 50);
-    const PitchErrors errors = {.error = error, .sum = sum, .change = 0};
-    command =
-        MoveToward(command, CombinePitchErrors(errors, std::abs(error) < kFineErrorBand) * gain, std::abs(error) * 400);
+    const double closing = error * std::max(1 - run / kRunsTheErrorClosesIn, 0.0);
+    sum = LimitMagnitude(Span{1}.KeptSumOverRuns(sum, closing, kept), 50);
+    const PitchErrors errors = {.error = closing, .sum = sum, .change = change};
+    const double target = CombinePitchErrors(errors, std::abs(closing) < kFineErrorBand) * gain;
+    command = MoveToward(command, target, std::abs(closing) * 400);
     flown += command;
   }
   return LimitMagnitude(flown / runs, kFullAxis);
