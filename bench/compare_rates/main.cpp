@@ -154,12 +154,13 @@ constexpr const char* kHeldAwayFromSelected =
 // and V_S by 2 and 3 % from 397 to 418 s, the cabin's valves and rate by 5 to 50 % for 8 s from 431.3 s; at 16x VNAV's
 // deviation by 14 % for 118 s from 226.7 s, the cabin's altitude by 6 % for 0.9 s from 253.3 s, V_A and V_S by 2 and 3
 // %, and the cabin by 15 to 51 % from 431.1 s. Against 1x flown with the rate's damping none departs; what departs from
-// it stays open: at 4x the wheel from 258.7 s, the trim, and the pitch bar by 2 % for 1.3 s at 190.7 s; at 16x N1, the
-// levers and the fuel flow by 5 % from 338.7 s (18 % against 1x), the pitch bar by 6 % from 419.6 s (32 %), the column,
-// the wheel, the angle of attack and the trim. The texts likewise: the EICAS's three-digit readouts from 160 s, its
-// temperatures, the PFDs' flap marks and the HUD's V/S where the rate's agree with that 1x, and the PFDs' three-digit
-// readout (either way at 4x, drawn only at the rate at 16x), du3's R and, at 16x, the flap marks, which still part from
-// it, stay open.
+// it stays open: at 4x the wheel from 258.7 s, the trim, and the pitch bar by 2 % for 1.3 s at 190.7 s; at 16x the
+// wheel and the trim. At 16x N1, the levers and the fuel flow by 5 % from 338.7 s (18 % against 1x), the pitch bar by
+// 6 % from 419.6 s (32 %), the column and the angle of attack depart from it as well, and follow the route's aim point
+// (kHoldDampedAndAimedAhead). The texts likewise: the EICAS's three-digit readouts from 160 s, its temperatures, the
+// PFDs' flap marks and the HUD's V/S where the rate's agree with that 1x, and the PFDs' three-digit readout at 4x and
+// du3's R, which still part from it, stay open; at 16x the PFDs' three-digit readout and flap marks drawn only at the
+// rate, and the HUD's UP, follow the aim point too.
 // In the climb's run at 16x the HUD's 0 ft/min is drawn for one frame, 0.9 s from 348.4 s, where 1x does not draw it;
 // 1x flown with 16x's damping draws it too. Level on J1 the levers depart by 2 % for 0.9 s at 815.1 s, into the turn at
 // BTG, and not from that 1x; their 1.8 s from 872.9 s departs from it as well and stays open. The HUD's 50 ft/min
@@ -193,6 +194,26 @@ constexpr const char* kTurnPulledLessByRate =
     "in a turn the autopilot's elevator takes 1000, 1500 and 2000 of pull for a vertical bank at 2x and faster, where "
     "real time takes 1400, 1800 and 2600, so the roll-in sinks further and the hold, damped by the rate, climbs back "
     "later: the V/S, N1 and the levers follow";
+
+// On the approach at 16x what departs from 1x flown with 16x's damping follows the route's aim point as well: N1, the
+// levers and the fuel flow by 5 % of their range from 338.7 s, the pitch bar by 6 % for 2.7 s from 419.6 s, the column
+// and the elevators by 4 % at 95 s and 260 to 266 s, the angle of attack, the PFDs' three-digit readout and flap marks
+// and the HUD's UP. Out of the turn at 247 s onto the leg that ends at the final's first waypoint, the aim point 3 NM
+// farther ahead brings the aircraft onto the leg more gently: 0.11 to 0.17 NM to the inside of it at 270 to 310 s,
+// where that 1x is 0.02 to 0.08 NM, and 0.05 to 0.07 NM nearer the waypoint at the same moment. It comes within the
+// waypoint's change distance 0.9 s sooner and passes it at the frame's end, 336.9 s, and VNAV takes up the FMC's
+// 170 kt for the next waypoint's constraint 1.0 s before that 1x (337.1 s, against 338.1 s): the thrust comes back
+// with it. Down the final the aircraft stands 0.07 NM ahead of that 1x and 14 to 19 ft lower, and captures the glide
+// slope at the end of the frame at 419.6 s, 0.7 s before it: the pitch bar steps with the capture. Flown at 16x with
+// 1x's aim point, the aircraft keeps within 0.03 NM of that 1x down the leg, takes up the 170 kt within 0.01 s of it,
+// and N1's line from 338.7 s is gone. 1x flown with both 16x's damping and its aim point departs from 16x in none of
+// what is kept here over the whole run; what departs from it stays open: the wheel and the ailerons by 17 % for 3.6 s
+// from 256.9 s, as the aircraft rolls out onto that leg, the trim, and du3's R.
+constexpr const char* kHoldDampedAndAimedAhead =
+    "held level, the altitude hold takes 0.12 of the V/S off its target at 16x where real time takes 0.06, and the "
+    "route's aim point lies 3 NM farther ahead: LNAV flies the leg to the final 0.1 NM inside real time's track, "
+    "passes its waypoint and takes up the FMC's 170 kt sooner, and captures the glide slope a frame sooner: the "
+    "thrust, the column, the pitch bar and the flap marks follow";
 
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
@@ -465,6 +486,13 @@ const Kept kKept[] = {
     {"^(ZX_Yoke_Y|ZX_elevator_(left|right))$", kHoldDampedByRate, Why::kOrdered, "^approach$", "^4x,", 109, 108},
     {"^(ZX_V_[AS]|vnav_vert_dev|zx_cabin_(aft_ofv|alt|fwd_ofv|rate))$", kHoldDampedByRate, Why::kOrdered, "^approach$",
      "^16x,", 0, 225},
+    {"^(ZX_Eng[12]_N1_calc|ZX_FD_Pitch|ZX_Throttle_[12]|ZX_Yoke_Y|ZX_elevator_(left|right)|aoa_smooth|"
+     "zx_eng[12]_fuel_flow)$",
+     kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,", 0, 250},
+    {"^(du1|du4) \\| ( ### \\| dee6e9|## \\| 00fa00)$", kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,",
+     0, 250, "drawn only at the rate"},
+    {"^hud \\| UP \\| 1dfc7d$", kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,", 0, 250,
+     "drawn only at real time"},
     {"^((du2|du3) \\|   ### \\| dee6e9|du2 \\| \\+##C \\| dee6e9|hud \\| (#VS|UP) \\| 1dfc7d)$", kHoldDampedByRate,
      Why::kOrdered, "^approach$", "^4x,", 0, 155, "drawn only at real time"},
     {"^((du1|du4) \\| ## \\| 00fa00|(du2|du3) \\|   ### \\| dee6e9|hud \\| (-##|-###VS|-##VS) \\| 1dfc7d)$",
