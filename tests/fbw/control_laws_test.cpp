@@ -23,6 +23,12 @@ namespace {
 
 using enum FbwClientEventId;
 
+// A host's frames: its rate, and the ticks a frame.
+struct HostFrames {
+  double rate;
+  int ticks;
+};
+
 class ControlLaws : public ServerRig {
  protected:
   // Long enough for the laws to gain full authority.
@@ -32,6 +38,16 @@ class ControlLaws : public ServerRig {
     RunSeconds(UpdateControlLaws, 6);
     ASSERT_EQ(flight_computers.law_authority, 1);
     TakeSent();
+  }
+  // By hand at `knots`, the stick still and the law walked through its pitch-down term for two cycles.
+  void FlyByHandInTrim(double knots) {
+    Fly(knots, 5000);
+    pitch_channel = {};
+    pilot.stick_pitch_command = 0;
+    flight_computers.trim_ref_spd = knots;
+    flight_computers.law_authority = 1;
+    Set(Token::PitchDown, -2);
+    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
   }
   static void EngageAutopilot() {
     autoflight.ap_engaged = true;
@@ -178,10 +194,6 @@ TEST_F(ControlLaws, AutopilotsStepComesIntoTheSumFromTheFrameAfterALongOne) {
   ASSERT_NEAR(settled.pitch_err, 0, 1e-9);
   constexpr double kStep = -0.6;
 
-  struct HostFrames {
-    double rate;
-    int ticks;
-  };
   for (const HostFrames host : {HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     const double runs = host.rate * host.ticks;
     pitch_channel = settled;
@@ -234,10 +246,6 @@ TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorAfterFiveSecondsUpToItsStop) {
 // second, whatever the frames' length: the frame in which the wait runs out trims over the part of it that is past the
 // wait. Before, that frame trimmed over the whole, and at 16x every start of the trim went up to 32 units too far.
 TEST_F(ControlLaws, StabiliserUnloadsAHeldElevatorByTheSimulatedTimeAtEveryRate) {
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{0.5, 1}}) {
     pitch_channel = {};
     flight_computers.law_authority = 1;
@@ -594,10 +602,6 @@ TEST_F(ControlLaws, StabiliserMovesAlikeRunByRunAndInLongFrames) {
     return Knot{run, from.elevator + share * (next->elevator - from.elevator),
                 from.bank + share * (next->bank - from.bank)};
   };
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   std::vector<double> real_time;
   for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
@@ -647,10 +651,6 @@ TEST_F(ControlLaws, HandElevatorThroughARollIsRealTimesMeanOverTheFrame) {
     UpdatePitchLaw(ThisFrame());
     real_time.push_back(pitch_channel.elev_out);
   }
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{16, 1}, HostFrames{4, 3}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     fly_in_trim();
@@ -703,10 +703,6 @@ TEST_F(ControlLaws, HandsOffBankHoldSumsALongFrameAsRealTimeRuns) {
     real_time.push_back(roll_channel.roll_integ);
   }
   ASSERT_LT(std::ranges::min(real_time), -1000);
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     roll_in();
@@ -752,10 +748,6 @@ TEST_F(ControlLaws, HandsOffBankHoldSendsRealTimesMeanAileronOverTheNextFrame) {
     real_time.push_back(roll_channel.roll_cmd);
   }
   ASSERT_LT(real_time.back(), -1000);
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     roll_in();
@@ -784,22 +776,10 @@ TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
   constexpr double kTrimKt = 160;
   // Knots at the ends of the two frames: the speed's term in the target is 0.02 degrees a second a knot.
   constexpr double kSpeedAt[] = {kTrimKt, kTrimKt + 15, kTrimKt + 5};
-  const auto fly_in_trim = [this] {
-    Fly(kTrimKt, 5000);
-    pitch_channel = {};
-    flight_computers.trim_ref_spd = kTrimKt;
-    flight_computers.law_authority = 1;
-    Set(Token::PitchDown, -2);
-    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
-  };
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     const int runs = static_cast<int>(host.rate * host.ticks);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     std::vector<double> real_time;  // the command at the end of each frame's runs
     std::vector<bool> fine;         // whether a run ended with the error in the fine band
     for (int frame = 1; frame < std::ssize(kSpeedAt); ++frame) {
@@ -814,7 +794,7 @@ TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
     }
     ASSERT_NE(std::ranges::count(fine, true), 0);
     ASSERT_NE(std::ranges::count(fine, false), 0);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     for (int frame = 1; frame < std::ssize(kSpeedAt); ++frame) {
       PassFrame(host.rate, host.ticks);
       SetAirspeed(kSpeedAt[frame]);
@@ -833,22 +813,10 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
   constexpr double kTrimKt = 160;
   constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
   constexpr double kClosingRuns = 12;
-  const auto fly_in_trim = [this] {
-    Fly(kTrimKt, 5000);
-    pitch_channel = {};
-    flight_computers.trim_ref_spd = kTrimKt;
-    flight_computers.law_authority = 1;
-    Set(Token::PitchDown, -2);
-    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
-  };
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     const int runs = static_cast<int>(host.rate * host.ticks);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
     for (int run = 1; run <= 2 * runs; ++run) {
       PassFrame();
@@ -861,7 +829,7 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
     const auto next_frame = real_time | std::views::drop(runs - 1) | std::views::take(runs);
     const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
     ASSERT_GT(std::abs(mean - real_time[runs - 1]), 50);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     PassFrame(host.rate, host.ticks);
     SetAirspeed(kFastKt);
     UpdatePitchLaw(ThisFrame());
@@ -877,23 +845,10 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
 TEST_F(ControlLaws, HandElevatorTakesTheStickInTheFramesLastRun) {
   constexpr double kTrimKt = 160;
   constexpr double kStick = 0.3;  // degrees a second: beyond the fine band
-  const auto fly_in_trim = [this] {
-    Fly(kTrimKt, 5000);
-    pitch_channel = {};
-    pilot.stick_pitch_command = 0;
-    flight_computers.trim_ref_spd = kTrimKt;
-    flight_computers.law_authority = 1;
-    Set(Token::PitchDown, -2);
-    RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
-  };
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
-  };
   for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
     SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
     const int runs = static_cast<int>(host.rate * host.ticks);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     const double trimmed = pitch_channel.elev_cmd;
     for (int run = 1; run <= runs; ++run) {
       PassFrame();
@@ -902,7 +857,7 @@ TEST_F(ControlLaws, HandElevatorTakesTheStickInTheFramesLastRun) {
     }
     const double real_time = pitch_channel.elev_cmd;
     ASSERT_GT(std::abs(real_time - trimmed), 50);
-    fly_in_trim();
+    FlyByHandInTrim(kTrimKt);
     PassFrame(host.rate, host.ticks);
     pilot.stick_pitch_command = kStick;
     UpdatePitchLaw(ThisFrame());
@@ -1067,10 +1022,6 @@ TEST_F(ControlLaws, WhatIsFollowedOfTheAircraftIsAsFreshAsAtRealTimeAtEveryRate)
        },
        [&](double s) { SetAltitude(10000 + 2000 * s / 60); }, UpdateAltitudeReferences,
        [](double s) { return 10000 + 2000 * s / 60; }, [] { return vertical.alt_hold_ref; }},
-  };
-  struct HostFrames {
-    double rate;
-    int ticks;  // a frame's
   };
   for (const Follower& follower : followers) {
     for (const HostFrames host : {HostFrames{1, 1}, HostFrames{16, 1}, HostFrames{4, 3}, HostFrames{2, 6}}) {
