@@ -521,6 +521,11 @@ const Kept kKept[] = {
      "^(16|4|2)x,", 830, 810},
     {"^hud \\| (##|#|-##)VS \\| 1dfc7d$", kTurnPulledLessByRate, Why::kOrdered, "^climb and cruise$", "^(16|4|2)x,",
      830, 810},
+    // In the MCP run, held at 15,000 ft, LNAV rolls into a left turn along the route from 245 s, to 28 degrees of bank
+    // by 260 s and level again by 271 s. The HUD's V/S texts part at 2x on 3 frames from 253.3 s: -##VS drawn only at
+    // the rate for 26 s, #VS only at real time for 10 s, and -###VS and -##VS for 2 s from 258.7 s. 1x flown with 2x's
+    // pull departs from 2x in none of them, and 1x flown with 2x's damping alone in all four, to the figure.
+    {"^hud \\| (#|-##|-###)VS \\| 1dfc7d$", kTurnPulledLessByRate, Why::kOrdered, "^mcp modes$", "^2x,", 260, 253},
     // The hold's pattern turns a corner on the tick the aircraft comes within 1.3125 NM of it, and its next side's
     // heading goes out at the next of the heading's moments. At 1x on 3 frames the aircraft comes to the corner 231.7 s
     // in 17 ft farther along the side than real time's (1.31218 NM from it at the moment's frame end, where real time
