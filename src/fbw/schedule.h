@@ -384,6 +384,10 @@ class SlotRingAverage {
     return MeanOverASecond(reading);
   }
 
+  // A reading that a frame took while no mean was kept over it: the first frame that adds one goes its way from there,
+  // as real time's runs over that frame read the value moving on, and not from its own reading over the whole frame.
+  void SeeReading(double reading) { last_reading_ = reading; }
+
  private:
   // The part of a frame's way from the reading before to its own that a step covered: `from` to `to` eighteenths into
   // a frame of `frame` of them, whose eighteenth ending at k reads `before` moved on by k / `frame` of the way to

@@ -125,6 +125,34 @@ TEST(MeanOfAReading, IsTheMeanOfTheTicksAfterAChangeOfRate) {
   }
 }
 
+// A reading that moves on by one an eighteenth of a simulated second, taken into a mean from a long frame on, the frame
+// before having seen it: once the frames cover a second, the mean is that of the 18 readings that real time took, and
+// moves on by as much as the reading in every frame. Taken from the first frame's reading alone for all of its
+// eighteenths, the mean at real time on 3 frames a second moved on by 5.17 where the reading moved 6 in the frame that
+// left the first frame's oldest eighteenths out, and the localizer's law, which starts its mean at the capture, read a
+// slower rate there.
+TEST(MeanOfAReading, StartedOnALongFrameIsTheMeanOfTheTicksOnceItCoversASecond) {
+  struct Host {
+    double rate;
+    int ticks;  // a frame
+  };
+  for (const Host host : {Host{1, 6}, Host{2, 6}, Host{4, 3}, Host{16, 1}}) {
+    SlotRingAverage ring;
+    const double moved = host.rate * host.ticks;
+    double at = 100;
+    PassFrame(host.rate, host.ticks);
+    ring.SeeReading(at);
+    for (double covered = moved; covered < 3 * kStepsPerCycle; covered += moved) {
+      PassFrame(host.rate, host.ticks);
+      const double mean = ring.AddReadingOverASecond(at += moved);
+      if (covered >= kStepsPerCycle) {
+        EXPECT_NEAR(mean, at - 8.5, 1e-9) << host.rate << "x, " << host.ticks << " ticks a frame, " << covered;
+      }
+    }
+    schedule = {};
+  }
+}
+
 // An attitude at rest for two simulated seconds, then falling at 3 degrees a second: the measure of its rate after a
 // stretch of the fall, each frame covering `rate` eighteenths of a simulated second.
 double MeasuredFall(double rate, int fall_eighteenths) {

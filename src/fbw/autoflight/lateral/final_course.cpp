@@ -125,6 +125,13 @@ void CaptureLocalizer() {
   if (Capture(LatMode::Loc)) SendKeyEvent(KeyEvent::DialHeading, Truncate(ReadNav1Course()));
 }
 
+// Armed, the localizer's needle is seen on every frame, so that the mean that its laws take from the capture on starts
+// on the way from where the frame before left it. Taken from the first frame's needle for all of that frame's runs, at
+// real time on 3 frames a second the mean moved on by 0.24 a run in the frame that left those runs out of the second,
+// where real time's moves on by 0.28: the bank came 2.9 degrees short of real time's, and with that step carried on
+// into the next frame 1.1 degrees past it, and the wheel rolled onto the beam a frame late and then past real time's.
+void SeeLocalizerNeedle() { loc_dev_history.SeeReading(ReadNav1LocalizerNeedle()); }
+
 void FlyLocalizer(Span span) {
   if (IsOnGround()) {
     SetLatMode(LatMode::Rollout);

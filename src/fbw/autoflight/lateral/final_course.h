@@ -7,6 +7,8 @@
 namespace k40::fbw {
 
 void CaptureLocalizer();
+// Once a frame while the localizer is armed.
+void SeeLocalizerNeedle();
 void FlyLocalizer(Span span);
 void DirectLocalizer(Span span);
 

@@ -160,6 +160,7 @@ void UpdateLateralModes() {
   if (Flies(Lnav)) RunPaced(kSteerRoll, [&selected_before](Span span) { FlyLnav(span, selected_before); });
   if (autoflight.lat_armed == Loc && IsApproachCourseCaptureDue()) CaptureLocalizer();
   if (Flies(Loc)) FlyLocalizer(frame);
+  if (autoflight.lat_armed == Loc) SeeLocalizerNeedle();
   if (Flies(Rollout)) FlyRollout();
   if (Flies(Toga)) {
     RunPaced(kHoldRoll, [](Span span) { RollLevelAndHold(1, ReadPlaneHeading(), HeadingToRollCommand, span); });
