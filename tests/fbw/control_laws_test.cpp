@@ -65,15 +65,35 @@ class ControlLaws : public ServerRig {
     UpdateAutoTrim(ThisFrame());
     pitch_channel.elev_out = elevator;
   }
-  // The same in `mode` and ALT's `law`, then held there until the trim's hold has run out.
-  void TrimFromTheBandIn(VertMode mode, AltitudeLaw law, double elevator) {
+  // The same in `mode`, ALT's `law` and VNAV PTH's level or path down, then held there until the trim's hold has run
+  // out.
+  void TrimFromTheBandIn(VertMode mode, AltitudeLaw law, double elevator, bool path_descends = false) {
     autoflight.ap_engaged = true;
     autoflight.vert_mode = mode;
     vertical.altitude_law = law;
+    vertical.path_descends = path_descends;
     TrimFromTheBand(elevator);
     for (int run = 0; run < 8 * kTicksPerSecond; ++run) {
       PassFrame();
       UpdateAutoTrim(ThisFrame());
+    }
+  }
+  // A frame of `ticks` at `rate` that ends on `elevator`, and the frames after it on the same: the hold after it is
+  // `runs_held`, and the trim then moves by 36 units a second past the 5 s hold, toward the elevator's side.
+  void ExpectHeldThenTrimmed(double rate, int ticks, double elevator, double runs_held) {
+    const double side = std::copysign(1.0, elevator);
+    PassFrame(rate, ticks);
+    pitch_channel.elev_out = elevator;
+    UpdateAutoTrim(ThisFrame());
+    double held_s = runs_held / kTicksPerSecond;
+    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
+    const double trim_after = pitch_channel.trim_cmd;
+    while (held_s < 8) {
+      PassFrame(rate, ticks);
+      held_s += rate * ticks / kTicksPerSecond;
+      UpdateAutoTrim(ThisFrame());
+      EXPECT_NEAR(pitch_channel.trim_cmd - trim_after, side * std::max(0.0, held_s - 5) * 36, 1e-6)
+          << "held " << held_s << " s";
     }
   }
 };
@@ -515,22 +535,38 @@ TEST_F(ControlLaws, StabiliserHoldsFromTheLastRunWhenAltitudeTakesUpAnotherLaw) 
                                     << ", altitude's law " << static_cast<int>(frame.altitude_before) << " to "
                                     << static_cast<int>(frame.altitude));
     TrimFromTheBandIn(frame.mode_before, frame.altitude_before, frame.from);
-    const double side = std::copysign(1.0, frame.to);
     autoflight.vert_mode = Alt;
     vertical.altitude_law = frame.altitude;
-    PassFrame(frame.rate, frame.ticks);
-    pitch_channel.elev_out = frame.to;
-    UpdateAutoTrim(ThisFrame());
-    double held_s = frame.runs_held / kTicksPerSecond;
-    EXPECT_NEAR(pitch_channel.trim_hold_secs.value, held_s, 1e-9);
-    const double trim_after = pitch_channel.trim_cmd;
-    while (held_s < 8) {
-      PassFrame(frame.rate, frame.ticks);
-      held_s += frame.rate * frame.ticks / kTicksPerSecond;
-      UpdateAutoTrim(ThisFrame());
-      EXPECT_NEAR(pitch_channel.trim_cmd - trim_after, side * std::max(0.0, held_s - 5) * 36, 1e-6)
-          << "held " << held_s << " s";
-    }
+    ExpectHeldThenTrimmed(frame.rate, frame.ticks, frame.to, frame.runs_held);
+  }
+}
+
+// The same of VNAV PTH's level and its path down. At the top of descent real time's elevator stands within its band as
+// the level left it, creeping from -34 to 135 under the first correction toward the path, until the path's angle is
+// copied and steps the pitch command at 134.94 s: the elevator leaves the band at 135.00 s, 3 runs before the end of
+// the 16x frame over it, which goes from -34 to 495. Its straight way leaves the band 0.44 of the way through, and the
+// trim started 6 runs before real time's and ended 18 units past it at 16x, 28 at 4x on 6 frames. The path's step
+// comes at a run that no frame knows, and the frame holds from its last run.
+TEST_F(ControlLaws, StabiliserHoldsFromTheLastRunWhenThePathTakesUpItsDescent) {
+  struct PathFrame {
+    double rate;
+    int ticks;        // a frame's
+    double from, to;  // the elevator at the ends of the frame
+    bool descends_before, descends;
+    double runs_held;  // of that frame, by hand: the last alone when the law changed, else from where the way left
+  };
+  for (const PathFrame frame : {
+           PathFrame{16, 1, -34, 495, false, true, 1},   // the top of descent at 16x
+           PathFrame{16, 1, -34, 495, true, true, 9},    // the same on the path: from 0.44 of the way, its 8th run
+           PathFrame{4, 3, -34, 436, false, true, 1},    // at 4x on 6 frames, where the way left in the 6th run
+           PathFrame{16, 1, 300, -900, true, false, 1},  // across the band to the level, where the way left in the 7th
+           PathFrame{1, 1, -34, 495, false, true, 1},    // at real time the run ends on the path's elevator
+       }) {
+    SCOPED_TRACE(testing::Message() << frame.rate << "x, " << frame.ticks << " ticks, " << frame.from << " to "
+                                    << frame.to << ", descends " << frame.descends_before << " to " << frame.descends);
+    TrimFromTheBandIn(VertMode::VnavPth, AltitudeLaw::Hold, frame.from, frame.descends_before);
+    vertical.path_descends = frame.descends;
+    ExpectHeldThenTrimmed(frame.rate, frame.ticks, frame.to, frame.runs_held);
   }
 }
 

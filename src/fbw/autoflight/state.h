@@ -139,6 +139,7 @@ struct VerticalLaws {
   double gs_dev_prev = 0;
   RateOverRuns gs_dev_rate;  // of the approach path's needle, as the law's last run measured it
   AltitudeLaw altitude_law = AltitudeLaw::Reference;  // the one that flew last
+  bool path_descends = false;                         // whether VNAV PTH last flew its path down, and not the level
 };
 inline VerticalLaws vertical;
 

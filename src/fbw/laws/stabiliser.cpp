@@ -59,9 +59,10 @@ struct PitchLaw {
 
   bool operator==(const PitchLaw&) const = default;
 };
-PitchLaw pitch_law_last;  // at the end of the last frame
+PitchLaw pitch_law_last;           // at the end of the last frame
+bool path_descended_last = false;  // whether VNAV PTH flew its path down at the end of the last frame
 [[maybe_unused]] const bool kept =
-    start_values.Keep(elevator_seen, elevator_last, bank_last, airborne_last, pitch_law_last);
+    start_values.Keep(elevator_seen, elevator_last, bank_last, airborne_last, pitch_law_last, path_descended_last);
 
 PitchLaw PitchLawFlown() {
   if (!AutopilotFliesPitch()) return {};
@@ -78,6 +79,21 @@ bool LawChangedInTheFrame() { return !(PitchLawFlown() == pitch_law_last); }
 bool AltitudeLawChangedInTheFrame() {
   return LawChangedInTheFrame() && PitchLawFlown().mode == VertMode::Alt && pitch_law_last.mode == VertMode::Alt;
 }
+
+// Whether VNAV PTH went from the level to its path down in this frame, or back. At the top of descent the path's angle,
+// newly copied, steps the pitch command: real time's elevator stood within its band until the step and left it in the
+// run after. The straight way of the 16x frame over it left the band 0.44 of the way through, 6 runs early, and every
+// host trimmed 10 to 28 units past real time's over the push-over. When time runs faster the path is flown before the
+// laws, on the frame's end, as ALT is; on a slower host it is flown after them, and the next frame's laws fly the new
+// command from their first run, where real time steps at its copy within that frame.
+bool PathLawChangedInTheFrame() {
+  return PitchLawFlown().mode == VertMode::VnavPth && pitch_law_last.mode == VertMode::VnavPth &&
+         vertical.path_descends != path_descended_last;
+}
+
+// Whether the mode that flies pitch stepped its command by taking up another of its own laws in this frame, at a run
+// that no frame knows: real time's elevator went on as the frame found it until then.
+bool OwnLawChangedInTheFrame() { return AltitudeLawChangedInTheFrame() || PathLawChangedInTheFrame(); }
 
 // The runs of a frame that end with the elevator still as the frame found it: all but the last, which ends on the
 // elevator that the laws work out at the frame's end.
@@ -130,18 +146,17 @@ double FirstRunsBeyond(double level, double side, double first, double elevator,
 SimSeconds HeldOnThisSide(SimSeconds held, double elevator, Span span) {
   const double before = std::exchange(elevator_seen, elevator);
   const double last = std::exchange(elevator_last, elevator);
-  // Real time's elevator went on as the frame found it until ALT took up its new law, at a run that no frame knows, and
-  // left for this side only in the last run, which ends on the new law's elevator.
+  // Real time's elevator went on as the frame found it until the mode took up its new law, and left for this side only
+  // in the last run, which ends on the new law's elevator.
   const double last_run = span.runs - RunsBeforeTheLast(span);
   if (before == 0) {
     const double way = std::abs(elevator) - last * std::copysign(1.0, elevator);
     const double past_band = way > 0 ? std::min(1.0, (std::abs(elevator) - kElevatorDeadBand) / way) : 1;
-    const double out =
-        AltitudeLawChangedInTheFrame() ? last_run : std::min(span.runs, std::ceil(span.runs * past_band));
+    const double out = OwnLawChangedInTheFrame() ? last_run : std::min(span.runs, std::ceil(span.runs * past_band));
     return held + SimSeconds(std::min(out, RunsBackWithinTrimBank(pitch_channel.bank_abs, span)) / kTicksPerSecond);
   }
   if (before * elevator >= 0) return held + span.Simulated();
-  if (AltitudeLawChangedInTheFrame()) return SimSeconds(last_run / kTicksPerSecond);
+  if (OwnLawChangedInTheFrame()) return SimSeconds(last_run / kTicksPerSecond);
   const double past_band = (std::abs(elevator) - kElevatorDeadBand) / (std::abs(elevator) + std::abs(before));
   return SimSeconds(std::min(span.runs, std::ceil(span.runs * past_band)) / kTicksPerSecond);
 }
@@ -261,6 +276,7 @@ void FollowStabiliser() { pitch_channel.trim_cmd = ReadElevatorTrim() / kFullTri
 void UpdateAutoTrim(Span span) {
   TrimForTheElevator(span);
   pitch_law_last = PitchLawFlown();
+  path_descended_last = vertical.path_descends;
   airborne_last =
       IsOnGround() ? std::nullopt : std::optional(Airborne{ReadHeightOverGroundFeet(), ReadVerticalSpeedFpm()});
 }

@@ -121,6 +121,7 @@ bool ProtectSpeed(const SpeedRecovery& margins, Span span) {
 }
 
 void HoldLevel(Span span) {
+  vertical.path_descends = false;
   if (ProtectSpeed({2, 2, 2}, span)) return;
   const double altitude = ReadIndicatedAltitude();
   const double selected = ReadAutopilotAltitudeLock();
@@ -195,6 +196,7 @@ double SpeedLimitTerm(double selected_kt) {
 }
 
 void DescendOnPath(Span span) {
+  vertical.path_descends = true;
   if (ProtectSpeed({5, 0, 8}, span)) return;
   const PathGains& gains = autoflight.ap_engaged ? kAutopilotPath : kDirectorPath;
   vertical.vs_tgt = std::clamp(0.0, kSteepestDescentFpm, gains.highest_fpm);
