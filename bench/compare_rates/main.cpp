@@ -171,9 +171,13 @@ constexpr const char* kHeldAwayFromSelected =
 // levers by 18 % for 80 s from 254 s, the pitch bar by 32 % for 87 s, the column and the elevators by 17 % for 31 s
 // from 261.3 s, the fuel flow by 29 %, VNAV's deviation by 13 % for 93 s from 334.7 s, the cabin by 15 to 50 % from
 // 431.3 s, the trim by 22 % for 85 s from 85.3 s (from 1x flown with 2x's damping by 6 %, as that 1x departs from
-// itself by 7 %), and the texts as at 4x. Against 1x flown with 2x's damping none of these departs; the wheel from
-// 268.7 s, and N1, the pitch bar and the column by 3 to 5 % for 1 to 4 s at 95 and 183 to 188 s, where that 1x parts
-// from real time, stay open.
+// itself by 7 %), and the texts as at 4x. Against 1x flown with 2x's damping none of these departs; N1, the pitch bar
+// and the column by 3 to 5 % for 1 to 4 s at 95 and 183 to 188 s, where that 1x parts from real time, stay open. Out
+// of the turn onto the leg to the final the wheel departs by 4 % for 1.3 s from 268.7 s, and the ailerons and
+// flaperons by 3 % for 0.7 s from 274.7 s; against that 1x none of the five departs from 250 s until the localizer's
+// capture, where they part by 5 % for 0.7 s from 329.3 s and stay open. At 4x the same window is not kept: against 1x
+// flown with 4x's damping and its aim point 1 NM ahead the wheel still departs by 4 % for 1.3 s from 273.3 s, where a
+// frame of 4x commands the roll-out's bank for the track as it found it and rolls out a frame late.
 constexpr const char* kHoldDampedByRate =
     "held level, the altitude hold takes 0.072, 0.09 and 0.12 of the V/S off its target at 2x, 4x and 8x and up, "
     "where real time takes 0.06, so the level swings back more slowly: the V/S, the column and what follows the climb "
@@ -507,6 +511,8 @@ const Kept kKept[] = {
      "vnav_vert_dev|zx_cabin_(aft_ofv|fwd_ofv|rate)|zx_eng[12]_fuel_flow)$",
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 0, 250},
     {"^elev_trim_ind$", kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 0, 80},
+    {"^(ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right))$", kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 276,
+     268},
     {"^((du1|du4) \\|  ### \\| dee6e9|(du2|du3) \\|   ### \\| dee6e9|du2 \\| \\+##C \\| dee6e9|"
      "hud \\| (#VS|UP) \\| 1dfc7d)$",
      kHoldDampedByRate, Why::kOrdered, "^approach$", "^2x,", 0, 155, "drawn only at real time"},
