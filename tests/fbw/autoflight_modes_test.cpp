@@ -385,6 +385,48 @@ TEST_F(Approach, CapturesASteepInterceptBeforeTheNeedleMoves) {
   EXPECT_EQ(Modes()[0], 0);
 }
 
+// Captured on a steep intercept with the needle at its stop, the autopilot holds the track 30 degrees off the bearing
+// to the station, here with a bank of 4 degrees for the 2 degrees of track short of it, until the needle comes alive.
+// Coming off its stop at 0.29 a run, as on the approach to 28L, the needle is alive from real time's third run over a
+// frame's hold on, and those runs fly the needle's law, which holds the wings level while its mean fills: their bank
+// command over the hold is 4 x 2 / runs. A long frame reads the needle once: flown on the intercept from that reading,
+// it commanded the 4 degrees over the whole of its hold.
+struct HostFrame {
+  double rate;
+  int ticks;
+};
+
+class LocalizerOverALongFrame : public Approach, public testing::WithParamInterface<HostFrame> {};
+
+TEST_P(LocalizerOverALongFrame, FliesTheNeedleOffItsStopAsRealTimesRunsDo) {
+  constexpr double kNeedleOffItsStop = -126.3;
+  constexpr double kNeedlePerRun = 0.29;
+  constexpr double kNeedleAlive = 126;
+  constexpr double kInterceptBank = 4;
+  constexpr double kWithinDeg = 1.5;
+  Set(Token::Nav1LateralNeedle, -127);
+  Set(Token::Nav1OffNose, 28);     // the station's bearing is 188
+  Set(Token::Nav1SetCourse, 190);  // closing on it
+  Set(Token::Nav1Range, 0);
+  Press(LatMode::Loc);
+  ASSERT_EQ(Modes()[0], 7);
+  const HostFrame host = GetParam();
+  for (int frame = 0; frame < 3; ++frame) FrameAtRate(host.rate, host.ticks);
+  ASSERT_NEAR(lateral.bank_cmd, kInterceptBank, 0.01);
+
+  Set(Token::Nav1LateralNeedle, kNeedleOffItsStop);
+  FrameAtRate(host.rate, host.ticks);
+  const int runs = static_cast<int>(host.rate * host.ticks);
+  double real_times = 0;
+  for (int run = 0; run < runs; ++run)
+    if (std::abs(kNeedleOffItsStop + kNeedlePerRun * run) >= kNeedleAlive) real_times += kInterceptBank / runs;
+  EXPECT_NEAR(lateral.bank_cmd, real_times, kWithinDeg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, LocalizerOverALongFrame,
+                         testing::Values(HostFrame{1, 1}, HostFrame{16, 1}, HostFrame{4, 3}, HostFrame{2, 6},
+                                         HostFrame{1, 6}));
+
 TEST_F(Approach, KeepsItsTrackWhenTheLocalizerFails) {
   Set(Token::Nav1OffNose, 4);
   Press(LatMode::Loc);

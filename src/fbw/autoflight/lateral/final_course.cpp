@@ -113,6 +113,13 @@ bool HasFinalApproachCourse(double needle_limit) {
   return ian.fmc_ian_appr && std::abs(ian.ian_fac_needle) < needle_limit;
 }
 
+// The intercept holds the track until the needle comes alive. On a long frame a needle that has left its stop comes
+// alive within the first of real time's runs over the frame's hold (on the approach to 28L it moves a unit in 3.5
+// runs), and they fly the needle's law from there: flown on the intercept from the frame's one reading, the frame that
+// captured the localizer at 16x held the wings rolling away from the beam over its hold (2.7 degrees of bank commanded,
+// the wheel at 88) where real time's runs hold them level, and so at 4x on 6 frames (the wheel at 84 against 99).
+bool IsNeedleAlive(double needle) { return std::abs(needle) < (FramesAreLong() ? kNeedleStop : kNeedleAlive); }
+
 }  // namespace
 
 void CaptureLocalizer() {
@@ -140,7 +147,7 @@ void FlyLocalizer(Span span) {
   const double needle = ReadNav1LocalizerNeedle();
   if (ReadNav1SignalStrength() > kTrackingSignal && (std::abs(needle) < kNeedleStop || IsStationAhead())) {
     if (ReadHeightOverGroundFeet() < kRolloutArmsBelowFt) SetLatArmed(LatMode::Rollout);
-    if (std::abs(needle) < kNeedleAlive) return TrackLocalizer(needle, span);
+    if (IsNeedleAlive(needle)) return TrackLocalizer(needle, span);
     TrackToRollCommand(BearingToStation() + std::copysign(kInterceptDegrees, needle), span);
   } else {
     LoseLocalizer();
