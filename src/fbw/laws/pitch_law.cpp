@@ -162,15 +162,16 @@ constexpr double kRunsTheErrorClosesIn = 12;
 // mean to 364 above and 250 below, frame by frame. The law holds the pitch rate, and keeps the attitude that such a
 // swing leaves: the vertical speed stood 90 ft/min below real time's 10 s later, and 110 above after the column was let
 // go (35 and 45 now).
-double CommandOverTheNextFrame(double error, double kept, double gain, Span span) {
+double CommandOverTheNextFrame(double error, double closing_a_run, double kept, double gain, Span span) {
   const PitchChannel& law = pitch_channel;
   double command = law.elev_cmd;
   double sum = law.pitch_integ;
   double flown = command;
   const double runs = std::ceil(span.runs);
-  const double change = LimitMagnitude(-error / kRunsTheErrorClosesIn, 0.04);
+  const double sign = error < 0 ? -1 : 1;
+  const double change = LimitMagnitude(-sign * closing_a_run, 0.04);
   for (double run = 1; run < runs; ++run) {
-    const double closing = error * std::max(1 - run / kRunsTheErrorClosesIn, 0.0);
+    const double closing = sign * std::max(std::abs(error) - closing_a_run * run, 0.0);
     sum = LimitMagnitude(Span{1}.KeptSumOverRuns(sum, closing, kept), 50);
     const PitchErrors errors = {.error = closing, .sum = sum, .change = change};
     const double target = CombinePitchErrors(errors, std::abs(closing) < kFineErrorBand) * gain;
@@ -178,6 +179,18 @@ double CommandOverTheNextFrame(double error, double kept, double gain, Span span
     flown += command;
   }
   return LimitMagnitude(flown / runs, kFullAxis);
+}
+
+// How far the error closes a run over the next frame: as it closed over this one, where the aircraft was bringing it
+// back more slowly, and otherwise to none in 12 runs. In the hands-off turn's roll-out at 4x on 6 frames real time's
+// runs closed the rate error by some 0.05 degrees a second a frame, from -0.253 to -0.205 and -0.147: taken to none in
+// 12 runs, the mean crossed into the fine band a frame before real time's runs did, sent 97, 144 and 335 more nose
+// down than their mean, and the pitch stood 0.17 degrees above real time's; the flight director's pitch departed 3 %
+// of its range and the aft outflow valve 2 % forty seconds later, and the trim 8 % for 41 s after the thrust keys
+// (the bar 2 % for 0.7 s now, the valve and the trim within real time's).
+double ClosingARun(double error, double closed_a_run) {
+  const double in_twelve = std::abs(error) / kRunsTheErrorClosesIn;
+  return error * closed_a_run < 0 ? std::min(std::abs(closed_a_run), in_twelve) : in_twelve;
 }
 
 // The most runs of a frame over which the hand law is walked run by run. A frame of 12 runs is 4x on 6 frames a second
@@ -217,8 +230,10 @@ void WalkTheHandLaw(const RateErrors& rate_errors, const AuthorityOverFrame& aut
     command = MoveToward(command, target, this_run.OverRuns(std::abs(error) * 400));
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
-  law.elev_cmd_sent = CommandOverTheNextFrame(rate_errors.at_end * authority.OfRun(span.runs + 1, span),
-                                              authority.OfRun(span.runs + 1, span), gain, span);
+  const double kept = authority.OfRun(span.runs + 1, span);
+  const double error = rate_errors.at_end * kept;
+  const double closed_a_run = (along - rate_error_before) / span.runs * kept;
+  law.elev_cmd_sent = CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run), kept, gain, span);
 }
 
 // `target_moved` is how far the pitch target moved in the frame, and `from_stick` the part of the rate error that the
