@@ -908,6 +908,37 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameClosesTheErrorAsTheFrameDid) {
   }
 }
 
+// An error that stood open and was still opening at the end of a short frame, with no step of the stick, is carried
+// on by real time's runs over the next frame: the elevator sent is their mean over it.
+TEST_F(ControlLaws, HandElevatorOverAShortFrameHoldsAnOpeningError) {
+  constexpr double kTrimKt = 160;
+  constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
+  for (const HostFrames host : {HostFrames{1, 6}, HostFrames{2, 3}}) {
+    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    // The error opening over two frames, and held after them.
+    const auto away = [&](int run) { return std::min(0.5 * run / runs, 1.0); };
+    FlyByHandInTrim(kTrimKt);
+    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
+    for (int run = 1; run <= 3 * runs; ++run) {
+      PassFrame();
+      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(run));
+      UpdatePitchLaw(ThisFrame());
+      real_time.push_back(pitch_channel.elev_out);
+    }
+    const auto next_frame = real_time | std::views::drop(2 * runs - 1) | std::views::take(runs);
+    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
+    FlyByHandInTrim(kTrimKt);
+    for (int frame = 1; frame <= 2; ++frame) {
+      PassFrame(host.rate, host.ticks);
+      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(frame * runs));
+      UpdatePitchLaw(ThisFrame());
+    }
+    // Taken as closing to none in 12 runs, the elevator stood 19 off real time's mean at 1x on 6 ticks.
+    EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
+  }
+}
+
 // The pilot's stick comes with a frame's end, and real time takes it in the last run: the walk over a long frame's runs
 // takes the error without it until then, and the command at the frame's end is real time's.
 TEST_F(ControlLaws, HandElevatorTakesTheStickInTheFramesLastRun) {

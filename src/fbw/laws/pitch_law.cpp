@@ -188,9 +188,20 @@ double CommandOverTheNextFrame(double error, double closing_a_run, double kept, 
 // down than their mean, and the pitch stood 0.17 degrees above real time's; the flight director's pitch departed 3 %
 // of its range and the aft outflow valve 2 % forty seconds later, and the trim 8 % for 41 s after the thrust keys
 // (the bar 2 % for 0.7 s now, the valve and the trim within real time's).
-double ClosingARun(double error, double closed_a_run) {
+// An error that stood open at the frame before's end and was still opening at this one's, over a frame of up to 6
+// runs and without a step of the stick, is held over the next frame: real time's runs carry it on before the elevator
+// turns it. On real time's own hands-off turn, the errors of the 5 runs after each sixth stood 0.0041 degrees a second
+// from the path so held, against 0.0086 from closing to none in 12 runs, and fell on the other side of the fine band's
+// edge in 21 runs against 54; taken as closing, after the roll-out at 1x on 3 frames the angle of attack departed 5 %
+// of its range for 5.7 s (none now). An error just opened from none, as by the column let go, closes in 12 runs as
+// real time's did. Held over frames of 12 runs, where the path so held also lies nearer real time's, the hands-off
+// turn's V/S texts on the displays and the HUD departed at 4x on 6 frames and 2x on 3 after the column was let go.
+constexpr double kMostRunsAnOpeningErrorIsHeld = 6;
+
+double ClosingARun(double error, double closed_a_run, bool carried_on, Span span) {
   const double in_twelve = std::abs(error) / kRunsTheErrorClosesIn;
-  return error * closed_a_run < 0 ? std::min(std::abs(closed_a_run), in_twelve) : in_twelve;
+  if (error * closed_a_run < 0) return std::min(std::abs(closed_a_run), in_twelve);
+  return carried_on && span.runs <= kMostRunsAnOpeningErrorIsHeld ? 0 : in_twelve;
 }
 
 // The most runs of a frame over which the hand law is walked run by run. A frame of 12 runs is 4x on 6 frames a second
@@ -233,7 +244,9 @@ void WalkTheHandLaw(const RateErrors& rate_errors, const AuthorityOverFrame& aut
   const double kept = authority.OfRun(span.runs + 1, span);
   const double error = rate_errors.at_end * kept;
   const double closed_a_run = (along - rate_error_before) / span.runs * kept;
-  law.elev_cmd_sent = CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run), kept, gain, span);
+  const bool carried_on = rate_errors.from_stick == 0 && rate_error_before * along > 0;
+  law.elev_cmd_sent =
+      CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run, carried_on, span), kept, gain, span);
 }
 
 // `target_moved` is how far the pitch target moved in the frame, and `from_stick` the part of the rate error that the
