@@ -1285,16 +1285,27 @@ TEST_F(SystemsAtRate, TheClimbInFlchSettlesOnTheElevatorAsAtRealTime) {
 // speed's trend damps the law as real time's readings do, the speed must follow real time's through the acceleration
 // and the capture of 316 kt: damped by the trend's mean over the last second, half a second behind, it ran on to
 // 0.17 kt fast of real time's, the capture pitched up early for it and the climb stood 8 ft higher from 115 s, and the
-// cabin's rate, a tenth of the climb's, showed a step of 10 ft/min apart. The yoke and the speed are compared where the
-// host's frames end, and the height over the 30 s after the step.
+// cabin's rate, a tenth of the climb's, showed a step of 10 ft/min apart.
+// The pitch law flies the step as real time's runs do: none in the frame whose work is held over the take-up, and
+// from the take-up on in the runs of its held time. Taken as a step at that frame's end, it went into the frame's sum
+// and moved the elevator at once: the yoke held over that time stood 6.8 below real time's mean over it at 4x on 6
+// frames and 11.5 below at 16x, and the climb lost 12.6 and 14.4 ft and ran 0.52 and 0.57 kt fast of the height and
+// speed that each host came to the step with. The yoke is compared, each frame, with real time's mean over the ticks
+// that the host held it for; the height and the speed where the host's frames end, over the 30 s and the minute after
+// the step, from what they stood apart by as the step's frame began.
 TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
+  constexpr double kStepFromS = 65;
   constexpr double kYokeFromS = 65, kYokeToS = 68;
   constexpr double kHeightFromS = 70, kHeightToS = 100;
   constexpr double kSpeedFromS = 70, kSpeedToS = 125;
-  constexpr double kYokeWithin = 3;       // units, the yoke's travel in two ticks of real time's push
+  // Units: the frame after the step's, at 12 runs, moves once from the frame end's error, where real time's runs move
+  // on as the aircraft answers, and stands 4.5 below real time's mean.
+  constexpr double kYokeWithin = 5;
   constexpr double kHeightWithinFt = 12;  // half the height that the early push lost
+  constexpr double kHeightAddedWithinFt = 3;
+  constexpr double kSpeedAddedWithinKt = 0.15;
   // Half of what the lagging trend let the speed run on at 1x on 3. Frames longer than half a second still damp by the
-  // second's mean, and their speed departs by up to 0.7 kt: there only the yoke and the height are held.
+  // second's mean, and their speed departs by up to 0.7 kt: there only what the step adds is held.
   constexpr double kSpeedWithinKt = 0.08;
   constexpr double kSpeedNotHeld = std::numeric_limits<double>::infinity();
   struct Climb {
@@ -1319,14 +1330,41 @@ TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
     pilot().after_tick = nullptr;
     return seen;
   };
-  // The most that `fast` departs from `real_time` at its frames' ends between `from` and `to`.
-  const auto furthest = [](const std::map<double, double>& fast, const std::map<double, double>& real_time, double from,
-                           double to) {
+  // Real time's value at the moment `at`, if it has one.
+  const auto at_real_time = [](const std::map<double, double>& real_time, double at) -> std::optional<double> {
+    const auto same = real_time.lower_bound(at - 1e-3);
+    if (same == real_time.end() || std::abs(same->first - at) >= 1e-3) return std::nullopt;
+    return same->second;
+  };
+  // The most that `fast` departs from `real_time` at its frames' ends between `from` and `to`, less what it departed by
+  // at `since`.
+  const auto furthest = [&](const std::map<double, double>& fast, const std::map<double, double>& real_time,
+                            double from, double to, double since = -1) {
+    double offset = 0;
+    if (since >= 0) {
+      const auto begun = std::prev(fast.upper_bound(since));
+      offset = begun->second - at_real_time(real_time, begun->first).value_or(begun->second);
+    }
     double most = 0;
     for (const auto& [at, value] : fast) {
-      const auto same = real_time.lower_bound(at - 1e-3);
-      if (at >= from && at <= to && same != real_time.end() && std::abs(same->first - at) < 1e-3)
-        most = std::max(most, std::abs(value - same->second));
+      const std::optional<double> same = at_real_time(real_time, at);
+      if (at >= from && at <= to && same) most = std::max(most, std::abs(value - *same - offset));
+    }
+    return most;
+  };
+  // The most that the yoke held over each frame departs from real time's mean over the ticks that it was held for: the
+  // frame that ends at a moment shows what the frame before sent.
+  const auto furthest_held = [](const std::map<double, double>& fast, const std::map<double, double>& real_time,
+                                double from, double to) {
+    double most = 0;
+    for (auto frame = std::next(fast.begin()); frame != fast.end(); ++frame) {
+      if (frame->first < from || frame->first > to) continue;
+      double sum = 0;
+      int ticks = 0;
+      for (auto tick = real_time.upper_bound(std::prev(frame)->first + 1e-3);
+           tick != real_time.end() && tick->first < frame->first + 1e-3; ++tick, ++ticks)
+        sum += tick->second;
+      if (ticks > 0) most = std::max(most, std::abs(frame->second - sum / ticks));
     }
     return most;
   };
@@ -1339,15 +1377,21 @@ TEST_F(SystemsAtRate, TheClimbsNewSpeedAt10000FtIsTakenUpAtRealTimesMoment) {
                                               Case{{2, 3}, kSpeedNotHeld}, Case{{1, 3}, kSpeedWithinKt}}) {
     const std::string name = Format("%gx_%d_fps", host.rate, host.frames_per_second);
     const Climb fast = fly(host);
-    const double yoke = furthest(fast.yoke, real_time.yoke, kYokeFromS, kYokeToS);
+    const double yoke = furthest_held(fast.yoke, real_time.yoke, kYokeFromS, kYokeToS);
     const double ft = furthest(fast.ft, real_time.ft, kHeightFromS, kHeightToS);
+    const double ft_added = furthest(fast.ft, real_time.ft, kHeightFromS, kHeightToS, kStepFromS);
     const double kt = furthest(fast.knots, real_time.knots, kSpeedFromS, kSpeedToS);
-    RecordProperty("yoke_from_real_time_" + name, Format("%.2f", yoke));
+    const double kt_added = furthest(fast.knots, real_time.knots, kSpeedFromS, kSpeedToS, kStepFromS);
+    RecordProperty("held_yoke_from_real_time_" + name, Format("%.2f", yoke));
     RecordProperty("height_from_real_time_ft_" + name, Format("%.1f", ft));
+    RecordProperty("height_added_by_the_step_ft_" + name, Format("%.1f", ft_added));
     RecordProperty("speed_from_real_time_kt_" + name, Format("%.3f", kt));
+    RecordProperty("speed_added_by_the_step_kt_" + name, Format("%.3f", kt_added));
     EXPECT_LE(yoke, kYokeWithin) << name;
     EXPECT_LE(ft, kHeightWithinFt) << name;
+    EXPECT_LE(ft_added, kHeightAddedWithinFt) << name;
     EXPECT_LE(kt, speed_within_kt) << name;
+    EXPECT_LE(kt_added, kSpeedAddedWithinKt) << name;
   }
 }
 

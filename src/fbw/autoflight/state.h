@@ -29,8 +29,10 @@ struct Autoflight {
   double ap_roll_cmd = 0;  // aileron, axis units
   double v2_spd = 0;       // knots; 0 while there is none
   bool no_autoland_called = false;
-  // The step whose frame moved pitch_cmd at once to a speed that the crew newly selected, as ticks_flown counts.
+  // The step whose frame moved pitch_cmd at once, as ticks_flown counts: to a speed that the crew newly selected, or to
+  // VNAV's new speed that real time takes up some way into the time that the frame's work is held over.
   std::int64_t pitch_cmd_stepped_tick = kNeverFlown;
+  double pitch_cmd_share_before_step = 0;  // of that held time, real time's before its take-up: 0 for the crew's speed
 };
 inline Autoflight autoflight;
 

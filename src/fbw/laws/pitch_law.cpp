@@ -249,6 +249,22 @@ void WalkTheHandLaw(const RateErrors& rate_errors, const AuthorityOverFrame& aut
       CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run, carried_on, span), kept, gain, span);
 }
 
+// The autopilot's elevator over the next frame's runs, where real time takes VNAV's step up after `share_before` of
+// them: held at `elevator` up to the take-up, and from there moved on toward the command of the `stepped` errors by
+// the most that the stepped error lets a run move it. Sent is their mean; the law goes on from the last.
+double ElevatorOverTheTakeUp(double elevator, const PitchErrors& stepped, double share_before, double gain, Span span) {
+  PitchChannel& law = pitch_channel;
+  const double runs = std::ceil(span.runs);
+  const double target = CombinePitchErrors(stepped, false) * gain;
+  double flown = 0;
+  for (double run = 1; run <= runs; ++run) {
+    if (run > runs * share_before) elevator = MoveToward(elevator, target, std::abs(stepped.error) * 400);
+    flown += elevator;
+  }
+  law.elev_cmd_sent = LimitMagnitude(flown / runs, kFullAxis);
+  return elevator;
+}
+
 // `target_moved` is how far the pitch target moved in the frame, and `from_stick` the part of the rate error that the
 // pilot's stick moved in it.
 void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, double target_moved,
@@ -279,11 +295,31 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   // the way: taken from the next frame on, the takeoff's climb at 16x trimmed 30 % of the trim's range off real time's.
   const bool stepped = AutopilotFliesPitch() && autoflight.pitch_cmd_stepped_tick == schedule.ticks_flown;
   const double unflown = stepped ? target_moved * authority : 0;
-  const double error_over_frame = span.runs > 1 ? (law.pitch_err + error - unflown) / 2 : error;
+  double error_over_frame = span.runs > 1 ? (law.pitch_err + error - unflown) / 2 : error;
+  // VNAV's new speed is taken up in the frame whose work is held over real time's moment of the take-up, some way into
+  // the next frame's time: no run of this frame flew the step, and the next frame's runs fly the command before it up
+  // to that moment, and the step from there on. The frame leaves its error without the step, and its elevator is sent
+  // as the mean of those runs, each moving on toward the stepped command from real time's take-up, where the aircraft
+  // has not yet answered it (ElevatorOverTheTakeUp); the next frame's sum takes the error before the step over the runs
+  // before the take-up, and the straight way from the stepped error to its own over the rest. Taken as a step at the
+  // frame's end, the climb's 316 kt at 10,000 ft put 12 runs of half of it into the sum at 4x on 6 frames, where real
+  // time's run before the take-up had none, and moved the elevator 748 at once over a frame in which real time's mean
+  // is 108: the aircraft pushed over early, climbed 9.6 ft short of real time and ran 0.59 kt fast for a minute after;
+  // at 16x, where the take-up lies a sixteenth into the frame's time, the elevator sent was 3,400 against real time's
+  // mean of 1,500 over it (within 0.2 ft and 0.03 kt of the offset that each host flew into the step with, now).
+  const bool taken_up_ahead = stepped && span.runs > 1 && autoflight.pitch_cmd_share_before_step > 0 &&
+                              autoflight.pitch_cmd_share_before_step < 1;
+  if (const auto taken_up = std::exchange(law.step_taken_up, std::nullopt); taken_up && span.runs > 1) {
+    const double stepped_error = law.pitch_err + taken_up->moved + target_moved * authority;
+    error_over_frame =
+        law.pitch_err * taken_up->share_before + (stepped_error + error) / 2 * (1 - taken_up->share_before);
+  }
+  const double error_flown = taken_up_ahead ? error - unflown : error;
+  if (taken_up_ahead) law.step_taken_up = {.moved = unflown, .share_before = autoflight.pitch_cmd_share_before_step};
   // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
   law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
-  law.pitch_derr = LimitMagnitude(span.PerRun(error - law.pitch_err), 0.04);
-  const double error_before = std::exchange(law.pitch_err, error);
+  law.pitch_derr = LimitMagnitude(span.PerRun(error_flown - law.pitch_err), 0.04);
+  const double error_before = std::exchange(law.pitch_err, error_flown);
   // The elevator moves toward the command by at most 400 times the error a run, at this frame's error over the whole
   // frame. The runs of real time in a long frame would each take their own error on the way from the frame before's,
   // a larger move while the error closes; but after a long frame the command itself stands past real time's, since
@@ -297,11 +333,17 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   // command, came for the whole frame: in the turn held hands off the command jumped by some 850 as the error passed
   // the band's edge, and the elevator rang with a frame's error over the edge for 15 s at 4x on 6 frames and for over
   // a minute at 16x, where real time settles within a few seconds.
-  const double most_per_run = std::abs(error) * 400;
+  const double most_per_run = std::abs(error_flown) * 400;
   const PitchErrors errors = {.error = law.pitch_err, .sum = law.pitch_integ, .change = law.pitch_derr};
   double command = law.elev_cmd;
   if (AutopilotFliesPitch()) {
     command = MoveToward(command, CombinePitchErrors(errors, false) * gain, span.OverRuns(most_per_run));
+    if (taken_up_ahead) {
+      const PitchErrors stepped = {.error = error_flown + unflown / (1 - autoflight.pitch_cmd_share_before_step),
+                                   .sum = law.pitch_integ,
+                                   .change = law.pitch_derr};
+      command = ElevatorOverTheTakeUp(command, stepped, autoflight.pitch_cmd_share_before_step, gain, span);
+    }
   } else {
     for (const ErrorStretch& stretch : StretchesOfTheFrame(error_before, error, span))
       command = MoveToward(command, CombinePitchErrors(errors, stretch.fine) * gain, stretch.runs * most_per_run);
@@ -379,7 +421,8 @@ double ElevatorPosition(double height, double altitude) {
     // The spoilers' pitch on the runway is the aircraft's at every rate of time, and so is the elevator against it:
     // left out when time runs faster, the yoke stood at neutral through the rollout, where at real time it is pushed.
     const double flare = near_ground ? law.flare_term : 0;
-    return law.elev_cmd - TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
+    return law.elev_cmd_sent.value_or(law.elev_cmd) -
+           TurnPull(pull.above_29800_ft, pull.above_19800_ft, pull.lower, altitude) + flare;
   }
   const double authority = flight_computers.law_authority;
   const double blend =

@@ -108,8 +108,17 @@ struct PitchChannel {
   double pitch_integ = -2;  // from load and after a reset alike
   double pitch_derr = 0;
   double elev_cmd = 0;
-  std::optional<double> elev_cmd_sent;  // flown by hand over a long frame: real time's mean over the next one's runs
-  double stick_before = 0;              // the pilot's stick command, as the frame before ended
+  // Over a long frame flown by hand, or through VNAV's take-up of a new speed: real time's mean over the next one's
+  // runs.
+  std::optional<double> elev_cmd_sent;
+  // The part of VNAV's step of the command that the last frame's target moved by, and the share of the time that
+  // frame's work was held over that real time flew before taking the step up; none but after such a frame.
+  struct StepTakenUp {
+    double moved;
+    double share_before;
+  };
+  std::optional<StepTakenUp> step_taken_up;
+  double stick_before = 0;  // the pilot's stick command, as the frame before ended
   double tailstrike_term = 0;
   double flare_term = 0;
   double elev_out = 0;                      // worked out at each run, whether sent or not

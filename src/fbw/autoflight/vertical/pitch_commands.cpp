@@ -249,8 +249,10 @@ double AirspeedToPitchCommand(double knots, Span span) {
   // FLCH flies the speed window, which only the crew moves while it flies.
   const bool crew_selected =
       autoflight.vert_mode == VertMode::FlchSpd && speed_selected_at_tick != schedule.ticks_flown;
-  if (span.runs > 1 && crew_selected && SpeedFlownInTheFrameBefore() && speed_flown_to != knots)
+  if (span.runs > 1 && crew_selected && SpeedFlownInTheFrameBefore() && speed_flown_to != knots) {
     autoflight.pitch_cmd_stepped_tick = schedule.ticks_flown;
+    autoflight.pitch_cmd_share_before_step = 0;
+  }
   AddToSpeedIntegral(speed_flown_to, airspeed, 0, runs_before, span);
   AddToSpeedIntegral(knots, airspeed, runs_before, span.runs, span);
   NoteSpeedFlown(knots, airspeed, span);
@@ -260,6 +262,10 @@ double AirspeedToPitchCommand(double knots, Span span) {
 double AirspeedToPitchCommand(double before, double knots, double share_before, Span span) {
   const double airspeed = ReadIndicatedAirspeed();
   const double runs_before = span.runs * share_before;
+  if (span.runs > 1 && share_before < 1) {
+    autoflight.pitch_cmd_stepped_tick = schedule.ticks_flown;
+    autoflight.pitch_cmd_share_before_step = share_before;
+  }
   AddToSpeedIntegral(before, airspeed, 0, runs_before, span);
   const double command_before = SpeedCommand(SpeedError(before, airspeed));
   AddToSpeedIntegral(knots, airspeed, runs_before, span.runs, span);
