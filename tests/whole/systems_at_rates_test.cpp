@@ -1453,21 +1453,32 @@ void SystemsAtRate::FlyTheTakeoffAtMoments(Host host, int late, double seconds,
 // the next leg goes out, as the second module takes it up at its copy. On a host at real time on 3 frames a second a
 // frame may stand for no copy step: the heading sent in the frame before then waited for the copy of the frame after,
 // and the roll began up to 0.83 s after real time's. The slow host is flown at each phase of its frames on the steps.
+// When time runs faster the new leg's heading goes out in the frame whose work is held over real time's moment for it:
+// the frame that passed BTG in real time's time but ended before that moment sent nothing, the next one sent it, and
+// at 4x on 6 and 2x on 3 frames the roll began at 1198.667 s against real time's 1197.778 s.
 TEST_F(SystemsAtRate, TheClimbsTurnAtAWaypointRollsAsSoonAsAtRealTime) {
   constexpr const char* kToTheClimb =
       "include parts/seattle-portland-preparation.flight\n"
       "include parts/takeoff-roll.flight\nexpect sim.altitude > 7000 within 300";
   constexpr double kLevelForS = 30;  // the wings level on J1 before the turn
-  const auto roll_begins = [this](Host host, int phase_ticks) {
+  constexpr double kNewLegDeg = 20;  // the route's heading off J1's for the leg after BTG
+  struct Turn {
+    std::optional<double> rolled_at, new_leg_at;  // the roll's start, and the new leg's heading as the module sent it
+  };
+  const auto turn = [this](Host host, int phase_ticks) {
     FlyThenAtRate(kToTheClimb, Host{1, 18});
     pilot().Frames(phase_ticks);
     AtRate(host);
-    std::optional<double> level_from, rolled_at;
+    std::optional<double> level_from, on_j1;
+    Turn seen;
     pilot().after_tick = [&] {
       const double now = Get("sim.seconds"), bank = std::abs(Get("sim.bank"));
-      if (rolled_at || Get("sim.altitude") < 18900) return;
+      if (seen.rolled_at || Get("sim.altitude") < 18900) return;
+      const double heading = Get("lnav_hdg");
+      if (!on_j1) on_j1 = heading;
+      if (!seen.new_leg_at && std::abs(heading - *on_j1) > kNewLegDeg) seen.new_leg_at = now;
       if (bank > 1) {
-        if (level_from && now - *level_from > kLevelForS) rolled_at = now;
+        if (level_from && now - *level_from > kLevelForS) seen.rolled_at = now;
         level_from.reset();
       } else if (!level_from) {
         level_from = now;
@@ -1476,19 +1487,24 @@ TEST_F(SystemsAtRate, TheClimbsTurnAtAWaypointRollsAsSoonAsAtRealTime) {
     Run("expect sim.altitude > 18950 within 800\nexpect sim.heading < 150 within 700\n"
         "expect sim.heading < 100 within 120");
     pilot().after_tick = nullptr;
-    return rolled_at;
+    return seen;
   };
-  const std::optional<double> real_time = roll_begins(kRealTime, 0);
-  ASSERT_TRUE(real_time);
+  const Turn real_time = turn(kRealTime, 0);
+  ASSERT_TRUE(real_time.rolled_at && real_time.new_leg_at);
   const std::pair<Host, int> kCases[] = {{{16, 18}, 0}, {{4, 6}, 0}, {{2, 3}, 0}, {{1, 3}, 0}, {{1, 3}, 1},
                                          {{1, 3}, 2},   {{1, 3}, 3}, {{1, 3}, 4}, {{1, 3}, 5}};
   for (const auto& [host, phase] : kCases) {
     SCOPED_TRACE(testing::PrintToString(host) + Format(" phase %d", phase));
-    const std::optional<double> at = roll_begins(host, phase);
-    ASSERT_TRUE(at);
+    const Turn at = turn(host, phase);
+    ASSERT_TRUE(at.rolled_at && at.new_leg_at);
     RecordProperty(Format("roll_%gx_%d_fps_phase_%d", host.rate, host.frames_per_second, phase),
-                   Format("%.3f s against %.3f", *at, *real_time));
-    EXPECT_LE(*at, *real_time + FrameSeconds(host) + 1e-3);
+                   Format("%.3f s against %.3f, new leg's heading sent at %.3f s against %.3f", *at.rolled_at,
+                          *real_time.rolled_at, *at.new_leg_at, *real_time.new_leg_at));
+    EXPECT_LE(*at.rolled_at, *real_time.rolled_at + FrameSeconds(host) + 1e-3);
+    if (host.rate == 1) continue;
+    // Sent at the end of the frame whose held time holds real time's sending.
+    EXPECT_LE(*at.new_leg_at, *real_time.new_leg_at + 1e-3);
+    EXPECT_GT(*at.new_leg_at, *real_time.new_leg_at - FrameSeconds(host) + 1e-3);
   }
 }
 

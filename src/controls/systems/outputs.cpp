@@ -188,9 +188,19 @@ class CycleMoments {
       return ShareToEnd(frames.slots_in_frame);
     }
     const int eighteenths = flown_.Take(frame.Simulated());
+    eighteenths_ = eighteenths;
     cycle_ = moved ? counter : Wrapped(cycle_ + eighteenths);
     if (eighteenths == 0 || SinceMoment() >= eighteenths) return std::nullopt;
     return ShareToEnd(eighteenths);
+  }
+
+  // While time runs faster, the next moment if it falls within as long again after the frame's end as the frame
+  // flew, as a share of the frame before its end: below 0, after it.
+  std::optional<double> NextWithinFrameAfter() const {
+    if (eighteenths_ == 0) return std::nullopt;
+    const int until_next = length_ - SinceMoment();
+    if (until_next > eighteenths_) return std::nullopt;
+    return -static_cast<double>(until_next) / eighteenths_;
   }
 
  private:
@@ -202,6 +212,7 @@ class CycleMoments {
   int slot_;
   int length_;
   int position_before_ = 0;  // the cycle's count as the last frame left it
+  int eighteenths_ = 0;      // flown in the last frame, while time runs faster
   int cycle_ = 0;            // the cycle's count carried on by the time flown
   SimEighteenths flown_;
 };
@@ -438,6 +449,13 @@ void UpdateAircraftSystems() {
   // At real time, on a host of any frame rate, the heading goes out with the targets: at the moment inside the frame
   // when one fell there, and else as of the frame's end.
   if (sim_clock.frame.rate == 1) route_heading_due = targets_due ? heading_moment.value_or(0) : std::optional<double>{};
+  // When time runs faster, a frame that passed a waypoint before real time's next moment, where that moment lies within
+  // the time over which the second module's work in this frame is held, sends the new leg's heading now, for that
+  // moment: sent in the frame that holds the moment, at 4x on 6 frames the turn at BTG, passed in real time's frame,
+  // rolled in a frame after real time's.
+  if (!route_heading_due && sim_clock.frame.rate != 1 && RouteHeadingOwedAhead()) {
+    route_heading_due = route_heading_moments.NextWithinFrameAfter();
+  }
   if (heading_moment) targets_moment = ReadSimTime() - sim_clock.frame.Simulated() * *heading_moment;
   since_power_pass.Run(sim_clock.frame.Simulated());
   if (SlotPassed(kPowerAndAutoflightSlot)) {

@@ -115,16 +115,19 @@ void ReadAutothrottleArmSwitches() {
 // 0.22 s early.
 bool IsLnavHeadingCopyDue() { return AtMomentHeldFor(kCopyGuidanceSteps); }
 
-// Real time's copy of a heading worked out for `sent`, a moment as the frame's are counted: the first copy step at or
-// after it, and at the latest the frame's own first.
-double RealTimesCopyAfter(double sent, double copied_at) {
-  for (double moment = std::ceil(sent - 1e-6); moment < copied_at; ++moment) {
+// The first copy step at or after `sent`, a moment as the frame's are counted, and before `before`.
+std::optional<double> CopyStepFrom(double sent, double before) {
+  for (double moment = std::ceil(sent - 1e-6); moment < before; ++moment) {
     if (kCopyGuidanceSteps.Has((static_cast<int>(moment) % kStepsPerCycle + kStepsPerCycle) % kStepsPerCycle)) {
       return moment;
     }
   }
-  return copied_at;
+  return std::nullopt;
 }
+
+// Real time's copy of a heading worked out for `sent`: the first copy step at or after it, and at the latest the
+// frame's own first.
+double RealTimesCopyAfter(double sent, double copied_at) { return CopyStepFrom(sent, copied_at).value_or(copied_at); }
 
 // On a host at real time whose frames pass several steps, a heading sent for a moment whose copy at real time came
 // before this frame's steps is taken up now, and not at the next copy step: at real time on 3 frames a second the
@@ -147,11 +150,21 @@ bool IsLnavHeadingCopyPassed() {
 // The route's heading, worked out as the frame left the aircraft, has no moment of its own and is flown over the whole
 // frame: flown from the frame's copy step, on every frame that brought a new one, the approach at 4x on 6 frames
 // captured the localizer later than real time, and departed in 77 lines against 49.
+// A new leg's heading that the main module sent ahead of its moment, from a frame that passed the waypoint before it,
+// is taken up at real time's copy after that moment within the time that the frame's work is held over, and not at
+// all in a frame that holds no such copy.
 void CopyLnavHeading() {
   const double heading = ReadNamed(kLnavHeading);
   if (heading != guidance.lnav_hdg_kept) {
     const double sent_before_s = ReadSimTime().value - ReadNamed(kLnavHeadingMoment);
+    const bool sent_ahead = ReadNamed(kLnavHeadingMoment) != kNoHeadingMoment && sent_before_s < 0;
+    std::optional<double> copied_ahead;
+    if (sent_ahead) {
+      copied_ahead = CopyStepFrom(schedule.moment - sent_before_s * kTicksPerSecond, schedule.moments_to);
+      if (!copied_ahead) return;
+    }
     guidance.lnav_hdg_before = guidance.lnav_hdg_kept;
+    if (copied_ahead) guidance.lnav_hdg_taken_after_runs = std::max(*copied_ahead - schedule.moment, 0.0);
     if (ReadNamed(kLnavHeadingMoment) != kNoHeadingMoment && sent_before_s >= 0 && sent_before_s <= 1) {
       const double copied_at = FirstMomentAt(kCopyGuidanceSteps).value_or(schedule.moment);
       const double sent = schedule.moment - sent_before_s * kTicksPerSecond;

@@ -20,6 +20,7 @@ void MatchHostFlightDirector();
 void PublishCrossTrack();
 // For the moment that the frame stood for, `share_to_end` of it before its end.
 void PublishRouteHeading(double share_to_end);
+bool RouteHeadingOwedAhead();
 void PublishGuidanceTargets(SimSeconds real_times_moment);
 void PublishOwedTopOfDescentValues(SimSeconds real_times_moment);
 // The VNAV path as the flight management works it out now.

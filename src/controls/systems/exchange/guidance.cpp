@@ -143,6 +143,10 @@ void PublishRouteHeading(double share_to_end) {
   WriteNamed(kLnavHeadingMoment, moment_s);
 }
 
+// A frame that passed a waypoint on the route, not into a hold's pattern, owes the new leg's heading from real time's
+// next moment.
+bool RouteHeadingOwedAhead() { return HasActiveRoute() && frames_passage.share_to_end && !holding.InPattern(); }
+
 // Likewise the speed. The top of descent gives the path its angle and VNAV its descent speed: real time sends the
 // cruise's values at its last moment before the top and the descent's at the first after, and the second module reads
 // them a tick later. A frame that covers more of the flight than a tick finds the top passed at its end; sent as the
