@@ -192,8 +192,9 @@ constexpr const char* kHoldDampedByRate =
 // is 34, so 16x draws the HUD's 50 for 1.8 s from 825.8 s and 4x for 3.3 s from 826.0 s, where real time does not. 1x
 // flown with the rate's pull and the rate's damping departs from itself begun 1 to 15 ticks later in nothing; against
 // it none of these lines departs, and with the pull alone at 16x the 50 ft/min from 825.8 s still does, as it does with
-// the damping alone. What stays open departs from that 1x as well: at 16x the levers from 872 s, at 4x the wheel from
-// 869.3 s, and at 2x the wheel, the ailerons and the bank bar from 861.3 s.
+// the damping alone. At 4x on 6 frames a two-digit V/S is drawn again for 1.3 s from 875.3 s, as the turn at BTG
+// rolls out later with the aim point 1 NM farther ahead; 1x flown with 4x's pull departs from 4x in it nowhere, and 1x
+// flown with 4x's aim point and damping still does.
 constexpr const char* kTurnPulledLessByRate =
     "in a turn the autopilot's elevator takes 1000, 1500 and 2000 of pull for a vertical bank at 2x and faster, where "
     "real time takes 1400, 1800 and 2600, so the roll-in sinks further and the hold, damped by the rate, climbs back "
@@ -247,15 +248,15 @@ const Kept kKept[] = {
      "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
      Why::kOrdered, "^climb and cruise$", "^16x,", 0, 270},
     // At 4x on 6 frames the route's heading after BTG stands 2 to 2.6 degrees lower with the aim point 1 NM farther
-    // ahead, and LNAV rolls out of the turn from 866.0 s where real time does from 863.5 s: the ailerons and flaperons
-    // depart by 5 % of their range for 1.3 s from 869.3 s. 1x flown with 4x's aim point rolls out from 867.7 s, and
-    // against it they depart nowhere. The wheel is not kept: against that 1x it still departs by 3 % for 2.7 s from
-    // 867.3 s, since the rate comes to BTG 0.033 NM farther along the route than real time after the climb's speed at
-    // 10,000 ft, passes it at real time's guidance step before real time's, and rolls into the turn 0.7 s sooner.
-    {"^ZX_(aileron|flaperon)_(left|right)$",
-     "the route's aim point lies 1 NM farther ahead at 4x, so LNAV rolls out of the turn at BTG later: the ailerons "
-     "follow",
-     Why::kOrdered, "^climb and cruise$", "^4x,", 873, 863},
+    // ahead, and LNAV rolls out of the turn later than real time: the wheel departs by 12 % of its range for 9.3 s from
+    // 866.0 s, the ailerons and flaperons by 12 % from 866.7 s and by 10 % for 3.3 s from 873.3 s, the column by 5 %
+    // for 6.0 s from 868.7 s and the angle of attack by 3 % for 4.0 s from 871.3 s. The rate passes BTG in the frame
+    // in which real time does, and rolls into the turn at the first frame end after real time's roll. 1x flown with
+    // 4x's aim point rolls out with the rate, and against it none of these departs.
+    {"^(ZX_Yoke_[XY]|ZX_(aileron|flaperon)_(left|right)|aoa_smooth)$",
+     "the route's aim point lies 1 NM farther ahead at 4x, so LNAV rolls out of the turn at BTG later: the wheel, the "
+     "ailerons, the column and the angle of attack in the bank follow",
+     Why::kOrdered, "^climb and cruise$", "^4x,", 877, 863},
     // The climb's run comes onto J1 from the left, and the side of the route is the sign of the cross-track, worked out
     // with it: it turns to the right where the aircraft crosses the track. Real time crosses at 318 to 319 s, where
     // 16x is still 0.012 NM to the left and 4x on 6 frames 0.006, closing more gently on the aim point 3 and 1 NM
@@ -527,6 +528,8 @@ const Kept kKept[] = {
      "^(16|4|2)x,", 830, 810},
     {"^hud \\| (##|#|-##)VS \\| 1dfc7d$", kTurnPulledLessByRate, Why::kOrdered, "^climb and cruise$", "^(16|4|2)x,",
      830, 810},
+    {"^hud \\| ##VS \\| 1dfc7d$", kTurnPulledLessByRate, Why::kOrdered, "^climb and cruise$", "^4x,", 877, 875,
+     "drawn only at the rate"},
     // In the MCP run, held at 15,000 ft, LNAV rolls into a left turn along the route from 245 s, to 28 degrees of bank
     // by 260 s and level again by 271 s. The HUD's V/S texts part at 2x on 3 frames from 253.3 s: -##VS drawn only at
     // the rate for 26 s, #VS only at real time for 10 s, and -###VS and -##VS for 2 s from 258.7 s. 1x flown with 2x's
