@@ -49,6 +49,36 @@ class ControlLaws : public ServerRig {
     Set(Token::PitchDown, -2);
     RunSteps([] { UpdatePitchLaw(ThisFrame()); }, 2 * kStepsPerCycle);
   }
+  // Real time's elevator by hand against a host's: its mean over the frame after the host's `frames`, and where it
+  // stood at their end.
+  struct RealTimesNextFrame {
+    double mean;
+    double at_the_frame_end;
+  };
+  // By hand in trim at `trim_kt`, the airspeed `away(run)` of the way to `fast_kt` after each run: flies the runs one a
+  // frame, as real time does, over `frames` of the host and the one after; then flies the host's `frames`, leaving the
+  // elevator the host sends over the next.
+  RealTimesNextFrame HandElevatorAgainstRealTime(HostFrames host, int frames, double trim_kt, double fast_kt,
+                                                 const std::function<double(int)>& away) {
+    const int runs = static_cast<int>(host.rate * host.ticks);
+    FlyByHandInTrim(trim_kt);
+    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
+    for (int run = 1; run <= (frames + 1) * runs; ++run) {
+      PassFrame();
+      SetAirspeed(trim_kt + (fast_kt - trim_kt) * away(run));
+      UpdatePitchLaw(ThisFrame());
+      real_time.push_back(pitch_channel.elev_out);
+    }
+    const auto next_frame = real_time | std::views::drop(frames * runs - 1) | std::views::take(runs);
+    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
+    FlyByHandInTrim(trim_kt);
+    for (int frame = 1; frame <= frames; ++frame) {
+      PassFrame(host.rate, host.ticks);
+      SetAirspeed(trim_kt + (fast_kt - trim_kt) * away(frame * runs));
+      UpdatePitchLaw(ThisFrame());
+    }
+    return {.mean = mean, .at_the_frame_end = real_time[frames * runs - 1]};
+  }
   static void EngageAutopilot() {
     autoflight.ap_engaged = true;
     autoflight.vert_mode = VertMode::Alt;
@@ -843,68 +873,30 @@ TEST_F(ControlLaws, HandElevatorAcrossTheFineBandIsRealTimesAtTheFramesEnd) {
 }
 
 // Flown by hand, the host flies a long frame's runs on the elevator sent at the frame before's end, where real time's
-// runs move the command on, each from the one before, while the aircraft's answer closes the error: closing on the
-// straight way to none in 12 runs, the elevator sent is real time's mean over the next frame's runs.
+// runs move the command on, each from the one before, while the aircraft's answer closes the error: the elevator sent
+// is real time's mean over the next frame's runs. Closing on the straight way to none in 12 runs, sent at the frame
+// end's command it stood 141 short of that mean at 4x on 3 ticks; worked out at the frame end's error held over the
+// next frame, 79 past it; closed within the frame at 1x on 6 ticks, 19 off it. Where the aircraft brings the error back
+// more slowly, in 40 runs, real time's runs go on closing it as the frame did; taken as closing to none in 12 runs, the
+// elevator stood 32 short of their mean at 4x on 3 ticks.
 TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
   constexpr double kTrimKt = 160;
   constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
-  constexpr double kClosingRuns = 12;
-  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
-    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
-    const int runs = static_cast<int>(host.rate * host.ticks);
-    FlyByHandInTrim(kTrimKt);
-    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
-    for (int run = 1; run <= 2 * runs; ++run) {
-      PassFrame();
+  struct Closing {
+    double runs;  // in which the aircraft's answer brings the error back
+    int frames;   // of the host, flown before the one compared
+  };
+  for (const Closing closing : {Closing{12, 1}, Closing{40, 2}}) {
+    for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
+      SCOPED_TRACE(testing::Message() << "closing in " << closing.runs << " runs, " << host.rate << "x, " << host.ticks
+                                      << " ticks a frame");
+      const int runs = static_cast<int>(host.rate * host.ticks);
       // The error opens over a frame, and closes after it.
-      const double away = run <= runs ? 1.0 * run / runs : 1 - (run - runs) / kClosingRuns;
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away);
-      UpdatePitchLaw(ThisFrame());
-      real_time.push_back(pitch_channel.elev_out);
+      const auto away = [&](int run) { return run <= runs ? 1.0 * run / runs : 1 - (run - runs) / closing.runs; };
+      const auto [mean, at_the_frame_end] = HandElevatorAgainstRealTime(host, closing.frames, kTrimKt, kFastKt, away);
+      ASSERT_GT(std::abs(mean - at_the_frame_end), 50);
+      EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
     }
-    const auto next_frame = real_time | std::views::drop(runs - 1) | std::views::take(runs);
-    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
-    ASSERT_GT(std::abs(mean - real_time[runs - 1]), 50);
-    FlyByHandInTrim(kTrimKt);
-    PassFrame(host.rate, host.ticks);
-    SetAirspeed(kFastKt);
-    UpdatePitchLaw(ThisFrame());
-    // Sent at the frame end's command, the elevator stood 141 short of real time's mean at 4x on 3 ticks; worked out
-    // at the frame end's error held over the next frame, 79 past it; closed within the frame at 1x on 6 ticks, 19 off
-    // it.
-    EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
-  }
-}
-
-// Where the aircraft brings the error back more slowly than in 12 runs, real time's runs over the next frame go on
-// closing it as the frame did.
-TEST_F(ControlLaws, HandElevatorOverALongFrameClosesTheErrorAsTheFrameDid) {
-  constexpr double kTrimKt = 160;
-  constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
-  constexpr double kClosingRuns = 40;
-  for (const HostFrames host : {HostFrames{4, 3}, HostFrames{2, 6}, HostFrames{1, 6}}) {
-    SCOPED_TRACE(testing::Message() << host.rate << "x, " << host.ticks << " ticks a frame");
-    const int runs = static_cast<int>(host.rate * host.ticks);
-    // The error opens over a frame, and closes slowly after it.
-    const auto away = [&](int run) { return run <= runs ? 1.0 * run / runs : 1 - (run - runs) / kClosingRuns; };
-    FlyByHandInTrim(kTrimKt);
-    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
-    for (int run = 1; run <= 3 * runs; ++run) {
-      PassFrame();
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(run));
-      UpdatePitchLaw(ThisFrame());
-      real_time.push_back(pitch_channel.elev_out);
-    }
-    const auto next_frame = real_time | std::views::drop(2 * runs - 1) | std::views::take(runs);
-    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
-    FlyByHandInTrim(kTrimKt);
-    for (int frame = 1; frame <= 2; ++frame) {
-      PassFrame(host.rate, host.ticks);
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(frame * runs));
-      UpdatePitchLaw(ThisFrame());
-    }
-    // Taken as closing to none in 12 runs, the elevator stood 32 short of real time's mean at 4x on 3 ticks.
-    EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
   }
 }
 
@@ -918,22 +910,7 @@ TEST_F(ControlLaws, HandElevatorOverAShortFrameHoldsAnOpeningError) {
     const int runs = static_cast<int>(host.rate * host.ticks);
     // The error opening over two frames, and held after them.
     const auto away = [&](int run) { return std::min(0.5 * run / runs, 1.0); };
-    FlyByHandInTrim(kTrimKt);
-    std::vector<double> real_time;  // the elevator worked out at the end of each run, flown over the run after
-    for (int run = 1; run <= 3 * runs; ++run) {
-      PassFrame();
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(run));
-      UpdatePitchLaw(ThisFrame());
-      real_time.push_back(pitch_channel.elev_out);
-    }
-    const auto next_frame = real_time | std::views::drop(2 * runs - 1) | std::views::take(runs);
-    const double mean = std::accumulate(next_frame.begin(), next_frame.end(), 0.0) / runs;
-    FlyByHandInTrim(kTrimKt);
-    for (int frame = 1; frame <= 2; ++frame) {
-      PassFrame(host.rate, host.ticks);
-      SetAirspeed(kTrimKt + (kFastKt - kTrimKt) * away(frame * runs));
-      UpdatePitchLaw(ThisFrame());
-    }
+    const double mean = HandElevatorAgainstRealTime(host, 2, kTrimKt, kFastKt, away).mean;
     // Taken as closing to none in 12 runs, the elevator stood 19 off real time's mean at 1x on 6 ticks.
     EXPECT_NEAR(pitch_channel.elev_out, mean, 1);
   }
