@@ -3139,7 +3139,8 @@ TEST_F(SystemsAtRate, TheDescentsSpeedLeversStandAtRealTimesMeanOverEachFrame) {
 // arrived, at 4x on 6 and 2x on 3 frames 1.3 s, and over the first half minute of the descent it stood up to 3.8, 2.9
 // and 2.9 off real time's at the frames' ends. Flown before the laws when time runs faster, as ALT's hold is, it moves
 // within real time's half second and a frame: 0.9, 0.7 and 0.7 s, standing off real time's by 2.4, 1.8 and 1.8. At
-// real time on 3 frames the path stays where it was flown, after the laws, and moves 0.7 s after, within the frame.
+// real time on 3 frames the path's level is flown before the laws too, and the push moves 0.33 s after, in the frame
+// that holds real time's moment; flown after them, it moved 0.67 s after.
 TEST_F(SystemsAtRate, VnavPathPushesOverAtTheTopOfDescentAsSoonAsAtRealTime) {
   constexpr double kFlownSeconds = 150;  // the top of descent is some 135 s ahead
   constexpr double kPushedBy = 1;        // the yoke's travel from its cruise position that counts as the push
@@ -3173,6 +3174,36 @@ TEST_F(SystemsAtRate, VnavPathPushesOverAtTheTopOfDescentAsSoonAsAtRealTime) {
     RecordProperty(Format("push_after_the_crossing_%gx_%d_fps", host.rate, host.frames_per_second),
                    Format("%.3f", push));
     EXPECT_LE(push, real_time_push + FrameSeconds(host) + 1e-3);
+  }
+}
+
+// The flap marks on the speed tape go from the climb's to the descent's at the look, once every three seconds, that
+// finds the aircraft descending by more than 200 ft/min: at real time the first after the push-over at the top of
+// descent, 2.8 s after the path's first run. At real time on 3 frames VNAV PTH was flown after the laws, whose elevator
+// took its push a frame later, held over the frame after: the V/S stood 33 ft/min short of real time's at that look,
+// and the marks came 3 s late. Flown before the laws, as on the hosts whose time runs faster, they come at the same
+// look.
+TEST_F(SystemsAtRate, TheDescentsFlapMarksComeAtRealTimesLookAfterThePushOver) {
+  constexpr double kFlownSeconds = 145;  // the top of descent is some 135 s ahead
+  const auto fly = [&](Host host) -> std::optional<double> {
+    FlyThenAtRate(kToTheCruise, host);
+    const double start = Get("sim.seconds");
+    EXPECT_EQ(deck::phase_flags.climb_descent_state, deck::ClimbDescent::Climbing);
+    while (Get("sim.seconds") - start < kFlownSeconds) {
+      pilot().Frames(1);
+      if (deck::phase_flags.climb_descent_state == deck::ClimbDescent::Descending) return Get("sim.seconds") - start;
+    }
+    return std::nullopt;
+  };
+  const std::optional<double> real_time = fly(kRealTime);
+  ASSERT_TRUE(real_time);
+  RecordProperty("descending_at_1x", Format("%.3f", *real_time));
+  for (const Host host : {Host{16, 18}, Host{4, 6}, Host{2, 3}, Host{1, 3}}) {
+    SCOPED_TRACE(testing::PrintToString(host));
+    const std::optional<double> at_rate = fly(host);
+    ASSERT_TRUE(at_rate);
+    RecordProperty(Format("descending_at_%gx_%d_fps", host.rate, host.frames_per_second), Format("%.3f", *at_rate));
+    EXPECT_NEAR(*at_rate, *real_time, FrameSeconds(host) + 1e-3);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "fbw/autoflight/autothrottle_modes.h"
 #include "fbw/autoflight/state.h"
@@ -128,9 +129,12 @@ FlownBeforeLaws glide_slope_before_laws;
 FlownBeforeLaws glide_path_before_laws;
 FlownBeforeLaws level_change_before_laws;
 FlownBeforeLaws rate_before_laws;
-[[maybe_unused]] const bool kept =
-    start_values.Keep(vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws,
-                      glide_slope_before_laws, glide_path_before_laws, level_change_before_laws, rate_before_laws);
+// Whether VNAV PTH last flew before the laws from its level: at real time on a slow host the frame after it is flown
+// before them too, whatever the path did.
+bool vnav_level_before_laws = false;
+[[maybe_unused]] const bool kept = start_values.Keep(
+    vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws, glide_slope_before_laws,
+    glide_path_before_laws, level_change_before_laws, rate_before_laws, vnav_level_before_laws);
 
 // Whether a pitch mode may fly before the laws in this frame, which then fly its command in the frame that worked it
 // out: when frames are long, the autoflight is on and time moved.
@@ -165,7 +169,10 @@ void FlyVnavSpeedBeforeLaws() {
 }
 
 void FlyVnavPathBeforeLaws() {
-  if (!MayFlyBeforeLaws() || !TimeRunsFaster() || !Flies(VnavPth) || vnav_speed_before_laws.InThisFrame()) return;
+  const bool after_level = std::exchange(vnav_level_before_laws, false);
+  const bool before_laws = TimeRunsFaster() || !vertical.path_descends || after_level;
+  if (!MayFlyBeforeLaws() || !before_laws || !Flies(VnavPth) || vnav_speed_before_laws.InThisFrame()) return;
+  vnav_level_before_laws = !vertical.path_descends;
   SelectVnavPthSpeed();
   FollowVnav(ThisFrame());
   vnav_path_before_laws.Note();
