@@ -84,10 +84,10 @@ constexpr void (*kFrame[])() = {
 
     // Flying: the laws fly the commands that the autopilot's modes gave in the frame before, but for the aileron, which
     // goes out as soon as the roll modes have worked it out, and for the pitch of VNAV SPD, TO/GA, ALT, FLCH, V/S, FPA,
-    // G/S and G/P when frames are long, and of VNAV PTH when time runs faster or while it holds its level and for the
-    // frame after, which the integrated approach's needles are moved for first; ALT after TO/GA, so that the
-    // go-around's capture of its altitude is flown in the frame that captures it, and before FLCH and V/S, so that
-    // their level-off is flown in the next frame, as at real time in the next step
+    // G/S and G/P when frames are long, and of VNAV PTH when time runs faster or while it holds its level ahead of the
+    // top of descent and for the frame after, which the integrated approach's needles are moved for first; ALT after
+    // TO/GA, so that the go-around's capture of its altitude is flown in the frame that captures it, and before FLCH
+    // and V/S, so that their level-off is flown in the next frame, as at real time in the next step
     RecordSpeedTrend,
     MeasureCaptureBandOverTheFrame,
     FlyVnavSpeedBeforeLaws,

@@ -3450,6 +3450,27 @@ TEST_F(SystemsAtRate, TheHoldTakesOverTheHeadingAtItsFixWithoutAStep) {
   }
 }
 
+// Level at the hold's 7000 ft, the elevator stands at the edge of the trim's dead band for half a minute, and real time
+// trims once, by 0.03, some five seconds before the outbound turn's pull. At real time on 3 frames VNAV PTH's level
+// after the path down was flown before the laws, its elevator three units short of the band's edge: the trim waited
+// until the pull had begun, ran on with it to 4.353 where real time stands at 4.213, and stood there for the rest of
+// the lap. On a slow host only the cruise's level ahead of the top of descent is flown before the laws now.
+TEST_F(SystemsAtRate, TheHoldsTrimStandsWhereRealTimesDoesOverTheLapOn3Frames) {
+  constexpr double kFlownSeconds = 330;  // the entry, the outbound turn and leg, and the turn inbound
+  constexpr double kTrimWithin = 0.015;
+  const auto fly = [&](Host host) {
+    FlyThenAtRate(kToTheHold, host);
+    const double start = Get("sim.seconds");
+    while (Get("sim.seconds") - start < kFlownSeconds) pilot().Frames(1);
+    return Get("elev_trim_ind");
+  };
+  const double real_time = fly(kRealTime);
+  const double on_3_frames = fly(Host{1, 3});
+  RecordProperty("trim_at_1x", Format("%.5f", real_time));
+  RecordProperty("trim_at_1x_3_fps", Format("%.5f", on_3_frames));
+  EXPECT_NEAR(on_3_frames, real_time, kTrimWithin);
+}
+
 // Into the hold's entry turn the aircraft crosses the inbound course from its left to its right, and the full-size map
 // letters its cross-track readout by the side that the flight management last held, once a real second at real time:
 // the letter names a side that the aircraft was on at most a second and a frame before. Held once a real second at

@@ -129,8 +129,8 @@ FlownBeforeLaws glide_slope_before_laws;
 FlownBeforeLaws glide_path_before_laws;
 FlownBeforeLaws level_change_before_laws;
 FlownBeforeLaws rate_before_laws;
-// Whether VNAV PTH last flew before the laws from its level: at real time on a slow host the frame after it is flown
-// before them too, whatever the path did.
+// Whether VNAV PTH last flew before the laws from its level ahead of the top of descent, or on from it while it still
+// held that level: at real time on a slow host the frame after it is flown before them too, whatever the path did.
 bool vnav_level_before_laws = false;
 [[maybe_unused]] const bool kept = start_values.Keep(
     vnav_speed_before_laws, vnav_path_before_laws, altitude_before_laws, toga_before_laws, glide_slope_before_laws,
@@ -170,9 +170,12 @@ void FlyVnavSpeedBeforeLaws() {
 
 void FlyVnavPathBeforeLaws() {
   const bool after_level = std::exchange(vnav_level_before_laws, false);
-  const bool before_laws = TimeRunsFaster() || !vertical.path_descends || after_level;
+  // On a slow host the copy that brings the path's angle comes in the frame that takes the path down, before the path:
+  // that frame, and the one after it, still fly from the cruise's level.
+  const bool from_cruise = after_level || (!vertical.path_descends && !DescentHasBegun());
+  const bool before_laws = TimeRunsFaster() || from_cruise;
   if (!MayFlyBeforeLaws() || !before_laws || !Flies(VnavPth) || vnav_speed_before_laws.InThisFrame()) return;
-  vnav_level_before_laws = !vertical.path_descends;
+  vnav_level_before_laws = from_cruise && !vertical.path_descends;
   SelectVnavPthSpeed();
   FollowVnav(ThisFrame());
   vnav_path_before_laws.Note();

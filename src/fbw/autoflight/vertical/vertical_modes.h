@@ -15,22 +15,23 @@ void FlyVnavSpeedBeforeLaws();
 void FlyAltitudeBeforeLaws();
 
 // When time runs faster, VNAV PTH's `pitch_cmd` worked out before the laws, for the laws to fly in the same frame, as
-// ALT's is, and on every frame (on a slow host, while it holds its level): at its steps after the laws, at 16x the top
-// of descent's crossing altitude waited for the path's next step, the push a frame for the laws, and it was then held
-// over the frame after, so that the yoke moved 2.7 s after the crossing altitude came, where real time takes 0.5 s (1.3
-// s at 4x on 6 and 2x on 3 frames; 0.9, 0.7 and 0.7 s now). A frame that stands for the moment of VNAV PTH's speed
-// takes the speed up first, as the path's own run at real time does: taken up after the path, the hold's speed came to
-// the path a frame late, and at 4x on 6 frames the descent that it shallows stood 15.7 ft off real time's. At real time
-// on a slow host the path down stays after the laws at its steps: flown before them, 1x on 3 frames parted from real
-// time twice as far over the path's swings down to 15,000 ft (the trim by 49 per cent of its range where it parts by
-// 23), and on the arrival's path ended some three times as far below real time's. Its level flight is flown before
-// them there too, so that the push-over at the top of descent comes in the frame that works it out: flown after the
-// laws, the elevator took the push a frame late and held it over the frame after, the V/S stood 33 ft/min short of real
-// time's 2.8 s later, and the flap marks came a look, 3 s, late. The frame after the level is flown before the laws as
-// well: handed back to them in the frame after the path went down, the laws flew the command of that frame a second
-// time, and at the arrival's step of the deviation at 104 s, a command of one run that the frame holds over six, the
-// elevator reached 1,200 where real time's reaches 725. A VNAV PTH that VNAV SPD hands over to before the laws waits
-// for the next frame.
+// ALT's is, and on every frame (on a slow host, while it holds its level ahead of the top of descent): at its steps
+// after the laws, at 16x the top of descent's crossing altitude waited for the path's next step, the push a frame for
+// the laws, and it was then held over the frame after, so that the yoke moved 2.7 s after the crossing altitude came,
+// where real time takes 0.5 s (1.3 s at 4x on 6 and 2x on 3 frames; 0.9, 0.7 and 0.7 s now). A frame that stands for
+// the moment of VNAV PTH's speed takes the speed up first, as the path's own run at real time does: taken up after the
+// path, the hold's speed came to the path a frame late, and at 4x on 6 frames the descent that it shallows stood 15.7
+// ft off real time's. At real time on a slow host the path down stays after the laws at its steps: flown before them,
+// 1x on 3 frames parted from real time twice as far over the path's swings down to 15,000 ft (the trim by 49 per cent
+// of its range where it parts by 23), and on the arrival's path ended some three times as far below real time's. Its
+// level flight ahead of the top of descent is flown before them there, so that the push-over comes in the frame that
+// works it out: flown after the laws, the elevator took the push a frame late and held it over the frame after, the V/S
+// stood 33 ft/min short of real time's 2.8 s later, and the flap marks came a look, 3 s, late. The frame after that
+// level is flown before the laws as well, for handed back to them in the frame after the path went down, the laws would
+// fly that frame's command a second time. The levels after the top of descent, at the arrival's constraints and in a
+// hold, stay after the laws with the path down: flown before them, the hold's level at 7000 ft stood the elevator three
+// units short of the trim's dead band, and the trim ran on with the outbound turn's pull to 0.14 past real time's. A
+// VNAV PTH that VNAV SPD hands over to before the laws waits for the next frame.
 void FlyVnavPathBeforeLaws();
 
 // When frames are long, TO/GA's speed on the elevator worked out before the laws, for the laws to fly in the same

@@ -70,8 +70,6 @@ void Climb(Span span) {
   if (autoflight.ap_engaged && ReadVerticalSpeedFpm() < 10) autoflight.pitch_cmd = std::max(autoflight.pitch_cmd, 0.0);
 }
 
-bool DescentHasBegun() { return guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0; }
-
 // Within the capture band of the target VNAV PTH takes the level-off, and the autothrottle the speed.
 void LevelOffOnPath() {
   if (!SelectedAltitudeHasRested() || ReadHeightOverGroundFeet() <= 800) return;
@@ -256,6 +254,8 @@ void WatchVnavLevelOff() {
   ReadConstraint();
   if (!VnavSpeedClimbs() && !IsWellAbove(HigherTarget())) LevelOffOnPath();
 }
+
+bool DescentHasBegun() { return guidance.vnav_fpa_kept != kNoGuidance && guidance.vnav_fpa_kept != 0; }
 
 bool VnavSpeedClimbs() { return autoflight.vert_mode == VertMode::VnavSpd && IsWellBelow(LowerTarget()); }
 

@@ -11,6 +11,9 @@ inline constexpr double kVnavFromFt = 400;
 // Engages an armed VNAV above kVnavFromFt.
 void CaptureVnav();
 
+// Whether the flight management has given the path down its angle: from the top of descent on.
+bool DescentHasBegun();
+
 // Whether VNAV SPD climbs on its speed, well below the altitude that it climbs to.
 bool VnavSpeedClimbs();
 
