@@ -265,6 +265,87 @@ double ElevatorOverTheTakeUp(double elevator, const PitchErrors& stepped, double
   return elevator;
 }
 
+// A long frame's error as the sum and the change take it, and as the frame leaves it.
+struct FrameErrors {
+  double over_frame;  // what the sum takes for each of the frame's runs
+  double flown;       // what the frame leaves, without a step of VNAV's that real time takes up in the next frame
+  std::optional<PitchChannel::StepTakenUp> taken_up_ahead;  // that step, where there is one
+};
+
+// `error` is the frame end's, and `moved` how far the pitch target moved in the frame, both weighed by the authority.
+// The sum takes the error of a long frame as going straight from the frame before's to this one's, as the runs of
+// real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
+// early, and at 16x the flare touched down at 183 ft/min and 4.3 degrees nose up, against real time's 153 and 4.6
+// (153 and 4.6 now).
+// A speed that the crew selects moves the autopilot's command at once, worked out before the laws from the frame's
+// end, and at real time the laws fly the command of the run before: no run of the frame flew that step of the
+// target, which comes into the sum from the next frame on. Taken on the way, the crew's 280 kt dialled in FLCH's
+// climb, which moves the target by 0.6 degrees a second, put 16 runs of half of it into the sum at 16x, a sum of
+// -4.6 where real time's stands at 0.2 as it takes the dial: the elevator went 3,331 where real time's comes to
+// 2,774 over the frame after, and the sum to -10.1 in the next frame, against real time's -8.2 at most (2,061 and
+// -5.0 now). A command that moves on with the aircraft, as the runs of real time in the frame moved it, is taken on
+// the way: taken from the next frame on, the takeoff's climb at 16x trimmed 30 % of the trim's range off real time's.
+// VNAV's new speed is taken up in the frame whose work is held over real time's moment of the take-up, some way into
+// the next frame's time: no run of this frame flew the step, and the next frame's runs fly the command before it up
+// to that moment, and the step from there on. The frame leaves its error without the step, and its elevator is sent
+// as the mean of those runs, each moving on toward the stepped command from real time's take-up, where the aircraft
+// has not yet answered it (ElevatorOverTheTakeUp); the next frame's sum takes the error before the step over the runs
+// before the take-up, and the straight way from the stepped error to its own over the rest. Taken as a step at the
+// frame's end, the climb's 316 kt at 10,000 ft put 12 runs of half of it into the sum at 4x on 6 frames, where real
+// time's run before the take-up had none, and moved the elevator 748 at once over a frame in which real time's mean
+// is 108: the aircraft pushed over early, climbed 9.6 ft short of real time and ran 0.59 kt fast for a minute after;
+// at 16x, where the take-up lies a sixteenth into the frame's time, the elevator sent was 3,400 against real time's
+// mean of 1,500 over it (within 0.2 ft and 0.03 kt of the offset that each host flew into the step with, now).
+FrameErrors ErrorOverTheFrame(double error, double moved, Span span) {
+  PitchChannel& law = pitch_channel;
+  const bool stepped = AutopilotFliesPitch() && autoflight.pitch_cmd_stepped_tick == schedule.ticks_flown;
+  const double unflown = stepped ? moved : 0;
+  FrameErrors frame = {.over_frame = span.runs > 1 ? (law.pitch_err + error - unflown) / 2 : error, .flown = error};
+  const double share_before = autoflight.pitch_cmd_share_before_step;
+  if (stepped && span.runs > 1 && share_before > 0 && share_before < 1) {
+    frame.flown = error - unflown;
+    frame.taken_up_ahead = PitchChannel::StepTakenUp{.moved = unflown, .share_before = share_before};
+  }
+  if (const auto taken_up = std::exchange(law.step_taken_up, frame.taken_up_ahead); taken_up && span.runs > 1) {
+    const double stepped_error = law.pitch_err + taken_up->moved + moved;
+    frame.over_frame =
+        law.pitch_err * taken_up->share_before + (stepped_error + error) / 2 * (1 - taken_up->share_before);
+  }
+  return frame;
+}
+
+// The elevator moves toward the command by at most 400 times the error a run, at this frame's error over the whole
+// frame. The runs of real time in a long frame would each take their own error on the way from the frame before's,
+// a larger move while the error closes; but after a long frame the command itself stands past real time's, since
+// the elevator worked out at a frame's end is held over the next and the aircraft answers a frame late. On the glide
+// slope, in the second 16x frame after the rate went up, the command is 2,986 against real time's 1,953: the limit
+// at the frame's error moves the elevator 265 there, as real time's runs do (258), where each run's own error would
+// move it 624; moved so, the takeoff's elevator at 16x went to full travel.
+// Flown by hand, a long frame whose error went into the fine band or out of it on the way moves the elevator toward
+// each set's command over the runs that real time flew with it, in their order, and not toward the frame's end's
+// over all of them. Taken at the frame's end, the switch between the sets, which halves the sum's part in the
+// command, came for the whole frame: in the turn held hands off the command jumped by some 850 as the error passed
+// the band's edge, and the elevator rang with a frame's error over the edge for 15 s at 4x on 6 frames and for over
+// a minute at 16x, where real time settles within a few seconds.
+double MoveTheElevator(const FrameErrors& frame, double error_before, double error, double gain, Span span) {
+  const PitchChannel& law = pitch_channel;
+  const double most_per_run = std::abs(frame.flown) * 400;
+  const PitchErrors errors = {.error = law.pitch_err, .sum = law.pitch_integ, .change = law.pitch_derr};
+  double command = law.elev_cmd;
+  if (!AutopilotFliesPitch()) {
+    for (const ErrorStretch& stretch : StretchesOfTheFrame(error_before, error, span))
+      command = MoveToward(command, CombinePitchErrors(errors, stretch.fine) * gain, stretch.runs * most_per_run);
+    return command;
+  }
+  command = MoveToward(command, CombinePitchErrors(errors, false) * gain, span.OverRuns(most_per_run));
+  if (!frame.taken_up_ahead) return command;
+  const double share_before = frame.taken_up_ahead->share_before;
+  const PitchErrors stepped = {.error = frame.flown + frame.taken_up_ahead->moved / (1 - share_before),
+                               .sum = law.pitch_integ,
+                               .change = law.pitch_derr};
+  return ElevatorOverTheTakeUp(command, stepped, share_before, gain, span);
+}
+
 // `target_moved` is how far the pitch target moved in the frame, and `from_stick` the part of the rate error that the
 // pilot's stick moved in it.
 void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over_frame, double target_moved,
@@ -281,74 +362,12 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   law.rate_err = rate_error;
   const double authority = authority_over_frame.Mean(span);
   const double error = rate_error * authority;
-  // The sum takes the error of a long frame as going straight from the frame before's to this one's, as the runs of
-  // real time in it would: taken at this frame's error alone, a change of the error came into the sum half a frame
-  // early, and at 16x the flare touched down at 183 ft/min and 4.3 degrees nose up, against real time's 153 and 4.6
-  // (153 and 4.6 now).
-  // A speed that the crew selects moves the autopilot's command at once, worked out before the laws from the frame's
-  // end, and at real time the laws fly the command of the run before: no run of the frame flew that step of the
-  // target, which comes into the sum from the next frame on. Taken on the way, the crew's 280 kt dialled in FLCH's
-  // climb, which moves the target by 0.6 degrees a second, put 16 runs of half of it into the sum at 16x, a sum of
-  // -4.6 where real time's stands at 0.2 as it takes the dial: the elevator went 3,331 where real time's comes to
-  // 2,774 over the frame after, and the sum to -10.1 in the next frame, against real time's -8.2 at most (2,061 and
-  // -5.0 now). A command that moves on with the aircraft, as the runs of real time in the frame moved it, is taken on
-  // the way: taken from the next frame on, the takeoff's climb at 16x trimmed 30 % of the trim's range off real time's.
-  const bool stepped = AutopilotFliesPitch() && autoflight.pitch_cmd_stepped_tick == schedule.ticks_flown;
-  const double unflown = stepped ? target_moved * authority : 0;
-  double error_over_frame = span.runs > 1 ? (law.pitch_err + error - unflown) / 2 : error;
-  // VNAV's new speed is taken up in the frame whose work is held over real time's moment of the take-up, some way into
-  // the next frame's time: no run of this frame flew the step, and the next frame's runs fly the command before it up
-  // to that moment, and the step from there on. The frame leaves its error without the step, and its elevator is sent
-  // as the mean of those runs, each moving on toward the stepped command from real time's take-up, where the aircraft
-  // has not yet answered it (ElevatorOverTheTakeUp); the next frame's sum takes the error before the step over the runs
-  // before the take-up, and the straight way from the stepped error to its own over the rest. Taken as a step at the
-  // frame's end, the climb's 316 kt at 10,000 ft put 12 runs of half of it into the sum at 4x on 6 frames, where real
-  // time's run before the take-up had none, and moved the elevator 748 at once over a frame in which real time's mean
-  // is 108: the aircraft pushed over early, climbed 9.6 ft short of real time and ran 0.59 kt fast for a minute after;
-  // at 16x, where the take-up lies a sixteenth into the frame's time, the elevator sent was 3,400 against real time's
-  // mean of 1,500 over it (within 0.2 ft and 0.03 kt of the offset that each host flew into the step with, now).
-  const bool taken_up_ahead = stepped && span.runs > 1 && autoflight.pitch_cmd_share_before_step > 0 &&
-                              autoflight.pitch_cmd_share_before_step < 1;
-  if (const auto taken_up = std::exchange(law.step_taken_up, std::nullopt); taken_up && span.runs > 1) {
-    const double stepped_error = law.pitch_err + taken_up->moved + target_moved * authority;
-    error_over_frame =
-        law.pitch_err * taken_up->share_before + (stepped_error + error) / 2 * (1 - taken_up->share_before);
-  }
-  const double error_flown = taken_up_ahead ? error - unflown : error;
-  if (taken_up_ahead) law.step_taken_up = {.moved = unflown, .share_before = autoflight.pitch_cmd_share_before_step};
+  const FrameErrors frame = ErrorOverTheFrame(error, target_moved * authority, span);
   // While the authority fades in after lift-off, the sum is weakened in each run that the frame stands for.
-  law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, error_over_frame, authority), 50);
-  law.pitch_derr = LimitMagnitude(span.PerRun(error_flown - law.pitch_err), 0.04);
-  const double error_before = std::exchange(law.pitch_err, error_flown);
-  // The elevator moves toward the command by at most 400 times the error a run, at this frame's error over the whole
-  // frame. The runs of real time in a long frame would each take their own error on the way from the frame before's,
-  // a larger move while the error closes; but after a long frame the command itself stands past real time's, since
-  // the elevator worked out at a frame's end is held over the next and the aircraft answers a frame late. On the glide
-  // slope, in the second 16x frame after the rate went up, the command is 2,986 against real time's 1,953: the limit
-  // at the frame's error moves the elevator 265 there, as real time's runs do (258), where each run's own error would
-  // move it 624; moved so, the takeoff's elevator at 16x went to full travel.
-  // Flown by hand, a long frame whose error went into the fine band or out of it on the way moves the elevator toward
-  // each set's command over the runs that real time flew with it, in their order, and not toward the frame's end's
-  // over all of them. Taken at the frame's end, the switch between the sets, which halves the sum's part in the
-  // command, came for the whole frame: in the turn held hands off the command jumped by some 850 as the error passed
-  // the band's edge, and the elevator rang with a frame's error over the edge for 15 s at 4x on 6 frames and for over
-  // a minute at 16x, where real time settles within a few seconds.
-  const double most_per_run = std::abs(error_flown) * 400;
-  const PitchErrors errors = {.error = law.pitch_err, .sum = law.pitch_integ, .change = law.pitch_derr};
-  double command = law.elev_cmd;
-  if (AutopilotFliesPitch()) {
-    command = MoveToward(command, CombinePitchErrors(errors, false) * gain, span.OverRuns(most_per_run));
-    if (taken_up_ahead) {
-      const PitchErrors stepped = {.error = error_flown + unflown / (1 - autoflight.pitch_cmd_share_before_step),
-                                   .sum = law.pitch_integ,
-                                   .change = law.pitch_derr};
-      command = ElevatorOverTheTakeUp(command, stepped, autoflight.pitch_cmd_share_before_step, gain, span);
-    }
-  } else {
-    for (const ErrorStretch& stretch : StretchesOfTheFrame(error_before, error, span))
-      command = MoveToward(command, CombinePitchErrors(errors, stretch.fine) * gain, stretch.runs * most_per_run);
-  }
-  law.elev_cmd = LimitMagnitude(command, kFullAxis);
+  law.pitch_integ = LimitMagnitude(span.KeptSumOverRuns(law.pitch_integ, frame.over_frame, authority), 50);
+  law.pitch_derr = LimitMagnitude(span.PerRun(frame.flown - law.pitch_err), 0.04);
+  const double error_before = std::exchange(law.pitch_err, frame.flown);
+  law.elev_cmd = LimitMagnitude(MoveTheElevator(frame, error_before, error, gain, span), kFullAxis);
 }
 
 struct TailStrikeLimit {
