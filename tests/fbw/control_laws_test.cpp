@@ -900,6 +900,46 @@ TEST_F(ControlLaws, HandElevatorOverALongFrameIsRealTimesMeanAsTheErrorCloses) {
   }
 }
 
+// A frame too long to walk, 16 runs at 16x on 18 frames a second, works the hand law out at its end; the host flies
+// the next frame's runs on the elevator sent there, where real time's runs would move the command on from the state
+// that the frame leaves as the aircraft closes the error: the elevator sent is their mean. Sent at the frame end's
+// command, it stood 160 short of that mean with the error closing in 12 runs, and 138 short closing in 40.
+TEST_F(ControlLaws, HandElevatorOverAFrameTooLongToWalkIsRealTimesMeanFromItsEnd) {
+  constexpr double kTrimKt = 160;
+  constexpr double kFastKt = kTrimKt + 5;  // an error of 0.1 degrees a second, within the fine band
+  constexpr HostFrames kHost = {16, 1};
+  constexpr int kRuns = 16;
+  struct Closing {
+    double runs;  // in which the aircraft's answer brings the error back
+    int frames;   // of the host, flown before the one compared
+  };
+  for (const Closing closing : {Closing{12, 1}, Closing{40, 2}}) {
+    SCOPED_TRACE(testing::Message() << "closing in " << closing.runs << " runs");
+    // The error opens over a frame, and closes after it.
+    const auto away = [&](int run) { return run <= kRuns ? 1.0 * run / kRuns : 1 - (run - kRuns) / closing.runs; };
+    const auto airspeed = [&](int run) { return kTrimKt + (kFastKt - kTrimKt) * std::max(away(run), 0.0); };
+    FlyByHandInTrim(kTrimKt);
+    for (int frame = 1; frame <= closing.frames; ++frame) {
+      PassFrame(kHost.rate, kHost.ticks);
+      SetAirspeed(airspeed(frame * kRuns));
+      UpdatePitchLaw(ThisFrame());
+    }
+    const double sent = pitch_channel.elev_out;
+    const double at_the_frame_end = pitch_channel.elev_cmd;
+    // Real time's runs from here, each flying the elevator worked out at the end of the run before.
+    double flown = at_the_frame_end;
+    for (int run = 1; run < kRuns; ++run) {
+      PassFrame();
+      SetAirspeed(airspeed(closing.frames * kRuns + run));
+      UpdatePitchLaw(ThisFrame());
+      flown += pitch_channel.elev_out;
+    }
+    const double mean = flown / kRuns;
+    ASSERT_GT(std::abs(mean - at_the_frame_end), 30);
+    EXPECT_NEAR(sent, mean, 1);
+  }
+}
+
 // An error that stood open and was still opening at the end of a short frame, with no step of the stick, is carried
 // on by real time's runs over the next frame: the elevator sent is their mean over it.
 TEST_F(ControlLaws, HandElevatorOverAShortFrameHoldsAnOpeningError) {

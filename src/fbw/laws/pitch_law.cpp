@@ -204,10 +204,27 @@ double ClosingARun(double error, double closed_a_run, bool carried_on, Span span
   return carried_on && span.runs <= kMostRunsAnOpeningErrorIsHeld ? 0 : in_twelve;
 }
 
+// The hand elevator that the host flies over the next frame's runs, from the command and sum that this frame leaves:
+// real time's mean over them as the error closes, from the one that this frame ends with weighed by the authority of
+// the next frame's first run. `rate_error_before` is the rate's error at the frame before's end.
+void SendOverTheNextFrame(const RateErrors& rate_errors, double rate_error_before, const AuthorityOverFrame& authority,
+                          double gain, Span span) {
+  const double along = rate_errors.at_end - rate_errors.from_stick;
+  const double kept = authority.OfRun(span.runs + 1, span);
+  const double error = rate_errors.at_end * kept;
+  const double closed_a_run = (along - rate_error_before) / span.runs * kept;
+  const bool carried_on = rate_errors.from_stick == 0 && rate_error_before * along > 0;
+  pitch_channel.elev_cmd_sent =
+      CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run, carried_on, span), kept, gain, span);
+}
+
 // The most runs of a frame over which the hand law is walked run by run. A frame of 12 runs is 4x on 6 frames a second
 // and 2x on 3; at 16x on a host that keeps up, frames of 16 runs, the command that the walk leaves, real time's at the
 // frame's end, is held over the next frame, 0.9 simulated seconds, and the loop answered worse than with the frame
-// end's: walked, the hands-off turn's trim stood 64 % of its range from real time's for 124 s, against 16 % for 122 s.
+// end's: walked, the hands-off turn's trim stood 64 % of its range from real time's for 124 s, against 16 % for 122 s;
+// walked and sent as real time's mean over the next frame, the pitch swung across the fine band's edge after the
+// turn, up to 0.77 degrees off real time's flown with the same bank, where the frame end's law so sent stays within
+// 0.18.
 constexpr double kMostRunsWalked = 12;
 
 // The hand law over the runs of a long frame, each run at its own error on the straight way from the frame before's to
@@ -241,12 +258,7 @@ void WalkTheHandLaw(const RateErrors& rate_errors, const AuthorityOverFrame& aut
     command = MoveToward(command, target, this_run.OverRuns(std::abs(error) * 400));
   }
   law.elev_cmd = LimitMagnitude(command, kFullAxis);
-  const double kept = authority.OfRun(span.runs + 1, span);
-  const double error = rate_errors.at_end * kept;
-  const double closed_a_run = (along - rate_error_before) / span.runs * kept;
-  const bool carried_on = rate_errors.from_stick == 0 && rate_error_before * along > 0;
-  law.elev_cmd_sent =
-      CommandOverTheNextFrame(error, ClosingARun(error, closed_a_run, carried_on, span), kept, gain, span);
+  SendOverTheNextFrame(rate_errors, rate_error_before, authority, gain, span);
 }
 
 // The autopilot's elevator over the next frame's runs, where real time takes VNAV's step up after `share_before` of
@@ -359,7 +371,7 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
     law.rate_err = rate_error;
     return;
   }
-  law.rate_err = rate_error;
+  const double rate_error_before = std::exchange(law.rate_err, rate_error);
   const double authority = authority_over_frame.Mean(span);
   const double error = rate_error * authority;
   const FrameErrors frame = ErrorOverTheFrame(error, target_moved * authority, span);
@@ -368,6 +380,17 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   law.pitch_derr = LimitMagnitude(span.PerRun(frame.flown - law.pitch_err), 0.04);
   const double error_before = std::exchange(law.pitch_err, frame.flown);
   law.elev_cmd = LimitMagnitude(MoveTheElevator(frame, error_before, error, gain, span), kFullAxis);
+  // A frame too long to walk, flown by hand, is sent as real time's mean over the next frame's runs too, from the
+  // command and sum that its end leaves. Sent at the frame end's command, held over the 16 runs of a frame at 16x while
+  // real time's runs move on from it, in the hands-off turn's roll-in by the wheel, with the bank as real time's, the
+  // elevator stood 142 nose down of real time's mean and the pitch 0.11 degrees below real time's; after the roll-out,
+  // across the fine band's edge, it swung from 342 below the mean to 571 and 701 above and 975 below, frame by frame.
+  // Against real time flown with the bank let go to drift as it does above 4x, the elevator departed 20 % of its range
+  // for 4.4 s, the angle of attack 9 % for 14.2 s, the pitch bar 3 % for 15 s and the trim 16 % for 72 s (the angle of
+  // attack 5 % for 3.6 s now, the rest within real time's).
+  if (!AutopilotFliesPitch() && span.runs > kMostRunsWalked)
+    SendOverTheNextFrame({.at_end = rate_error, .from_stick = from_stick}, rate_error_before, authority_over_frame,
+                         gain, span);
 }
 
 struct TailStrikeLimit {
