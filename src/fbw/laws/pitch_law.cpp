@@ -388,7 +388,12 @@ void FlyPitchTarget(const AirData& air, const AuthorityOverFrame& authority_over
   // Against real time flown with the bank let go to drift as it does above 4x, the elevator departed 20 % of its range
   // for 4.4 s, the angle of attack 9 % for 14.2 s, the pitch bar 3 % for 15 s and the trim 16 % for 72 s (the angle of
   // attack 5 % for 3.6 s now, the rest within real time's).
-  if (!AutopilotFliesPitch() && span.runs > kMostRunsWalked)
+  // While the authority fades in after lift-off the frame end's command is sent as before. There the command that a
+  // 16-run frame works out at its end stands far from real time's (-2,636 against -1,254 a few seconds after the
+  // takeoff's rotation), and moved on from it the mean stood up to 1,507 off real time's over the next frame where the
+  // frame end's stood 550: the autopilot took over 0.43 degrees nose down of real time's pitch, and its elevator
+  // departed 5 % of its range at 58.7 s (within real time's now, as before).
+  if (!AutopilotFliesPitch() && span.runs > kMostRunsWalked && authority_over_frame.found >= 1)
     SendOverTheNextFrame({.at_end = rate_error, .from_stick = from_stick}, rate_error_before, authority_over_frame,
                          gain, span);
 }
