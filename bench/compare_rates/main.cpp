@@ -212,13 +212,20 @@ constexpr const char* kTurnPulledLessByRate =
 // slope at the end of the frame at 419.6 s, 0.7 s before it: the pitch bar steps with the capture. Flown at 16x with
 // 1x's aim point, the aircraft keeps within 0.03 NM of that 1x down the leg, takes up the 170 kt within 0.01 s of it,
 // and N1's line from 338.7 s is gone. 1x flown with both 16x's damping and its aim point departs from 16x in none of
-// what is kept here over the whole run; what departs from it stays open: the wheel and the ailerons by 17 % for 3.6 s
-// from 256.9 s, as the aircraft rolls out onto that leg, the trim, and du3's R.
+// what is kept here over the whole run; what departs from it stays open: the trim, du3's R at 194.7 s, and the wheel
+// and the ailerons, by 3 % of their travel at most, for 1.8 s in all from 256.9 s, as the aircraft rolls into the turn
+// at 247 s. Out of that turn the wheel departs from real time's by 10 % for 11.6 s from 268.4 s, the ailerons and
+// flaperons by 10 % for 9.8 s from 269.3 s, and du3's R is drawn for a frame at 269.3 s: the route's track to the aim
+// point stands 2.3 degrees farther round at 268.5 s (246.0, against 243.7), the aircraft's own track, the turn begun
+// later, 1.8 degrees short of real time's, and the bank is commanded off the 27 degree limit at 270.2 s, where real
+// time's runs leave it from 267.6 s. On that leg the localizer's capture turns them again by 10 % for 5.3 s from
+// 341.3 s. From 268 s these are kept; 1x flown with 16x's lesser turn pull as well as its damping and aim point
+// departs from 16x in none of them over the whole run but the wheel, by 2 % for 0.9 s from 329.8 s.
 constexpr const char* kHoldDampedAndAimedAhead =
     "held level, the altitude hold takes 0.12 of the V/S off its target at 16x where real time takes 0.06, and the "
     "route's aim point lies 3 NM farther ahead: LNAV flies the leg to the final 0.1 NM inside real time's track, "
     "passes its waypoint and takes up the FMC's 170 kt sooner, and captures the glide slope a frame sooner: the "
-    "thrust, the column, the pitch bar and the flap marks follow";
+    "thrust, the column, the pitch bar and the flap marks follow, and the wheel out of the turn onto that leg";
 
 const Kept kKept[] = {
     {"^ZX_OH_Annun_FAULT_APU$",
@@ -498,6 +505,10 @@ const Kept kKept[] = {
      0, 250, "drawn only at the rate"},
     {"^hud \\| UP \\| 1dfc7d$", kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,", 0, 250,
      "drawn only at real time"},
+    {"^(ZX_Yoke_X|ZX_(aileron|flaperon)_(left|right))$", kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,",
+     348, 268},
+    {"^du3 \\| R \\| dee6e9$", kHoldDampedAndAimedAhead, Why::kOrdered, "^approach$", "^16x,", 270, 269,
+     "drawn only at the rate"},
     {"^((du2|du3) \\|   ### \\| dee6e9|du2 \\| \\+##C \\| dee6e9|hud \\| (#VS|UP) \\| 1dfc7d)$", kHoldDampedByRate,
      Why::kOrdered, "^approach$", "^4x,", 0, 155, "drawn only at real time"},
     {"^((du1|du4) \\| ## \\| 00fa00|(du2|du3) \\|   ### \\| dee6e9|hud \\| (-##|-###VS|-##VS) \\| 1dfc7d)$",
