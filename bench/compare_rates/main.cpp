@@ -309,6 +309,16 @@ const Kept kKept[] = {
      "the route's aim point lies 1 and 3 NM farther ahead at 4x and 16x, and the turn at the arrival's waypoint rolls "
      "out later: the wheel, and the levers that the autothrottle adds for the bank, follow",
      Why::kOrdered, "^approach$", "^(4|16)x,", 250, 170},
+    // The angle of attack in that roll-out at 16x: at 193.8 s the aircraft still banks 13.8 degrees where 1x's has come
+    // back to 6.4, and the angle of attack reads 0.0869 where 1x's reads 0.0776 to 0.0842. Since the new leg's heading
+    // goes out in the frame held over real time's moment, 16x rolls into the turn at the waypoint 104 s in with real
+    // time (1.1 degrees at 104.9 s, as 1x's), where it rolled in a frame later and read 0.0863 here, just inside what
+    // the aircraft itself departs by. 1x flown with 16x's aim point, alone or with its pull and damping, departs from
+    // the rate in no angle of attack here.
+    {"^aoa_smooth$",
+     "the route's aim point lies 3 NM farther ahead at 16x, and the turn at the arrival's waypoint rolls out later: "
+     "the angle of attack in the bank follows",
+     Why::kOrdered, "^approach$", "^16x,", 196, 193},
     // At the level-off after a go-around with the landing flaps, the limit logic goes to CRZ once the aircraft holds
     // ALT well above the reduction height, and the flap rule puts GA back on its next run: zx_thrust_limit reads CRZ
     // for a run at real time too. The EICAS takes the limit once a simulated second and passes over that run at real
