@@ -107,14 +107,22 @@ constexpr const char* kRejoinsMoreGently =
 // The height follows the bank as well, since the wings lift less in the steeper turn: the cabin's rate, which follows
 // the climb and the descent, departs at 16x by 11 % of its range for 98 s from 42.7 s, and from 1x flown with the bank
 // let go by 3 %, as 1x does from itself begun 8 ticks later; the HUD's V/S as the thrust keys lift the aircraft from
-// 164 s, and the EICAS's total air temperature about 0 degrees from 171 s, agree with that 1x. The hand pitch law after
-// the roll-in departs from that 1x as well, and is not kept here: the elevator by 20 % for 4 s from 45 s (28 % for 30
-// s against 1x), the angle of attack by 9 % for 14 s (17 % for 44 s), the pitch bar by 4 % (7 %) and the cabin's
-// valves by 3 % (10 %).
+// 164 s, and the EICAS's total air temperature about 0 degrees from 171 s, agree with that 1x.
 constexpr const char* kBankLetGo =
     "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
     "wheel: the path, the route's distances and texts, and VNAV's top of descent, which 1x reaches and 16x does not, "
     "follow";
+// The hand pitch law holds the pitch rate through the drifting bank, which lifts less the steeper it is: against 1x
+// flown with the bank let go, the elevator, the pitch bar, the trim and the cabin's valves depart no farther than that
+// 1x does from itself begun a few ticks later, and the speed tape's digits, the flap marks and the HUD's V/S not at
+// all; against 1x the elevator departs by 14 % of its range for 37 s from 47 s, the pitch bar by 7 % for 84 s from
+// 83 s, the trim by 16 % for 150 s from 105 s and the valves by 8 % from 75 s. The angle of attack departs from that
+// 1x by 5 % for 3.6 s from 48 s, where a frame's error still opening at its end closes on a curve in real time's runs,
+// and is not kept here.
+constexpr const char* kBankLetGoPitched =
+    "the roll law holds a bank let go hands off only up to 4x, and at 16x the bank drifts after the turn by the "
+    "wheel: the pitch that holds the drifting bank's lift, the trim and the cabin's valves, and the speed tape's "
+    "digits, the flap marks and the HUD's V/S, follow";
 // The hands-off run's turn takes the aircraft off the route, and the route's heading aims at a point on the leg 1 NM
 // farther ahead at 4x and 3 NM at 16x. At 4x on 6 frames the heading departs by 15 % of its range for 12.7 s from 62 s;
 // 1x flown with 4x's aim point agrees with it. At 16x it departs by 17 % for 217 s from 54 s, where the bank let go
@@ -479,6 +487,20 @@ const Kept kKept[] = {
      "|hud \\| (-##|#VS|##VS|-##VS) \\| 1dfc7d"
      ")$",
      kBankLetGo, Why::kOrdered, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
+    {"^(ZX_FD_Pitch|ZX_elevator_(left|right)|elev_trim_ind|zx_cabin_(aft_ofv|fwd_ofv))$", kBankLetGoPitched,
+     Why::kOrdered, "^hands off$", "^16x,", 0, 35},
+    {"^("
+     "(du1|du4) \\| ( ### \\| dee6e9|(#|##) \\| 00fa00)"
+     "|du2 \\| -#c \\| dee6e9"
+     "|hud \\| (UP|-###VS) \\| 1dfc7d"
+     ")$",
+     kBankLetGoPitched, Why::kOrdered, "^hands off$", "^16x,", 0, 35, "drawn only at real time"},
+    {"^("
+     "(du1|du4) \\| ( ### \\| dee6e9|(#|##|UP) \\| 00fa00)"
+     "|du2 \\| ( #c|-#c) \\| dee6e9"
+     "|hud \\| (UP|###VS|-###VS) \\| 1dfc7d"
+     ")$",
+     kBankLetGoPitched, Why::kOrdered, "^hands off$", "^16x,", 0, 35, "drawn only at the rate"},
     {"^lnav_hdg$", kAimsFartherOffTheRoute, Why::kOrdered, "^hands off$", "^(4|16)x,", 0, 35},
     // What follows ALT HOLD pressed far below the selected altitude, from the press on. The pitch bar, the trim and the
     // cabin's valves follow the gentler return to the held altitude too, and at 2x on 3 frames the thrust as well (at
