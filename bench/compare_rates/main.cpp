@@ -262,6 +262,13 @@ const Kept kKept[] = {
      "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls onto the next leg and out of the turn at "
      "BTG later: the wheel, the ailerons and the angle of attack in the bank follow",
      Why::kOrdered, "^climb and cruise$", "^16x,", 0, 270},
+    // In the turn at BTG at 16x the column and the elevators follow the later roll-out too: the column departs by 7 %
+    // of its range from 869.3 s and the elevators by 7 % for 3.6 s from 871.1 s. 1x flown with 16x's aim point rolls
+    // out with the rate, and against it neither departs.
+    {"^(ZX_Yoke_Y|ZX_elevator_(left|right))$",
+     "the route's aim point lies 3 NM farther ahead at 16x, so LNAV rolls out of the turn at BTG later: the column "
+     "and the elevators in the bank follow",
+     Why::kOrdered, "^climb and cruise$", "^16x,", 877, 863},
     // At 4x on 6 frames the route's heading after BTG stands 2 to 2.6 degrees lower with the aim point 1 NM farther
     // ahead, and LNAV rolls out of the turn later than real time: the wheel departs by 12 % of its range for 9.3 s from
     // 866.0 s, the ailerons and flaperons by 12 % from 866.7 s and by 10 % for 3.3 s from 873.3 s, the column by 5 %
