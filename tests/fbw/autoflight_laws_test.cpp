@@ -52,6 +52,36 @@ TEST_F(AutoflightLaws, TrackLawBanksAndSteersLessAboveFourHundredKnotsTrue) {
   }
 }
 
+// A frame at 16x whose track error closes from just past the bank's limit: real time's 16 runs over its hold each
+// steer from the track as the turn has moved it on, and leave the limit from the third on. The frame sends their mean,
+// by hand (2 x 27 + the sum of 27.4 - 0.24 i for i = 2 to 15) / 16, where it sent the limit for the whole hold.
+TEST_F(AutoflightLaws, LongFrameLeavesTheBankLimitAsRealTimesRunsOverItsHold) {
+  constexpr double kTarget = 100, kError = 14, kStep = -0.12;  // degrees, the step a run
+  constexpr int kRuns = 16;
+  const auto steer_from = [&](double track, Span span) {
+    Set(Token::TrackMagRad, Radians(track));
+    Set(Token::HeadingMag, track);
+    TrackToRollCommand(kTarget, span);
+    return lateral.bank_cmd;
+  };
+  Fly(250, 7000);
+  bench.expressions["(A:AIRSPEED TRUE, knots)"] = 300;
+  double real_time = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    PassFrame();
+    lateral.prev_heading = kTarget + kError + kStep * (run - 1);
+    lateral.prev_heading_tick = schedule.ticks_flown - 1;
+    real_time += steer_from(kTarget + kError + kStep * run, kAnEighteenth) / kRuns;
+  }
+  EXPECT_NEAR(real_time, (2 * 27 + 14 * 27.4 - 0.24 * 119) / kRuns, 1e-9);
+
+  PassFrame(kRuns);
+  lateral.prev_heading = kTarget + kError - kStep * kRuns;
+  lateral.prev_heading_tick = schedule.ticks_flown - 1;
+  lateral.heading_rate.Restart();
+  EXPECT_NEAR(steer_from(kTarget + kError, Span{kRuns}), real_time, 1e-9);
+}
+
 TEST_F(AutoflightLaws, PitchLawsGiveTheirWorkedValues) {
   Fly(220, 30000);
   vertical.vs_err_prev = 1000;

@@ -73,6 +73,23 @@ double BankFor(double present, double target, const SteeringGains& gains, double
   return LimitMagnitude(2 * Wrap180(present - target) + gains.damping * heading_step, BankLimit(gains));
 }
 
+// A long frame's bank for a track, as real time's runs over its hold would fly it, each at the track turned on by the
+// heading's step a run. Within the command's limit the frame's own is kept: carried on there, the runs' mean closed
+// onto the route after the climb's turn 2 m faster than real time at 2x on 3 frames a second. But where the error
+// closes from past the limit the runs leave it one by one, while the frame's command, at the limit, stayed there for
+// the whole hold: in the hold's inbound turn at 16x the wheel stood at 98.6 over the frame in which real time's left
+// its stop and moved to 95.3, and the roll-out came a frame late, the bank 1.0 degree steeper at 257.8 s. A frame whose
+// command is past the limit so sends the mean of its runs', each limited.
+double BankOverTheRuns(double present, double target, const SteeringGains& gains, double heading_step, Span span) {
+  const double limit = BankLimit(gains);
+  const double unlimited = 2 * Wrap180(present - target) + gains.damping * heading_step;
+  const int runs = static_cast<int>(std::lround(span.runs));
+  if (runs <= 1 || std::abs(unlimited) <= limit) return LimitMagnitude(unlimited, limit);
+  double sum = 0;
+  for (int run = 0; run < runs; ++run) sum += LimitMagnitude(unlimited + 2 * heading_step * run, limit);
+  return sum / runs;
+}
+
 double SteerBank(double present, double target, const SteeringGains& gains, Span span) {
   return lateral.bank_cmd = BankFor(present, target, gains, HeadingStep(span));
 }
@@ -182,7 +199,7 @@ double SteerTrack(double track, Span span, BankBeforeOf bank_before) {
   const SteeringGains gains = {Damping(true_airspeed, 5), LimitNearGround(true_airspeed < 400 ? 27 : 19), 19};
   const double present = ReadMagneticTrack();
   const double heading_step = HeadingStep(span);
-  lateral.bank_cmd = BankFor(present, track, gains, heading_step);
+  lateral.bank_cmd = BankOverTheRuns(present, track, gains, heading_step, span);
   const std::optional<BankBefore> before = bank_before(present, gains, heading_step);
   return RollServo(lateral.bank_cmd, true_airspeed > 400 ? 600 : 900, 12500 / 1.1, span, before);
 }
